@@ -1,0 +1,29 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/core/object.h"
+#include "engine/reflect/type.h"
+
+/// The classes that data may name. Each folder adds its own in one `RegisterTypes`; adding a class again does nothing.
+class TypeRegistry {
+public:
+    /// `name` replaces the C++ name where stored files know the class by another.
+    template <class T>
+    static void Add(std::string_view name = {}) {
+        Factory factory;
+        if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>)
+            factory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+        Add(TypeOf<T>(), name, std::move(factory), nullptr);
+    }
+
+    /// By dotted name; null when there is none.
+    static const Type* Find(std::string_view name);
+    /// In the order they were added.
+    static const std::vector<const Type*>& All();
+
+private:
+    using Factory = std::function<std::unique_ptr<Object>()>;
+
+    static void Add(const Type& type, std::string_view name, Factory factory, const Shape* shape);
+};
