@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/image.h"
+
+enum class TextureFilter { Linear, Nearest };
+
+/// A picture the renderer can sample: either pixels from memory, uploaded again whenever they change, or a target that
+/// a camera draws into. Shared by everything that shows it; the GPU copy lives as long as the texture.
+class Texture {
+public:
+    /// From pixels in memory. Mipmapped when `mipmaps`.
+    explicit Texture(Image image, TextureFilter filter = TextureFilter::Linear, bool mipmaps = false);
+    /// A target of that size for a camera to draw into (colour and depth).
+    static std::shared_ptr<Texture> RenderTarget(int width, int height);
+    ~Texture();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool IsRenderTarget() const { return _renderTarget; }
+    TextureFilter Filter() const { return _filter; }
+    bool HasMipmaps() const { return _mipmaps; }
+
+    /// The pixels in memory; empty for a render target.
+    const Image& Pixels() const { return _image; }
+    /// Change the pixels through this; the renderer uploads them before their next use.
+    Image& EditPixels() {
+        _version++;
+        return _image;
+    }
+    std::uint32_t Version() const { return _version; }
+
+    /// For the renderer: its handle for this texture, 0 until it has made one.
+    std::uint32_t& DeviceHandle() const { return _deviceHandle; }
+    std::uint32_t& DeviceVersion() const { return _deviceVersion; }
+
+private:
+    Texture() = default;
+
+    Image _image;
+    int _width = 0;
+    int _height = 0;
+    TextureFilter _filter = TextureFilter::Linear;
+    bool _mipmaps = false;
+    bool _renderTarget = false;
+    std::uint32_t _version = 1;
+    mutable std::uint32_t _deviceHandle = 0;
+    mutable std::uint32_t _deviceVersion = 0;
+};
+
+using SharedTexture = std::shared_ptr<Texture>;
