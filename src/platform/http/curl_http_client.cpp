@@ -176,6 +176,9 @@ struct CurlHttpClient::Impl {
                 response.result = HttpResult::TimedOut;
                 response.error = detail;
                 break;
+            // The request's own scheme was checked before it left, so an unsupported protocol is the server's doing:
+            // a status line that is not HTTP, or a redirect away from the web.
+            case CURLE_UNSUPPORTED_PROTOCOL:
             case CURLE_WEIRD_SERVER_REPLY:
             case CURLE_BAD_CONTENT_ENCODING:
                 response.result = HttpResult::DataProcessingError;
