@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/json/json_exception.h"
+#include "engine/json/json_fragment.h"
 #include "engine/json/json_serializer.h"
 #include "engine/json/json_value.h"
 #include "engine/reflect/describe.h"
@@ -97,9 +98,12 @@ struct Tuned {
     int Visible = 0;
     int Internal = 0;
     float Cash = 0;
+    std::optional<int> Extra;
+    std::unique_ptr<Item> Spare;
+    JsonFragment Older;
     static void Annotate(ShapeNotes& notes);
 };
-BOOST_DESCRIBE_STRUCT(Tuned, (), (Visible, Internal, Cash))
+BOOST_DESCRIBE_STRUCT(Tuned, (), (Visible, Internal, Cash, Extra, Spare, Older))
 
 struct Column : MemberAttribute {
     explicit Column(std::string name) : name(std::move(name)) {}
@@ -110,6 +114,8 @@ void Tuned::Annotate(ShapeNotes& notes) {
     notes.Member("Visible").StoredAs("v");
     notes.Member("Internal").NotSerialized();
     notes.Member("Cash").Add(Column("CashColumn"));
+    notes.Member("Extra").OmittedWhenNull();
+    notes.Member("Spare").OmittedWhenNull();
 }
 
 }  // namespace Velmora::Saves
@@ -424,7 +430,15 @@ TEST(Shape, CarriesTheNotesAClassMakesAboutItsMembers) {
     EXPECT_EQ(shape.Find("Cash")->Find<Column>()->name, "CashColumn");
     EXPECT_EQ(shape.Find("Visible")->Find<Column>(), nullptr);
     Tuned tuned{1, 2, 3};
-    EXPECT_EQ(JsonSerializer().Write(tuned), R"({"v":1,"Cash":3.0})");
-    auto read = JsonSerializer().Read<Tuned>(R"({"v":5,"Internal":6})");
+    EXPECT_EQ(JsonSerializer().Write(tuned), R"({"v":1,"Cash":3.0,"Older":null})");
+    tuned.Extra = 0;
+    tuned.Spare = std::make_unique<Item>();
+    tuned.Older = JsonFragment(R"({"1":true,"2":0.5})");
+    EXPECT_EQ(JsonSerializer().Write(tuned),
+              R"({"v":1,"Cash":3.0,"Extra":0,"Spare":{"Id":"","Count":0},"Older":{"1":true,"2":0.5}})");
+    auto read = JsonSerializer().Read<Tuned>(R"({"v":5,"Internal":6,"Older":[1, {"a" : null}]})");
     EXPECT_EQ(std::tuple(read.Visible, read.Internal), std::tuple(5, 0));
+    EXPECT_EQ(read.Older.Text(), R"([1,{"a":null}])");
+    tuned.Older = JsonFragment("{oops");
+    EXPECT_THAT(ErrorOf([&] { JsonSerializer().Write(tuned); }), testing::HasSubstr("Tuned.Older: the fragment"));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/json/json_exception.h"
+#include "engine/json/json_fragment.h"
 #include "engine/json/json_value.h"
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_registry.h"
@@ -103,6 +104,7 @@ public:
             case ValueKind::Record: return Record(value, *shape.record);
             case ValueKind::Owned: return Owned(value, shape);
             case ValueKind::Reference: return Reference(value, shape);
+            case ValueKind::Fragment: return Fragment(*static_cast<const JsonFragment*>(value));
         }
         Fail("cannot store a " + shape.name);
     }
@@ -112,12 +114,23 @@ public:
         if (namedType) json[TypeMember] = JsonSerializer::TypeNameOf(*namedType);
         for (const MemberShape& member : shape.members) {
             if (!member.serialized) continue;
-            Into(member.jsonName, true, [&] { json[member.jsonName] = Value(member.In(record), member.Value()); });
+            Into(member.jsonName, true, [&] {
+                JsonValue value = Value(member.In(record), member.Value());
+                if (!member.omitWhenNull || !value.is_null()) json[member.jsonName] = std::move(value);
+            });
         }
         return json;
     }
 
 private:
+    JsonValue Fragment(const JsonFragment& fragment) {
+        try {
+            return JsonSerializer::Parse(fragment.Text());
+        } catch (const JsonException& error) {
+            Fail("the fragment cannot be stored: " + error.problem);
+        }
+    }
+
     JsonValue List(const void* list, const ValueShape& shape) {
         JsonValue json = JsonValue::array();
         const ValueShape& item = shape.element();
@@ -206,6 +219,10 @@ public:
                 return;
             case ValueKind::Owned: Owned(json, value, shape); return;
             case ValueKind::Reference: Reference(json, value, shape); return;
+            case ValueKind::Fragment:
+                *static_cast<JsonFragment*>(value) =
+                    JsonFragment(json.dump(-1, ' ', false, JsonValue::error_handler_t::replace));
+                return;
         }
     }
 

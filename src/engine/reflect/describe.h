@@ -38,6 +38,8 @@ public:
     MemberNotes& StoredAs(std::string name);
     /// Kept out of files.
     MemberNotes& NotSerialized();
+    /// Left out of files while it is null.
+    MemberNotes& OmittedWhenNull();
     template <class A>
     MemberNotes& Add(A attribute) {
         return Add(std::shared_ptr<const MemberAttribute>(std::make_shared<A>(std::move(attribute))));

@@ -32,6 +32,11 @@ MemberNotes& MemberNotes::NotSerialized() {
     return *this;
 }
 
+MemberNotes& MemberNotes::OmittedWhenNull() {
+    _member.omitWhenNull = true;
+    return *this;
+}
+
 MemberNotes& MemberNotes::Add(std::shared_ptr<const MemberAttribute> attribute) {
     _member.attributes.push_back(std::move(attribute));
     return *this;

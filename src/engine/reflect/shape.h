@@ -36,6 +36,8 @@ enum class ValueKind {
     Owned,
     /// A plain pointer to an object that someone else owns, such as a configuration; stored as the target's id.
     Reference,
+    /// A `JsonFragment`: any JSON, kept as it is.
+    Fragment,
 };
 
 /// A note that a class attaches to one of its members for a reader other than the serializer: a table column, a
@@ -59,6 +61,8 @@ struct MemberShape {
     std::string jsonName;
     /// False for members that the class keeps out of files; the table binding may still fill them.
     bool serialized = true;
+    /// Left out of files while it is null, rather than written as null.
+    bool omitWhenNull = false;
     std::vector<std::shared_ptr<const MemberAttribute>> attributes;
 
     const ValueShape& Value() const { return _shape(); }
@@ -124,7 +128,8 @@ struct ValueShape {
     // Text.
     const std::string& (*getText)(const void*) = nullptr;
     void (*setText)(void*, std::string) = nullptr;
-    // DateTime and TimeSpan need no operations: the address is of a `DateTime` or `TimeSpan`.
+    // DateTime, TimeSpan and Fragment need no operations: the address is of a `DateTime`, `TimeSpan` or
+    // `JsonFragment`.
 
     /// Optional, List, Owned and Reference: the shape of what they hold (Owned and Reference: only when the declared
     /// class is described). Dictionary: of its values.

@@ -21,6 +21,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/exceptions.h"
+#include "engine/json/json_fragment.h"
 #include "engine/reflect/describe.h"
 #include "engine/reflect/shape.h"
 #include "engine/reflect/type.h"
@@ -229,6 +230,9 @@ ValueShape Build() {
     } else if constexpr (std::same_as<T, TimeSpan>) {
         shape.kind = ValueKind::TimeSpan;
         shape.name = "TimeSpan";
+    } else if constexpr (std::same_as<T, JsonFragment>) {
+        shape.kind = ValueKind::Fragment;
+        shape.name = "JSON";
     } else if constexpr (std::is_enum_v<T>) {
         shape.kind = ValueKind::Enum;
         shape.name = SimpleNameOf(typeid(T));
