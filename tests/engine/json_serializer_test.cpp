@@ -442,3 +442,34 @@ TEST(Shape, CarriesTheNotesAClassMakesAboutItsMembers) {
     tuned.Older = JsonFragment("{oops");
     EXPECT_THAT(ErrorOf([&] { JsonSerializer().Write(tuned); }), testing::HasSubstr("Tuned.Older: the fragment"));
 }
+
+TEST(JsonSerializer, DamagedDocumentsFailCleanly) {
+    RegisterFixtures();
+    Currencies currencies;
+    JsonSerializer serializer(JsonOptions{.references = &currencies});
+    Garage garage;
+    garage.Prize = std::make_unique<CashReward>();
+    garage.Car = std::make_unique<Limousine>();
+    garage.Spare = std::make_unique<Item>();
+    PersistentData data;
+    data.Items = {{"a", 1}};
+    data.ByMood = {{Temper::Angry, 1}};
+    LogCapture log;
+    // Every byte replaced in turn by characters that change what the JSON means: each damaged document either
+    // reads or fails with a message, never anything worse.
+    for (const std::string& original : {serializer.Write(garage), serializer.Write(data)}) {
+        for (std::size_t at = 0; at < original.size(); at++) {
+            for (char replacement : {'"', '{', '[', '0', '-', 'n', ',', '\xff'}) {
+                std::string damaged = original;
+                damaged[at] = replacement;
+                try {
+                    if (original[2] == 'P')
+                        serializer.Read<Garage>(damaged);
+                    else
+                        serializer.Read<PersistentData>(damaged);
+                } catch (const JsonException&) {
+                }
+            }
+        }
+    }
+}

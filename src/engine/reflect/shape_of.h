@@ -346,8 +346,8 @@ ValueShape Build() {
                     std::shared_ptr<Object> owner(std::move(object));
                     *static_cast<T*>(v) = std::shared_ptr<P>(owner, value);
                 } else {
-                    object.release();
                     static_cast<T*>(v)->reset(value);
+                    (void)object.release();
                 }
                 return true;
             };
