@@ -374,7 +374,8 @@ TEST(JsonSerializer, ReadsAndWritesObjectsByTheirOwnClass) {
     ASSERT_NE(dynamic_cast<Limousine*>(made.get()), nullptr);
     EXPECT_EQ(static_cast<Limousine&>(*made).Length, 4);
     EXPECT_EQ(serializer.Create(nullptr, TypeOf<Vehicle>()), nullptr);
-    EXPECT_THROW(serializer.Create(JsonValue::object(), TypeOf<Reward>()), JsonException);
+    EXPECT_THAT(ErrorOf([&] { serializer.Create(JsonValue::object(), TypeOf<Reward>()); }),
+                testing::EndsWith("Type is not defined"));
 }
 
 TEST(JsonSerializer, FindsClassesByTheirTypeNames) {
@@ -406,8 +407,13 @@ TEST(Shape, ListsMembersInOrderByKindForWalkersThatKnowNoClass) {
     EXPECT_EQ(shape.Find("ByMood")->Value().key().kind, Enum);
     EXPECT_EQ(shape.Find("Items")->Value().element().record->Find("Count")->Value().name, "int32");
 
-    // Setting a member by name, as a table binding does.
+    // Setting a member by name, as a table binding does, and growing a list in place.
     PersistentData data;
+    const MemberShape& items = *shape.Find("Items");
+    items.Value().resize(items.In(&data), 2);
+    static_cast<Item*>(items.Value().at(items.In(&data), 1))->Count = 4;
+    EXPECT_EQ(data.Items, (std::vector<Item>{{}, {"", 4}}));
+    EXPECT_EQ(shape.Find("Seen")->Value().at, nullptr);
     const MemberShape& level = *shape.Find("CurrentLevel");
     EXPECT_TRUE(level.Value().setSigned(level.In(&data), 17));
     EXPECT_EQ(data.CurrentLevel, 17);

@@ -468,6 +468,7 @@ std::unique_ptr<Object> JsonSerializer::Create(const JsonValue& json, const Type
     Reader reader(_options, std::string(type.ShortName()));
     if (!json.is_object()) reader.Fail("expected an object, not " + Describe(json));
     const Type* named = reader.NamedType(json, type);
+    if (!named && !type.CanCreate()) reader.Fail("Type is not defined");
     const Type& made = named ? *named : type;
     if (!made.CanCreate()) reader.Fail(made.Name() + " cannot be created");
     std::unique_ptr<Object> object = made.Create();
