@@ -336,6 +336,13 @@ TEST(JsonSerializer, BuildsOnlyRegisteredClassesBelowTheDeclaredOne) {
                              "Garage.json: Garage.Extras[0]: Type is not defined",
                              "Garage.json: Garage.Extras[2].Amount: expected a number, not text"));
 
+    // However many values are dropped, the rest of the document reads on.
+    std::string many = R"({"Extras":[)";
+    for (int i = 0; i < 200; i++) many += R"({"$type":"Velmora.Saves.CashReward","Amount":"x"},)";
+    many += R"({"$type":"Velmora.Saves.CashReward","Amount":2}]})";
+    EXPECT_EQ(serializer.Read<Garage>(many).Extras.back()->Value(), 2);
+    EXPECT_EQ(log.TakeErrors().size(), 200u);
+
     EXPECT_THAT(ErrorOf([&] { serializer.Write(Garage{.Prize = std::make_unique<KeyReward>()}); }),
                 testing::HasSubstr("the class Velmora.Saves.KeyReward is not registered"));
 }

@@ -57,17 +57,24 @@ public:
 
     [[noreturn]] void Fail(const std::string& problem) const { throw JsonException(options.fileName, _path, problem); }
 
-    /// Runs `action` one step further down the value.
+    /// Runs `action` one step further down the value. The step is undone however the action ends, as a value that
+    /// fails to read may be dropped and the walk go on.
     template <class Action>
     void Into(std::string_view step, bool member, Action&& action) {
-        std::size_t length = _path.size();
-        if (++_depth > JsonSerializer::MaxDepth)
+        if (_depth >= JsonSerializer::MaxDepth)
             Fail(fmt::format("the value nests deeper than {} levels", JsonSerializer::MaxDepth));
+        struct Step {
+            Walk& walk;
+            std::size_t length;
+            ~Step() {
+                walk._path.resize(length);
+                walk._depth--;
+            }
+        } undo{*this, _path.size()};
+        _depth++;
         if (member && !_path.empty()) _path += '.';
         _path += step;
         action();
-        _path.resize(length);
-        _depth--;
     }
 
     const JsonOptions& options;
