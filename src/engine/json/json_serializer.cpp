@@ -307,7 +307,7 @@ private:
     }
 
     void Enum(const JsonValue& json, void* value, const ValueShape& shape) {
-        if (json.is_number_integer()) {
+        if (json.is_number()) {
             Integer(json, value, shape);
             return;
         }
