@@ -135,8 +135,13 @@ void RegisterFixtures() {
 /// Finds currencies by their id.
 class Currencies : public JsonReferences {
 public:
-    std::string IdOf(const Object& target) const override { return dynamic_cast<const Currency&>(target).Id; }
-    Object* Find(std::string_view id) const override {
+    std::optional<std::string> IdOf(const Object& target) const override {
+        const auto& currency = dynamic_cast<const Currency&>(target);
+        if (currency.Id.empty()) return std::nullopt;
+        return currency.Id;
+    }
+    Object* Find(std::string_view id, const Type& declared) const override {
+        EXPECT_EQ(declared, TypeOf<Currency>());
         for (Currency* currency : {&cash, &gems})
             if (currency->Id == id) return currency;
         return nullptr;
@@ -351,9 +356,10 @@ TEST(JsonSerializer, StoresLinksToObjectsAsTheirIds) {
     RegisterFixtures();
     Currencies currencies;
     JsonSerializer serializer(JsonOptions{.references = &currencies});
-    Wallet wallet{&currencies.gems, {&currencies.cash, nullptr}};
+    Currency unnamed;
+    Wallet wallet{&currencies.gems, {&currencies.cash, nullptr, &unnamed}};
     std::string text = serializer.Write(wallet);
-    EXPECT_EQ(text, R"({"Main":"gems","Others":["cash",null]})");
+    EXPECT_EQ(text, R"({"Main":"gems","Others":["cash",null,null]})");
     auto read = serializer.Read<Wallet>(R"({"Main":"cash","Others":["gems","lost",5]})");
     EXPECT_EQ(read.Main, &currencies.cash);
     EXPECT_EQ(read.Others, (std::vector<const Currency*>{&currencies.gems, nullptr, nullptr}));

@@ -180,7 +180,9 @@ private:
         Object* object = shape.getObject(pointer);
         if (!object) return nullptr;
         if (!options.references) Fail("links to objects cannot be stored without references to name them");
-        return options.references->IdOf(*object);
+        std::optional<std::string> id = options.references->IdOf(*object);
+        if (!id) return nullptr;
+        return *id;
     }
 };
 
@@ -422,7 +424,7 @@ private:
             return;
         }
         if (!options.references) Fail("links to objects cannot be read without references to find them");
-        Object* target = options.references->Find(id->get_ref<const std::string&>());
+        Object* target = options.references->Find(id->get_ref<const std::string&>(), shape.declaredType());
         if (!shape.link(value, target))
             Fail(fmt::format("'{}' is not a {}", id->get<std::string>(), shape.declaredType().Name()));
         // A linked object written out in full updates the shared one in place.
