@@ -3,12 +3,30 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/asset_reader.h"
+#include "engine/reflect/describe.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+namespace {
+
+struct StartTask {
+    std::string name;
+    int order = 0;
+};
+BOOST_DESCRIBE_STRUCT(StartTask, (), (name, order))
+
+struct StartList {
+    bool Debug = true;
+    std::vector<StartTask> Tasks;
+};
+BOOST_DESCRIBE_STRUCT(StartList, (), (Debug, Tasks))
+
+}  // namespace
 
 class ResourcesTest : public EngineTest {
 protected:
@@ -58,4 +76,16 @@ TEST_F(ResourcesTest, PathsStayInsideTheAssetsFolder) {
     folder.Write("../outside.json", "{}");
     for (std::string_view path : {"../outside", "/etc/passwd", "configs/../../outside", ""})
         EXPECT_THROW(resources.Load(path), ArgumentException) << path;
+}
+
+TEST_F(ResourcesTest, AnAssetReadsIntoADescribedValueOrNamesTheMemberThatDoesNot) {
+    auto list = AssetReader::Read<StartList>(*resources.Load("InitializationConfig"));
+    EXPECT_FALSE(list.Debug);
+    ASSERT_EQ(list.Tasks.size(), 1u);
+    EXPECT_EQ(list.Tasks[0].name, "Initialize configs");
+    EXPECT_EQ(list.Tasks[0].order, 0) << "a member the asset lacks keeps its default";
+
+    folder.Write("bad_order.json", R"({"Tasks": [{"name": "a"}, {"name": "b", "order": "first"}]})");
+    EXPECT_THAT([&] { AssetReader::Read<StartList>(*resources.Load("bad_order")); },
+                ThrowsMessage<AssetException>(AllOf(HasSubstr("bad_order.json"), HasSubstr("Tasks[1].order"))));
 }
