@@ -182,3 +182,29 @@ TEST_F(CurlHttpClientTest, KeysAndTokensOfAFailedRequestStayOutOfTheLog) {
         EXPECT_THAT(line, Not(HasSubstr("k3y")));
     }
 }
+
+TEST(CurlHttpClientCertificates, AreCheckedAndOnlyATrustedOnePasses) {
+    LogCapture log;
+    Engine engine;
+    HttpTestServer server(HttpTestServer::Security::SelfSigned);
+    server.On("/secure", {.body = "private"});
+    auto await = [&](Task<HttpResponse> task) {
+        for (int frame = 0; frame < 20'000 && !task.IsCompleted(); frame++) {
+            engine.RunFrame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.Result();
+    };
+
+    CurlHttpClient trustingTheSystem;
+    auto refused = await(trustingTheSystem.Send({.url = server.Url("/secure")}));
+    EXPECT_EQ(refused.result, HttpResult::ConnectionError);
+    EXPECT_THAT(refused.error, HasSubstr("certificate"));
+    EXPECT_EQ(refused.body, "");
+    EXPECT_EQ(server.RequestCount(), 0);
+
+    CurlHttpClient trustingTheServer({}, server.CertificatePem());
+    auto accepted = await(trustingTheServer.Send({.url = server.Url("/secure")}));
+    EXPECT_TRUE(accepted.IsSuccess()) << accepted.error;
+    EXPECT_EQ(accepted.body, "private");
+}
