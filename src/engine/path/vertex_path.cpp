@@ -123,14 +123,7 @@ Vec3 VertexPath::DirectionAtDistance(float distance, PathEnd end) const {
 }
 
 Quat VertexPath::RotationAtDistance(float distance, PathEnd end) const {
-    Vec3 forward = DirectionAtDistance(distance, end);
-    if (forward == Vec3(0)) return NoRotation;
-    // Straight up or down there is no heading to keep; the path's own right-hand side is undefined, so keep x.
-    if (glm::length(glm::cross(Axis::Up, forward)) < 1e-6f) {
-        Vec3 up = glm::normalize(glm::cross(forward, Axis::Right));
-        return glm::quat_cast(glm::mat3(Axis::Right, up, forward));
-    }
-    return glm::quatLookAtLH(forward, Axis::Up);
+    return LookRotation(DirectionAtDistance(distance, end), Axis::Up);
 }
 
 Vec3 VertexPath::PointAtTime(float time, PathEnd end) const {

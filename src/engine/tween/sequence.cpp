@@ -20,7 +20,7 @@ void SequenceCore::Add(float at, std::shared_ptr<TweenCore> part) {
 }
 
 void SequenceCore::Apply(float progress) {
-    float time = progress * duration;
+    double time = double(progress) * duration;
     bool forward = time >= _time;
     _time = time;
     // Backwards the later parts step back first, so that where parts overlap the earlier one has the last word.

@@ -28,7 +28,7 @@ private:
 
     std::vector<Part> _parts;
     float _lastStart = 0;
-    float _time = -1;
+    double _time = -1;
 };
 
 }  // namespace detail

@@ -78,7 +78,7 @@ bool Tween::IsComplete() const {
 }
 
 float Tween::Elapsed() const {
-    return _core ? std::max(_core->position, 0.f) : 0;
+    return _core ? float(std::max(_core->position, 0.0)) : 0;
 }
 
 float Tween::Duration() const {

@@ -25,8 +25,8 @@ void TweenCore::Call(const std::function<void()>& callback) const {
     if (callback && !TargetLost()) Log::Guarded(callback);
 }
 
-void TweenCore::GoTo(float to) {
-    float from = position;
+void TweenCore::GoTo(double to) {
+    double from = position;
     position = to;
     if (TargetLost()) return;
     if (to < delay) {
@@ -36,7 +36,7 @@ void TweenCore::GoTo(float to) {
         _run = -1;
         return;
     }
-    float total = TotalDuration();
+    double total = TotalDuration();
     if (completed && !ForEver() && from >= total && to >= total) return;
     if (!started) {
         started = true;
@@ -45,13 +45,13 @@ void TweenCore::GoTo(float to) {
         if (TargetLost()) return;
     }
 
-    float time = to - delay;
+    double time = to - delay;
     int run = 0;
     float fraction = 1;
     bool finished = true;
-    if (duration > 0 && (ForEver() || time < duration * float(loops))) {
+    if (duration > 0 && (ForEver() || time < double(duration) * loops)) {
         run = int(std::floor(time / duration));
-        fraction = std::clamp((time - float(run) * duration) / duration, 0.f, 1.f);
+        fraction = float(std::clamp((time - double(run) * duration) / duration, 0.0, 1.0));
         finished = false;
     } else if (duration > 0) {
         run = std::max(loops, 1) - 1;

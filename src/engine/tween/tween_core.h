@@ -36,7 +36,7 @@ public:
     bool completed = false;
     bool killed = false;
     /// Seconds since it began, delay included. Parts of a sequence begin before their time, at -1.
-    float position = 0;
+    double position = 0;
     std::vector<Continuation> awaiters;
 
     bool HasTarget() const { return target.Id() != 0; }
@@ -50,7 +50,7 @@ public:
     TweenCore& Root();
 
     /// Moves the timeline to `position` (delay included), setting values and making calls on the way.
-    void GoTo(float position);
+    void GoTo(double position);
     /// The values at the end of the current run, for a tween without end that is completed.
     void GoToEndOfRun();
 
