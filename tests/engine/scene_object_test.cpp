@@ -38,10 +38,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 
 }  // namespace
 
-class SceneObjectTest : public EngineTest {
+class SceneObjectTest : public WithJournal, public EngineTest {
 protected:
-    std::vector<std::string> journal;
-
     /// Car with a Recorder, and under it a Body with a Recorder.
     Template CarTemplate() {
         return Template("Car", [this](SceneObject& root) {
