@@ -24,6 +24,21 @@ struct Value {
     }
 };
 
+/// A banner that pops in, holds and shrinks away, as screens do.
+struct Banner : Component {
+    std::vector<std::string>* journal = nullptr;
+
+    void Show() { StartRoutine(Play()); }
+
+    Routine Play() {
+        co_await Tweens::Scale(Owner(), 1, 0.25f).SetEase(Ease::OutBack);
+        journal->push_back("popped");
+        co_await Seconds(0.5f);
+        co_await Tweens::Scale(Owner(), 0, 0.25f).SetEase(Ease::InBack);
+        journal->push_back("shrunk");
+    }
+};
+
 class TweenTest : public EngineTest {
 protected:
     SceneObject& object = Scenes::NewObject("Tweened");
@@ -331,6 +346,29 @@ TEST_F(TweenTest, AwaitingEndsWhenTheTweenCompletesOrIsKilled) {
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_TRUE(AwaitTween(killed, &log).IsCompleted()) << "an ended tween is no wait";
     EXPECT_TRUE(AwaitTween(Tween(), &log).IsCompleted());
+}
+
+TEST_F(TweenTest, RoutinesAwaitTweensAndStopWithTheirObject) {
+    std::vector<std::string> journal;
+    object.SetLocalScale(0);
+    Banner& banner = object.Add<Banner>();
+    banner.journal = &journal;
+    banner.Show();
+    StepSeconds(0.25f);
+    EXPECT_THAT(journal, testing::ElementsAre("popped"));
+    EXPECT_EQ(object.LocalScale(), Vec3(1));
+    StepSeconds(0.75f);
+    EXPECT_THAT(journal, testing::ElementsAre("popped", "shrunk"));
+    EXPECT_EQ(object.LocalScale(), Vec3(0));
+
+    // Destroyed while it waits for the pop: neither the routine nor the tween goes on.
+    journal.clear();
+    banner.Show();
+    Step(5);
+    object.Destroy();
+    Step(30);
+    EXPECT_THAT(journal, testing::IsEmpty());
+    EXPECT_EQ(Engine::Module<TweenRunner>().RunningCount(), 0);
 }
 
 TEST_F(TweenTest, UnscaledTweensRunWhileTimeStands) {

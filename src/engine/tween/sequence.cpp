@@ -24,7 +24,9 @@ void SequenceCore::Apply(float progress) {
     bool forward = time >= _time;
     _time = time;
     // Backwards the later parts step back first, so that where parts overlap the earlier one has the last word.
-    auto step = [&](Part& part) { part.tween->GoTo(time - part.at); };
+    auto step = [&](Part& part) {
+        if (!Root().killed) part.tween->GoTo(time - part.at);
+    };
     if (forward)
         std::ranges::for_each(_parts, step);
     else

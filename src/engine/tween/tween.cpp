@@ -105,7 +105,8 @@ void Tween::Kill(bool complete) {
     }
     root.killed = true;
     if (root.onKill && !root.TargetLost()) Log::Guarded(root.onKill);
-    TweenRunner::Current().Ended(root.shared_from_this());
+    // While the engine goes, nobody is left to wake.
+    if (Engine::Exists()) TweenRunner::Current().Ended(root.shared_from_this());
 }
 
 void Tween::Pause() {
@@ -134,5 +135,5 @@ void Tween::Complete() {
     detail::TweenCore& root = _core->Root();
     if (root.ForEver() || root.autoKill) return Kill(true);
     root.GoTo(root.TotalDuration());
-    TweenRunner::Current().Ended(root.shared_from_this());
+    if (Engine::Exists()) TweenRunner::Current().Ended(root.shared_from_this());
 }

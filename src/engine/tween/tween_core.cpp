@@ -42,7 +42,7 @@ void TweenCore::GoTo(double to) {
         started = true;
         Begin();
         Call(onStart);
-        if (TargetLost()) return;
+        if (TargetLost() || Root().killed) return;
     }
 
     double time = to - delay;
@@ -64,6 +64,8 @@ void TweenCore::GoTo(double to) {
     _run = run;
     Apply(Progress(run, fraction));
     Call(onStep);
+    // A callback may have killed the tween, or the sequence it is in.
+    if (Root().killed) return;
     if (!finished) {
         completed = false;
     } else if (!completed) {
