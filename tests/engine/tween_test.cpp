@@ -139,7 +139,7 @@ TEST_F(TweenTest, MovesScalesAndRotatesSceneObjects) {
 }
 
 TEST_F(TweenTest, RotationsTurnPast360WhenAskedTo) {
-    auto turnsOf = [&](Tween tween, int frames) {
+    auto turnsOf = [&](const Tween& tween, int frames) {
         float turned = 0, previous = object.LocalEulerAngles().y;
         for (int i = 0; i < frames; i++) {
             Step();

@@ -20,7 +20,8 @@ namespace LimbPoses {
 
 Animator::Pose Swing(Ref<SceneObject> limb, std::string parameter, float degrees, float cyclesPerSecond, float phase,
                      Vec3 axis) {
-    return [=](const Animator& animator) {
+    return [limb = std::move(limb), parameter = std::move(parameter), degrees, cyclesPerSecond, phase,
+            axis](const Animator& animator) {
         float weight = animator.Weight(parameter);
         if (weight <= 0 || !limb) return;
         float swing = std::sin(Tau * (cyclesPerSecond * animator.Time() + phase));
@@ -29,7 +30,8 @@ Animator::Pose Swing(Ref<SceneObject> limb, std::string parameter, float degrees
 }
 
 Animator::Pose Wave(Ref<SceneObject> arm, std::string parameter, float lift, float degrees, float cyclesPerSecond) {
-    return [=](const Animator& animator) {
+    return [arm = std::move(arm), parameter = std::move(parameter), lift, degrees,
+            cyclesPerSecond](const Animator& animator) {
         float weight = animator.Weight(parameter);
         if (weight <= 0 || !arm) return;
         float wave = std::sin(Tau * cyclesPerSecond * animator.SecondsOn(parameter));
@@ -38,14 +40,14 @@ Animator::Pose Wave(Ref<SceneObject> arm, std::string parameter, float lift, flo
 }
 
 Animator::Pose Tumble(Ref<SceneObject> body, std::string parameter, Vec3 degreesPerSecond) {
-    return [=](const Animator& animator) {
+    return [body = std::move(body), parameter = std::move(parameter), degreesPerSecond](const Animator& animator) {
         if (!animator.GetBool(parameter) || !body) return;
         Turn(*body, Euler(degreesPerSecond * animator.SecondsOn(parameter)));
     };
 }
 
 Animator::Pose Hold(Ref<SceneObject> limb, std::string parameter, Vec3 degrees) {
-    return [=](const Animator& animator) {
+    return [limb = std::move(limb), parameter = std::move(parameter), degrees](const Animator& animator) {
         float weight = animator.Weight(parameter);
         if (weight <= 0 || !limb) return;
         Turn(*limb, Euler(degrees * weight));

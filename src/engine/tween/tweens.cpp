@@ -132,7 +132,7 @@ Tween FadeTint(Ref<Object> target, std::function<Color()> get, std::function<voi
                float seconds) {
     // The other channels are read afresh each step, so a tint tween running alongside keeps its say.
     auto getAlpha = [get] { return get().a; };
-    auto setAlpha = [get, set = std::move(set)](float a) { set(get().WithAlpha(a)); };
+    auto setAlpha = [get = std::move(get), set = std::move(set)](float a) { set(get().WithAlpha(a)); };
     return Float(std::move(target), std::move(getAlpha), std::move(setAlpha), alpha, seconds);
 }
 
