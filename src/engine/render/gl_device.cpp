@@ -340,6 +340,13 @@ void GlDevice::FinishOffscreen() {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void GlDevice::ShowOffscreen(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _offscreen.width, _offscreen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 Image GlDevice::ReadOffscreen() {
     Image image(_offscreen.width, _offscreen.height);
     glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.resolved);

@@ -48,6 +48,8 @@ public:
     /// A multisampled picture of that size, resolved by `FinishOffscreen`.
     void BindOffscreen(int width, int height);
     void FinishOffscreen();
+    /// Copies the last offscreen picture onto the window.
+    void ShowOffscreen(int width, int height);
     /// The last offscreen picture, rows from the top.
     Image ReadOffscreen();
     void BindTarget(const Texture& target);

@@ -149,12 +149,12 @@ void Graphics::PrepareDraw() {
 }
 
 void Graphics::DrawFrame() {
-    Render(_offscreen);
+    Render(_offscreen, _offscreen && _showOffscreen);
 }
 
 Image Graphics::Capture() {
     if (!_device) throw InvalidOperationException("Nothing can be captured without a drawing device");
-    Render(true);
+    Render(true, false);
     return _device->ReadOffscreen();
 }
 
@@ -162,7 +162,7 @@ void Graphics::Shot(const std::filesystem::path& file) {
     Capture().SavePng(file);
 }
 
-void Graphics::Render(bool offscreen) {
+void Graphics::Render(bool offscreen, bool show) {
     if (!_device) throw InvalidOperationException("Drawing needs a device: start it on an OpenGL ES 3 context first");
     if (_frame) throw InvalidOperationException("A frame is being drawn already");
     Frame frame{.width = std::max(1, Screen::Width()), .height = std::max(1, Screen::Height()), .offscreen = offscreen};
@@ -202,6 +202,7 @@ void Graphics::Render(bool offscreen) {
     bindScreen();
     _device->DrawOverlay(_overlay, frame.width, frame.height);
     if (offscreen) _device->FinishOffscreen();
+    if (show) _device->ShowOffscreen(frame.width, frame.height);
     _stats = _device->Stats();
 }
 

@@ -43,8 +43,12 @@ public:
     /// Frees what the device holds; the context must still be current.
     void StopDevice();
     bool HasDevice() const { return _device != nullptr; }
-    /// Draws into an offscreen target of the screen's size instead of the window, as when there is no window.
-    void SetOffscreen(bool offscreen) { _offscreen = offscreen; }
+    /// Draws into a multisampled picture of the screen's size instead of the window: when there is no window, or
+    /// when the window's own picture has no multisampling. `showOnWindow` copies each frame to the window.
+    void SetOffscreen(bool offscreen, bool showOnWindow = false) {
+        _offscreen = offscreen;
+        _showOffscreen = showOnWindow;
+    }
 
     // Drawing
 
@@ -92,7 +96,7 @@ private:
     void BuildStaticBatches();
     void DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport);
     void DrawShadows(Frame& frame);
-    void Render(bool offscreen);
+    void Render(bool offscreen, bool show);
 
     static inline Graphics* _existing = nullptr;
 
@@ -107,4 +111,5 @@ private:
     std::unique_ptr<GlDevice> _device;
     Frame* _frame = nullptr;
     bool _offscreen = false;
+    bool _showOffscreen = false;
 };
