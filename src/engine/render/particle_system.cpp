@@ -28,6 +28,7 @@ const SharedTexture& DotTexture() {
 }  // namespace
 
 void ParticleSystem::Play() {
+    _playPending = false;
     _playing = true;
     _runTime = 0;
     _emitDebt = 0;
@@ -124,9 +125,11 @@ void ParticleSystem::Collect(RenderQueue& queue, const CameraView& view) const {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    if (playOnEnable) Play();
+    _playPending = true;
 }
 
 void ParticleSystem::OnFrame() {
+    // Started in the first frame rather than at once, so that the code that adds the system can still set it up.
+    if (std::exchange(_playPending, false) && playOnEnable) Play();
     Simulate(FrameTime::Delta());
 }

@@ -28,6 +28,7 @@ public:
     /// Seconds of emission in one run; a looping system starts over.
     float duration = 1;
     bool looping = false;
+    /// Starts a run in the first frame after it is enabled.
     bool playOnEnable = true;
     /// Particles a second while the run lasts.
     float rate = 0;
@@ -79,5 +80,6 @@ private:
     float _runTime = 0;
     float _emitDebt = 0;
     bool _playing = false;
+    bool _playPending = false;
     mutable SharedMaterial _material;
 };
