@@ -37,6 +37,14 @@ Vec3 Unit(Vec3 v) {
     return length > 1e-6f ? v / length : Vec3(0);
 }
 
+bool IsExit(const PhysicsEvent& event) {
+    return event.kind == PhysicsEvent::Kind::ContactExit || event.kind == PhysicsEvent::Kind::TriggerExit;
+}
+
+bool InOrder(const PhysicsEvent& a, const PhysicsEvent& b) {
+    return std::tuple(!IsExit(a), a.boxA, a.boxB) < std::tuple(!IsExit(b), b.boxA, b.boxB);
+}
+
 std::uint64_t PairKey(int a, int b) {
     if (a > b) std::swap(a, b);
     return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
@@ -105,6 +113,8 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
         btRigidBody* bodyA = nullptr;
         btRigidBody* bodyB = nullptr;
+        /// B's frame as it was when the joint was first made: a body made anew keeps its rest pose.
+        std::optional<btTransform> frameB;
     };
 
     static Actor& ActorOf(const btCollisionObject* object) { return *static_cast<Actor*>(object->getUserPointer()); }
@@ -293,8 +303,8 @@ struct PhysicsWorld::Impl {
         btTransform frameA(btQuaternion::getIdentity(), ToBt(settings.anchorA));
         btTransform worldFrame = a.getWorldTransform() * frameA;
         if (b) {
-            btTransform frameB = b->getWorldTransform().inverse() * worldFrame;
-            joint.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(a, *b, frameA, frameB);
+            if (!joint.frameB) joint.frameB = b->getWorldTransform().inverse() * worldFrame;
+            joint.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(a, *b, frameA, *joint.frameB);
         } else {
             // The single-body form takes the frame in the body's space and fixes it to the world where it is now.
             joint.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(a, frameA);
@@ -545,6 +555,7 @@ struct PhysicsWorld::Impl {
     }
 
     void EndStep() {
+        const auto first = std::ptrdiff_t(events.size());
         std::unordered_map<std::uint64_t, Touch> touches;
         StopFastBodies(touches);
         CollectManifolds(touches);
@@ -582,6 +593,8 @@ struct PhysicsWorld::Impl {
             events.push_back(event);
         }
         pairs = std::move(now);
+        // In a fixed order, whatever the order of the maps: exits first, then by box.
+        std::stable_sort(events.begin() + first, events.end(), InOrder);
 
         for (auto& [id, actor] : actors) {
             actor.lastStepPosition = FromBt(actor.object->getWorldTransform().getOrigin());
@@ -764,7 +777,6 @@ void PhysicsWorld::SetJointSpring(int id, float spring, float damper) {
 
 void PhysicsWorld::Step(float seconds) {
     if (seconds <= 0) return;
-    _impl->events.clear();
     _impl->BeginStep(seconds);
     _impl->world->stepSimulation(seconds, 0);
     _impl->EndStep();
@@ -772,6 +784,24 @@ void PhysicsWorld::Step(float seconds) {
 
 std::vector<PhysicsEvent> PhysicsWorld::TakeEvents() {
     return std::exchange(_impl->events, {});
+}
+
+std::vector<PhysicsEvent> PhysicsWorld::EndPairs(int box) {
+    std::vector<PhysicsEvent> exits;
+    std::erase_if(_impl->pairs, [&](const auto& entry) {
+        const auto& state = entry.second;
+        if (state.boxA != box && state.boxB != box) return false;
+        PhysicsEvent event;
+        event.kind = state.trigger ? PhysicsEvent::Kind::TriggerExit : PhysicsEvent::Kind::ContactExit;
+        event.boxA = state.boxA;
+        event.boxB = state.boxB;
+        event.point = state.point;
+        event.normal = state.normal;
+        exits.push_back(event);
+        return true;
+    });
+    std::ranges::sort(exits, InOrder);
+    return exits;
 }
 
 std::vector<std::pair<int, int>> PhysicsWorld::TouchingPairs() const {

@@ -117,7 +117,7 @@ public:
     /// Replaces an actor of that id. All its boxes must be triggers or none.
     void AddActor(int actor, const PhysicsActorSettings& settings, Vec3 position, Quat rotation,
                   std::span<const PhysicsBox> boxes);
-    /// Its pairs end: the next step reports their exits.
+    /// Pairs of its boxes that no other actor takes over end in the next step.
     void RemoveActor(int actor);
     bool HasActor(int actor) const;
     /// Boxes that keep their ids keep their pairs.
@@ -149,8 +149,10 @@ public:
     // Simulation
 
     void Step(float seconds);
-    /// The enters and exits of the last step, and the exits of what was removed since; each is taken once.
+    /// The enters and exits found by the steps since the last call.
     std::vector<PhysicsEvent> TakeEvents();
+    /// Ends the box's pairs now, without waiting for a step, and gives their exits.
+    std::vector<PhysicsEvent> EndPairs(int box);
     /// Boxes touching now, as (A, B) pairs with A < B.
     std::vector<std::pair<int, int>> TouchingPairs() const;
 
