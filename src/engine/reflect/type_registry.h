@@ -21,6 +21,8 @@ public:
     static const Type* Find(std::string_view name);
     /// In the order they were added.
     static const std::vector<const Type*>& All();
+    /// The name that stored files use for the class: the one given to `Add`, else its dotted C++ name.
+    static std::string_view NameOf(const Type& type);
 
 private:
     using Factory = std::function<std::unique_ptr<Object>()>;
