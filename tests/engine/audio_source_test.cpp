@@ -19,7 +19,7 @@ protected:
 TEST_F(AudioSourceTest, PlayingGivesSoundAndStoppingFadesToSilenceWithoutAClick) {
     for (int clipRate : {48000, 44100}) {
         SCOPED_TRACE(testing::Message() << "clip at " << clipRate);
-        AudioSource& source = Speaker(Sine(2, 440, 0.25f, clipRate));
+        AudioSource& source = Speaker(SineClip(2, 440, 0.25f, clipRate));
         source.Play();
         std::vector<float> playing = Listen(0.25f);
         EXPECT_TRUE(source.IsPlaying());
@@ -41,8 +41,8 @@ TEST_F(AudioSourceTest, PlayingGivesSoundAndStoppingFadesToSilenceWithoutAClick)
 }
 
 TEST_F(AudioSourceTest, AClipEndsUnlessItLoops) {
-    AudioSource& once = Speaker(Sine(0.25f));
-    AudioSource& looped = Speaker(Sine(0.25f, 660));
+    AudioSource& once = Speaker(SineClip(0.25f));
+    AudioSource& looped = Speaker(SineClip(0.25f, 660));
     looped.SetLoop(true);
     once.Play();
     looped.Play();
@@ -63,7 +63,7 @@ TEST_F(AudioSourceTest, AClipEndsUnlessItLoops) {
 TEST_F(AudioSourceTest, VolumesAndMixerDecibelsScaleTheAmplitude) {
     AudioMixerGroup& music = *audio.Mixer().FindGroup("Music");
     audio.Mixer().ExposeVolume(music, "MusicVolume");
-    AudioSource& source = Speaker(Sine(10));
+    AudioSource& source = Speaker(SineClip(10));
     source.SetOutput("Music");
     source.SetLoop(true);
     source.Play();
@@ -83,7 +83,7 @@ TEST_F(AudioSourceTest, VolumesAndMixerDecibelsScaleTheAmplitude) {
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndTheSumNeverPassesFullScale) {
     AudioSource& source = Speaker(nullptr);
-    auto chime = Sine(0.5f, 880, 0.5f);
+    auto chime = SineClip(0.5f, 880, 0.5f);
     // Half a second each: the first from 0 to 0.5 s, the second from 0.1 to 0.6 s at half the volume.
     source.PlayOneShot(chime);
     Listen(0.1f);
@@ -99,7 +99,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndTheSumNeverPassesFullScale) {
 
     // Many loud sounds at once, pushed 20 dB up: the device holds the peaks under full scale.
     audio.Mixer().Master().SetVolumeDb(20);
-    for (int i = 0; i < 12; i++) source.PlayOneShot(Sine(1, 220 + 55.f * float(i), 0.5f));
+    for (int i = 0; i < 12; i++) source.PlayOneShot(SineClip(1, 220 + 55.f * float(i), 0.5f));
     std::vector<float> loud = Listen(0.5f);
     EXPECT_GT(Signal::Peak(loud), 0.5f);
     EXPECT_LE(Signal::Peak(loud), 1.f + 1e-6f);
@@ -107,7 +107,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndTheSumNeverPassesFullScale) {
 
 TEST_F(AudioSourceTest, PlacedSoundsComeFromTheirSideAndFadeWithDistance) {
     auto& ears = Scenes::NewObject("Camera").Add<AudioListener>();
-    AudioSource& source = Speaker(Sine(10), {5, 0, 0});
+    AudioSource& source = Speaker(SineClip(10), {5, 0, 0});
     source.SetSpatial({.blend = 1, .minDistance = 1, .maxDistance = 100, .rolloff = Rolloff::Logarithmic});
     source.SetLoop(true);
     source.Play();
@@ -135,7 +135,7 @@ TEST_F(AudioSourceTest, PlacedSoundsComeFromTheirSideAndFadeWithDistance) {
 }
 
 TEST_F(AudioSourceTest, PausingHoldsThePlaceAndDisablingStops) {
-    AudioSource& source = Speaker(Sine(2));
+    AudioSource& source = Speaker(SineClip(2));
     source.Play();
     Listen(0.5f);
     source.Pause();

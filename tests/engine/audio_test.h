@@ -9,6 +9,15 @@
 #include "engine/audio/audio_system.h"
 #include "support/engine_test.h"
 
+/// A steady tone with no fade, so that any click is the system's own.
+inline std::shared_ptr<const AudioClip> SineClip(float seconds, float hz = 440, float amplitude = 0.25f,
+                                                 int rate = 48000) {
+    std::vector<float> samples(std::size_t(seconds * float(rate)));
+    for (std::size_t i = 0; i < samples.size(); i++)
+        samples[i] = amplitude * std::sin(2 * std::numbers::pi_v<float> * hz * float(i) / float(rate));
+    return AudioClip::Make("Sine", rate, 1, std::move(samples));
+}
+
 /// A running engine whose sound goes to a loopback device, which the test listens to as frames pass.
 class AudioTest : public EngineTest {
 protected:
@@ -35,15 +44,6 @@ protected:
 
     static std::vector<float> Left(std::span<const float> heard) { return Signal::Channel(heard, 0, 2); }
     static std::vector<float> Right(std::span<const float> heard) { return Signal::Channel(heard, 1, 2); }
-
-    /// A steady tone with no fade, so that any click is the system's own.
-    static std::shared_ptr<const AudioClip> Sine(float seconds, float hz = 440, float amplitude = 0.25f,
-                                                 int rate = Rate) {
-        std::vector<float> samples(std::size_t(seconds * float(rate)));
-        for (std::size_t i = 0; i < samples.size(); i++)
-            samples[i] = amplitude * std::sin(2 * std::numbers::pi_v<float> * hz * float(i) / float(rate));
-        return AudioClip::Make("Sine", rate, 1, std::move(samples));
-    }
 
     AudioSystem& audio = AudioSystem::Current();
     AudioDevice* device;

@@ -101,9 +101,13 @@ void AudioSystem::CloseDevice() {
 
 AudioDevice* AudioSystem::Device() {
     if (!_deviceChosen) {
-        auto device = AudioDevice::OpenDefault();
-        if (!device) Log::Info("No sound device: the game plays in silence");
-        UseDevice(std::move(device));
+        // Nothing has played through a device yet, so there is nothing to stop.
+        _deviceChosen = true;
+        _device = AudioDevice::OpenDefault();
+        if (_device)
+            _backend = std::make_unique<Backend>();
+        else
+            Log::Info("No sound device: the game plays in silence");
     }
     return _device.get();
 }
