@@ -144,7 +144,7 @@ TEST_F(CurlHttpClientTest, ACancelledRequestEndsItsTaskAndItsTransfer) {
 }
 
 TEST_F(CurlHttpClientTest, RefusesRequestsThatAreNotPlainWebRequests) {
-    for (HttpRequest request :
+    for (const HttpRequest& request :
          {HttpRequest{.url = "file:///etc/passwd"}, HttpRequest{.url = "ftp://127.0.0.1/x"}, HttpRequest{.url = ""},
           HttpRequest{.method = "GET /x HTTP/1.1\r\n", .url = server.Url("/")},
           HttpRequest{.url = server.Url("/"), .headers = {{"X-A", "1\r\nX-Injected: 2"}}}}) {
@@ -188,7 +188,7 @@ TEST(CurlHttpClientCertificates, AreCheckedAndOnlyATrustedOnePasses) {
     Engine engine;
     HttpTestServer server(HttpTestServer::Security::SelfSigned);
     server.On("/secure", {.body = "private"});
-    auto await = [&](Task<HttpResponse> task) {
+    auto await = [&](const Task<HttpResponse>& task) {
         for (int frame = 0; frame < 20'000 && !task.IsCompleted(); frame++) {
             engine.RunFrame(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

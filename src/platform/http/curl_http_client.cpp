@@ -154,7 +154,10 @@ struct CurlHttpClient::Impl {
         }
 
         for (const auto& [name, value] : request.headers.Lines()) {
-            std::string line = value.empty() ? name + ";" : name + ": " + value;
+            // "Name;" is how an empty value is sent rather than the header dropped.
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
             transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
         }
         // No waiting for "100 Continue" before a body is sent.
