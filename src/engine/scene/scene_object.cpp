@@ -79,7 +79,7 @@ Ref<SceneObject> SceneObject::Parent() const {
     return _parent;
 }
 
-void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
+void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     if (parent) {
         MoveUnder(*parent, keep);
         return;

@@ -62,7 +62,7 @@ public:
     SceneObject& AddChild(std::string name, Vec3 localPosition = {});
     Ref<SceneObject> Parent() const;
     /// No parent makes it a root of its scene.
-    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
+    void SetParent(const Ref<SceneObject>& parent, Keep keep = Keep::WorldPose);
     bool IsWithin(const SceneObject& ancestorOrSelf) const;
     int ChildCount() const { return int(_children.size()); }
     /// Throws when there is no such child.
