@@ -34,7 +34,9 @@ World::~World() {
 }
 
 World& World::Current() {
-    return *Engine::Current()._world;
+    Engine& engine = Engine::Current();
+    if (!engine._world) throw InvalidOperationException("The engine has no scenes any more.");
+    return *engine._world;
 }
 
 // Components
