@@ -181,6 +181,7 @@ private:
     void Attach(std::unique_ptr<Component> component, unsigned passes);
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
+    void MarkDying();
     void MoveUnder(SceneObject& parent, Keep keep);
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
