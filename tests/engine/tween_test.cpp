@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/curve.h"
 #include "engine/core/frame_time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_runner.h"
@@ -120,6 +121,16 @@ TEST_F(TweenTest, EasesOutQuadByDefaultAndFollowsTheFrames) {
     EXPECT_EQ(value.value, 1);
     EXPECT_TRUE(tween.IsComplete());
     EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, DesignersCurveShapesTheProgress) {
+    Tween tween = FloatTo(10, 1).SetEase(Curve{{0, 0}, {0.5f, 0.1f}, {1, 1}});
+    Step(30);
+    EXPECT_NEAR(value.value, 1, 1e-3f);
+    Step(15);
+    EXPECT_NEAR(value.value, 5.5f, 1e-3f);
+    Step(15);
+    EXPECT_EQ(value.value, 10);
 }
 
 TEST_F(TweenTest, MovesScalesAndRotatesSceneObjects) {
