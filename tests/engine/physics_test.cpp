@@ -212,6 +212,19 @@ TEST_F(PhysicsTest, ASwayingBodyOnItsJointRidesWithTheCarAtItsSpeed) {
     EXPECT_NEAR(SignedDegrees(sway.LocalEulerAngles().y), 0, 1);
     // It never touches the car it belongs to, nor the car's zone.
     EXPECT_THAT(carListener->log, IsEmpty());
+
+    // The car crashes and is thrown; its body, frozen now, goes along with it and holds nothing back.
+    body.SetConstraints(Freeze::All);
+    auto& carBody = *car.Get<Rigidbody>();
+    carBody.SetKinematic(false);
+    carBody.SetUseGravity(true);
+    carBody.AddForce({0, 5, 0}, ForceMode::VelocityChange);
+    const float z = car.Position().z;
+    const Vec3 held = sway.LocalPosition();
+    Step(20);
+    EXPECT_NEAR(car.Position().y, 5.f / 3 - 9.81f / 18, 0.1f);
+    EXPECT_NEAR(car.Position().z, z, 0.01f);
+    EXPECT_NEAR(glm::distance(sway.LocalPosition(), held), 0, 1e-3f);
 }
 
 TEST_F(PhysicsTest, RaysNameTheColliderAndRespectLayers) {

@@ -147,11 +147,8 @@ void Physics::Changed(Rigidbody& body) {
 
 void Physics::Remove(Rigidbody& body) {
     const int id = body.GetInstanceID();
-    if (_world->HasActor(id)) {
-        body._velocity = _world->Velocity(id);
-        body._angularVelocity = _world->AngularVelocity(id);
-        _world->RemoveActor(id);
-    }
+    // A body that comes back starts at rest, like a new one.
+    _world->RemoveActor(id);
     _state->bodies.erase(id);
     _state->dirty = true;
 }
@@ -315,8 +312,11 @@ void Physics::SyncPoses() {
         if (object.PoseVersion() != entry.seenVersion) {
             const bool own =
                 object.LocalPosition() != entry.localPosition || object.LocalRotation() != entry.localRotation;
-            // A jointed body that its parent carries is left to its joint, which gives it the parent's speed.
-            const bool carriedByJoint = !own && entry.jointed && !entry.body->IsKinematic();
+            // A jointed body that its parent carries is left to its joint, which gives it the parent's speed; unless
+            // it may not move at all, and then it is simply carried.
+            const bool carriedByJoint =
+                !own && entry.jointed && !entry.body->IsKinematic() &&
+                (unsigned(entry.body->Constraints()) & unsigned(Freeze::Position)) != unsigned(Freeze::Position);
             if (!carriedByJoint) _world->MoveTo(id, object.Position(), object.Rotation(), !own);
             entry.seenVersion = object.PoseVersion();
             entry.localPosition = object.LocalPosition();
@@ -354,7 +354,8 @@ void Physics::ReadBack() {
     auto& state = *_state;
     for (int id : state.bodyOrder) {
         auto& entry = state.bodies[id];
-        if (!entry.body || entry.body->IsKinematic()) continue;
+        // A body frozen on every axis only goes where its object is carried.
+        if (!entry.body || entry.body->IsKinematic() || entry.body->Constraints() == Freeze::All) continue;
         SceneObject& object = entry.body->Owner();
         const Vec3 position = _world->Position(id);
         const Quat rotation = _world->Rotation(id);

@@ -191,7 +191,7 @@ struct PhysicsWorld::Impl {
     }
 
     /// Makes the Bullet object anew, as the actor's settings and boxes say, where it stands.
-    void Build(Actor& actor, const btTransform& pose) {
+    void Build(Actor& actor, btTransform pose) {
         Vec3 velocity{0}, angular{0};
         if (actor.body)
             velocity = FromBt(actor.body->getLinearVelocity()), angular = FromBt(actor.body->getAngularVelocity());
@@ -260,6 +260,17 @@ struct PhysicsWorld::Impl {
         world->addRigidBody(&body, -1, -1);
         if (!settings.useGravity) body.setGravity(btVector3(0, 0, 0));
         body.activate(true);
+        EnableJoints();
+    }
+
+    /// A body frozen on every axis is held by nothing: its joints rest, so that it cannot hold back the other body.
+    void EnableJoints() {
+        auto frozen = [&](int id) {
+            auto found = actors.find(id);
+            return found != actors.end() && found->second.settings.freeze == Freeze::All;
+        };
+        for (auto& [id, joint] : joints)
+            if (joint.constraint) joint.constraint->setEnabled(!frozen(joint.actorA) && !frozen(joint.actorB));
     }
 
     void Detach(Actor& actor) {
@@ -296,6 +307,7 @@ struct PhysicsWorld::Impl {
             if (!ready) continue;
             MakeJoint(joint, *a, b);
         }
+        EnableJoints();
     }
 
     void MakeJoint(Joint& joint, btRigidBody& a, btRigidBody* b) {
@@ -686,6 +698,11 @@ void PhysicsWorld::SetSettings(int id, const PhysicsActorSettings& settings) {
                           before.layer == settings.layer;
     if (sameKind && actor.body) {
         _impl->ApplyBodySettings(actor);
+        // Script moved it until now; what speed Bullet gave it for that is not its own.
+        if (before.motion == Motion::Kinematic && settings.motion == Motion::Dynamic) {
+            actor.body->setLinearVelocity(btVector3(0, 0, 0));
+            actor.body->setAngularVelocity(btVector3(0, 0, 0));
+        }
         actor.awake = true;
     } else if (!sameKind) {
         _impl->Build(actor, actor.object->getWorldTransform());
