@@ -249,6 +249,11 @@ TEST_F(PhysicsTest, RaysNameTheColliderAndRespectLayers) {
     car.SetPosition({0, 0, 9});
     Step();
     EXPECT_THAT(carListener->log, IsEmpty());
+    // A layer that changes counts from the next step.
+    wall.SetLayer(0);
+    Step();
+    EXPECT_THAT(carListener->log, ElementsAre("enter Wall"));
+    EXPECT_FALSE(Physics::Raycast({0, 0.5f, 20}, -Axis::Forward, 30, MaskOf(3)));
 }
 
 TEST_F(PhysicsTest, ClosestPointsLieOnTheScaledTurnedBox) {

@@ -303,6 +303,15 @@ void Physics::Rebuild() {
 
 // Stepping
 
+bool Physics::LayersChanged() const {
+    for (const auto& [id, entry] : _state->colliders)
+        if (entry.collider && entry.collider->Owner().Layer() != entry.box.layer) return true;
+    for (const auto& [id, entry] : _state->bodies)
+        if (entry.body && _world->HasActor(id) && entry.body->Owner().Layer() != _world->Settings(id).layer)
+            return true;
+    return false;
+}
+
 void Physics::SyncPoses() {
     auto& state = *_state;
     for (int id : state.bodyOrder) {
@@ -368,7 +377,7 @@ void Physics::ReadBack() {
 }
 
 void Physics::Simulate(float step) {
-    if (_state->dirty) Rebuild();
+    if (_state->dirty || LayersChanged()) Rebuild();
     SyncPoses();
     _world->Step(step);
     ReadBack();
