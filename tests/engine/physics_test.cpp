@@ -202,10 +202,17 @@ TEST_F(PhysicsTest, ASwayingBodyOnItsJointRidesWithTheCarAtItsSpeed) {
     joint.SetRotationSpring(450, 100);
     Step();
     body.SetAngularVelocity({0, 2, 0});
+    float widest = 0;
     for (int i = 0; i < 120; i++) {
         car.SetPosition(car.Position() + Vec3(0, 0, 20.f / 60));
+        // Held upright each step as the game does, which must not still the sway.
+        const Vec3 angles = sway.LocalEulerAngles();
+        body.SetLocalRotation(Euler(angles.x, angles.y, 0));
         Step();
+        widest = std::max(widest, std::abs(SignedDegrees(sway.LocalEulerAngles().y)));
+        EXPECT_LT(std::abs(sway.Position().z - car.Position().z), 0.5f);
     }
+    EXPECT_GT(widest, 5);
     EXPECT_NEAR(glm::length(body.Velocity()), 20, 1);
     EXPECT_NEAR(sway.Position().z, car.Position().z, 0.5f);
     EXPECT_NEAR(sway.LocalPosition().y, 1, 0.05f);

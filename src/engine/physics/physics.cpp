@@ -319,18 +319,24 @@ void Physics::SyncPoses() {
         if (!entry.body) continue;
         SceneObject& object = entry.body->Owner();
         if (object.PoseVersion() != entry.seenVersion) {
-            const bool own =
-                object.LocalPosition() != entry.localPosition || object.LocalRotation() != entry.localRotation;
-            // A jointed body that its parent carries is left to its joint, which gives it the parent's speed; unless
-            // it may not move at all, and then it is simply carried.
-            const bool carriedByJoint =
-                !own && entry.jointed && !entry.body->IsKinematic() &&
-                (unsigned(entry.body->Constraints()) & unsigned(Freeze::Position)) != unsigned(Freeze::Position);
-            if (!carriedByJoint) _world->MoveTo(id, object.Position(), object.Rotation(), !own);
+            const bool ownPosition = object.LocalPosition() != entry.localPosition;
+            const bool ownRotation = object.LocalRotation() != entry.localRotation;
+            const bool keep = !(ownPosition || ownRotation) || entry.body->_keepVelocity;
+            const Freeze freeze = entry.body->Constraints();
+            if (entry.body->IsKinematic() || !entry.jointed ||
+                (unsigned(freeze) & unsigned(Freeze::Position)) == unsigned(Freeze::Position)) {
+                _world->MoveTo(id, object.Position(), object.Rotation(), keep);
+            } else if (ownPosition || ownRotation) {
+                // A jointed body goes where its joint takes it, which gives it its parent's speed; script moves only
+                // what it wrote, and not by the parent's motion.
+                _world->MoveTo(id, ownPosition ? object.Position() : _world->Position(id),
+                               ownRotation ? object.Rotation() : _world->Rotation(id), keep);
+            }
             entry.seenVersion = object.PoseVersion();
             entry.localPosition = object.LocalPosition();
             entry.localRotation = object.LocalRotation();
         }
+        entry.body->_keepVelocity = false;
         bool reshaped = false;
         for (std::size_t i = 0; i < entry.colliders.size(); i++) {
             auto& member = state.colliders[entry.colliders[i]];
