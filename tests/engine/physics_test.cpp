@@ -210,11 +210,11 @@ TEST_F(PhysicsTest, ASwayingBodyOnItsJointRidesWithTheCarAtItsSpeed) {
         body.SetLocalRotation(Euler(angles.x, angles.y, 0));
         Step();
         widest = std::max(widest, std::abs(SignedDegrees(sway.LocalEulerAngles().y)));
-        EXPECT_LT(std::abs(sway.Position().z - car.Position().z), 0.5f);
+        EXPECT_LT(std::abs(sway.Position().z - car.Position().z), 0.05f);
     }
     EXPECT_GT(widest, 5);
     EXPECT_NEAR(glm::length(body.Velocity()), 20, 1);
-    EXPECT_NEAR(sway.Position().z, car.Position().z, 0.5f);
+    EXPECT_NEAR(sway.Position().z, car.Position().z, 0.05f);
     EXPECT_NEAR(sway.LocalPosition().y, 1, 0.05f);
     EXPECT_NEAR(SignedDegrees(sway.LocalEulerAngles().y), 0, 1);
     // It never touches the car it belongs to, nor the car's zone.

@@ -148,9 +148,28 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    /// Kinematic bodies stand where script put them for the whole step, but the solver sees them where they were,
+    /// moving at their speed: so what hangs on them by a joint ends the step beside them, not a step ahead.
+    struct DynamicsWorld : btDiscreteDynamicsWorld {
+        DynamicsWorld(Impl& impl)
+            : btDiscreteDynamicsWorld(&impl.dispatcher, &impl.broadphase, &impl.solver, &impl.configuration),
+              impl(impl) {}
+        void solveConstraints(btContactSolverInfo& info) override {
+            std::vector<std::pair<btRigidBody*, btTransform>> moved;
+            for (auto& [id, actor] : impl.actors)
+                if (actor.body && actor.settings.motion == Motion::Kinematic && actor.scripted) {
+                    moved.emplace_back(actor.body, actor.body->getWorldTransform());
+                    actor.body->setWorldTransform(actor.stepStart);
+                }
+            btDiscreteDynamicsWorld::solveConstraints(info);
+            for (auto& [body, pose] : moved) body->setWorldTransform(pose);
+        }
+        Impl& impl;
+    };
+
     Impl() : dispatcher(&configuration), filter(*this) {
         matrix.fill(~0u);
-        world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration);
+        world = std::make_unique<DynamicsWorld>(*this);
         world->setGravity(btVector3(0, -9.81f, 0));
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world->getDispatchInfo().m_useContinuous = true;
