@@ -234,6 +234,33 @@ TEST_F(PhysicsTest, ASwayingBodyOnItsJointRidesWithTheCarAtItsSpeed) {
     EXPECT_NEAR(glm::distance(sway.LocalPosition(), held), 0, 1e-3f);
 }
 
+TEST_F(PhysicsTest, ForcesCountByTheirMode) {
+    // Mass 2, an amount of 6 along x, before the body is in the world and again after.
+    for (auto [mode, change] : {std::pair{ForceMode::Force, 6.f / 60 / 2},
+                                {ForceMode::Acceleration, 6.f / 60},
+                                {ForceMode::Impulse, 3.f},
+                                {ForceMode::VelocityChange, 6.f}}) {
+        auto& puck = Scenes::NewObject("Puck");
+        puck.SetPosition({0, 100, 0});
+        AddBox(puck, Vec3(1));
+        auto& body = AddBody(puck, 2, false);
+        body.AddForce({6, 0, 0}, mode);
+        body.AddTorque({0, 0.6f, 0}, mode);
+        Step();
+        EXPECT_NEAR(body.Velocity().x, change, 1e-4f) << int(mode);
+        body.AddForce({6, 0, 0}, mode);
+        EXPECT_NEAR(body.Velocity().x, 2 * change, 1e-4f) << int(mode);
+        EXPECT_GT(body.AngularVelocity().y, 0) << int(mode);
+        puck.Destroy();
+        Step();
+    }
+    // A kinematic body is moved by script alone.
+    auto& carBody = *car.Get<Rigidbody>();
+    carBody.AddForce({0, 0, 100}, ForceMode::VelocityChange);
+    Step();
+    EXPECT_EQ(car.Position(), Vec3(0));
+}
+
 TEST_F(PhysicsTest, RaysNameTheColliderAndRespectLayers) {
     auto& wall = Scenes::NewObject("Wall");
     wall.SetPosition({0, 0.5f, 10});

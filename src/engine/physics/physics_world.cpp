@@ -470,15 +470,16 @@ struct PhysicsWorld::Impl {
             const float distance = (end.getOrigin() - start.getOrigin()).length();
             if (distance <= actor.MinHalfExtent() || distance > TeleportDistance) continue;
             float nearest = 1;
-            CastCallback* first = nullptr;
-            std::vector<std::unique_ptr<CastCallback>> casts;
+            int firstBox = -1;
+            std::unique_ptr<CastCallback> first;
             for (std::size_t i = 0; i < actor.boxes.size(); i++) {
                 const btTransform local = ToBt(actor.boxes[i].center, actor.boxes[i].rotation);
-                auto& cast = *casts.emplace_back(std::make_unique<CastCallback>(*this, actor));
-                world->convexSweepTest(actor.boxShapes[i].get(), start * local, end * local, cast);
-                if (cast.hasHit() && cast.m_closestHitFraction < nearest) {
-                    nearest = cast.m_closestHitFraction;
-                    first = &cast;
+                auto cast = std::make_unique<CastCallback>(*this, actor);
+                world->convexSweepTest(actor.boxShapes[i].get(), start * local, end * local, *cast);
+                if (cast->hasHit() && cast->m_closestHitFraction < nearest) {
+                    nearest = cast->m_closestHitFraction;
+                    firstBox = int(i);
+                    first = std::move(cast);
                 }
             }
             if (!first) continue;
@@ -490,11 +491,8 @@ struct PhysicsWorld::Impl {
             const btVector3 velocity = actor.body->getLinearVelocity();
             if (const float into = velocity.dot(normal); into < 0)
                 actor.body->setLinearVelocity(velocity - normal * into);
-            Actor& other = ActorOf(first->m_hitCollisionObject);
-            int own = 0;
-            for (std::size_t i = 0; i < casts.size(); i++)
-                if (casts[i].get() == first) own = int(i);
-            AddTouch(touches, actor, own, other, first->child, FromBt(first->m_hitPointWorld), FromBt(normal), 0);
+            AddTouch(touches, actor, firstBox, ActorOf(first->m_hitCollisionObject), first->child,
+                     FromBt(first->m_hitPointWorld), FromBt(normal), 0);
         }
     }
 
