@@ -666,10 +666,13 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         else
             _impl->matrix[row] &= ~(1u << column);
     };
+    const auto before = _impl->matrix;
     set(a, b);
     set(b, a);
-    // Pairs already found stay until their boxes part; new ones follow the new rule.
-    for (auto& [id, actor] : _impl->actors) actor.awake = true;
+    if (before == _impl->matrix) return;
+    // The broadphase keeps the pairs it found and only looks for new ones where something moves, so everything is
+    // put in again under the new rule. Tables are set up once, before there is much to put in.
+    for (auto& [id, actor] : _impl->actors) _impl->Build(actor, actor.object->getWorldTransform());
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
