@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,13 @@ std::filesystem::path DefaultDataDir() {
     if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "fareloop";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "fareloop";
+}
+
+std::atomic<bool> stopSignalled = false;
+
+/// SIGINT and SIGTERM end the game as closing its window does, after the frame in progress.
+void OnStopSignal(int) {
+    stopSignalled = true;
 }
 
 int Fail(std::string_view message) {
@@ -61,6 +70,9 @@ int main(int argc, char** argv) {
         return Fail(windowError.what());
     }
 
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
     Engine engine;
     Graphics& graphics = Graphics::Current();
     try {
@@ -80,6 +92,7 @@ int main(int argc, char** argv) {
     auto next = last + FrameTime;
     while (!engine.IsQuitRequested()) {
         window->PumpEvents();
+        if (stopSignalled) engine.RequestQuit();
         auto now = Clock::now();
         double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -100,5 +113,6 @@ int main(int argc, char** argv) {
     }
     engine.Quit();
     graphics.StopDevice();
+    Log::Info("Goodbye");
     return 0;
 }
