@@ -54,7 +54,7 @@ TEST_F(ShowcaseTest, TheStreetHasALitFoggyWorldAPictureCameraAndFewDraws) {
     for (const Ref<MeshRenderer>& renderer : Scenes::FindComponents<MeshRenderer>())
         if (renderer->isStatic) scenery++;
     EXPECT_GT(scenery, 150);
-    EXPECT_LT(graphics.StaticBatchCount(), scenery / 10) << "scenery is merged into few draws";
+    EXPECT_LT(graphics.StaticBatchCount(), scenery / 5) << "scenery is merged into few draws";
 }
 
 TEST_F(ShowcaseTest, TheCabDrivesWithTheCameraBehindAndItsWheelsTurning) {

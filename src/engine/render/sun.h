@@ -16,7 +16,7 @@ public:
     /// How much of the sun a shadow takes away, 0..1.
     float shadowStrength = 0.5f;
     /// Shadows reach this far from the main camera.
-    float shadowDistance = 60;
+    float shadowDistance = 45;
 
     /// The direction the light travels.
     Vec3 Direction() const;
