@@ -216,16 +216,19 @@ void World::DestroyPending() {
     for (;;) {
         for (auto& delayed : _delayed)
             if (delayed.dueTime <= now + 1e-9 && delayed.object) _doomed.push_back(delayed.object);
-        std::erase_if(_delayed, [&](const Delayed& delayed) { return delayed.dueTime <= now + 1e-9 || !delayed.object; });
+        std::erase_if(_delayed,
+                      [&](const Delayed& delayed) { return delayed.dueTime <= now + 1e-9 || !delayed.object; });
         if (_doomed.empty() && _removed.empty()) break;
 
         std::vector<SceneObject*> roots;
         for (Ref<SceneObject>& ref : std::exchange(_doomed, {}))
-            if (SceneObject* object = ref.Get(); object && !object->_dying && std::ranges::find(roots, object) == roots.end())
+            if (SceneObject* object = ref.Get();
+                object && !object->_dying && std::ranges::find(roots, object) == roots.end())
                 roots.push_back(object);
         // An object destroyed together with one of its ancestors goes with the ancestor, once.
         std::erase_if(roots, [&](SceneObject* root) {
-            return std::ranges::any_of(roots, [&](SceneObject* other) { return other != root && root->IsWithin(*other); });
+            return std::ranges::any_of(roots,
+                                       [&](SceneObject* other) { return other != root && root->IsWithin(*other); });
         });
         std::vector<Ref<Component>> components = std::exchange(_removed, {});
         // Objects first, whole; then the single components, each also disabled before it is destroyed.

@@ -38,10 +38,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 
 }  // namespace
 
-class SceneObjectTest : public EngineTest {
+class SceneObjectTest : public WithJournal, public EngineTest {
 protected:
-    std::vector<std::string> journal;
-
     /// Car with a Recorder, and under it a Body with a Recorder.
     Template CarTemplate() {
         return Template("Car", [this](SceneObject& root) {
@@ -65,9 +63,9 @@ TEST_F(SceneObjectTest, CallbacksComeInFrameOrderAndDestructionDisablesTheWholeT
     car.Destroy();
     EXPECT_TRUE(body) << "destruction waits for the frame's end";
     Step();
-    EXPECT_THAT(journal, ElementsAre("Car.OnPhysicsStep", "Body.OnPhysicsStep", "Car.OnFrame", "Body.OnFrame",
-                                     "Car.OnLateFrame", "Body.OnLateFrame", "Car.OnDisable", "Body.OnDisable",
-                                     "Car.OnDestroy", "Body.OnDestroy"));
+    EXPECT_THAT(journal,
+                ElementsAre("Car.OnPhysicsStep", "Body.OnPhysicsStep", "Car.OnFrame", "Body.OnFrame", "Car.OnLateFrame",
+                            "Body.OnLateFrame", "Car.OnDisable", "Body.OnDisable", "Car.OnDestroy", "Body.OnDestroy"));
     EXPECT_FALSE(body);
     EXPECT_THROW(body->Name(), NullReferenceException);
     journal.clear();
@@ -231,8 +229,8 @@ TEST_F(SceneObjectTest, RemovedComponentsGoAtTheFrameEnd) {
     EXPECT_TRUE(object.Get<Recorder>()) << "it stays, and is called, until the frame's end";
     Step();
     EXPECT_FALSE(ref);
-    EXPECT_THAT(journal, ElementsAre("Object.OnPhysicsStep", "Object.OnFrame", "Object.OnLateFrame",
-                                     "Object.OnDisable", "Object.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("Object.OnPhysicsStep", "Object.OnFrame", "Object.OnLateFrame", "Object.OnDisable",
+                                     "Object.OnDestroy"));
     EXPECT_TRUE(object.Components().empty());
 }
 

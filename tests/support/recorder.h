@@ -29,3 +29,9 @@ private:
     std::vector<std::string>& _journal;
     std::string _name;
 };
+
+/// Holds a journal for a test fixture; as the fixture's first base it outlives the fixture's engine, whose teardown
+/// still writes into it.
+struct WithJournal {
+    std::vector<std::string> journal;
+};

@@ -19,8 +19,10 @@ Task<> WhenAll(std::vector<AnyTask> tasks) {
     auto remaining = std::make_shared<std::size_t>(tasks.size());
     if (tasks.empty()) all->Complete(nullptr);
     for (const AnyTask& task : tasks)
-        task.Then([all, remaining, task] {
-            if (std::exception_ptr error = task.Error())
+        task.Then([all, remaining, ended = task._state.get()] {
+            // Once the whole has ended, a later failure is for whoever awaits that task, or the log.
+            if (!all->IsPending()) return;
+            if (std::exception_ptr error = ended->Error())
                 all->Complete(error);
             else if (--*remaining == 0)
                 all->Complete(nullptr);
@@ -32,10 +34,10 @@ Task<int> WhenAny(std::vector<AnyTask> tasks) {
     if (tasks.empty()) throw ArgumentException("WhenAny needs at least one task.");
     auto any = std::make_shared<detail::TaskState<int>>();
     for (int index = 0; index < int(tasks.size()); index++)
-        tasks[index].Then([any, index, task = tasks[index]] {
+        tasks[index].Then([any, index, ended = tasks[index]._state.get()] {
             if (!any->IsPending()) return;
             any->value.emplace(index);
-            any->Complete(task.Error());
+            any->Complete(ended->Error());
         });
     return Task<int>(any);
 }

@@ -55,12 +55,14 @@ Wait EndOfFrame(CancellationToken token) {
 
 Wait Seconds(float seconds, CancellationToken token) {
     const double end = FrameTime::Now() + seconds;
-    return Wait(WaitPhase::Frame, [end] { return FrameTime::Now() + Slack >= end; }, std::move(token));
+    return Wait(
+        WaitPhase::Frame, [end] { return FrameTime::Now() + Slack >= end; }, std::move(token));
 }
 
 Wait RealSeconds(float seconds, CancellationToken token) {
     const double end = FrameTime::UnscaledNow() + seconds;
-    return Wait(WaitPhase::Frame, [end] { return FrameTime::UnscaledNow() + Slack >= end; }, std::move(token));
+    return Wait(
+        WaitPhase::Frame, [end] { return FrameTime::UnscaledNow() + Slack >= end; }, std::move(token));
 }
 
 Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {

@@ -345,7 +345,8 @@ void SceneObject::InvalidatePose() {
 
 void SceneObject::UpdatePose() const {
     if (!_poseStale) return;
-    const Mat4 local = glm::scale(glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation), _localScale);
+    const Mat4 local =
+        glm::scale(glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation), _localScale);
     if (_parent) {
         _worldMatrix = _parent->WorldMatrix() * local;
         _worldRotation = glm::normalize(_parent->Rotation() * _localRotation);

@@ -9,7 +9,8 @@
 
 enum class LoadMode { Replace, Additive };
 
-/// A scene on its way in. It is ready a frame after the request and enters at a frame's end, once activation is allowed.
+/// A scene on its way in. It is ready a frame after the request and enters at a frame's end, once activation is
+/// allowed.
 struct SceneLoad {
     bool allowActivation = true;
     /// 0, then 0.9 until the scene has entered, then 1.
@@ -23,7 +24,8 @@ namespace Scenes {
 
 using Builder = std::function<void(Scene&)>;
 
-/// The build index is the order of these calls.
+/// Into the running engine; the build index is the order of these calls. A name registered again keeps its index and
+/// takes the new builder.
 void Register(std::string name, Builder builder);
 
 /// Loads enter in the order they were asked for. Throws for a scene that is not registered.
