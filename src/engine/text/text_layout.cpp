@@ -276,7 +276,8 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, Vec2 
                                          .size = glyphSize,
                                          .spriteMin = min,
                                          .spriteMax = min + Vec2(pictureHeight * unit.sprite->aspect, pictureHeight),
-                                         .color = color});
+                                         .color = color,
+                                         .tagged = unit.color.has_value()});
             } else if (!unit.space) {
                 float pen = x;
                 for (std::uint32_t glyph : unit.glyphs) {
@@ -284,7 +285,8 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, Vec2 
                                              .glyph = glyph,
                                              .origin = {pen, baseline},
                                              .size = glyphSize,
-                                             .color = color});
+                                             .color = color,
+                                             .tagged = unit.color.has_value()});
                     pen += unit.font->Advance(glyph, glyphSize);
                 }
             }

@@ -37,6 +37,8 @@ struct TextSettings {
 
     /// Quicksand Bold with Noto Color Emoji behind it.
     static std::vector<std::shared_ptr<Font>> DefaultFonts();
+
+    bool operator==(const TextSettings&) const = default;
 };
 
 /// A glyph or inline picture where the layout put it: the pen on the baseline, in box units from the box's bottom
@@ -51,6 +53,8 @@ struct PlacedGlyph {
     Vec2 spriteMin{0};
     Vec2 spriteMax{0};
     Color color;
+    /// The colour came from a tag; otherwise the text's own colour may be changed without setting it again.
+    bool tagged = false;
 };
 
 struct TextLayout {
