@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/async/task.h"
+#include "engine/core/frame_time.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "engine/scene/scenes.h"

@@ -30,6 +30,12 @@ public:
     void Complete(std::exception_ptr error);
 
     void AttachFrame(std::coroutine_handle<> frame, const Object* owner);
+    /// The coroutine stops when `owner` is destroyed.
+    void SetOwner(const Object* owner);
+    /// Whether a resume would run the coroutine: it has a frame, was not stopped, and its owner lives.
+    bool CanResume() const;
+    /// Whether the coroutine has run its first slice.
+    bool WasStarted() const { return _started; }
     /// Runs the next slice, unless the coroutine was stopped or its owner is gone.
     void Resume();
     /// Cancels the coroutine. A slice that is running goes on to its next wait; the frame is freed at the frame's end.
@@ -47,6 +53,9 @@ private:
 
     TaskStatus _status = TaskStatus::Pending;
     bool _observed = false;
+    bool _stopped = false;
+    bool _running = false;
+    bool _started = false;
     std::exception_ptr _error;
     std::vector<std::function<void()>> _continuations;
     std::coroutine_handle<> _frame;

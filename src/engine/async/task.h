@@ -70,6 +70,10 @@ public:
 protected:
     explicit AnyTask(std::shared_ptr<detail::AsyncState> state) : _state(std::move(state)) {}
 
+    // They look at each task from its own continuation, which must not hold the task: it would never be freed.
+    friend Task<void> WhenAll(std::vector<AnyTask> tasks);
+    friend Task<int> WhenAny(std::vector<AnyTask> tasks);
+
     std::shared_ptr<detail::AsyncState> _state;
 };
 

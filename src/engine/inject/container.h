@@ -49,8 +49,11 @@ public:
     private:
         friend class Container;
 
+        const Type* _type = nullptr;
         Factory _factory;
         Ref<Object> _instance;
+        bool _made = false;
+        bool _initialized = false;
         bool _eager = false;
         bool _transient = false;
         std::string _objectName;
@@ -63,7 +66,7 @@ public:
 
     template <class T>
     Binding& Bind(As form = As::InterfacesAndSelf) {
-        return Add(ContractsOf(TypeOf<T>(), form), FactoryOf<T>());
+        return Add(TypeOf<T>(), ContractsOf(TypeOf<T>(), form), FactoryOf<T>());
     }
     /// For a class in the type registry.
     Binding& Bind(const Type& type, As form = As::InterfacesAndSelf);
@@ -71,7 +74,7 @@ public:
     template <class Contract, class T>
     Binding& BindTo() {
         static_assert(std::is_base_of_v<Contract, T>);
-        return Add({&TypeOf<Contract>()}, FactoryOf<T>());
+        return Add(TypeOf<T>(), {&TypeOf<Contract>()}, FactoryOf<T>());
     }
 
     /// Binds an object that exists already. It is not injected.
@@ -125,11 +128,16 @@ private:
     }
 
     static std::vector<const Type*> ContractsOf(const Type& type, As form);
-    Binding& Add(const std::vector<const Type*>& contracts, Factory factory);
+    Binding& Add(const Type& type, const std::vector<const Type*>& contracts, Factory factory);
     Object& InstanceOf(Binding& binding);
+    /// Whether the container calls into the class without being asked for it.
+    static bool HasHooks(const Type& type);
+    void MakeDue();
+    void InitializeMade();
 
     std::deque<Binding> _bindings;
     std::unordered_map<const Type*, std::vector<Binding*>> _byContract;
     std::vector<std::shared_ptr<Object>> _owned;
     std::vector<Ref<ITickable>> _tickables;
+    bool _started = false;
 };

@@ -54,6 +54,7 @@ public:
     virtual void OnQuit() {}
 
 private:
+    friend class Container;
     friend class SceneObject;
     friend class World;
 
@@ -77,6 +78,8 @@ private:
     std::vector<RoutineHandle> _routines;
     unsigned _passes = AllPasses;
     unsigned _listedIn = 0;
+    /// Where the component stands in each of the world's update lists.
+    int _slots[3] = {-1, -1, -1};
     bool _enabled = true;
     bool _injected = false;
     bool _created = false;

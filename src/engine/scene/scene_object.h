@@ -79,7 +79,8 @@ public:
 
     // Components
 
-    /// In a scene the component is injected and, on an active object, gets `OnCreate` and `OnEnable` before this returns.
+    /// In a scene the component is injected and, on an active object, gets `OnCreate` and `OnEnable` before this
+    /// returns.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);

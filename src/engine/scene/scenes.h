@@ -9,7 +9,8 @@
 
 enum class LoadMode { Replace, Additive };
 
-/// A scene on its way in. It is ready a frame after the request and enters at a frame's end, once activation is allowed.
+/// A scene on its way in. It is ready a frame after the request and enters at a frame's end, once activation is
+/// allowed.
 struct SceneLoad {
     bool allowActivation = true;
     /// 0, then 0.9 until the scene has entered, then 1.
