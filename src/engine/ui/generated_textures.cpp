@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/math.h"
+
 namespace {
 
 float SmoothStep(float from, float to, float x) {

@@ -1,26 +1,16 @@
 #include "engine/ui/ui_model.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/ui_painter.h"
 
-namespace {
-UiModel::Drawer& InstalledDrawer() {
-    static UiModel::Drawer drawer;
-    return drawer;
-}
-}  // namespace
-
-void UiModel::SetDrawer(Drawer drawer) {
-    InstalledDrawer() = std::move(drawer);
-}
-
 void UiModel::Paint(UiPainter& painter, const UiRect& rect) {
-    if (!model) return;
-    PixelRect bounds = ScreenBounds(UiPaintState{.toPixels = painter.state.toPixels}, rect);
-    std::optional<PixelRect> clip = painter.state.clip;
-    float alpha = painter.state.alpha * color.a;
-    // The model may be gone by the time the renderer gets here; follow the links only then.
-    painter.Custom([model = model, camera = camera, bounds, clip, alpha] {
-        if (!model || !InstalledDrawer()) return;
-        InstalledDrawer()({*model, camera.Get(), bounds, clip, alpha});
+    if (!model || !camera) return;
+    _shown = painter.ScreenBounds(rect);
+    if (_shown.width <= 0 || _shown.height <= 0) return;
+    // The model may be gone by the time the renderer gets here; the links are followed only then.
+    painter.Custom([model = model, camera = camera, shown = _shown] {
+        if (Graphics* graphics = Graphics::Existing(); graphics && model && camera)
+            graphics->DrawSubtree(*model, *camera, shown);
     });
 }

@@ -1,36 +1,27 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "engine/render/draw_2d.h"
 #include "engine/ui/graphic.h"
 
+class Camera;
 class SceneObject;
 
-/// What the renderer needs to draw a 3D model into the UI.
-struct UiModelView {
-    SceneObject& model;
-    /// The object with the camera that looks at the model; none lets the renderer frame the model itself.
-    SceneObject* camera = nullptr;
-    /// The element's bounds on screen, and the clip of the masks above it.
-    PixelRect rect;
-    std::optional<PixelRect> clip;
-    float alpha = 1;
-};
-
-/// A 3D model drawn in the UI between the elements before and after it, as a car on the garage's turntable. The
-/// renderer draws it through the drawer it installs here.
+/// A 3D model drawn in the UI between the elements before and after it, as a car on the garage's turntable: the
+/// renderer draws the model's subtree, as `camera` sees it, into the element's rectangle on screen.
 class UiModel : public Graphic {
 public:
     UiModel() { raycastTarget = false; }
 
-    /// The subtree to draw, usually kept apart from the world's camera by its layer.
+    /// The subtree to draw; keep it on a layer that the world's cameras leave out.
     Ref<SceneObject> model;
-    Ref<SceneObject> camera;
+    /// A camera that looks at the model; it draws only through this element, so leave it disabled.
+    Ref<Camera> camera;
 
-    using Drawer = std::function<void(const UiModelView&)>;
-    static void SetDrawer(Drawer drawer);
+    /// Where the model was last drawn, in screen pixels.
+    const PixelRect& ShownRect() const { return _shown; }
 
     void Paint(UiPainter& painter, const UiRect& rect) override;
+
+private:
+    PixelRect _shown;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -109,7 +110,11 @@ void UiSystem::BeginFrame() {
 }
 
 void UiSystem::PrepareDraw() {
-    Layout();
+    // The overlay is only worth filling when there is a device to draw it.
+    if (Graphics* graphics = Graphics::Existing(); graphics && graphics->HasDevice())
+        graphics->Overlay() = Draw();
+    else
+        Layout();
 }
 
 CanvasFit UiSystem::Fit() const {

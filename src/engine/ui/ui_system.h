@@ -40,6 +40,7 @@ public:
     static UiSystem& Current();
 
     void BeginFrame() override;
+    /// Fills the renderer's overlay when there is a device to draw it; otherwise only lays out.
     void PrepareDraw() override;
 
     /// Places every element; hit tests and drawing do this first.
