@@ -21,4 +21,7 @@ public:
     int sortOrder = 0;
     /// For a nested canvas: draw this part in `sortOrder` among the canvases rather than in its parent's order.
     bool overrideSorting = false;
+
+    /// Makes sure the UI runs once there is something to show.
+    void OnCreate() override;
 };
