@@ -147,6 +147,12 @@ TEST(Font, RasterisesSharpGlyphsAtTheAskedSizeAndThickensThemForOutlines) {
     GlyphBitmap face = emoji->Rasterise(emoji->GlyphIndex(0x1F600), 40);
     EXPECT_TRUE(face.color);
     EXPECT_NEAR(face.height, 40 * 128 / 109, 3);
-    EXPECT_EQ(face.pixels.size(), std::size_t(face.width * face.height * 4));
+    ASSERT_EQ(face.pixels.size(), std::size_t(face.width * face.height * 4));
+    // The middle of the grinning face is yellow: much red and green, little blue.
+    const std::uint8_t* middle = &face.pixels[(std::size_t(face.height / 2) * face.width + face.width / 4) * 4];
+    EXPECT_GT(middle[0], 200);
+    EXPECT_GT(middle[1], 150);
+    EXPECT_LT(middle[2], 100);
+    EXPECT_GT(middle[3], 250);
     EXPECT_THROW(Font("/nonexistent/font.ttf"), std::exception);
 }
