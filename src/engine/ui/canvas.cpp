@@ -2,6 +2,10 @@
 
 #include "engine/ui/ui_system.h"
 
-void Canvas::OnCreate() {
-    UiSystem::Current();
+void Canvas::OnEnable() {
+    UiSystem::Current().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    if (Engine::Exists()) UiSystem::Current().RemoveCanvas(*this);
 }

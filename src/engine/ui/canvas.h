@@ -22,6 +22,7 @@ public:
     /// For a nested canvas: draw this part in `sortOrder` among the canvases rather than in its parent's order.
     bool overrideSorting = false;
 
-    /// Makes sure the UI runs once there is something to show.
-    void OnCreate() override;
+    /// The UI knows the live canvases without searching the scenes.
+    void OnEnable() override;
+    void OnDisable() override;
 };

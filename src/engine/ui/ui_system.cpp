@@ -7,7 +7,6 @@
 #include "engine/core/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -100,6 +99,20 @@ UiSystem& UiSystem::Current() {
     return Engine::Module<UiSystem>();
 }
 
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), Ref<Canvas>(canvas)) == _canvases.end())
+        _canvases.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(_canvases, Ref<Canvas>(canvas));
+}
+
+std::vector<Ref<Canvas>> UiSystem::LiveCanvases() {
+    std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+    return _canvases;
+}
+
 void UiSystem::BeginFrame() {
     if (Input::PressedThisFrame()) {
         Press(Input::Position());
@@ -148,7 +161,7 @@ Vec2 UiSystem::WorldToScreen(Vec3 point) const {
 
 void UiSystem::Layout() {
     CanvasFit fit = Fit();
-    for (Ref<Canvas>& canvas : Scenes::FindComponents<Canvas>()) {
+    for (Ref<Canvas>& canvas : LiveCanvases()) {
         SceneObject& object = canvas->Owner();
         if (!canvas->IsLive() || RootCanvasOf(object) != canvas.Get()) continue;
         Ref<RectTransform> transform = object.Get<RectTransform>();
@@ -174,7 +187,7 @@ std::vector<UiSystem::Group> UiSystem::Groups() {
     Mat4 screenToClip = glm::ortho(0.f, float(screenWidth), 0.f, float(screenHeight), -1.f, 1.f);
     Mat4 pixelsFromClip = glm::scale(glm::translate(Mat4(1), Vec3(float(screenWidth) / 2, float(screenHeight) / 2, 0)),
                                      Vec3(float(screenWidth) / 2, float(screenHeight) / 2, 1));
-    for (Ref<Canvas>& canvas : Scenes::FindComponents<Canvas>()) {
+    for (Ref<Canvas>& canvas : LiveCanvases()) {
         if (!canvas->IsLive()) continue;
         Canvas* root = RootCanvasOf(canvas->Owner());
         if (root != canvas.Get() && !canvas->overrideSorting) continue;

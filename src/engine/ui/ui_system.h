@@ -77,6 +77,10 @@ public:
     /// How far the finger must move, in canvas units, before a press becomes a drag.
     float dragThreshold = 12;
 
+    /// Canvases join while they are live, in the order they came.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
     // The finger; `BeginFrame` calls these from `Input`, tests may call them directly.
     void Press(Vec2 position);
     void Move(Vec2 position);
@@ -94,6 +98,9 @@ private:
     PointerEvent MakeEvent(Vec2 position) const;
     Mat4 PixelsFromElement(const SceneObject& element) const;
 
+    std::vector<Ref<Canvas>> LiveCanvases();
+
+    std::vector<Ref<Canvas>> _canvases;
     DrawList2D _drawList;
     Mat4 _worldViewProjection{1};
 
