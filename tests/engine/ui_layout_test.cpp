@@ -61,6 +61,17 @@ TEST_F(UiTest, AMovedObjectKeepsItsNewPlaceThroughLayout) {
     EXPECT_NEAR(coin.Get<RectTransform>()->AnchoredPosition().y, -300, 0.01f);
     coin.Get<RectTransform>()->SetAnchoredPosition({-50, 0});
     EXPECT_EQ(Vec2(coin.LocalPosition()), Vec2(-50, 0));
+
+    // A coin of a burst starts where it was put, whatever its anchors; one given an anchored position goes there.
+    SceneObject& burst = canvas.AddChild("Burst");
+    burst.Add<RectTransform>().Anchor({0.5f, 1}, {80, 80});
+    burst.SetPosition(Ui().ScreenToWorld(At({100, 100})));
+    SceneObject& placed = canvas.AddChild("Placed", {100, 100, 0});
+    placed.Add<RectTransform>().Anchor({0.5f, 1}, {80, 80}, {0, -40});
+    Ui().Layout();
+    EXPECT_NEAR(burst.LocalPosition().x, 100, 0.01f);
+    EXPECT_NEAR(burst.LocalPosition().y, 100, 0.01f);
+    EXPECT_EQ(Vec2(placed.LocalPosition()), Vec2(0, 920));
 }
 
 TEST_F(UiTest, RowsAndColumnsPlaceActiveChildrenInOrderAndCanFitTheirContent) {

@@ -4,14 +4,20 @@
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     _anchoredPosition = position;
+    _positionSet = true;
     if (!_laidOut) return;
     _writtenPosition = _anchorReference + position;
     Owner().SetLocalPosition({_writtenPosition, Owner().LocalPosition().z});
 }
 
-RectTransform& RectTransform::Anchor(Vec2 anchor, Vec2 size, Vec2 position) {
+RectTransform& RectTransform::Anchor(Vec2 anchor, Vec2 size) {
     anchorMin = anchorMax = anchor;
     sizeDelta = size;
+    return *this;
+}
+
+RectTransform& RectTransform::Anchor(Vec2 anchor, Vec2 size, Vec2 position) {
+    Anchor(anchor, size);
     SetAnchoredPosition(position);
     return *this;
 }
@@ -31,6 +37,7 @@ void RectTransform::Layout(const UiRect& parentRect) {
     // Someone moved the object since the last layout: that is where it now belongs.
     if (_laidOut && Vec2(local) != _writtenPosition) _anchoredPosition = Vec2(local) - _anchorReference;
     _anchorReference = low + (high - low) * pivot;
+    if (!_laidOut && !_positionSet && Vec2(local) != Vec2(0)) _anchoredPosition = Vec2(local) - _anchorReference;
     Vec2 size = high - low + sizeDelta;
     _rect = {-pivot * size, (1.f - pivot) * size};
     _writtenPosition = _anchorReference + _anchoredPosition;

@@ -6,7 +6,8 @@
 /// Where a UI element sits in its parent's rectangle: its anchors are fractions of the parent's rectangle, its pivot a
 /// fraction of its own, and its size is the distance between its anchors plus `sizeDelta`. The element's object keeps
 /// its pose: layout writes the pivot's place into the object's local position, so tweens that move, turn or scale
-/// the object work as on any other object, and a move of the object becomes its new anchored position.
+/// the object work as on any other object, and a move of the object becomes its new anchored position. An object
+/// placed before its first layout (a coin put where a burst starts) stays there unless an anchored position was set.
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f};
@@ -19,8 +20,9 @@ public:
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vec2 position);
 
-    /// Both anchors at one point of the parent, with a fixed size.
-    RectTransform& Anchor(Vec2 anchor, Vec2 size, Vec2 position = {0, 0});
+    /// Both anchors at one point of the parent, with a fixed size; without a position the object stays where it is put.
+    RectTransform& Anchor(Vec2 anchor, Vec2 size);
+    RectTransform& Anchor(Vec2 anchor, Vec2 size, Vec2 position);
     /// Fills the parent, less the insets (left, bottom) and (right, top).
     RectTransform& Stretch(Vec2 insetMin = {0, 0}, Vec2 insetMax = {0, 0});
 
@@ -41,4 +43,5 @@ private:
     Vec2 _anchorReference{0};
     Vec2 _writtenPosition{0};
     bool _laidOut = false;
+    bool _positionSet = false;
 };

@@ -74,7 +74,11 @@ void ScrollView::OnFrame() {
         _dragged = Vec2(0);
         return;
     }
-    if (_velocity == Vec2(0)) return;
+    if (_velocity == Vec2(0)) {
+        // Content that shrank or grew stays inside the ends.
+        MoveContent(Clamp(Vec2(content->Owner().LocalPosition())));
+        return;
+    }
     glm::bvec2 hit;
     Vec2 position = Clamp(Vec2(content->Owner().LocalPosition()) + _velocity * dt, &hit);
     MoveContent(position);

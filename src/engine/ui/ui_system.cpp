@@ -125,7 +125,7 @@ void UiSystem::BeginFrame() {
 void UiSystem::PrepareDraw() {
     // The overlay is only worth filling when there is a device to draw it.
     if (Graphics* graphics = Graphics::Existing(); graphics && graphics->HasDevice())
-        graphics->Overlay() = Draw();
+        Draw(graphics->Overlay());
     else
         Layout();
 }
@@ -260,9 +260,14 @@ void UiSystem::WalkNode(SceneObject& node, NodeState state, const Group& group, 
 }
 
 const DrawList2D& UiSystem::Draw() {
+    Draw(_drawList);
+    return _drawList;
+}
+
+void UiSystem::Draw(DrawList2D& list) {
     Layout();
-    _drawList.Clear();
-    UiPainter painter(_drawList);
+    list.Clear();
+    UiPainter painter(list);
     for (const Group& group : Groups())
         Walk(group, [&](SceneObject& node, const NodeState& state) {
             if (state.paint.alpha <= 0) return;
@@ -275,7 +280,6 @@ const DrawList2D& UiSystem::Draw() {
                     Log::Guarded([&] { graphic->Paint(painter, transform->Rect()); });
                 }
         });
-    return _drawList;
 }
 
 std::vector<UiHit> UiSystem::HitTestAll(Vec2 screenPoint) {

@@ -45,7 +45,9 @@ public:
 
     /// Places every element; hit tests and drawing do this first.
     void Layout();
-    /// Everything the canvases show this frame, in drawing order. The renderer calls this when it draws a frame.
+    /// Everything the canvases show this frame, in drawing order, into `list` (cleared first).
+    void Draw(DrawList2D& list);
+    /// The same into a list of the UI's own.
     const DrawList2D& Draw();
 
     /// Every element that takes touches at that screen point, topmost first.
