@@ -146,7 +146,7 @@ TEST(Font, RasterisesSharpGlyphsAtTheAskedSizeAndThickensThemForOutlines) {
     auto emoji = TextSettings::DefaultFonts()[1];
     GlyphBitmap face = emoji->Rasterise(emoji->GlyphIndex(0x1F600), 40);
     EXPECT_TRUE(face.color);
-    EXPECT_NEAR(face.height, 40 * 128 / 109, 3);
+    EXPECT_NEAR(face.height, 40.f * 128 / 109, 3);
     ASSERT_EQ(face.pixels.size(), std::size_t(face.width * face.height * 4));
     // The middle of the grinning face is yellow: much red and green, little blue.
     const std::uint8_t* middle = &face.pixels[(std::size_t(face.height / 2) * face.width + face.width / 4) * 4];

@@ -2,8 +2,6 @@
 #include "engine/ui/linear_layout.h"
 #include "ui_fixture.h"
 
-using testing::ElementsAre;
-
 TEST(CanvasFit, KeepsThePortraitCanvasWholeFromTallToWideWindows) {
     struct Case {
         int width, height;
