@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
+#include "app/game.h"
 #include "content/showcase/showcase.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -47,13 +47,9 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     bool mirrored = false;
     app.add_option("--data-dir", dataDir, "Where saves and preferences live");
-    app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                static const std::regex pattern(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
-                return std::regex_match(text, pattern) ? std::string() : "expected WIDTHxHEIGHT, such as 540x960";
-            },
-            "WxH"));
+    app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")->check([](const std::string& text) {
+        return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT, such as 540x960";
+    });
     app.add_flag("--mirrored", mirrored, "Shows the street as in a city that drives on the right");
     CLI11_PARSE(app, argc, argv);
 
@@ -61,11 +57,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, error);
     if (error) return Fail(fmt::format("cannot use the data folder {}: {}", dataDir.string(), error.message()));
 
-    WindowOptions options;
-    std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+    WindowOptions windowOptions;
+    std::tie(windowOptions.width, windowOptions.height) = *ParseWindowSize(size);
     std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>(options);
+        window = std::make_unique<Window>(windowOptions);
     } catch (const WindowError& windowError) {
         return Fail(windowError.what());
     }
@@ -82,7 +78,13 @@ int main(int argc, char** argv) {
     }
     if (window->IsOffscreen() || !window->IsMultisampled()) graphics.SetOffscreen(true, !window->IsOffscreen());
 
-    // Until the game's own scenes exist, the program shows the test street.
+#ifdef NDEBUG
+    constexpr bool DebugBuild = false;
+#else
+    constexpr bool DebugBuild = true;
+#endif
+    ComposeGame(engine, {.dataDir = dataDir, .debug = DebugBuild});
+    // The first scene registered is the one that starts: the test street shows only while the game has none.
     Showcase::Register({.mirrored = mirrored});
     engine.Start();
 

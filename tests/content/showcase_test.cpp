@@ -8,6 +8,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -29,10 +31,7 @@ protected:
         Step();
     }
 
-    Vec2 ButtonMiddle() const {
-        PixelRect rect = director->ButtonRect();
-        return {float(rect.x + rect.width / 2), float(rect.y + rect.height / 2)};
-    }
+    Vec2 ButtonMiddle() const { return UiSystem::Current().ScreenCenterOf(*director->mirrorButton).value(); }
 
     ShowcaseDirector* director = nullptr;
 };
@@ -46,7 +45,7 @@ TEST_F(ShowcaseTest, TheStreetHasALitFoggyWorldAPictureCameraAndFewDraws) {
     ASSERT_TRUE(Camera::Main());
     EXPECT_EQ(Camera::Main().Get(), director->camera.Get());
     std::vector<Camera*> order = graphics.DrawOrder();
-    ASSERT_EQ(order.size(), 2u);
+    ASSERT_EQ(order.size(), 2u) << "the model camera draws only through the UI";
     EXPECT_EQ(order.front()->target, director->picture);
     EXPECT_EQ(director->wheels.size(), 4u);
 
@@ -68,22 +67,25 @@ TEST_F(ShowcaseTest, TheCabDrivesWithTheCameraBehindAndItsWheelsTurning) {
     EXPECT_GT(AngleBetween(director->wheels[0]->LocalRotation() * Axis::Up, wheelStart * Axis::Up), 1.f);
     // The cab is in view, in the lower part of the screen, and not under the button.
     Vec3 onScreen = director->camera->WorldToScreen(cab.Position());
-    EXPECT_GT(onScreen.y, float(director->ButtonRect().y + director->ButtonRect().height));
+    EXPECT_GT(onScreen.y, ButtonMiddle().y + 60);
     EXPECT_LT(onScreen.y, 960 / 2.f);
     EXPECT_TRUE(cab.Get<MeshRenderer>()->IsVisible());
 }
 
 TEST_F(ShowcaseTest, TappingTheButtonMirrorsTheStreetAndOnlyATapCounts) {
     ASSERT_FALSE(director->IsMirrored());
+    EXPECT_EQ(UiSystem::Current().FindVisible("MIRROR").Get(), director->mirrorButton->FindDescendant("Label").Get());
+    Color green = director->mirrorFace->color;
     Tap(ButtonMiddle(), ButtonMiddle());
     EXPECT_TRUE(director->IsMirrored());
+    EXPECT_NE(director->mirrorFace->color, green) << "the button shows the state";
     Tap({270, 700}, {270, 700});
     EXPECT_TRUE(director->IsMirrored()) << "a tap on the street does nothing";
     Tap(ButtonMiddle(), {270, 700});
     EXPECT_TRUE(director->IsMirrored()) << "sliding off the button lets it go";
     Tap(ButtonMiddle(), ButtonMiddle());
     EXPECT_FALSE(director->IsMirrored());
-    EXPECT_EQ(director->MirrorToggles(), 2);
+    EXPECT_EQ(director->mirrorFace->color, green);
 }
 
 TEST_F(ShowcaseTest, BillsBurstFromTheRoadAndFlyIntoTheCab) {
