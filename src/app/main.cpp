@@ -2,13 +2,15 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
+#include "app/game.h"
 #include "content/showcase/showcase.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -25,6 +27,13 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "fareloop";
 }
 
+std::atomic<bool> stopSignalled = false;
+
+/// SIGINT and SIGTERM end the game as closing its window does, after the frame in progress.
+void OnStopSignal(int) {
+    stopSignalled = true;
+}
+
 int Fail(std::string_view message) {
     std::fprintf(stderr, "fareloop: %.*s\n", int(message.size()), message.data());
     return 1;
@@ -38,13 +47,9 @@ int main(int argc, char** argv) {
     std::string size = "540x960";
     bool mirrored = false;
     app.add_option("--data-dir", dataDir, "Where saves and preferences live");
-    app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                static const std::regex pattern(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
-                return std::regex_match(text, pattern) ? std::string() : "expected WIDTHxHEIGHT, such as 540x960";
-            },
-            "WxH"));
+    app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")->check([](const std::string& text) {
+        return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT, such as 540x960";
+    });
     app.add_flag("--mirrored", mirrored, "Shows the street as in a city that drives on the right");
     CLI11_PARSE(app, argc, argv);
 
@@ -52,14 +57,17 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, error);
     if (error) return Fail(fmt::format("cannot use the data folder {}: {}", dataDir.string(), error.message()));
 
-    WindowOptions options;
-    std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+    WindowOptions windowOptions;
+    std::tie(windowOptions.width, windowOptions.height) = *ParseWindowSize(size);
     std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>(options);
+        window = std::make_unique<Window>(windowOptions);
     } catch (const WindowError& windowError) {
         return Fail(windowError.what());
     }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
 
     Engine engine;
     Graphics& graphics = Graphics::Current();
@@ -70,7 +78,13 @@ int main(int argc, char** argv) {
     }
     if (window->IsOffscreen() || !window->IsMultisampled()) graphics.SetOffscreen(true, !window->IsOffscreen());
 
-    // Until the game's own scenes exist, the program shows the test street.
+#ifdef NDEBUG
+    constexpr bool DebugBuild = false;
+#else
+    constexpr bool DebugBuild = true;
+#endif
+    ComposeGame(engine, {.dataDir = dataDir, .debug = DebugBuild});
+    // The first scene registered is the one that starts: the test street shows only while the game has none.
     Showcase::Register({.mirrored = mirrored});
     engine.Start();
 
@@ -80,6 +94,7 @@ int main(int argc, char** argv) {
     auto next = last + FrameTime;
     while (!engine.IsQuitRequested()) {
         window->PumpEvents();
+        if (stopSignalled) engine.RequestQuit();
         auto now = Clock::now();
         double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -100,5 +115,6 @@ int main(int argc, char** argv) {
     }
     engine.Quit();
     graphics.StopDevice();
+    Log::Info("Goodbye");
     return 0;
 }
