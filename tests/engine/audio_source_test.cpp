@@ -151,12 +151,17 @@ TEST_F(AudioSourceTest, PausingHoldsThePlaceAndDisablingStops) {
     EXPECT_NEAR(source.Time(), heldAt + 0.2f, 0.03f);
 
     // The application going to the background holds everything too, at once: no frames run to fade it.
+    // A sound started meanwhile waits for the game to come back.
     engine.SetPaused(true);
     device->Render(FrameSamples);
+    AudioSource& other = Speaker(SineClip(1, 660));
+    other.Play();
     EXPECT_LT(Signal::Peak(device->Render(FrameSamples * 3)), 1e-6f);
     EXPECT_TRUE(source.IsPlaying());
     engine.SetPaused(false);
-    EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+    std::vector<float> back = Left(Listen(0.1f));
+    EXPECT_GT(Signal::Rms(back), 0.13f) << "both are heard";
+    other.Stop();
 
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());

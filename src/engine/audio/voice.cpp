@@ -25,6 +25,8 @@ ALint StateOf(unsigned source) {
 
 Voice::Voice(SoundEmitter& emitter, float scale) : _system(&AudioSystem::Current()), _emitter(emitter), _scale(scale) {
     _system->Add(*this);
+    // A sound started while the game is in the background waits for it to come back.
+    _held = _system->IsPaused();
 }
 
 Voice::~Voice() {
