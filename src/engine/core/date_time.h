@@ -37,6 +37,9 @@ public:
 
     /// "[-][d.]hh:mm:ss[.fffffff]", the constant form.
     std::string ToString() const;
+    /// Reads the constant form; the seconds may be left out, and a bare number is days. Throws `FormatException`.
+    static TimeSpan Parse(std::string_view text);
+    static bool TryParse(std::string_view text, TimeSpan& result);
 
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
     friend constexpr TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan(a._ticks + b._ticks); }

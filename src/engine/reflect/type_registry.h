@@ -3,18 +3,20 @@
 #include <type_traits>
 
 #include "engine/core/object.h"
+#include "engine/reflect/shape_of.h"
 #include "engine/reflect/type.h"
 
 /// The classes that data may name. Each folder adds its own in one `RegisterTypes`; adding a class again does nothing.
 class TypeRegistry {
 public:
-    /// `name` replaces the C++ name where stored files know the class by another.
+    /// `name` replaces the C++ name where stored files know the class by another. A described class brings its
+    /// members, so that it can be serialized.
     template <class T>
     static void Add(std::string_view name = {}) {
         Factory factory;
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>)
             factory = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
-        Add(TypeOf<T>(), name, std::move(factory), nullptr);
+        Add(TypeOf<T>(), name, std::move(factory), RecordShapeOf<T>());
     }
 
     /// By dotted name; null when there is none.

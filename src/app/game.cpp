@@ -1,0 +1,21 @@
+#include "app/game.h"
+
+#include <charconv>
+
+#include "engine/engine.h"
+
+void ComposeGame(Engine&, const GameOptions&) {}
+
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == text.npos) return std::nullopt;
+    const auto Number = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 64 || value > 8192) return std::nullopt;
+        return value;
+    };
+    auto width = Number(text.substr(0, cross)), height = Number(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
