@@ -29,12 +29,17 @@ TEST_F(AudioSourceTest, PlayingGivesSoundAndStoppingFadesToSilenceWithoutAClick)
         std::uint64_t started = source.Playback();
         source.Stop();
         EXPECT_FALSE(source.IsPlaying());
-        EXPECT_NE(source.Playback(), started);
+        std::uint64_t stopped = source.Playback();
+        EXPECT_NE(stopped, started);
         std::vector<float> stopping = Listen(0.2f);
         EXPECT_LT(Signal::Peak(std::span(stopping).last(FrameSamples * 2)), 1e-6f);
         // The fade is no steeper than the tone itself.
         float toneStep = Signal::LargestStep(Left(playing));
         EXPECT_LT(Signal::LargestStep(Left(stopping)), toneStep * 1.2f);
+        // Whoever waited on the first playback can tell that this is another.
+        source.Play();
+        EXPECT_NE(source.Playback(), stopped);
+        EXPECT_NE(source.Playback(), started);
         source.Owner().Destroy();
         Step();
     }

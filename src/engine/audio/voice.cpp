@@ -31,7 +31,7 @@ Voice::Voice(SoundEmitter& emitter, float scale) : _system(&AudioSystem::Current
 
 Voice::~Voice() {
     if (!_system) return;
-    Release(_state == State::Playing && !_held);
+    Release(IsSounding());
     _system->Remove(*this);
 }
 
@@ -83,10 +83,14 @@ void Voice::Begin() {
 
 void Voice::Stop() {
     if (_state == State::Idle && !_source) return;
-    Release(_state == State::Playing && !_held);
+    Release(IsSounding());
     _state = State::Idle;
     _time = 0;
     _pauseFade = -1;
+}
+
+bool Voice::IsSounding() const {
+    return _source && !_held && (_state == State::Playing || _pauseFade >= 0);
 }
 
 void Voice::Release(bool fade) {

@@ -51,6 +51,8 @@ private:
     void Apply(float gain, float pitch, Vec3 direction);
     void Update(float realSeconds);
     void SetHeld(bool held);
+    /// The device is mixing it, so cutting it off would click.
+    bool IsSounding() const;
     /// Gives the device's source back; the voice is silent from then on.
     void Release(bool fade);
     void Refill();
