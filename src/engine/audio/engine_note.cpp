@@ -82,7 +82,9 @@ float EngineNote::NextSample() {
         double next = step * current - previous;
         previous = current, current = next;
     }
-    float tone = _weightSum > 0 ? sum / _weightSum : 0;
+    // The cylinders never fire quite alike: a swell once a turn gives the note its lope.
+    float lope = 1 + 0.2f * float(std::sin(2 * std::numbers::pi * _crank + 1));
+    float tone = _weightSum > 0 ? sum / _weightSum * lope : 0;
 
     float rumble = float(std::sin(2 * std::numbers::pi * _crank)) * 0.25f;
 
@@ -93,5 +95,5 @@ float EngineNote::NextSample() {
     float breath = _noiseLow * pulse * (0.3f + 0.7f * _throttle) * 0.6f;
 
     float loudness = 0.7f + 0.3f * _throttle;
-    return std::clamp((tone * 0.75f + rumble + breath) * Level * loudness, -1.f, 1.f);
+    return std::clamp((tone * 0.65f + rumble + breath) * Level * loudness, -1.f, 1.f);
 }
