@@ -69,6 +69,9 @@ TEST_F(AudioSourceTest, VolumesAndMixerDecibelsScaleTheAmplitude) {
     AudioMixerGroup& music = *audio.Mixer().FindGroup("Music");
     audio.Mixer().ExposeVolume(music, "MusicVolume");
     AudioSource& source = Speaker(SineClip(10));
+    source.SetOutput("Drums");
+    EXPECT_EQ(&source.Output(), &audio.Mixer().Master());
+    EXPECT_TRUE(log.Contains("no group \"Drums\""));
     source.SetOutput("Music");
     source.SetLoop(true);
     source.Play();

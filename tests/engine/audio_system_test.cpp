@@ -69,3 +69,21 @@ TEST_F(AudioTest, ADeviceChosenLaterStopsWhatWasPlayingAndServesWhatComesNext) {
     source.Play();
     EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
 }
+
+TEST_F(AudioTest, WhenEverySourceIsBusyFurtherSoundsKeepTimeInSilence) {
+    // Nine sources with sixteen one-shots each ask for more than the device is given.
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 9; i++) {
+        sources.push_back(&Scenes::NewObject("Crowd").Add<AudioSource>());
+        for (int shot = 0; shot < AudioSource::MostOneShots; shot++) sources.back()->PlayOneShot(SineClip(0.2f), 0.05f);
+    }
+    EXPECT_EQ(log.Count("sound sources are busy"), 1);
+    for (AudioSource* source : sources) EXPECT_TRUE(source->IsPlaying());
+    Listen(0.3f);
+    for (AudioSource* source : sources) EXPECT_FALSE(source->IsPlaying());
+
+    // The sources are free again once those have ended.
+    sources.front()->PlayOneShot(SineClip(1));
+    EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+    EXPECT_EQ(log.Count("sound sources are busy"), 1);
+}
