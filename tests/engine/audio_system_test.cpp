@@ -51,7 +51,9 @@ TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) 
     source.SetClip(Tone(0.1f));
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
-    if (!AudioSystem::Current().Device()) EXPECT_EQ(log.Count("No sound device"), 1);
+    if (AudioSystem::Current().Device()) return;
+    // In silence the clip's time passes with the frames.
+    EXPECT_EQ(log.Count("No sound device"), 1);
     StepSeconds(0.5f);
     EXPECT_FALSE(source.IsPlaying());
 }

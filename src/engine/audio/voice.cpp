@@ -150,7 +150,6 @@ float Voice::Time() const {
 }
 
 void Voice::Apply(float gain, float pitch, Vec3 direction) {
-    _gain = gain;
     _pitch = pitch;
     if (!_source) return;
     alSourcef(_source, AL_GAIN, _state == State::Playing ? gain : 0);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -68,7 +69,6 @@ private:
     /// Kept in silence, or since a stream began.
     double _time = 0;
     float _pitch = 1;
-    float _gain = 0;
     /// The application is in the background.
     bool _held = false;
     /// A pause waits for its fade.
