@@ -1,0 +1,645 @@
+#include "engine/render/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/exceptions.h"
+#include "engine/core/log.h"
+#include "engine/render/texture_handles.h"
+
+namespace {
+
+// Every surface of the world: vertex colour × material colour × texture, lit by the sun and the sky, shaded by the
+// shadow map, faded into the fog.
+const char* LitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel, uViewProjection, uShadowMatrix;
+uniform mat3 uNormalMatrix;
+uniform float uShadowOffset;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec3 vWorld;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vColor = aColor;
+    vUv = aUv;
+    vWorld = world.xyz;
+    // Looking up the shadow a little off the surface keeps a surface from shadowing itself.
+    vShadow = uShadowMatrix * vec4(world.xyz + vNormal * uShadowOffset, 1.0);
+    gl_Position = uViewProjection * world;
+})";
+
+const char* LitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform bool uLit, uShadows, uFog;
+uniform vec3 uToSun, uSunColor, uSkyAmbient, uGroundAmbient, uCameraPosition, uFogColor;
+uniform float uShadowStrength, uFogStart, uFogEnd, uShadowTexel;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec3 vWorld;
+in vec4 vShadow;
+out vec4 oColor;
+
+float Light(vec3 normal) {
+    float facing = dot(normal, uToSun);
+    if (!uShadows || facing <= 0.0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+    // Four filtered looks around the point: the edge of a shadow is a soft ramp, not a staircase.
+    float lit = 0.0;
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.7, -0.7) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.7, -0.7) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.7, 0.7) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.7, 0.7) * uShadowTexel, p.z));
+    return mix(1.0 - uShadowStrength, 1.0, lit * 0.25);
+}
+
+void main() {
+    vec4 color = vColor * uColor * texture(uTexture, vUv);
+    if (uLit) {
+        vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
+        float sun = max(dot(normal, uToSun), 0.0);
+        color.rgb *= ambient + uSunColor * sun * Light(normal);
+    }
+    if (uFog) {
+        float fog = clamp((distance(vWorld, uCameraPosition) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+        color.rgb = mix(color.rgb, uFogColor, fog * fog * (3.0 - 2.0 * fog));
+    }
+    oColor = color;
+})";
+
+const char* ShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel, uViewProjection;
+void main() { gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); })";
+
+const char* ShadowFragment = R"(#version 300 es
+void main() {})";
+
+const char* FlatVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uTransform;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uTransform * vec4(aPosition, 1.0);
+})";
+
+const char* FlatFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+uniform bool uGreyscale, uAlphaOnly;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    if (uAlphaOnly) texel = vec4(1.0, 1.0, 1.0, texel.a);
+    if (uGreyscale) texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
+    oColor = texel * vColor;
+})";
+
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw Exception(fmt::format("A shader does not compile: {}", log));
+    }
+    return shader;
+}
+
+void SetColor(GLint location, Color color) {
+    glUniform3f(location, color.r, color.g, color.b);
+}
+
+void BindVertexLayout() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
+}
+
+constexpr int Samples = 4;
+
+}  // namespace
+
+std::int32_t GlDevice::Program::operator[](const char* name) const {
+    auto found = uniforms.find(name);
+    return found == uniforms.end() ? -1 : found->second;
+}
+
+GlDevice::GlDevice() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version) throw Exception("No OpenGL ES context is current");
+    int major = 0;
+    if (std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3)
+        throw Exception(fmt::format("OpenGL ES 3.0 or later is needed; this context is \"{}\"", version));
+
+    _lit =
+        Link(LitVertex, LitFragment,
+             {"uModel",     "uViewProjection", "uShadowMatrix",  "uNormalMatrix",   "uShadowOffset", "uTexture",
+              "uShadowMap", "uColor",          "uLit",           "uShadows",        "uFog",          "uToSun",
+              "uSunColor",  "uSkyAmbient",     "uGroundAmbient", "uCameraPosition", "uFogColor",     "uShadowStrength",
+              "uFogStart",  "uFogEnd",         "uShadowTexel"});
+    _shadow = Link(ShadowVertex, ShadowFragment, {"uModel", "uViewProjection"});
+    _flat = Link(FlatVertex, FlatFragment, {"uTransform", "uTexture", "uGreyscale", "uAlphaOnly"});
+
+    glGenTextures(1, &_whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, _whiteTexture);
+    std::uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenTextures(1, &_shadowMap);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Exception("The shadow map cannot be drawn into on this device");
+
+    glGenVertexArrays(1, &_stream.vao);
+    glGenBuffers(1, &_stream.vertexBuffer);
+    glGenBuffers(1, &_stream.indexBuffer);
+    glBindVertexArray(_stream.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _stream.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _stream.indexBuffer);
+    BindVertexLayout();
+
+    glGenVertexArrays(1, &_overlayVao);
+    glGenBuffers(1, &_overlayVertices);
+    glGenBuffers(1, &_overlayIndices);
+    glBindVertexArray(_overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _overlayVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _overlayIndices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), (void*)offsetof(Vertex2D, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), (void*)offsetof(Vertex2D, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), (void*)offsetof(Vertex2D, color));
+    glBindVertexArray(0);
+
+    TextureHandles::SetReleaser([this](std::uint32_t handle) { _releasedTextures.push_back(handle); });
+    Log::Info("Drawing with {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
+
+GlDevice::~GlDevice() {
+    TextureHandles::SetReleaser({});
+    BeginFrame();
+    for (auto& [mesh, gpu] : _meshes) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+    }
+    for (auto& [handle, framebuffers] : _targets) FreeFramebuffers(framebuffers);
+    FreeFramebuffers(_offscreen);
+    glDeleteTextures(1, &_offscreenTexture);
+    glDeleteVertexArrays(1, &_stream.vao);
+    glDeleteBuffers(1, &_stream.vertexBuffer);
+    glDeleteBuffers(1, &_stream.indexBuffer);
+    glDeleteVertexArrays(1, &_overlayVao);
+    glDeleteBuffers(1, &_overlayVertices);
+    glDeleteBuffers(1, &_overlayIndices);
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowMap);
+    glDeleteTextures(1, &_whiteTexture);
+    for (Program* program : {&_lit, &_shadow, &_flat}) glDeleteProgram(program->id);
+}
+
+GlDevice::Program GlDevice::Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms) {
+    Program program;
+    program.id = glCreateProgram();
+    GLuint shaders[2] = {Compile(GL_VERTEX_SHADER, vertex), Compile(GL_FRAGMENT_SHADER, fragment)};
+    for (GLuint shader : shaders) glAttachShader(program.id, shader);
+    glLinkProgram(program.id);
+    for (GLuint shader : shaders) glDeleteShader(shader);
+    GLint ok = 0;
+    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program.id, sizeof log, nullptr, log);
+        throw Exception(fmt::format("A shader program does not link: {}", log));
+    }
+    for (const char* name : uniforms) program.uniforms[name] = glGetUniformLocation(program.id, name);
+    return program;
+}
+
+void GlDevice::BeginFrame() {
+    _stats = {};
+    for (std::uint32_t handle : std::exchange(_releasedTextures, {})) {
+        if (auto target = _targets.find(handle); target != _targets.end()) {
+            FreeFramebuffers(target->second);
+            _targets.erase(target);
+        }
+        glDeleteTextures(1, &handle);
+    }
+    // Meshes nobody holds any more give their buffers back; a few times a second is enough.
+    if (++_frames % 30 == 0)
+        std::erase_if(_meshes, [](auto& entry) {
+            const GpuMesh& gpu = entry.second;
+            if (!gpu.owner.expired()) return false;
+            glDeleteVertexArrays(1, &gpu.vao);
+            glDeleteBuffers(1, &gpu.vertexBuffer);
+            glDeleteBuffers(1, &gpu.indexBuffer);
+            return true;
+        });
+}
+
+GlDevice::Framebuffers GlDevice::MakeFramebuffers(int width, int height, std::uint32_t colourTexture) {
+    Framebuffers framebuffers{.width = width, .height = height};
+    glGenFramebuffers(1, &framebuffers.multisampled);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.multisampled);
+    glGenRenderbuffers(1, &framebuffers.colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, framebuffers.colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, framebuffers.colour);
+    glGenRenderbuffers(1, &framebuffers.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, framebuffers.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffers.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Exception(fmt::format("Cannot draw into a {} x {} picture on this device", width, height));
+    glGenFramebuffers(1, &framebuffers.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Exception(fmt::format("Cannot resolve a {} x {} picture on this device", width, height));
+    return framebuffers;
+}
+
+void GlDevice::FreeFramebuffers(Framebuffers& framebuffers) {
+    glDeleteFramebuffers(1, &framebuffers.multisampled);
+    glDeleteFramebuffers(1, &framebuffers.resolved);
+    glDeleteRenderbuffers(1, &framebuffers.colour);
+    glDeleteRenderbuffers(1, &framebuffers.depth);
+    framebuffers = {};
+}
+
+void GlDevice::BindWindow(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+void GlDevice::BindOffscreen(int width, int height) {
+    if (_offscreen.width != width || _offscreen.height != height) {
+        FreeFramebuffers(_offscreen);
+        glDeleteTextures(1, &_offscreenTexture);
+        glGenTextures(1, &_offscreenTexture);
+        glBindTexture(GL_TEXTURE_2D, _offscreenTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        _offscreen = MakeFramebuffers(width, height, _offscreenTexture);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.multisampled);
+    glViewport(0, 0, width, height);
+}
+
+void GlDevice::FinishOffscreen() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _offscreen.resolved);
+    glBlitFramebuffer(0, 0, _offscreen.width, _offscreen.height, 0, 0, _offscreen.width, _offscreen.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlDevice::ShowOffscreen(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _offscreen.width, _offscreen.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image GlDevice::ReadOffscreen() {
+    Image image(_offscreen.width, _offscreen.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.resolved);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // GL reads from the bottom row up; images start at the top.
+    std::size_t row = std::size_t(image.width) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < image.height / 2; y++) {
+        std::uint8_t* top = &image.rgba[std::size_t(y) * row];
+        std::uint8_t* bottom = &image.rgba[std::size_t(image.height - 1 - y) * row];
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
+    }
+    // The picture is opaque, whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+void GlDevice::BindTarget(const Texture& target) {
+    std::uint32_t& handle = target.DeviceHandle();
+    if (!handle) {
+        glGenTextures(1, &handle);
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, target.Width(), target.Height());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        _targets[handle] = MakeFramebuffers(target.Width(), target.Height(), handle);
+        target.DeviceVersion() = target.Version();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _targets.at(handle).multisampled);
+}
+
+void GlDevice::FinishTarget(const Texture& target) {
+    const Framebuffers& framebuffers = _targets.at(target.DeviceHandle());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.resolved);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, framebuffers.width, framebuffers.height, 0, 0, framebuffers.width, framebuffers.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlDevice::SetViewport(PixelRect viewport, bool scissor) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void GlDevice::Clear(const Color* color, bool depth) {
+    GLbitfield mask = 0;
+    if (color) {
+        glClearColor(color->r, color->g, color->b, 1);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (mask) glClear(mask);
+}
+
+void GlDevice::BeginShadows(const Mat4& lightViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Casters are drawn from both sides: closed or not, mirrored or not, they throw the same shadow.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.f);
+    glUseProgram(_shadow.id);
+    glUniformMatrix4fv(_shadow["uViewProjection"], 1, GL_FALSE, &lightViewProjection[0][0]);
+}
+
+void GlDevice::DrawShadowCaster(const RenderItem& item) {
+    const GpuMesh& mesh = Upload(item);
+    glUniformMatrix4fv(_shadow["uModel"], 1, GL_FALSE, &item.model[0][0]);
+    DrawMesh(mesh);
+}
+
+void GlDevice::EndShadows() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0, 0);
+}
+
+void GlDevice::BeginScene(const SceneLighting& lighting) {
+    _lighting = lighting;
+    glUseProgram(_lit.id);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glUniformMatrix4fv(_lit["uViewProjection"], 1, GL_FALSE, &lighting.viewProjection[0][0]);
+    glUniformMatrix4fv(_lit["uShadowMatrix"], 1, GL_FALSE, &lighting.shadowMatrix[0][0]);
+    glUniform3fv(_lit["uToSun"], 1, &lighting.toSun[0]);
+    SetColor(_lit["uSunColor"], lighting.sunColor);
+    SetColor(_lit["uSkyAmbient"], lighting.skyAmbient);
+    SetColor(_lit["uGroundAmbient"], lighting.groundAmbient);
+    glUniform3fv(_lit["uCameraPosition"], 1, &lighting.cameraPosition[0]);
+    SetColor(_lit["uFogColor"], lighting.fogColor);
+    glUniform1f(_lit["uFogStart"], lighting.fogStart);
+    glUniform1f(_lit["uFogEnd"], std::max(lighting.fogEnd, lighting.fogStart + 0.01f));
+    glUniform1f(_lit["uShadowStrength"], lighting.shadowStrength);
+    glUniform1f(_lit["uShadowTexel"], 1.f / ShadowMapSize);
+    glUniform1i(_lit["uTexture"], 0);
+    glUniform1i(_lit["uShadowMap"], 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadowMap);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::SetMaterialState(const Material& material, bool flip) {
+    if (material.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    // Space is left-handed, so a front seen by the camera runs clockwise on the screen; a mirror reverses that.
+    glFrontFace(flip ? GL_CCW : GL_CW);
+    switch (material.blend) {
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+    if (material.depthBias) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -float(material.depthBias));
+    } else {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+}
+
+void GlDevice::Draw(const RenderItem& item, bool flip) {
+    const Material& material = *item.material;
+    const GpuMesh& mesh = Upload(item);
+    SetMaterialState(material, flip);
+    glUseProgram(_lit.id);
+    glUniformMatrix4fv(_lit["uModel"], 1, GL_FALSE, &item.model[0][0]);
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(_lit["uNormalMatrix"], 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform4f(_lit["uColor"], material.color.r, material.color.g, material.color.b, material.color.a);
+    glUniform1i(_lit["uLit"], material.lit);
+    glUniform1i(_lit["uShadows"], material.lit && material.receiveShadows && _lighting.shadows);
+    glUniform1i(_lit["uFog"], material.fog && _lighting.fog);
+    // The texel of the shadow map in world units, roughly, from its matrix: the offset that hides acne.
+    float texelWorld = 1.f / (glm::length(Vec3(_lighting.shadowMatrix[0])) * ShadowMapSize);
+    glUniform1f(_lit["uShadowOffset"], texelWorld * 1.5f);
+    BindTexture(material.texture.get(), 0);
+    DrawMesh(mesh);
+}
+
+void GlDevice::DrawMesh(const GpuMesh& mesh) {
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    _stats.drawCalls++;
+    _stats.triangles += mesh.indexCount / 3;
+}
+
+const GlDevice::GpuMesh& GlDevice::Upload(const RenderItem& item) {
+    const Mesh& mesh = *item.mesh;
+    if (item.transient) {
+        glBindVertexArray(_stream.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _stream.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STREAM_DRAW);
+        _stream.indexCount = std::int32_t(mesh.indices.size());
+        return _stream;
+    }
+    GpuMesh& gpu = _meshes[&mesh];
+    // A mesh at the address of one that died is another mesh.
+    if (gpu.vao && gpu.owner.lock() != item.mesh) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+        gpu = {};
+    }
+    if (!gpu.vao) {
+        gpu.owner = item.mesh;
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vertexBuffer);
+        glGenBuffers(1, &gpu.indexBuffer);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        BindVertexLayout();
+        gpu.indexCount = std::int32_t(mesh.indices.size());
+    }
+    return gpu;
+}
+
+void GlDevice::BindTexture(const Texture* texture, int unit) {
+    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    if (!texture) {
+        glBindTexture(GL_TEXTURE_2D, _whiteTexture);
+        return;
+    }
+    std::uint32_t& handle = texture->DeviceHandle();
+    if (texture->IsRenderTarget()) {
+        // Not drawn into yet: it shows as nothing rather than as garbage.
+        glBindTexture(GL_TEXTURE_2D, handle ? handle : _whiteTexture);
+        return;
+    }
+    if (!handle) glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    if (texture->DeviceVersion() != texture->Version()) {
+        const Image& image = texture->Pixels();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.IsEmpty() ? nullptr : image.rgba.data());
+        bool linear = texture->Filter() == TextureFilter::Linear;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        texture->HasMipmaps() ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
+                                              : (linear ? GL_LINEAR : GL_NEAREST));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (texture->HasMipmaps() && !image.IsEmpty()) glGenerateMipmap(GL_TEXTURE_2D);
+        texture->DeviceVersion() = texture->Version();
+    }
+}
+
+void GlDevice::DrawOverlay(const DrawList2D& list, int screenWidth, int screenHeight) {
+    if (list.items.empty()) return;
+    auto prepare = [&] {
+        glBindVertexArray(_overlayVao);
+        glUseProgram(_flat.id);
+        glUniform1i(_flat["uTexture"], 0);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glViewport(0, 0, screenWidth, screenHeight);
+    };
+    prepare();
+    glBindBuffer(GL_ARRAY_BUFFER, _overlayVertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(Vertex2D)), list.vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
+                 GL_STREAM_DRAW);
+    for (const Draw2DItem& item : list.items) {
+        if (item.custom) {
+            item.custom();
+            prepare();
+            continue;
+        }
+        if (item.indexCount == 0 || item.firstIndex + item.indexCount > list.indices.size()) continue;
+        if (item.clip.width > 0 && item.clip.height > 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(item.clip.x, item.clip.y, item.clip.width, item.clip.height);
+        } else if (item.clip == PixelRect{}) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            continue;  // clipped away entirely
+        }
+        glUniformMatrix4fv(_flat["uTransform"], 1, GL_FALSE, &item.transform[0][0]);
+        glUniform1i(_flat["uGreyscale"], item.greyscale);
+        glUniform1i(_flat["uAlphaOnly"], item.alphaOnly);
+        BindTexture(item.texture.get(), 0);
+        glBindVertexArray(_overlayVao);
+        glDrawElements(GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,
+                       (void*)(std::uintptr_t(item.firstIndex) * sizeof(std::uint32_t)));
+        _stats.drawCalls++;
+        _stats.triangles += int(item.indexCount / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}

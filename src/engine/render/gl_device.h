@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/draw_2d.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image.h"
+#include "engine/render/render_queue.h"
+
+/// What lights and tints a camera's picture.
+struct SceneLighting {
+    Mat4 viewProjection{1};
+    Vec3 cameraPosition{0};
+    /// Towards the sun.
+    Vec3 toSun = Axis::Up;
+    Color sunColor = Colors::White;
+    Color skyAmbient = Colors::White;
+    Color groundAmbient = Colors::White;
+    float shadowStrength = 0;
+    bool shadows = false;
+    Mat4 shadowMatrix{1};
+    bool fog = false;
+    Color fogColor;
+    float fogStart = 0, fogEnd = 1;
+};
+
+/// The OpenGL ES 3 side of `Graphics`: shaders, GPU copies of meshes and textures, framebuffers, and the calls that
+/// draw. Only the renderer sees it; it needs the context current for its whole life.
+class GlDevice {
+public:
+    /// Throws when the context is missing or older than OpenGL ES 3.0.
+    GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    ~GlDevice();
+
+    RenderStats& Stats() { return _stats; }
+    /// Frees the GPU copies of meshes and textures that are gone.
+    void BeginFrame();
+
+    // Where drawing goes
+    void BindWindow(int width, int height);
+    /// A multisampled picture of that size, resolved by `FinishOffscreen`.
+    void BindOffscreen(int width, int height);
+    void FinishOffscreen();
+    /// Copies the last offscreen picture onto the window.
+    void ShowOffscreen(int width, int height);
+    /// The last offscreen picture, rows from the top.
+    Image ReadOffscreen();
+    void BindTarget(const Texture& target);
+    void FinishTarget(const Texture& target);
+    void SetViewport(PixelRect viewport, bool scissor);
+    void Clear(const Color* color, bool depth);
+
+    // The sun's shadow map
+    static constexpr int ShadowMapSize = 1024;
+    void BeginShadows(const Mat4& lightViewProjection);
+    void DrawShadowCaster(const RenderItem& item);
+    void EndShadows();
+
+    // The world
+    void BeginScene(const SceneLighting& lighting);
+    /// `flip` when the picture is mirrored an odd number of times, so that fronts stay fronts.
+    void Draw(const RenderItem& item, bool flip);
+
+    // Flat things over the world
+    void DrawOverlay(const DrawList2D& list, int screenWidth, int screenHeight);
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> owner;
+        std::uint32_t vao = 0, vertexBuffer = 0, indexBuffer = 0;
+        std::int32_t indexCount = 0;
+        bool used = false;
+    };
+    struct Program {
+        std::uint32_t id = 0;
+        std::unordered_map<std::string, std::int32_t> uniforms;
+        std::int32_t operator[](const char* name) const;
+    };
+    struct Framebuffers {
+        std::uint32_t multisampled = 0, colour = 0, depth = 0, resolved = 0;
+        int width = 0, height = 0;
+    };
+
+    Program Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms);
+    const GpuMesh& Upload(const RenderItem& item);
+    void BindTexture(const Texture* texture, int unit);
+    void SetMaterialState(const Material& material, bool flip);
+    Framebuffers MakeFramebuffers(int width, int height, std::uint32_t colourTexture);
+    void FreeFramebuffers(Framebuffers& framebuffers);
+    void DrawMesh(const GpuMesh& mesh);
+
+    RenderStats _stats;
+    Program _lit, _shadow, _flat;
+    std::uint32_t _whiteTexture = 0;
+    std::uint32_t _shadowMap = 0, _shadowFramebuffer = 0;
+    std::unordered_map<const Mesh*, GpuMesh> _meshes;
+    GpuMesh _stream;
+    std::uint32_t _overlayVao = 0, _overlayVertices = 0, _overlayIndices = 0;
+    std::unordered_map<std::uint32_t, Framebuffers> _targets;
+    Framebuffers _offscreen;
+    std::uint32_t _offscreenTexture = 0;
+    std::vector<std::uint32_t> _releasedTextures;
+    SceneLighting _lighting;
+    int _frames = 0;
+};

@@ -1,0 +1,348 @@
+#include "engine/render/graphics.h"
+
+#include <cmath>
+
+#include "engine/core/exceptions.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sun.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+/// Static scenery is merged per material within squares of this size, so that what is out of view is still culled.
+constexpr float BatchCell = 48;
+
+bool OnLayers(const SceneObject& object, LayerMask mask) {
+    return (mask & MaskOf(object.Layer())) != 0;
+}
+
+bool Mirrors(const Mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0;
+}
+
+}  // namespace
+
+struct Graphics::StaticBatch {
+    RenderItem item;
+    int layer = 0;
+};
+
+struct Graphics::Frame {
+    int width = 0, height = 0;
+    bool offscreen = false;
+    bool shadows = false;
+    Mat4 shadowMatrix{1};
+};
+
+Graphics::Graphics() {
+    _existing = this;
+}
+
+Graphics::~Graphics() {
+    _device.reset();
+    if (_existing == this) _existing = nullptr;
+}
+
+void Graphics::StartDevice() {
+    if (!_device) _device = std::make_unique<GlDevice>();
+}
+
+void Graphics::StopDevice() {
+    _device.reset();
+}
+
+void Graphics::Register(Renderer& renderer) {
+    if (renderer._registered) return;
+    renderer._registered = true;
+    renderer._static = renderer.IsStaticScenery();
+    _renderers.push_back(&renderer);
+    if (renderer._static) StaticChanged();
+}
+
+void Graphics::Unregister(Renderer& renderer) {
+    if (!renderer._registered) return;
+    renderer._registered = false;
+    std::erase(_renderers, &renderer);
+    if (renderer._static) StaticChanged();
+}
+
+std::vector<Camera*> Graphics::DrawOrder() const {
+    std::vector<Camera*> order(_cameras);
+    std::ranges::stable_sort(order, [](const Camera* a, const Camera* b) {
+        // Pictures first, so that the screen's cameras can show them in this same frame.
+        if (bool(a->target) != bool(b->target)) return bool(a->target);
+        return a->depth < b->depth;
+    });
+    return order;
+}
+
+int Graphics::StaticBatchCount() {
+    if (_staticDirty) BuildStaticBatches();
+    return int(_staticBatches.size());
+}
+
+void Graphics::BuildStaticBatches() {
+    _staticDirty = false;
+    _staticBatches.clear();
+    struct Key {
+        const Material* material;
+        int layer;
+        bool castShadows;
+        int cellX, cellZ;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::map<Key, std::pair<SharedMaterial, Mesh>> merged;
+    for (const Renderer* renderer : _renderers) {
+        if (!renderer->_static) continue;
+        auto& scenery = static_cast<const MeshRenderer&>(*renderer);
+        const SceneObject& owner = scenery.Owner();
+        Vec3 centre = scenery.WorldBounds().Centre();
+        Key key{scenery.material.get(), owner.Layer(), scenery.castShadows, int(std::floor(centre.x / BatchCell)),
+                int(std::floor(centre.z / BatchCell))};
+        auto& [material, mesh] = merged[key];
+        material = scenery.material;
+        MeshKit::Append(mesh, {*scenery.mesh, owner.WorldMatrix()});
+    }
+    for (auto& [key, entry] : merged) {
+        Bounds bounds = MeshKit::BoundsOf(entry.second);
+        _staticBatches.push_back({{.mesh = Share(std::move(entry.second)),
+                                   .model = Mat4(1),
+                                   .material = entry.first,
+                                   .worldBounds = bounds,
+                                   .castShadows = key.castShadows},
+                                  key.layer});
+    }
+}
+
+void Graphics::PrepareDraw() {
+    std::vector<std::pair<Frustum, LayerMask>> views;
+    for (const Camera* camera : _cameras) views.emplace_back(Frustum(camera->ViewProjection()), camera->layerMask);
+    std::vector<Renderer*> changed;
+    for (Renderer* renderer : _renderers) {
+        Bounds bounds = renderer->WorldBounds();
+        bool visible = std::ranges::any_of(views, [&](const auto& view) {
+            return OnLayers(renderer->Owner(), view.second) && view.first.Intersects(bounds);
+        });
+        if (visible != renderer->_visible) {
+            renderer->_visible = visible;
+            changed.push_back(renderer);
+        }
+    }
+    // Handlers may switch renderers off; the objects stay in memory until the frame's end.
+    for (Renderer* renderer : changed) {
+        bool visible = renderer->_visible;
+        renderer->Owner().Notify([visible](Component& component) {
+            if (visible)
+                component.OnBecameVisible();
+            else
+                component.OnBecameInvisible();
+        });
+    }
+}
+
+void Graphics::DrawFrame() {
+    Render(_offscreen, _offscreen && _showOffscreen);
+}
+
+Image Graphics::Capture() {
+    if (!_device) throw InvalidOperationException("Nothing can be captured without a drawing device");
+    Render(true, false);
+    return _device->ReadOffscreen();
+}
+
+void Graphics::Shot(const std::filesystem::path& file) {
+    Capture().SavePng(file);
+}
+
+void Graphics::Render(bool offscreen, bool show) {
+    if (!_device) throw InvalidOperationException("Drawing needs a device: start it on an OpenGL ES 3 context first");
+    if (_frame) throw InvalidOperationException("A frame is being drawn already");
+    Frame frame{.width = std::max(1, Screen::Width()), .height = std::max(1, Screen::Height()), .offscreen = offscreen};
+    _frame = &frame;
+    struct Done {
+        Frame*& frame;
+        ~Done() { frame = nullptr; }
+    } done{_frame};
+
+    _device->BeginFrame();
+    if (_staticDirty) BuildStaticBatches();
+    DrawShadows(frame);
+
+    bool screenCleared = false;
+    auto bindScreen = [&] {
+        if (offscreen)
+            _device->BindOffscreen(frame.width, frame.height);
+        else
+            _device->BindWindow(frame.width, frame.height);
+        if (!std::exchange(screenCleared, true)) {
+            // Whatever no camera covers is black, not what the last frame left.
+            _device->SetViewport({0, 0, frame.width, frame.height}, false);
+            Color black = Colors::Black;
+            _device->Clear(&black, true);
+        }
+    };
+    for (const Camera* camera : DrawOrder()) {
+        if (camera->target) {
+            _device->BindTarget(*camera->target);
+            DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
+            _device->FinishTarget(*camera->target);
+        } else {
+            bindScreen();
+            DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
+        }
+    }
+    bindScreen();
+    _device->DrawOverlay(_overlay, frame.width, frame.height);
+    if (offscreen) _device->FinishOffscreen();
+    if (show) _device->ShowOffscreen(frame.width, frame.height);
+    _stats = _device->Stats();
+}
+
+void Graphics::DrawShadows(Frame& frame) {
+    const Sun* sun = ActiveSun();
+    Ref<Camera> main = Camera::Main();
+    if (!sun || !main || !main->shadows || sun->shadowStrength <= 0) return;
+
+    // The part of the main camera's view that gets shadows, as a sphere: its size does not change as the camera
+    // turns, so the map's texels stay put and edges do not crawl.
+    const Camera& camera = *main;
+    const SceneObject& eye = camera.Owner();
+    float nearDistance = camera.nearClip, farDistance = std::min(camera.farClip, sun->shadowDistance);
+    float aspect = camera.Aspect();
+    std::vector<Vec3> corners;
+    for (float distance : {nearDistance, farDistance}) {
+        float halfHeight = camera.projection == Projection::Perspective
+                               ? std::tan(glm::radians(camera.fieldOfView) / 2) * distance
+                               : camera.orthographicSize;
+        float halfWidth = halfHeight * aspect;
+        for (float sx : {-1.f, 1.f})
+            for (float sy : {-1.f, 1.f})
+                corners.push_back(eye.Position() + eye.Forward() * distance + eye.Right() * (sx * halfWidth) +
+                                  eye.Up() * (sy * halfHeight));
+    }
+    Vec3 centre(0);
+    for (Vec3 corner : corners) centre += corner / float(corners.size());
+    float radius = 0;
+    for (Vec3 corner : corners) radius = std::max(radius, glm::length(corner - centre));
+    radius = std::ceil(radius);
+
+    Vec3 direction = Normalized(sun->Direction());
+    if (direction == Vec3(0)) return;
+    Vec3 up = std::abs(direction.y) > 0.99f ? Axis::Forward : Axis::Up;
+    Mat4 lightView = glm::lookAtLH(Vec3(0), direction, up);
+    Vec3 lightCentre = Vec3(lightView * Vec4(centre, 1));
+    float texel = 2 * radius / float(GlDevice::ShadowMapSize);
+    lightCentre.x = std::floor(lightCentre.x / texel) * texel;
+    lightCentre.y = std::floor(lightCentre.y / texel) * texel;
+    // Casters up to a tall building's height behind the view still throw their shadows into it.
+    constexpr float Behind = 80;
+    Mat4 lightProjection =
+        glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius, lightCentre.y + radius,
+                        lightCentre.z - radius - Behind, lightCentre.z + radius);
+    Mat4 lightViewProjection = lightProjection * lightView;
+    Frustum lightFrustum(lightViewProjection);
+
+    _device->BeginShadows(lightViewProjection);
+    for (const StaticBatch& batch : _staticBatches)
+        if (batch.item.castShadows && (camera.layerMask & MaskOf(batch.layer)) &&
+            lightFrustum.Intersects(batch.item.worldBounds))
+            _device->DrawShadowCaster(batch.item);
+    CameraView view{.position = eye.Position(), .right = eye.Right(), .up = eye.Up(), .forward = eye.Forward()};
+    RenderQueue queue;
+    for (const Renderer* renderer : _renderers)
+        if (!renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
+            lightFrustum.Intersects(renderer->WorldBounds()))
+            renderer->Collect(queue, view);
+    for (const RenderItem& item : queue.Items())
+        if (item.castShadows && item.material && item.material->blend == BlendMode::Opaque)
+            _device->DrawShadowCaster(item);
+    _device->EndShadows();
+
+    Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    frame.shadows = true;
+    frame.shadowMatrix = toTexture * lightViewProjection;
+}
+
+void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport) {
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    const SceneObject& eye = camera.Owner();
+    bool toTarget = camera.target && !subtree;
+    CameraView view{.position = eye.Position(),
+                    .right = eye.Right(),
+                    .up = eye.Up(),
+                    .forward = eye.Forward(),
+                    .view = camera.ViewMatrix(),
+                    .projection = camera.ProjectionMatrix(float(viewport.width) / float(viewport.height)),
+                    .mirrored = camera.mirrored};
+    Frustum frustum(view.projection * view.view);
+    // Pictures are stored with their top row first, as images are, so a camera drawing into one turns its picture
+    // upside down; that is one more mirror for the winding.
+    Mat4 projection = toTarget ? glm::scale(Mat4(1), Vec3(1, -1, 1)) * view.projection : view.projection;
+    bool flipPicture = camera.mirrored != toTarget;
+
+    int targetWidth = camera.target && !subtree ? camera.target->Width() : frame.width;
+    int targetHeight = camera.target && !subtree ? camera.target->Height() : frame.height;
+    bool whole = viewport == PixelRect{0, 0, targetWidth, targetHeight};
+    _device->SetViewport(viewport, !whole);
+    if (subtree || camera.clear == ClearMode::DepthOnly)
+        _device->Clear(nullptr, true);
+    else if (camera.clear == ClearMode::Color)
+        _device->Clear(&camera.clearColor, true);
+
+    SceneLighting lighting{.viewProjection = projection * view.view, .cameraPosition = view.position};
+    if (const Sun* sun = ActiveSun()) {
+        lighting.toSun = -Normalized(sun->Direction());
+        lighting.sunColor = sun->color * sun->intensity;
+        lighting.skyAmbient = sun->skyAmbient;
+        lighting.groundAmbient = sun->groundAmbient;
+        lighting.shadowStrength = sun->shadowStrength;
+        lighting.shadows = frame.shadows && camera.shadows;
+        lighting.shadowMatrix = frame.shadowMatrix;
+    } else {
+        lighting.toSun = Axis::Up;
+        lighting.sunColor = Colors::Black;
+    }
+    if (const Fog* fog = ActiveFog(); fog && camera.fog) {
+        lighting.fog = true;
+        lighting.fogColor = fog->color.value_or(camera.clearColor);
+        lighting.fogStart = fog->start;
+        lighting.fogEnd = fog->end;
+    }
+    _device->BeginScene(lighting);
+
+    std::vector<const RenderItem*> opaque, blended;
+    auto sort = [&](const RenderItem& item) {
+        if (!item.material || !item.mesh || item.mesh->indices.empty()) return;
+        if (!frustum.Intersects(item.worldBounds)) return;
+        (item.material->blend == BlendMode::Opaque ? opaque : blended).push_back(&item);
+    };
+    if (!subtree)
+        for (const StaticBatch& batch : _staticBatches)
+            if (camera.layerMask & MaskOf(batch.layer)) sort(batch.item);
+    RenderQueue queue;
+    for (const Renderer* renderer : _renderers) {
+        const SceneObject& owner = renderer->Owner();
+        if (subtree ? !owner.IsWithin(*subtree) : renderer->_static) continue;
+        if (OnLayers(owner, camera.layerMask)) renderer->Collect(queue, view);
+    }
+    for (const RenderItem& item : queue.Items()) sort(item);
+
+    std::ranges::stable_sort(opaque, std::less{}, [](const RenderItem* item) { return item->material.get(); });
+    auto distance = [&](const RenderItem* item) { return glm::length(item->worldBounds.Centre() - view.position); };
+    std::ranges::stable_sort(blended, std::greater{}, distance);
+    for (const auto* list : {&opaque, &blended})
+        for (const RenderItem* item : *list) _device->Draw(*item, flipPicture != Mirrors(item->model));
+}
+
+void Graphics::DrawSubtree(const SceneObject& root, const Camera& camera, PixelRect viewport) {
+    if (!_frame || !_device) throw InvalidOperationException("A subtree can only be drawn while a frame is drawn");
+    DrawCamera(*_frame, camera, &root, viewport);
+}

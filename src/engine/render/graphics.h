@@ -1,0 +1,115 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/draw_2d.h"
+#include "engine/render/image.h"
+
+class Camera;
+class GlDevice;
+class Fog;
+class MeshRenderer;
+class Renderer;
+class SceneObject;
+class Sun;
+struct Bounds;
+
+/// Figures of the last frame drawn.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// The renderer: knows the live cameras, lights and renderers, decides every frame what each camera sees (and tells
+/// renderers when they come into view or leave it), and, once a device is started on an OpenGL ES 3 context, draws.
+/// Everything but drawing works without a context.
+class Graphics final : public EngineModule {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// The engine's renderer, made on first use.
+    static Graphics& Current() { return Engine::Module<Graphics>(); }
+    /// The renderer if one exists, for code that runs while the engine is going away.
+    static Graphics* Existing() { return _existing; }
+
+    // The device
+
+    /// Needs the OpenGL ES 3 context current on this thread; throws, saying what is missing, when it is not there.
+    void StartDevice();
+    /// Frees what the device holds; the context must still be current.
+    void StopDevice();
+    bool HasDevice() const { return _device != nullptr; }
+    /// Draws into a multisampled picture of the screen's size instead of the window: when there is no window, or
+    /// when the window's own picture has no multisampling. `showOnWindow` copies each frame to the window.
+    void SetOffscreen(bool offscreen, bool showOnWindow = false) {
+        _offscreen = offscreen;
+        _showOffscreen = showOnWindow;
+    }
+
+    // Drawing
+
+    /// Draws the whole picture: cameras with targets, then the screen's cameras, then the overlay.
+    void DrawFrame();
+    /// Draws the present frame offscreen and reads it back.
+    Image Capture();
+    /// `Capture` to a PNG file.
+    void Shot(const std::filesystem::path& file);
+    const RenderStats& LastFrameStats() const { return _stats; }
+
+    /// What the UI draws over the 3D view; it fills this before the frame is drawn.
+    DrawList2D& Overlay() { return _overlay; }
+    /// Draws the renderers under `root` (its layer mask applies too) as `camera` sees them, into a rectangle of the
+    /// screen, over what is there. For UI that shows 3D models between its elements: call it from an overlay item's
+    /// `custom` hook.
+    void DrawSubtree(const SceneObject& root, const Camera& camera, PixelRect viewport);
+
+    // What is live
+
+    const std::vector<Camera*>& Cameras() const { return _cameras; }
+    /// In the order they draw.
+    std::vector<Camera*> DrawOrder() const;
+    Sun* ActiveSun() const { return _suns.empty() ? nullptr : _suns.front(); }
+    Fog* ActiveFog() const { return _fogs.empty() ? nullptr : _fogs.front(); }
+    /// Draws that the static scenery is merged into; builds them if the scenery changed.
+    int StaticBatchCount();
+
+    /// Works out which renderers are in view and tells their objects of changes.
+    void PrepareDraw() override;
+
+private:
+    friend class Renderer;
+    friend class Camera;
+    friend class Sun;
+    friend class Fog;
+    friend class MeshRenderer;
+
+    struct StaticBatch;
+    struct Frame;
+
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
+    void StaticChanged() { _staticDirty = true; }
+    void BuildStaticBatches();
+    void DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport);
+    void DrawShadows(Frame& frame);
+    void Render(bool offscreen, bool show);
+
+    static inline Graphics* _existing = nullptr;
+
+    std::vector<Renderer*> _renderers;
+    std::vector<Camera*> _cameras;
+    std::vector<Sun*> _suns;
+    std::vector<Fog*> _fogs;
+    std::vector<StaticBatch> _staticBatches;
+    bool _staticDirty = true;
+    DrawList2D _overlay;
+    RenderStats _stats;
+    std::unique_ptr<GlDevice> _device;
+    Frame* _frame = nullptr;
+    bool _offscreen = false;
+    bool _showOffscreen = false;
+};

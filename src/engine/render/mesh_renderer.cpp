@@ -1,0 +1,23 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/mesh_kit.h"
+#include "engine/render/render_queue.h"
+#include "engine/scene/scene_object.h"
+
+Bounds MeshRenderer::WorldBounds() const {
+    if (!mesh) return {};
+    if (_boundsOf != mesh.get()) {
+        _localBounds = MeshKit::BoundsOf(*mesh);
+        _boundsOf = mesh.get();
+    }
+    return _localBounds.Transformed(Owner().WorldMatrix());
+}
+
+void MeshRenderer::Collect(RenderQueue& queue, const CameraView&) const {
+    if (!mesh || !material || mesh->indices.empty()) return;
+    queue.Add({.mesh = mesh,
+               .model = Owner().WorldMatrix(),
+               .material = material,
+               .worldBounds = WorldBounds(),
+               .castShadows = castShadows});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/bounds.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+/// How one camera sees the world in this frame, for renderers that face it.
+struct CameraView {
+    Vec3 position{0};
+    Vec3 right = Axis::Right;
+    Vec3 up = Axis::Up;
+    Vec3 forward = Axis::Forward;
+    Mat4 view{1};
+    /// Includes the mirror.
+    Mat4 projection{1};
+    bool mirrored = false;
+};
+
+/// One mesh to draw with one material.
+struct RenderItem {
+    SharedMesh mesh;
+    Mat4 model{1};
+    SharedMaterial material;
+    Bounds worldBounds;
+    bool castShadows = true;
+    /// Built for this frame only: the device streams it instead of keeping a copy.
+    bool transient = false;
+};
+
+/// What the renderers hand to the frame for one camera.
+class RenderQueue {
+public:
+    void Add(RenderItem item) { _items.push_back(std::move(item)); }
+    const std::vector<RenderItem>& Items() const { return _items; }
+    void Clear() { _items.clear(); }
+
+private:
+    std::vector<RenderItem> _items;
+};
