@@ -90,4 +90,16 @@ TEST_F(UiTest, ScaledTurnedAndWorldSpaceElementsAreHitWhereTheyAreShown) {
     EXPECT_THAT(Names(Ui().HitTestAll(corner)), ElementsAre("Sign"));
     EXPECT_THAT(Names(Ui().HitTestAll(corner + Vec2(40, 0))), IsEmpty());
     EXPECT_NEAR(Ui().ScreenCenterOf(*world.Find("Sign"))->x, 540, 0.01f);
+
+    // Of two panels in the world, the nearer covers the farther; one behind the camera is not hit.
+    SceneObject& near = MakeCanvas("Near", CanvasSpace::World);
+    near.Get<RectTransform>()->sizeDelta = {100, 100};
+    near.SetPosition({0, 0, 3});
+    near.SetLocalScale(0.01f);
+    Box(near, "NearSign", {100, 100});
+    world.Get<Canvas>()->SetEnabled(false);
+    world.Get<Canvas>()->SetEnabled(true);
+    EXPECT_THAT(Names(Ui().HitTestAll({540, 960})), ElementsAre("Popped", "NearSign", "Sign"));
+    near.SetPosition({0, 0, -3});
+    EXPECT_THAT(Names(Ui().HitTestAll({540, 960})), ElementsAre("Popped", "Sign"));
 }

@@ -33,6 +33,8 @@ struct UiSystem::Group {
     Mat4 targetFromWorld{1};
     Mat4 transform{1};
     bool screenSpace = true;
+    /// From the world camera, for world canvases.
+    float distance = 0;
 };
 
 namespace {
@@ -219,9 +221,16 @@ std::vector<UiSystem::Group> UiSystem::Groups() {
         }
         groups.push_back(group);
     }
+    // Panels in the world of the same order draw from the farthest to the nearest.
+    Vec3 eye{0};
+    if (Ref<Camera> camera = worldPixels ? (_worldCamera ? _worldCamera : Camera::Main()) : nullptr)
+        eye = camera->Owner().Position();
+    for (Group& group : groups)
+        if (group.space == CanvasSpace::World) group.distance = glm::length(group.canvas->Owner().Position() - eye);
     std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
         if (SpaceRank(a.space) != SpaceRank(b.space)) return SpaceRank(a.space) < SpaceRank(b.space);
-        return a.sortOrder < b.sortOrder;
+        if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+        return a.distance > b.distance;
     });
     return groups;
 }
@@ -310,6 +319,8 @@ std::vector<UiHit> UiSystem::HitTestAll(Vec2 screenPoint) {
                 return;
             Vec2 local;
             if (!UnprojectFromPixels(state.paint.toPixels, screenPoint, local)) return;
+            // A panel behind the camera is not under the finger.
+            if ((state.paint.toPixels * Vec4(local, 0, 1)).w <= 0) return;
             for (const auto& component : node.Components())
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get());
                     graphic && graphic->IsLive() && graphic->raycastTarget && graphic->Hits(local, transform->Rect()))
