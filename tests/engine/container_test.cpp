@@ -211,6 +211,9 @@ TEST_F(ContainerTest, AComponentServiceGoesOnANewObjectThatSurvivesSceneLoads) {
     Scenes::Load("Level");
     Step(2);
     EXPECT_EQ(&services.Resolve<BackButton>(), &button);
+
+    services.Bind<Fare>();
+    EXPECT_THROW(services.Resolve<Fare>(), InvalidOperationException) << "a component needs an object to live on";
 }
 
 TEST_F(ContainerTest, ComponentsAreInjectedWithExtrasAheadOfTheBindings) {

@@ -135,8 +135,13 @@ void RegisterFixtures() {
 /// Finds currencies by their id.
 class Currencies : public JsonReferences {
 public:
-    std::string IdOf(const Object& target) const override { return dynamic_cast<const Currency&>(target).Id; }
-    Object* Find(std::string_view id) const override {
+    std::optional<std::string> IdOf(const Object& target) const override {
+        const auto& currency = dynamic_cast<const Currency&>(target);
+        if (currency.Id.empty()) return std::nullopt;
+        return currency.Id;
+    }
+    Object* Find(std::string_view id, const Type& declared) const override {
+        EXPECT_EQ(declared, TypeOf<Currency>());
         for (Currency* currency : {&cash, &gems})
             if (currency->Id == id) return currency;
         return nullptr;
@@ -336,6 +341,13 @@ TEST(JsonSerializer, BuildsOnlyRegisteredClassesBelowTheDeclaredOne) {
                              "Garage.json: Garage.Extras[0]: Type is not defined",
                              "Garage.json: Garage.Extras[2].Amount: expected a number, not text"));
 
+    // However many values are dropped, the rest of the document reads on.
+    std::string many = R"({"Extras":[)";
+    for (int i = 0; i < 200; i++) many += R"({"$type":"Velmora.Saves.CashReward","Amount":"x"},)";
+    many += R"({"$type":"Velmora.Saves.CashReward","Amount":2}]})";
+    EXPECT_EQ(serializer.Read<Garage>(many).Extras.back()->Value(), 2);
+    EXPECT_EQ(log.TakeErrors().size(), 200u);
+
     EXPECT_THAT(ErrorOf([&] { serializer.Write(Garage{.Prize = std::make_unique<KeyReward>()}); }),
                 testing::HasSubstr("the class Velmora.Saves.KeyReward is not registered"));
 }
@@ -344,9 +356,10 @@ TEST(JsonSerializer, StoresLinksToObjectsAsTheirIds) {
     RegisterFixtures();
     Currencies currencies;
     JsonSerializer serializer(JsonOptions{.references = &currencies});
-    Wallet wallet{&currencies.gems, {&currencies.cash, nullptr}};
+    Currency unnamed;
+    Wallet wallet{&currencies.gems, {&currencies.cash, nullptr, &unnamed}};
     std::string text = serializer.Write(wallet);
-    EXPECT_EQ(text, R"({"Main":"gems","Others":["cash",null]})");
+    EXPECT_EQ(text, R"({"Main":"gems","Others":["cash",null,null]})");
     auto read = serializer.Read<Wallet>(R"({"Main":"cash","Others":["gems","lost",5]})");
     EXPECT_EQ(read.Main, &currencies.cash);
     EXPECT_EQ(read.Others, (std::vector<const Currency*>{&currencies.gems, nullptr, nullptr}));
@@ -374,7 +387,8 @@ TEST(JsonSerializer, ReadsAndWritesObjectsByTheirOwnClass) {
     ASSERT_NE(dynamic_cast<Limousine*>(made.get()), nullptr);
     EXPECT_EQ(static_cast<Limousine&>(*made).Length, 4);
     EXPECT_EQ(serializer.Create(nullptr, TypeOf<Vehicle>()), nullptr);
-    EXPECT_THROW(serializer.Create(JsonValue::object(), TypeOf<Reward>()), JsonException);
+    EXPECT_THAT(ErrorOf([&] { serializer.Create(JsonValue::object(), TypeOf<Reward>()); }),
+                testing::EndsWith("Type is not defined"));
 }
 
 TEST(JsonSerializer, FindsClassesByTheirTypeNames) {
@@ -406,8 +420,13 @@ TEST(Shape, ListsMembersInOrderByKindForWalkersThatKnowNoClass) {
     EXPECT_EQ(shape.Find("ByMood")->Value().key().kind, Enum);
     EXPECT_EQ(shape.Find("Items")->Value().element().record->Find("Count")->Value().name, "int32");
 
-    // Setting a member by name, as a table binding does.
+    // Setting a member by name, as a table binding does, and growing a list in place.
     PersistentData data;
+    const MemberShape& items = *shape.Find("Items");
+    items.Value().resize(items.In(&data), 2);
+    static_cast<Item*>(items.Value().at(items.In(&data), 1))->Count = 4;
+    EXPECT_EQ(data.Items, (std::vector<Item>{{}, {"", 4}}));
+    EXPECT_EQ(shape.Find("Seen")->Value().at, nullptr);
     const MemberShape& level = *shape.Find("CurrentLevel");
     EXPECT_TRUE(level.Value().setSigned(level.In(&data), 17));
     EXPECT_EQ(data.CurrentLevel, 17);
@@ -441,4 +460,35 @@ TEST(Shape, CarriesTheNotesAClassMakesAboutItsMembers) {
     EXPECT_EQ(read.Older.Text(), R"([1,{"a":null}])");
     tuned.Older = JsonFragment("{oops");
     EXPECT_THAT(ErrorOf([&] { JsonSerializer().Write(tuned); }), testing::HasSubstr("Tuned.Older: the fragment"));
+}
+
+TEST(JsonSerializer, DamagedDocumentsFailCleanly) {
+    RegisterFixtures();
+    Currencies currencies;
+    JsonSerializer serializer(JsonOptions{.references = &currencies});
+    Garage garage;
+    garage.Prize = std::make_unique<CashReward>();
+    garage.Car = std::make_unique<Limousine>();
+    garage.Spare = std::make_unique<Item>();
+    PersistentData data;
+    data.Items = {{"a", 1}};
+    data.ByMood = {{Temper::Angry, 1}};
+    LogCapture log;
+    // Every byte replaced in turn by characters that change what the JSON means: each damaged document either
+    // reads or fails with a message, never anything worse.
+    for (const std::string& original : {serializer.Write(garage), serializer.Write(data)}) {
+        for (std::size_t at = 0; at < original.size(); at++) {
+            for (char replacement : {'"', '{', '[', '0', '-', 'n', ',', '\xff'}) {
+                std::string damaged = original;
+                damaged[at] = replacement;
+                try {
+                    if (original[2] == 'P')
+                        serializer.Read<Garage>(damaged);
+                    else
+                        serializer.Read<PersistentData>(damaged);
+                } catch (const JsonException&) {
+                }
+            }
+        }
+    }
 }

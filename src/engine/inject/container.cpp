@@ -83,6 +83,9 @@ Object& Container::InstanceOf(Binding& binding) {
         Inject(*component);
         binding._parent->AddChild(binding._objectName).Add(std::move(component));
     } else {
+        if (dynamic_cast<Component*>(&instance))
+            throw InvalidOperationException(binding._type->Name() +
+                                            " is a component: bind it on a new object, or bind the one that exists.");
         _owned.push_back(std::move(made));
         Inject(instance);
     }

@@ -57,17 +57,24 @@ public:
 
     [[noreturn]] void Fail(const std::string& problem) const { throw JsonException(options.fileName, _path, problem); }
 
-    /// Runs `action` one step further down the value.
+    /// Runs `action` one step further down the value. The step is undone however the action ends, as a value that
+    /// fails to read may be dropped and the walk go on.
     template <class Action>
     void Into(std::string_view step, bool member, Action&& action) {
-        std::size_t length = _path.size();
-        if (++_depth > JsonSerializer::MaxDepth)
+        if (_depth >= JsonSerializer::MaxDepth)
             Fail(fmt::format("the value nests deeper than {} levels", JsonSerializer::MaxDepth));
+        struct Step {
+            Walk& walk;
+            std::size_t length;
+            ~Step() {
+                walk._path.resize(length);
+                walk._depth--;
+            }
+        } undo{*this, _path.size()};
+        _depth++;
         if (member && !_path.empty()) _path += '.';
         _path += step;
         action();
-        _path.resize(length);
-        _depth--;
     }
 
     const JsonOptions& options;
@@ -173,7 +180,9 @@ private:
         Object* object = shape.getObject(pointer);
         if (!object) return nullptr;
         if (!options.references) Fail("links to objects cannot be stored without references to name them");
-        return options.references->IdOf(*object);
+        std::optional<std::string> id = options.references->IdOf(*object);
+        if (!id) return nullptr;
+        return *id;
     }
 };
 
@@ -300,7 +309,7 @@ private:
     }
 
     void Enum(const JsonValue& json, void* value, const ValueShape& shape) {
-        if (json.is_number_integer()) {
+        if (json.is_number()) {
             Integer(json, value, shape);
             return;
         }
@@ -415,7 +424,7 @@ private:
             return;
         }
         if (!options.references) Fail("links to objects cannot be read without references to find them");
-        Object* target = options.references->Find(id->get_ref<const std::string&>());
+        Object* target = options.references->Find(id->get_ref<const std::string&>(), shape.declaredType());
         if (!shape.link(value, target))
             Fail(fmt::format("'{}' is not a {}", id->get<std::string>(), shape.declaredType().Name()));
         // A linked object written out in full updates the shared one in place.
@@ -468,6 +477,7 @@ std::unique_ptr<Object> JsonSerializer::Create(const JsonValue& json, const Type
     Reader reader(_options, std::string(type.ShortName()));
     if (!json.is_object()) reader.Fail("expected an object, not " + Describe(json));
     const Type* named = reader.NamedType(json, type);
+    if (!named && !type.CanCreate()) reader.Fail("Type is not defined");
     const Type& made = named ? *named : type;
     if (!made.CanCreate()) reader.Fail(made.Name() + " cannot be created");
     std::unique_ptr<Object> object = made.Create();

@@ -155,6 +155,10 @@ struct ValueShape {
     /// Replaces the content with `count` default items, each passed to `fill` before it is stored. A fixed-size list
     /// keeps its length: items past `count` are reset, and a larger `count` throws `ArgumentException`.
     void (*assign)(void*, std::size_t count, const std::function<void(void* item, std::size_t index)>& fill) = nullptr;
+    /// Lists that are neither sets nor fixed: grows with default items or drops the last ones.
+    void (*resize)(void*, std::size_t count) = nullptr;
+    /// Lists that are not sets: the item at `index`, which must be below the size.
+    void* (*at)(void*, std::size_t index) = nullptr;
 
     // Dictionary. Keys are passed as text: names for described enums, digits for numbers.
     void (*forEachEntry)(const void*, const std::function<void(std::string_view key, const void* value)>&) = nullptr;

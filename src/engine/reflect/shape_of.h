@@ -275,6 +275,7 @@ ValueShape Build() {
             for (std::size_t i = 0; i < count; i++) fill(&items[i], i);
             *static_cast<T*>(v) = std::move(items);
         };
+        shape.at = [](void* v, std::size_t index) -> void* { return &(*static_cast<T*>(v))[index]; };
         shape.reset = [](void* v) { *static_cast<T*>(v) = T{}; };
     } else if constexpr (MapLike<T>) {
         using K = typename T::key_type;
@@ -313,6 +314,12 @@ ValueShape Build() {
             }
             *static_cast<T*>(v) = std::move(items);
         };
+        if constexpr (!SetLike<T>) {
+            shape.resize = [](void* v, std::size_t count) { static_cast<T*>(v)->resize(count); };
+            shape.at = [](void* v, std::size_t index) -> void* {
+                return &*std::next(static_cast<T*>(v)->begin(), std::ptrdiff_t(index));
+            };
+        }
         shape.reset = [](void* v) { static_cast<T*>(v)->clear(); };
     } else if constexpr (IsInstanceOf<T, std::unique_ptr> || IsInstanceOf<T, std::shared_ptr>) {
         using P = typename T::element_type;
@@ -346,8 +353,8 @@ ValueShape Build() {
                     std::shared_ptr<Object> owner(std::move(object));
                     *static_cast<T*>(v) = std::shared_ptr<P>(owner, value);
                 } else {
-                    object.release();
                     static_cast<T*>(v)->reset(value);
+                    (void)object.release();
                 }
                 return true;
             };

@@ -8,13 +8,13 @@
 /// lights the world.
 class Sun : public Component {
 public:
-    Color color = Color::Hex(0xfff1d6);
-    float intensity = 0.75f;
+    Color color = Color::Hex(0xfff0d8);
+    float intensity = 0.6f;
     /// The light from the sky above and bounced from the ground below: nothing is ever black.
-    Color skyAmbient = Color::Hex(0xb9cde0);
-    Color groundAmbient = Color::Hex(0x8c8478);
+    Color skyAmbient = Color::Hex(0x9eabbd);
+    Color groundAmbient = Color::Hex(0x7f776c);
     /// How much of the sun a shadow takes away, 0..1.
-    float shadowStrength = 0.6f;
+    float shadowStrength = 0.5f;
     /// Shadows reach this far from the main camera.
     float shadowDistance = 60;
 

@@ -24,7 +24,8 @@ namespace Scenes {
 
 using Builder = std::function<void(Scene&)>;
 
-/// The build index is the order of these calls.
+/// Into the running engine; the build index is the order of these calls. A name registered again keeps its index and
+/// takes the new builder.
 void Register(std::string name, Builder builder);
 
 /// Loads enter in the order they were asked for. Throws for a scene that is not registered.

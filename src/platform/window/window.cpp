@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -38,12 +41,25 @@ void AskForContext(bool multisampled) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>()) {
+    // Without a display SDL would quietly fall back to drawing offscreen; that must be asked for by name.
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    bool wantsOffscreen = requested && std::string_view(requested) == "offscreen";
+    auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!requested && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        throw WindowError(
+            "No display to open the game's window on: DISPLAY is not set "
+            "(SDL_VIDEODRIVER=offscreen draws without one)");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(fmt::format("No display to open the game's window on ({})", SDL_GetError()));
     const char* driver = SDL_GetCurrentVideoDriver();
     _offscreen = driver && std::string_view(driver) == "offscreen";
+    if ((_offscreen && !wantsOffscreen) || (driver && std::string_view(driver) == "dummy"))
+        throw WindowError("No display to open the game's window on (SDL_VIDEODRIVER=offscreen draws without one)");
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // First with multisampling on the window itself; a display that cannot do that still gets smooth edges, drawn
@@ -61,10 +77,8 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
         SDL_DestroyWindow(_device->window);
         _device->window = nullptr;
     }
-    if (!_device->window)
-        throw WindowError(fmt::format("Cannot open a window on this display ({})", SDL_GetError()));
-    if (!_device->context)
-        throw WindowError(fmt::format("This display offers no OpenGL ES 3 ({})", SDL_GetError()));
+    if (!_device->window) throw WindowError(fmt::format("Cannot open a window on this display ({})", SDL_GetError()));
+    if (!_device->context) throw WindowError(fmt::format("This display offers no OpenGL ES 3 ({})", SDL_GetError()));
     SDL_GL_MakeCurrent(_device->window, _device->context);
     // The loop paces itself; a swap that waits for the display would only add to that.
     SDL_GL_SetSwapInterval(0);
@@ -94,46 +108,36 @@ void Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT:
-            engine.RequestQuit();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::ReportPress(finger(event.button.x, event.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) Input::ReportMove(finger(event.motion.x, event.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::ReportRelease();
-            break;
-        case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::ReportBack();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                Input::Reset();
-                engine.SetPaused(true);
+            case SDL_QUIT: engine.RequestQuit(); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) Input::ReportPress(finger(event.button.x, event.button.y));
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                engine.SetPaused(false);
+            case SDL_MOUSEMOTION:
+                if (event.motion.state & SDL_BUTTON_LMASK) Input::ReportMove(finger(event.motion.x, event.motion.y));
                 break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                _minimised = true;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) Input::ReportRelease();
                 break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-                _minimised = false;
-                UpdateSize();
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::ReportBack();
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                UpdateSize();
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Input::Reset();
+                        engine.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetPaused(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        _minimised = false;
+                        UpdateSize();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
+                    case SDL_WINDOWEVENT_CLOSE: engine.RequestQuit(); break;
+                }
                 break;
-            case SDL_WINDOWEVENT_CLOSE:
-                engine.RequestQuit();
-                break;
-            }
-            break;
         }
     }
 }

@@ -1,0 +1,213 @@
+#include "content/showcase/showcase.h"
+
+#include "content/showcase/palette.h"
+#include "content/showcase/showcase_director.h"
+#include "content/showcase/toy_models.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sun.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scenes.h"
+
+using MeshKit::Pose;
+
+namespace Showcase {
+namespace {
+
+/// The layer of the turntable that only the picture camera sees.
+constexpr int PictureLayer = 8;
+constexpr float StreetStart = -40, StreetEnd = 260;
+constexpr float RoadHalfWidth = 4;
+
+SharedMaterial Plain() {
+    static const SharedMaterial material = Share(Material{});
+    return material;
+}
+
+/// Lane markings lie on the asphalt; the depth bias keeps them on top without a gap under them.
+SharedMaterial Paint() {
+    static const SharedMaterial material = Share(Material{.depthBias = 4});
+    return material;
+}
+
+void AddScenery(SceneObject& parent, std::string name, Mesh mesh, Vec3 position, float yaw = 0,
+                const SharedMaterial& material = Plain()) {
+    SceneObject& object = parent.AddChild(std::move(name), position);
+    object.SetLocalEulerAngles({0, yaw, 0});
+    object.Add<MeshRenderer>(Share(std::move(mesh)), material, true);
+}
+
+void BuildRoad(SceneObject& street) {
+    float length = StreetEnd - StreetStart, middle = (StreetStart + StreetEnd) / 2;
+    AddScenery(street, "Ground", MeshKit::Quad({700, 700}, palette::Grass), {0, -0.12f, middle});
+    AddScenery(street, "Asphalt", MeshKit::Box({RoadHalfWidth * 2, 0.1f, length}, palette::Asphalt),
+               {0, -0.05f, middle});
+
+    // Markings: dashes down the middle, solid edges, a zebra crossing with its stop lines.
+    Mesh markings;
+    for (float z = StreetStart; z < StreetEnd; z += 6)
+        MeshKit::Append(markings, {MeshKit::Quad({0.18f, 3}, palette::LaneWhite), Pose({0, 0, z})});
+    for (float side : {-1.f, 1.f})
+        MeshKit::Append(markings, {MeshKit::Quad({0.14f, length}, palette::LaneWhite),
+                                   Pose({side * (RoadHalfWidth - 0.35f), 0, middle})});
+    for (float crossing : {38.f, 128.f}) {
+        for (float x = -3.2f; x <= 3.3f; x += 0.9f)
+            MeshKit::Append(markings, {MeshKit::Quad({0.5f, 3.2f}, palette::LaneWhite), Pose({x, 0, crossing})});
+        for (float side : {-1.f, 1.f})
+            MeshKit::Append(markings, {MeshKit::Quad({RoadHalfWidth - 0.4f, 0.35f}, palette::LaneWhite),
+                                       Pose({side * RoadHalfWidth / 2, 0, crossing - side * 2.6f})});
+    }
+    AddScenery(street, "Markings", std::move(markings), {0, 0.002f, 0}, 0, Paint());
+
+    // Kerbs are swept along the road's edges; pavements sit between them and the houses.
+    const Vec2 kerb[] = {{-0.15f, -0.05f}, {-0.15f, 0.16f}, {0.15f, 0.16f}, {0.15f, -0.05f}};
+    for (float side : {-1.f, 1.f}) {
+        const Vec3 edge[] = {{side * (RoadHalfWidth + 0.15f), 0, StreetStart},
+                             {side * (RoadHalfWidth + 0.15f), 0, StreetEnd}};
+        AddScenery(street, "Kerb",
+                   MeshKit::Extrude({.profile = kerb, .path = edge, .color = palette::Kerb, .capEnds = true}), {});
+        AddScenery(street, "Pavement", MeshKit::Box({3.4f, 0.14f, length}, palette::Pavement),
+                   {side * (RoadHalfWidth + 1.85f), 0.07f, middle});
+    }
+}
+
+void BuildHouses(SceneObject& street) {
+    int style = 0;
+    for (float side : {-1.f, 1.f}) {
+        float z = StreetStart;
+        while (z < StreetEnd) {
+            float width = 7 + float((style * 7) % 4);
+            float depth = 7 + float((style * 3) % 3);
+            int floors = 2 + (style * 5) % 3;
+            // Fronts face the road: houses on the right turn their front (-z) towards -x.
+            float yaw = side > 0 ? -90 : 90;
+            AddScenery(street, "House", ToyModels::House(width, depth, floors, style),
+                       {side * (RoadHalfWidth + 3.6f + depth / 2), 0, z + width / 2}, yaw);
+            z += width + 1.2f;
+            style++;
+        }
+        for (float treeZ = StreetStart + 4; treeZ < StreetEnd; treeZ += 11)
+            AddScenery(street, "Tree", ToyModels::Tree(3.2f + float(int(treeZ) % 3) * 0.3f),
+                       {side * (RoadHalfWidth + 1.4f), 0.14f, treeZ});
+        for (float lampZ = StreetStart + 9; lampZ < StreetEnd; lampZ += 22)
+            AddScenery(street, "Lamp", ToyModels::StreetLamp(), {side * (RoadHalfWidth + 0.7f), 0.14f, lampZ},
+                       side > 0 ? 180 : 0);
+        for (float benchZ = StreetStart + 15; benchZ < StreetEnd; benchZ += 33)
+            AddScenery(street, "Bench", ToyModels::Bench(), {side * (RoadHalfWidth + 2.7f), 0.14f, benchZ},
+                       side > 0 ? -90 : 90);
+    }
+}
+
+SceneObject& BuildCab(SceneObject& parent, std::string name, Vec3 position, ShowcaseDirector* director) {
+    SceneObject& cab = parent.AddChild(std::move(name), position);
+    cab.Add<MeshRenderer>(Share(ToyModels::CabBody()), Plain());
+    static const SharedMesh wheel = Share(ToyModels::Wheel());
+    for (float side : {-1.f, 1.f})
+        for (float end : {-1.f, 1.f}) {
+            SceneObject& spinner = cab.AddChild(
+                "Wheel", {side * ToyModels::WheelTrack, ToyModels::WheelRadius, end * ToyModels::WheelBase});
+            // The left wheels are the right ones mirrored, hub outwards.
+            spinner.SetLocalScale({side, 1, 1});
+            spinner.Add<MeshRenderer>(wheel, Plain());
+            if (director) director->wheels.emplace_back(spinner);
+        }
+    return cab;
+}
+
+/// A round marker with a ring, drawn once.
+SharedTexture MarkerTexture() {
+    constexpr int Size = 64;
+    Image image(Size, Size);
+    for (int y = 0; y < Size; y++)
+        for (int x = 0; x < Size; x++) {
+            float dx = (float(x) + 0.5f) / Size * 2 - 1, dy = (float(y) + 0.5f) / Size * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            float alpha = Clamp01((1 - r) * 20);
+            Color color = r > 0.72f ? palette::PanelWhite : r > 0.3f ? Color::Hex(0xff7a2f) : palette::PanelWhite;
+            image.SetPixel(x, y, color.WithAlpha(alpha));
+        }
+    return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
+}
+
+}  // namespace
+
+void Build(Scene& scene, Options options) {
+    SceneObject& world = scene.Add("Street");
+    BuildRoad(world);
+    BuildHouses(world);
+
+    SceneObject& sun = scene.Add("Sun");
+    sun.SetLocalEulerAngles({58, 35, 0});
+    sun.Add<Sun>();
+    scene.Add("Fog").Add<Fog>().start = 45;
+
+    SceneObject& directorObject = scene.Add("Director");
+    auto& director = directorObject.Add<ShowcaseDirector>();
+    director.cab = BuildCab(world, "Cab", {-RoadHalfWidth / 2, 0, 0}, &director);
+
+    SceneObject& eye = scene.Add("Main Camera");
+    eye.SetTag("MainCamera");
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 48;
+    camera.farClip = 130;
+    camera.clearColor = palette::Sky;
+    camera.layerMask = AllLayers & ~MaskOf(PictureLayer);
+    camera.mirrored = options.mirrored;
+    director.camera = camera;
+    eye.SetPosition(director.cab->Position() + director.cameraOffset);
+    eye.LookAt(director.cab->Position() + Vec3(0, 0, director.lookAhead));
+
+    // The guide line runs on the road ahead of the cab, fading out.
+    auto& guide = world.AddChild("Guide").Add<LineRenderer>();
+    guide.alignment = LineAlignment::Flat;
+    guide.width = 0.7f;
+    guide.gradient = Gradient(palette::Guide.WithAlpha(0.9f), palette::Guide.WithAlpha(0));
+    director.guide = guide;
+
+    // Pick-up markers float over the pavement, turned to the camera.
+    SharedTexture marker = MarkerTexture();
+    for (float z : {30.f, 75.f, 120.f}) {
+        SceneObject& sprite = world.AddChild("Marker", {-RoadHalfWidth - 1.6f, 2.2f, z});
+        sprite.Add<SpriteRenderer>(marker, Vec2(1.4f));
+    }
+
+    // Bills burst from the road and are steered into the cab.
+    auto& bills = world.AddChild("Bills").Add<ParticleSystem>();
+    bills.playOnEnable = false;
+    bills.burst = 18;
+    bills.startColor = palette::Bill;
+    bills.endColor = palette::Bill.Lighter(0.3f);
+    bills.lifetime = {1.4f, 1.6f};
+    bills.speed = {3, 6};
+    bills.size = {0.35f, 0.5f};
+    bills.endSize = 0.8f;
+    director.bills = bills;
+
+    // The cab's twin on a turntable far away, which only the picture camera sees.
+    SceneObject& stage = scene.Add("Picture stage", {1000, 0, 0});
+    stage.SetLayer(PictureLayer);
+    SceneObject& turntable = stage.AddChild("Turntable");
+    BuildCab(turntable, "Cab", {}, nullptr);
+    turntable.SetLayerWithChildren(PictureLayer);
+    director.turntable = turntable;
+    SceneObject& pictureEye = stage.AddChild("Picture Camera", {0, 3.2f, -6.5f});
+    pictureEye.LookAt(stage.Position() + Vec3(0, 0.7f, 0));
+    auto& pictureCamera = pictureEye.Add<Camera>();
+    pictureCamera.fieldOfView = 35;
+    pictureCamera.layerMask = MaskOf(PictureLayer);
+    pictureCamera.clearColor = Color::Hex(0xffe9a8);
+    pictureCamera.fog = false;
+    pictureCamera.shadows = false;
+    pictureCamera.target = director.picture = Texture::RenderTarget(256, 256);
+}
+
+void Register(Options options) {
+    Scenes::Register("Showcase", [options](Scene& scene) { Build(scene, options); });
+}
+
+}  // namespace Showcase

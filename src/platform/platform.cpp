@@ -1,0 +1,41 @@
+#include "platform/platform.h"
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/device/platform_settings.h"
+#include "platform/app/phone_application.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/local_file_system.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/outbox/file_outbox.h"
+#include "platform/preferences/preference_store.h"
+#include "platform/settings/platform_settings_file.h"
+
+Platform::Platform(Options options) {
+    auto folder = DataFolder::Resolve(options.dataFolder);
+    auto application =
+        std::make_unique<PhoneApplication>(PhoneApplication::Options{.dataFolder = folder,
+                                                                     .version = options.version,
+                                                                     .debug = options.debug,
+                                                                     .assetsFolder = options.assetsFolder});
+
+    auto files = std::make_unique<LocalFileSystem>();
+    files->CreateDirectories(folder);
+    auto settings = std::make_unique<PlatformSettings>(ReadPlatformSettings(*files, folder));
+    auto preferences = std::make_unique<PreferenceStore>(*files, folder / "preferences.json");
+    auto outbox = std::make_unique<FileOutbox>(*files, folder / "outbox");
+    auto http =
+        std::make_unique<CurlHttpClient>([routes = *settings](std::string_view url) { return routes.Route(url); });
+
+    Log::Info("The data folder is '{}'.", folder.string());
+    Device::Install(std::move(application));
+    Device::Install(std::move(files));
+    Device::Install(std::move(settings));
+    Device::Install(std::move(preferences));
+    Device::Install(std::move(outbox));
+    Device::Install(std::move(http));
+}
+
+Platform::~Platform() {
+    Device::Uninstall();
+}

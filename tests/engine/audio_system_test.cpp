@@ -1,0 +1,71 @@
+#include "audio_test.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/engine_sound.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+std::shared_ptr<const AudioClip> Tone(float seconds) {
+    return SineClip(seconds);
+}
+
+}  // namespace
+
+using SilentAudioTest = EngineTest;
+
+TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
+    AudioSystem& audio = AudioSystem::Current();
+    audio.UseDevice(nullptr);
+    EXPECT_EQ(audio.Device(), nullptr);
+
+    SceneObject& object = Scenes::NewObject("Speaker");
+    AudioSource& once = object.Add<AudioSource>();
+    once.SetClip(Tone(0.5f));
+    AudioSource& looped = object.Add<AudioSource>();
+    looped.SetClip(Tone(0.5f));
+    looped.SetLoop(true);
+    looped.SetPitch(2);
+    EngineSound& engineSound = object.Add<EngineSound>();
+    once.Play();
+    looped.Play();
+    once.PlayOneShot(Tone(0.2f));
+
+    StepSeconds(0.25f);
+    EXPECT_TRUE(once.IsPlaying());
+    EXPECT_NEAR(once.Time(), 0.25f, 0.02f);
+    EXPECT_TRUE(engineSound.IsPlaying());
+    once.Pause();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(once.Time(), 0.25f, 0.02f);
+    once.UnPause();
+    StepSeconds(0.35f);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looped.IsPlaying());
+    EXPECT_LT(looped.Time(), 0.5f);
+}
+
+TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) {
+    // Whether this machine has speakers is not up to the test; either way nothing is an error.
+    SceneObject& object = Scenes::NewObject("Speaker");
+    AudioSource& source = object.Add<AudioSource>();
+    source.SetClip(Tone(0.1f));
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    if (!AudioSystem::Current().Device()) EXPECT_EQ(log.Count("No sound device"), 1);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, ADeviceChosenLaterStopsWhatWasPlayingAndServesWhatComesNext) {
+    AudioSource& source = Scenes::NewObject("Speaker").Add<AudioSource>();
+    source.SetClip(SineClip(5));
+    source.Play();
+    Listen(0.1f);
+    auto loopback = AudioDevice::OpenLoopback(Rate);
+    AudioDevice* next = loopback.get();
+    audio.UseDevice(std::move(loopback));
+    device = next;
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+}

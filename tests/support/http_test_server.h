@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+/// What the test server does with a request for one path.
+struct TestReply {
+    enum class Fault {
+        None,
+        /// Reads the request and closes the connection without a word.
+        CloseBeforeAnswer,
+        /// Promises the whole body, sends half of it and closes.
+        CloseMidBody,
+        /// Answers with a status line that is not HTTP.
+        MalformedStatus,
+    };
+
+    int status = 200;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    /// Holds the answer until `HttpTestServer::Release` or the server stops.
+    bool hold = false;
+    Fault fault = Fault::None;
+};
+
+/// A small web server on 127.0.0.1 at a port of the system's choosing, for tests of the web client. Each connection
+/// is answered on a thread of its own, so a held answer does not stop the others. Unknown paths get 404.
+class HttpTestServer {
+public:
+    struct Received {
+        std::string method;
+        /// Without the query.
+        std::string path;
+        std::string target;
+        std::vector<std::pair<std::string, std::string>> headers;
+        std::string body;
+
+        /// Empty when the header is absent; names compare without regard to case.
+        std::string Header(std::string_view name) const;
+    };
+
+    HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    ~HttpTestServer();
+
+    int Port() const { return _port; }
+    /// "http://127.0.0.1:<port>" followed by the path.
+    std::string Url(std::string_view path) const;
+
+    void On(std::string path, TestReply reply);
+    void Redirect(std::string from, std::string to, int status = 302);
+    /// Lets every held answer go, and those that come later.
+    void Release();
+
+    std::vector<Received> Requests() const;
+    int RequestCount() const;
+
+private:
+    void Accept();
+    void Serve(int connection);
+    void Answer(int connection, const Received& request);
+
+    int _listener = -1;
+    int _port = 0;
+    std::atomic<bool> _stopping = false;
+    bool _released = false;
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::map<std::string, TestReply> _replies;
+    std::vector<Received> _received;
+    std::vector<std::thread> _connections;
+    std::thread _acceptor;
+};
