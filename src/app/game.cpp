@@ -2,9 +2,13 @@
 
 #include <charconv>
 
+#include "content/showcase/showcase.h"
 #include "engine/engine.h"
 
-void ComposeGame(Engine&, const GameOptions&) {}
+void ComposeGame(Engine&, const GameOptions&) {
+    // Until the game has scenes of its own, both programs show the engine's test street.
+    Showcase::Register({});
+}
 
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
     const std::size_t cross = text.find('x');

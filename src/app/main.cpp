@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "app/game.h"
-#include "content/showcase/showcase.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
@@ -45,12 +44,10 @@ int main(int argc, char** argv) {
     CLI::App app{"Fareloop: carry passengers through the traffic of eleven cities."};
     std::filesystem::path dataDir = DefaultDataDir();
     std::string size = "540x960";
-    bool mirrored = false;
     app.add_option("--data-dir", dataDir, "Where saves and preferences live");
     app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")->check([](const std::string& text) {
         return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT, such as 540x960";
     });
-    app.add_flag("--mirrored", mirrored, "Shows the street as in a city that drives on the right");
     CLI11_PARSE(app, argc, argv);
 
     std::error_code error;
@@ -84,8 +81,6 @@ int main(int argc, char** argv) {
     constexpr bool DebugBuild = true;
 #endif
     ComposeGame(engine, {.dataDir = dataDir, .debug = DebugBuild});
-    // The first scene registered is the one that starts: the test street shows only while the game has none.
-    Showcase::Register({.mirrored = mirrored});
     engine.Start();
 
     using Clock = std::chrono::steady_clock;
