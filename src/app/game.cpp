@@ -4,6 +4,13 @@
 
 #include "content/showcase/showcase.h"
 #include "engine/engine.h"
+#include "platform/platform.h"
+
+std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
+    Platform::Options platform{.version = options.appVersion, .debug = options.debug};
+    if (!options.dataDir.empty()) platform.dataFolder = options.dataDir;
+    return std::make_unique<Platform>(platform);
+}
 
 void ComposeGame(Engine&, const GameOptions&) {
     // Until the game has scenes of its own, both programs show the engine's test street.
