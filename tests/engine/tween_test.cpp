@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/curve.h"
 #include "engine/core/frame_time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_runner.h"
@@ -120,6 +121,16 @@ TEST_F(TweenTest, EasesOutQuadByDefaultAndFollowsTheFrames) {
     EXPECT_EQ(value.value, 1);
     EXPECT_TRUE(tween.IsComplete());
     EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, DesignersCurveShapesTheProgress) {
+    Tween tween = FloatTo(10, 1).SetEase(Curve{{0, 0}, {0.5f, 0.1f}, {1, 1}});
+    Step(30);
+    EXPECT_NEAR(value.value, 1, 1e-3f);
+    Step(15);
+    EXPECT_NEAR(value.value, 5.5f, 1e-3f);
+    Step(15);
+    EXPECT_EQ(value.value, 10);
 }
 
 TEST_F(TweenTest, MovesScalesAndRotatesSceneObjects) {
@@ -424,6 +435,34 @@ TEST_F(TweenTest, KeptTweenRestartsFromItsStartDelayIncluded) {
     StepSeconds(0.35f);
     EXPECT_EQ(value.value, 1);
     EXPECT_TRUE(toast.IsComplete());
+}
+
+TEST_F(TweenTest, NestedSequencesPlayAsPartsAndCyclesAreRefused) {
+    Sequence inner = Tweens::NewSequence();
+    inner.Append(Tweens::MoveLocal(object, {1, 0, 0}, 0.5f)).Append(Tweens::Scale(object, 2, 0.5f));
+    Sequence outer = Tweens::NewSequence();
+    outer.Append(inner).Append(FloatTo(1, 0.5f));
+    inner.Append(outer);
+    outer.Append(outer);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("one sequence only")));
+    EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(object.LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(value.value, 0);
+    StepSeconds(1);
+    EXPECT_EQ(object.LocalScale(), Vec3(2));
+    EXPECT_EQ(value.value, 1);
+    EXPECT_FALSE(inner.IsActive()) << "a part ends with its sequence";
+}
+
+TEST_F(TweenTest, AFailingSetterEndsOnlyItsOwnTween) {
+    Tweens::Float(
+        nullptr, [] { return 0.f; }, [](float) { throw InvalidOperationException("no such bar"); }, 1, 1);
+    Tween healthy = FloatTo(1, 0.5f);
+    Step(30);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("no such bar")));
+    EXPECT_EQ(value.value, 1);
+    EXPECT_EQ(Engine::Module<TweenRunner>().RunningCount(), 0);
 }
 
 TEST_F(TweenTest, TweensMadeByCallbacksBeginOnTheNextStep) {

@@ -15,11 +15,16 @@ bool Animator::GetBool(std::string_view name) const {
     return found && found->on;
 }
 
+Animator::Switch& Animator::FindOrAdd(std::string_view name) {
+    for (Switch& each : _switches)
+        if (each.name == name) return each;
+    return _switches.emplace_back(Switch{std::string(name)});
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
-    auto* found = const_cast<Switch*>(Find(name));
-    if (!found) found = &_switches.emplace_back(Switch{std::string(name)});
-    if (value && !found->on) found->secondsOn = 0;
-    found->on = value;
+    Switch& found = FindOrAdd(name);
+    if (value && !found.on) found.secondsOn = 0;
+    found.on = value;
 }
 
 float Animator::Weight(std::string_view name) const {

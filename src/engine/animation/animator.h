@@ -58,6 +58,7 @@ private:
     };
 
     const Switch* Find(std::string_view name) const;
+    Switch& FindOrAdd(std::string_view name);
 
     std::vector<Switch> _switches;
     std::vector<Limb> _limbs;

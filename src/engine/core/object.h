@@ -30,6 +30,7 @@ public:
     Object() = default;
     /// A copy is another object, with an id of its own.
     Object(const Object&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an object keeps its own id, so there is nothing to copy.
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 

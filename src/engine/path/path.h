@@ -15,7 +15,7 @@ enum class PathSpace {
 };
 
 /// A path placed in a scene: the editable curves, and their vertices in world space for following by distance.
-/// Road pieces carry one each; the level joins them end to start.
+/// Pieces of a route carry one each and are joined end to start (see `SetAnchorInWorld`).
 class Path final : public Component {
 public:
     Path() = default;

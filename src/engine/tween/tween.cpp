@@ -11,7 +11,12 @@
     return *this
 
 Tween& Tween::SetEase(Ease ease) {
+    if (_core) _core->curve.reset();
     FARELOOP_SET(ease, ease);
+}
+
+Tween& Tween::SetEase(const Curve& curve) {
+    FARELOOP_SET(curve, curve);
 }
 
 Tween& Tween::SetDelay(float seconds) {

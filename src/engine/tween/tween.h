@@ -8,6 +8,8 @@
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
 
+class Curve;
+
 namespace detail {
 class TweenCore;
 }
@@ -36,6 +38,8 @@ public:
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : _core(std::move(core)) {}
 
     Tween& SetEase(Ease ease);
+    /// A designer's curve from run time (0..1) to progress; it lands on the end when it ends at 1.
+    Tween& SetEase(const Curve& curve);
     Tween& SetDelay(float seconds);
     /// `loops` runs in all; -1 for ever.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);

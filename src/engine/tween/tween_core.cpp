@@ -18,7 +18,8 @@ TweenCore& TweenCore::Root() {
 
 float TweenCore::Progress(int run, float fraction) const {
     bool back = loopType == LoopType::Yoyo && run % 2 == 1;
-    return Eased(ease, back ? 1 - fraction : fraction);
+    float t = back ? 1 - fraction : fraction;
+    return curve ? curve->Evaluate(t) : Eased(ease, t);
 }
 
 void TweenCore::Call(const std::function<void()>& callback) const {

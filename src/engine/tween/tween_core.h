@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/curve.h"
 #include "engine/tween/tween.h"
 
 namespace detail {
@@ -21,6 +22,8 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
+    /// Instead of `ease`, when set.
+    std::optional<Curve> curve;
     bool unscaled = false;
     bool relative = false;
     bool autoKill = true;

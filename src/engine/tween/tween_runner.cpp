@@ -33,7 +33,15 @@ void TweenRunner::Advance(float scaledSeconds, float realSeconds) {
             continue;
         }
         if (!tween->playing || tween->completed) continue;
-        tween->GoTo(tween->position + (tween->unscaled ? realSeconds : scaledSeconds));
+        try {
+            tween->GoTo(tween->position + (tween->unscaled ? realSeconds : scaledSeconds));
+        } catch (...) {
+            // A getter or setter that fails would fail again every frame: this tween is over, the others go on.
+            Log::Exception();
+            tween->killed = true;
+            Ended(tween);
+            continue;
+        }
         if (tween->completed && !tween->killed) {
             Ended(tween);
             if (tween->autoKill && tween->onKill && !tween->TargetLost()) Log::Guarded(tween->onKill);

@@ -1,6 +1,8 @@
 #include "engine/tween/tweens.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/tween/punch_tween.h"
+#include "engine/tween/rotate_tween.h"
 #include "engine/tween/sequence_core.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/tween/value_tween.h"
@@ -19,41 +21,6 @@ Tween MakeValue(Ref<Object> target, std::function<T()> get, std::function<void(T
     return Start(std::make_shared<detail::ValueTween<T>>(std::move(get), std::move(set), to), std::move(target),
                  seconds);
 }
-
-/// Turns through Euler angles or the shorter way, decided when it begins, since `SetRelative` comes after making.
-class RotateTween final : public detail::TweenCore {
-public:
-    RotateTween(SceneObject& object, Vec3 degrees, RotateMode mode, bool local)
-        : _object(object), _degrees(degrees), _mode(mode), _local(local) {}
-
-protected:
-    void Begin() override {
-        _byAngles = relative || _mode == RotateMode::Beyond360;
-        _startAngles = _local ? _object.LocalEulerAngles() : _object.EulerAngles();
-        _endAngles = relative ? _startAngles + _degrees : _degrees;
-        _startRotation = _local ? _object.LocalRotation() : _object.Rotation();
-        _endRotation = Euler(_endAngles);
-    }
-    void Apply(float progress) override {
-        Quat rotation = progress == 1 ? _endRotation
-                        : _byAngles   ? Euler(detail::Blend(_startAngles, _endAngles, progress))
-                                      : detail::Blend(_startRotation, _endRotation, progress);
-        if (_local)
-            _object.SetLocalRotation(rotation);
-        else
-            _object.SetRotation(rotation);
-    }
-
-private:
-    // The runner never steps a tween whose target is gone, and objects are freed only at the frame's end.
-    SceneObject& _object;
-    Vec3 _degrees;
-    RotateMode _mode;
-    bool _local;
-    bool _byAngles = false;
-    Vec3 _startAngles{0}, _endAngles{0};
-    Quat _startRotation = NoRotation, _endRotation = NoRotation;
-};
 
 Tween Punch(SceneObject& object, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 punch, float seconds,
             int swings, float elasticity) {
@@ -194,11 +161,11 @@ Tween Scale(SceneObject& object, float to, float seconds) {
 }
 
 Tween Rotate(SceneObject& object, Vec3 degrees, float seconds, RotateMode mode) {
-    return Start(std::make_shared<RotateTween>(object, degrees, mode, false), object, seconds);
+    return Start(std::make_shared<detail::RotateTween>(object, degrees, mode, false), object, seconds);
 }
 
 Tween RotateLocal(SceneObject& object, Vec3 degrees, float seconds, RotateMode mode) {
-    return Start(std::make_shared<RotateTween>(object, degrees, mode, true), object, seconds);
+    return Start(std::make_shared<detail::RotateTween>(object, degrees, mode, true), object, seconds);
 }
 
 Tween PunchPosition(SceneObject& object, Vec3 punch, float seconds, int swings, float elasticity) {
