@@ -18,13 +18,30 @@ constexpr Color Red = Color::Hex(0xff0000), Green = Color::Hex(0x00ff00), Blue =
 
 class DrawingTest : public EngineTest {
 protected:
+    /// One window for the whole test program. It is never closed: closing it unloads the GL driver, whose own
+    /// allocations the leak checker would then report as ours.
+    static Window* SharedWindow(std::string& error) {
+        static std::string failure;
+        static Window* window = []() -> Window* {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            try {
+                return new Window(WindowOptions{.width = 160, .height = 120});
+            } catch (const std::exception& problem) {
+                failure = problem.what();
+                return nullptr;
+            }
+        }();
+        error = failure;
+        return window;
+    }
+
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        if (!SharedWindow(error)) GTEST_SKIP() << "no window here: " << error;
         try {
-            window = std::make_unique<Window>(WindowOptions{.width = 160, .height = 120});
             graphics.StartDevice();
-        } catch (const std::exception& error) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << error.what();
+        } catch (const std::exception& problem) {
+            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
         }
         graphics.SetOffscreen(true);
         Screen::Resize(160, 120);
@@ -75,7 +92,6 @@ protected:
     }
 
     Graphics& graphics = Graphics::Current();
-    std::unique_ptr<Window> window;
     Camera* camera = nullptr;
 };
 
