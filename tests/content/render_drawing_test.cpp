@@ -7,9 +7,10 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
-#include "platform/window/window.h"
+#include "render_test_window.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -18,26 +19,9 @@ constexpr Color Red = Color::Hex(0xff0000), Green = Color::Hex(0x00ff00), Blue =
 
 class DrawingTest : public EngineTest {
 protected:
-    /// One window for the whole test program. It is never closed: closing it unloads the GL driver, whose own
-    /// allocations the leak checker would then report as ours.
-    static Window* SharedWindow(std::string& error) {
-        static std::string failure;
-        static Window* window = []() -> Window* {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            try {
-                return new Window(WindowOptions{.width = 160, .height = 120});
-            } catch (const std::exception& problem) {
-                failure = problem.what();
-                return nullptr;
-            }
-        }();
-        error = failure;
-        return window;
-    }
-
     void SetUp() override {
         std::string error;
-        if (!SharedWindow(error)) GTEST_SKIP() << "no window here: " << error;
+        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
         try {
             graphics.StartDevice();
         } catch (const std::exception& problem) {
@@ -131,6 +115,23 @@ TEST_F(DrawingTest, TheMirrorShowsTheRightOnTheLeftWhereWorldToScreenSaysSo) {
         EXPECT_EQ(right.x > 80, !mirrored);
         EXPECT_TRUE(Near(PixelAt(image, right), Green)) << "mirrored " << mirrored;
         EXPECT_TRUE(Near(PixelAt(image, camera->WorldToScreen({-2, 0, 0})), Blue)) << "mirrored " << mirrored;
+    }
+}
+
+TEST_F(DrawingTest, SpritesFacingTheCameraAreNeverMirrored) {
+    // Red on the picture's left, green on its right, as an emoji or a sign would be.
+    Image picture(2, 1);
+    picture.SetPixel(0, 0, Red);
+    picture.SetPixel(1, 0, Green);
+    auto& sprite = Scenes::NewObject("Sign").Add<SpriteRenderer>(
+        std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest), Vec2(3));
+    sprite.blend = BlendMode::Opaque;
+    for (bool mirrored : {false, true}) {
+        camera->mirrored = mirrored;
+        Image image = Draw();
+        Vec3 middle = camera->WorldToScreen({0, 0, 0});
+        EXPECT_TRUE(Near(PixelAt(image, middle - Vec3(15, 0, 0)), Red)) << "mirrored " << mirrored;
+        EXPECT_TRUE(Near(PixelAt(image, middle + Vec3(15, 0, 0)), Green)) << "mirrored " << mirrored;
     }
 }
 
