@@ -11,21 +11,14 @@
 #include <thread>
 
 #include "app/game.h"
-#include "content/showcase/showcase.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "platform/platform.h"
 #include "platform/window/window.h"
 
 namespace {
-
-std::filesystem::path DefaultDataDir() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "fareloop";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "fareloop";
-}
 
 std::atomic<bool> stopSignalled = false;
 
@@ -43,19 +36,20 @@ int Fail(std::string_view message) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Fareloop: carry passengers through the traffic of eleven cities."};
-    std::filesystem::path dataDir = DefaultDataDir();
+    GameOptions options{.debug = FARELOOP_DEBUG_BUILD};
     std::string size = "540x960";
-    bool mirrored = false;
-    app.add_option("--data-dir", dataDir, "Where saves and preferences live");
+    app.add_option("--data-dir", options.dataDir, "Where saves and preferences live");
     app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")->check([](const std::string& text) {
         return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT, such as 540x960";
     });
-    app.add_flag("--mirrored", mirrored, "Shows the street as in a city that drives on the right");
     CLI11_PARSE(app, argc, argv);
 
-    std::error_code error;
-    std::filesystem::create_directories(dataDir, error);
-    if (error) return Fail(fmt::format("cannot use the data folder {}: {}", dataDir.string(), error.message()));
+    std::unique_ptr<Platform> platform;
+    try {
+        platform = OpenPlatform(options);
+    } catch (const std::exception& platformError) {
+        return Fail(platformError.what());
+    }
 
     WindowOptions windowOptions;
     std::tie(windowOptions.width, windowOptions.height) = *ParseWindowSize(size);
@@ -78,14 +72,7 @@ int main(int argc, char** argv) {
     }
     if (window->IsOffscreen() || !window->IsMultisampled()) graphics.SetOffscreen(true, !window->IsOffscreen());
 
-#ifdef NDEBUG
-    constexpr bool DebugBuild = false;
-#else
-    constexpr bool DebugBuild = true;
-#endif
-    ComposeGame(engine, {.dataDir = dataDir, .debug = DebugBuild});
-    // The first scene registered is the one that starts: the test street shows only while the game has none.
-    Showcase::Register({.mirrored = mirrored});
+    ComposeGame(engine, options);
     engine.Start();
 
     using Clock = std::chrono::steady_clock;

@@ -51,7 +51,9 @@ TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) 
     source.SetClip(Tone(0.1f));
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
-    if (!AudioSystem::Current().Device()) EXPECT_EQ(log.Count("No sound device"), 1);
+    if (AudioSystem::Current().Device()) return;
+    // In silence the clip's time passes with the frames.
+    EXPECT_EQ(log.Count("No sound device"), 1);
     StepSeconds(0.5f);
     EXPECT_FALSE(source.IsPlaying());
 }
@@ -68,4 +70,22 @@ TEST_F(AudioTest, ADeviceChosenLaterStopsWhatWasPlayingAndServesWhatComesNext) {
     EXPECT_FALSE(source.IsPlaying());
     source.Play();
     EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+}
+
+TEST_F(AudioTest, WhenEverySourceIsBusyFurtherSoundsKeepTimeInSilence) {
+    // Nine sources with sixteen one-shots each ask for more than the device is given.
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 9; i++) {
+        sources.push_back(&Scenes::NewObject("Crowd").Add<AudioSource>());
+        for (int shot = 0; shot < AudioSource::MostOneShots; shot++) sources.back()->PlayOneShot(SineClip(0.2f), 0.05f);
+    }
+    EXPECT_EQ(log.Count("sound sources are busy"), 1);
+    for (AudioSource* source : sources) EXPECT_TRUE(source->IsPlaying());
+    Listen(0.3f);
+    for (AudioSource* source : sources) EXPECT_FALSE(source->IsPlaying());
+
+    // The sources are free again once those have ended.
+    sources.front()->PlayOneShot(SineClip(1));
+    EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+    EXPECT_EQ(log.Count("sound sources are busy"), 1);
 }

@@ -70,6 +70,32 @@ TEST_F(UiTest, FilledImagesShowTheirShareOfTheRectangle) {
     }
 }
 
+TEST_F(UiTest, SlicedImagesKeepTheirBordersAndShrinkThemWhenTooSmall) {
+    SceneObject& canvas = MakeCanvas();
+    UiImage& frame = *Box(canvas, "Frame", {400, 200}).Get<UiImage>();
+    frame.texture = std::make_shared<Texture>(Image(64, 64, Colors::White));
+    frame.slice = Vec4(16);
+    frame.sliceScale = 2;
+    auto columns = [&] {
+        const DrawList2D& list = Ui().Draw();
+        std::set<float> xs;
+        for (const Vertex2D* vertex : VerticesOf(list, list.items[0])) xs.insert(vertex->position.x - 340);
+        return std::vector<float>(xs.begin(), xs.end());
+    };
+    EXPECT_THAT(columns(), testing::ElementsAre(0, 32, 368, 400));
+    const DrawList2D& list = Ui().Draw();
+    EXPECT_EQ(list.items[0].indexCount, 9u * 6);
+    float u = 1;
+    for (const Vertex2D* vertex : VerticesOf(list, list.items[0]))
+        if (vertex->position.x == 340 + 32) u = vertex->uv.x;
+    EXPECT_FLOAT_EQ(u, 0.25f);
+    frame.Owner().Get<RectTransform>()->sizeDelta = {40, 200};
+    Vec2 left = *Ui().ScreenCenterOf(frame.Owner()) - Vec2(20, 0);
+    std::vector<float> narrow = columns();
+    for (float& x : narrow) x += 340 - left.x;
+    EXPECT_THAT(narrow, testing::ElementsAre(0, 20, 40));
+}
+
 TEST_F(UiTest, DrawingFollowsTheTreeAndCarriesGroupOpacityMasksAndGreyedControls) {
     SceneObject& back = MakeCanvas("Back");
     SceneObject& front = MakeCanvas("Front", CanvasSpace::Overlay, 1);
@@ -156,14 +182,22 @@ TEST_F(UiTest, OutlinesGoUnderTheGlyphsAndEmojiKeepTheirColours) {
 }
 
 TEST_F(UiTest, RoundedPanelsAreCutFromAGeneratedShapeOverTheirSoftShadow) {
-    const SlicedTexture& shape = GeneratedTextures::RoundedRect(20);
-    const Image& pixels = shape.texture->Pixels();
-    EXPECT_EQ(pixels.Pixel(0, 0).a, 0);
-    EXPECT_EQ(pixels.Pixel(pixels.width / 2, pixels.height / 2).a, 1);
-    EXPECT_EQ(pixels.Pixel(pixels.width / 2, 0).a, 1);
-    const SlicedTexture& soft = GeneratedTextures::RoundedRect(20, 10);
-    EXPECT_EQ(soft.texture->Pixels().Pixel(0, soft.texture->Height() / 2).a, 0);
-    EXPECT_EQ(soft.texture->Pixels().Pixel(soft.texture->Width() / 2, soft.texture->Height() / 2).a, 1);
+    auto alphaAt = [](const SlicedTexture& shape, int x, int y) {
+        const Image& pixels = shape.texture->Pixels();
+        Vec2 corner = shape.uvTopLeft * Vec2(pixels.width, pixels.height);
+        return pixels.Pixel(int(corner.x) + x, int(corner.y) + y).a;
+    };
+    SlicedTexture sharp = GeneratedTextures::RoundedRect(20);
+    EXPECT_EQ(alphaAt(sharp, 0, 0), 0);
+    EXPECT_EQ(alphaAt(sharp, sharp.size / 2, sharp.size / 2), 1);
+    EXPECT_EQ(alphaAt(sharp, sharp.size / 2, 0), 1);
+    SlicedTexture soft = GeneratedTextures::RoundedRect(20, 10);
+    EXPECT_EQ(alphaAt(soft, 0, soft.size / 2), 0);
+    EXPECT_EQ(alphaAt(soft, soft.size / 2, soft.size / 2), 1);
+    // A shape too large for the atlas gets a texture of its own.
+    SlicedTexture huge = GeneratedTextures::RoundedRect(900);
+    EXPECT_EQ(huge.texture->Width(), huge.size);
+    EXPECT_EQ(alphaAt(huge, huge.size / 2, huge.size / 2), 1);
 
     SceneObject& canvas = MakeCanvas();
     UiImage& panel = *Box(canvas, "Panel", {600, 400}).Get<UiImage>();
@@ -171,17 +205,19 @@ TEST_F(UiTest, RoundedPanelsAreCutFromAGeneratedShapeOverTheirSoftShadow) {
     panel.shadowColor = Colors::Black.WithAlpha(0.3f);
     panel.shadowOffset = {0, -16};
     panel.shadowSoftness = 30;
+    Element(canvas, "Title", {600, 100}).Add<Label>("Garage");
     const DrawList2D& list = Ui().Draw();
-    ASSERT_EQ(list.items.size(), 2u);
+    // Shadow, panel and text share the atlas: one draw, the shadow first.
+    ASSERT_EQ(list.items.size(), 1u);
+    std::vector<const Vertex2D*> vertices = VerticesOf(list, list.items[0]);
+    ASSERT_GT(vertices.size(), 2u * 9 * 6);
     float shadowBottom = 1e9f, panelBottom = 1e9f;
-    for (const Vertex2D* vertex : VerticesOf(list, list.items[0]))
-        shadowBottom = std::min(shadowBottom, vertex->position.y);
-    for (const Vertex2D* vertex : VerticesOf(list, list.items[1]))
-        panelBottom = std::min(panelBottom, vertex->position.y);
+    for (std::size_t i = 0; i < 9 * 6; i++) shadowBottom = std::min(shadowBottom, vertices[i]->position.y);
+    for (std::size_t i = 9 * 6; i < 2 * 9 * 6; i++) panelBottom = std::min(panelBottom, vertices[i]->position.y);
     EXPECT_NEAR(panelBottom, 760, 0.01f);
     EXPECT_NEAR(shadowBottom, 760 - 16 - 30, 0.01f);
-    EXPECT_NE(list.items[0].texture, list.items[1].texture);
-    EXPECT_FLOAT_EQ(VerticesOf(list, list.items[0])[0]->color.a, 0.3f);
+    EXPECT_FLOAT_EQ(vertices[0]->color.a, 0.3f);
+    EXPECT_FLOAT_EQ(vertices[9 * 6]->color.a, 1);
 }
 
 TEST_F(UiTest, AModelIsDrawnBetweenTheElementsAroundIt) {

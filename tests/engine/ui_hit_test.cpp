@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
@@ -83,12 +84,22 @@ TEST_F(UiTest, ScaledTurnedAndWorldSpaceElementsAreHitWhereTheyAreShown) {
     world.SetPosition({0, 0, 5});
     world.SetLocalScale(0.01f);
     Box(world, "Sign", {200, 100});
-    Mat4 projection = glm::perspectiveLH_NO(glm::radians(60.f), 1080.f / 1920, 0.1f, 100.f);
-    Mat4 view = glm::lookAtLH(Vec3(0), Vec3(0, 0, 1), Vec3(0, 1, 0));
-    Ui().SetWorldCamera(projection * view);
-    Vec4 clip = projection * view * Vec4(0.9f, 0.45f, 5, 1);
-    Vec2 corner = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(1080, 1920);
+    EXPECT_THAT(Names(Ui().HitTestAll({540, 960})), ElementsAre("Popped"));
+    Camera& camera = Scenes::NewObject("Camera").Add<Camera>();
+    Vec2 corner = Vec2(camera.WorldToScreen({0.9f, 0.45f, 5}));
     EXPECT_THAT(Names(Ui().HitTestAll(corner)), ElementsAre("Sign"));
     EXPECT_THAT(Names(Ui().HitTestAll(corner + Vec2(40, 0))), IsEmpty());
     EXPECT_NEAR(Ui().ScreenCenterOf(*world.Find("Sign"))->x, 540, 0.01f);
+
+    // Of two panels in the world, the nearer covers the farther; one behind the camera is not hit.
+    SceneObject& near = MakeCanvas("Near", CanvasSpace::World);
+    near.Get<RectTransform>()->sizeDelta = {100, 100};
+    near.SetPosition({0, 0, 3});
+    near.SetLocalScale(0.01f);
+    Box(near, "NearSign", {100, 100});
+    world.Get<Canvas>()->SetEnabled(false);
+    world.Get<Canvas>()->SetEnabled(true);
+    EXPECT_THAT(Names(Ui().HitTestAll({540, 960})), ElementsAre("Popped", "NearSign", "Sign"));
+    near.SetPosition({0, 0, -3});
+    EXPECT_THAT(Names(Ui().HitTestAll({540, 960})), ElementsAre("Popped", "Sign"));
 }

@@ -37,6 +37,17 @@ TEST_F(UiTest, VisibleTextsAreTheOnesAPlayerCanReadInDrawingOrder) {
     EXPECT_EQ(texts[0].object->Name(), "Cash");
 }
 
+TEST_F(UiTest, ALabelKnowsTheSizeItsTextTakes) {
+    SceneObject& canvas = MakeCanvas();
+    Label& toast = Element(canvas, "Toast", {10, 10}).Add<Label>("No AD available");
+    toast.outlineWidth = 3;
+    Vec2 oneLine = toast.PreferredSize(2000);
+    Vec2 wrapped = toast.PreferredSize(oneLine.x * 0.7f);
+    EXPECT_GT(oneLine.x, 200);
+    EXPECT_LT(wrapped.x, oneLine.x * 0.7f + 6);
+    EXPECT_NEAR(wrapped.y, 2 * (oneLine.y - 6) + 6, 1);
+}
+
 TEST_F(UiTest, ElementsAreFoundByNameOrLabelAndTappedInTheirMiddle) {
     SceneObject& canvas = MakeCanvas();
     SceneObject& button = Box(canvas, "NextButton", {400, 150}, {0, -600});

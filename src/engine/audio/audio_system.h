@@ -31,6 +31,7 @@ public:
     /// Null in silence. Opens the default output if no device was chosen yet.
     AudioDevice* Device();
 
+    /// Starts with "Master" and, under it, "Music" and "Effects"; nothing is exposed until the game names it.
     AudioMixer& Mixer() { return _mixer; }
 
     /// The listener that hears: the one enabled last. Without one, sounds are heard from the origin, facing ahead.

@@ -25,11 +25,13 @@ ALint StateOf(unsigned source) {
 
 Voice::Voice(SoundEmitter& emitter, float scale) : _system(&AudioSystem::Current()), _emitter(emitter), _scale(scale) {
     _system->Add(*this);
+    // A sound started while the game is in the background waits for it to come back.
+    _held = _system->IsPaused();
 }
 
 Voice::~Voice() {
     if (!_system) return;
-    Release(_state == State::Playing && !_held);
+    Release(IsSounding());
     _system->Remove(*this);
 }
 
@@ -81,10 +83,14 @@ void Voice::Begin() {
 
 void Voice::Stop() {
     if (_state == State::Idle && !_source) return;
-    Release(_state == State::Playing && !_held);
+    Release(IsSounding());
     _state = State::Idle;
     _time = 0;
     _pauseFade = -1;
+}
+
+bool Voice::IsSounding() const {
+    return _source && !_held && (_state == State::Playing || _pauseFade >= 0);
 }
 
 void Voice::Release(bool fade) {
@@ -144,7 +150,6 @@ float Voice::Time() const {
 }
 
 void Voice::Apply(float gain, float pitch, Vec3 direction) {
-    _gain = gain;
     _pitch = pitch;
     if (!_source) return;
     alSourcef(_source, AL_GAIN, _state == State::Playing ? gain : 0);

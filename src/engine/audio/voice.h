@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -51,6 +52,8 @@ private:
     void Apply(float gain, float pitch, Vec3 direction);
     void Update(float realSeconds);
     void SetHeld(bool held);
+    /// The device is mixing it, so cutting it off would click.
+    bool IsSounding() const;
     /// Gives the device's source back; the voice is silent from then on.
     void Release(bool fade);
     void Refill();
@@ -66,7 +69,6 @@ private:
     /// Kept in silence, or since a stream began.
     double _time = 0;
     float _pitch = 1;
-    float _gain = 0;
     /// The application is in the background.
     bool _held = false;
     /// A pause waits for its fade.

@@ -74,8 +74,8 @@ std::vector<std::uint8_t> Resample(const std::vector<float>& source, int width, 
             // Back to straight alpha: colour over coverage, both in 0..255.
             float alpha = weight > 0 ? sum[3] / weight : 0;
             for (int c = 0; c < 3; c++)
-                out[c] = std::uint8_t(
-                    std::lround(alpha > 0 ? std::clamp(sum[c] / weight * 255 / alpha, 0.f, 255.f) : 0));
+                out[c] =
+                    std::uint8_t(std::lround(alpha > 0 ? std::clamp(sum[c] / weight * 255 / alpha, 0.f, 255.f) : 0));
             out[3] = std::uint8_t(std::lround(std::clamp(alpha, 0.f, 255.f)));
         }
     return result;

@@ -12,7 +12,8 @@ constexpr int Padding = 1;
 GlyphAtlas::GlyphAtlas(int pageSize, int maxPages) : _pageSize(pageSize), _maxPages(maxPages) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
-    static GlyphAtlas atlas(2048, 4);
+    // Pages small enough that uploading one again after a new glyph is cheap.
+    static GlyphAtlas atlas(1024, 8);
     return atlas;
 }
 
@@ -21,11 +22,29 @@ const AtlasGlyph* GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int pi
     Key key{&font, glyph, pixelSize, int(std::lround(outlinePixels * 4))};
     if (auto found = _glyphs.find(key); found != _glyphs.end())
         return found->second.width > 0 ? &found->second : nullptr;
+    return Store(key, font.Rasterise(glyph, pixelSize, float(std::get<3>(key)) / 4));
+}
 
-    GlyphBitmap bitmap = font.Rasterise(glyph, pixelSize, float(std::get<3>(key)) / 4);
+const AtlasGlyph* GlyphAtlas::FindPicture(std::uint32_t id, const std::function<GlyphBitmap()>& draw) {
+    Key key{nullptr, id, 0, 0};
+    if (auto found = _glyphs.find(key); found != _glyphs.end())
+        return found->second.width > 0 ? &found->second : nullptr;
+    return Store(key, draw());
+}
+
+const AtlasGlyph& GlyphAtlas::White() {
+    constexpr std::uint32_t WhiteId = 0xFFFFFFFF;
+    const AtlasGlyph* white = FindPicture(
+        WhiteId, [] { return GlyphBitmap{.width = 4, .height = 4, .pixels = std::vector<std::uint8_t>(16, 255)}; });
+    return *white;
+}
+
+const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
     AtlasGlyph placed{
         .width = bitmap.width, .height = bitmap.height, .left = bitmap.left, .top = bitmap.top, .color = bitmap.color};
-    if (bitmap.width > 0 && bitmap.height > 0) {
+    // Too large for a page: remembered as nothing, rather than starting the atlas over for it each time.
+    if (bitmap.width + 2 * Padding > _pageSize || bitmap.height + 2 * Padding > _pageSize) placed.width = 0;
+    if (placed.width > 0 && bitmap.height > 0) {
         Page* page = nullptr;
         int x = 0, y = 0;
         if (!Place(bitmap.width, bitmap.height, page, x, y)) {

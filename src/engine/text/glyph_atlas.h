@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "engine/render/texture.h"
 
 class Font;
+struct GlyphBitmap;
 
 /// Where a rasterised glyph lies in the atlas, and how it sits against the pen, in pixels (y up).
 struct AtlasGlyph {
@@ -26,7 +28,8 @@ struct AtlasGlyph {
 
 /// Every glyph the UI has drawn, packed into a few large textures by size and outline. A glyph is rasterised the
 /// first time it is asked for at a pixel size; when the pages are full the atlas starts over, which is safe because the
-/// UI asks again for every glyph in every frame it draws.
+/// UI asks again for every glyph in every frame it draws. The shapes the UI draws in code (rounded panels, a white
+/// block for flat colour) share the pages, so that a panel, its icons and its text are one draw.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int pageSize = 1024, int maxPages = 4);
@@ -36,6 +39,10 @@ public:
 
     /// Null for a glyph with nothing to draw (a space).
     const AtlasGlyph* Find(const Font& font, std::uint32_t glyph, int pixelSize, float outlinePixels = 0);
+    /// A picture that `draw` makes the first time its `id` is asked for; null when it is empty or too large.
+    const AtlasGlyph* FindPicture(std::uint32_t id, const std::function<GlyphBitmap()>& draw);
+    /// A block of opaque white, for flat colour.
+    const AtlasGlyph& White();
 
     int PageCount() const { return int(_pages.size()); }
     /// Rises each time the atlas starts over.
@@ -50,6 +57,7 @@ private:
     };
     using Key = std::tuple<const Font*, std::uint32_t, int, int>;
 
+    const AtlasGlyph* Store(const Key& key, const GlyphBitmap& bitmap);
     bool Place(int width, int height, Page*& page, int& x, int& y);
     void Clear();
 

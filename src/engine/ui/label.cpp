@@ -36,6 +36,13 @@ const TextLayout& Label::LayoutFor(Vec2 box) const {
     return _layout;
 }
 
+Vec2 Label::PreferredSize(float maxWidth) const {
+    TextSettings wanted = settings;
+    wanted.bestFit = false;
+    TextLayout layout = LayOutText(_text, wanted, {maxWidth, 1e6f});
+    return layout.extent + Vec2(2 * outlineWidth);
+}
+
 void Label::Paint(UiPainter& painter, const UiRect& rect) {
     if (_text.empty()) return;
     const TextLayout& layout = LayoutFor(rect.Size());

@@ -25,6 +25,9 @@ public:
 
     /// The text set into a box of that size; kept until the text, the settings or the size change.
     const TextLayout& LayoutFor(Vec2 box) const;
+    /// The size the text takes when lines may be at most `maxWidth` long, with room for its outline: what a toast's
+    /// panel sizes itself to.
+    Vec2 PreferredSize(float maxWidth) const;
 
     void Paint(UiPainter& painter, const UiRect& rect) override;
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/text/glyph_atlas.h"
 #include "engine/ui/generated_textures.h"
 #include "engine/ui/ui_painter.h"
 
@@ -100,12 +101,13 @@ void PaintRounded(UiPainter& painter, const UiRect& rect, float radius, float so
     float pixels = std::max(painter.PixelsPerUnit(rect.Center()), 0.01f);
     int radiusPixels = int(std::lround(radius * pixels));
     int blurPixels = int(std::lround(softness * pixels));
-    const SlicedTexture& shape = GeneratedTextures::RoundedRect(radiusPixels, blurPixels);
-    float texel = 1.f / float(shape.texture->Width());
+    SlicedTexture shape = GeneratedTextures::RoundedRect(radiusPixels, blurPixels);
+    Vec2 texel = (shape.uvBottomRight - shape.uvTopLeft) / float(shape.size);
     float unitsPerPixel = 1 / pixels;
     UiRect outer{rect.min - Vec2(shape.spread * unitsPerPixel), rect.max + Vec2(shape.spread * unitsPerPixel)};
-    PaintSliced(painter, outer, {0, 0}, {1, 1}, Vec4(shape.border * unitsPerPixel), Vec4(shape.border * texel), color,
-                shape.texture, regions);
+    PaintSliced(painter, outer, shape.uvTopLeft, shape.uvBottomRight, Vec4(shape.border * unitsPerPixel),
+                Vec4(shape.border * texel.x, shape.border * texel.y, shape.border * texel.x, shape.border * texel.y),
+                color, shape.texture, regions);
 }
 
 }  // namespace
@@ -135,8 +137,13 @@ void UiImage::Paint(UiPainter& painter, const UiRect& rect) {
         Vec2 texels{float(texture->Width()), float(texture->Height())};
         Vec4 uvBorder = slice / Vec4(texels.x, texels.y, texels.x, texels.y);
         PaintSliced(painter, shown, uvMin, uvMax, slice * sliceScale, uvBorder, color, texture, regions);
-    } else {
+    } else if (texture) {
         PaintSliced(painter, shown, uvMin, uvMax, Vec4(0), Vec4(0), color, texture, regions);
+    } else {
+        // Flat colour samples the atlas's white block, so it joins the draws of panels and text around it.
+        const AtlasGlyph& white = GlyphAtlas::Shared().White();
+        Vec2 middle = (white.uvMin + white.uvMax) / 2.f;
+        PaintSliced(painter, shown, middle, middle, Vec4(0), Vec4(0), color, white.page, regions);
     }
     painter.state.grey = wasGrey;
 }

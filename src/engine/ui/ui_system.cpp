@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -32,6 +33,8 @@ struct UiSystem::Group {
     Mat4 targetFromWorld{1};
     Mat4 transform{1};
     bool screenSpace = true;
+    /// From the world camera, for world canvases.
+    float distance = 0;
 };
 
 namespace {
@@ -181,12 +184,22 @@ void UiSystem::Layout() {
     }
 }
 
+std::optional<Mat4> UiSystem::WorldPixelsFromWorld() const {
+    Ref<Camera> camera = _worldCamera ? _worldCamera : Camera::Main();
+    if (!camera) return std::nullopt;
+    PixelRect viewport = camera->PixelViewport();
+    Vec3 half{float(viewport.width) / 2, float(viewport.height) / 2, 1};
+    Mat4 pixelsFromClip =
+        glm::scale(glm::translate(Mat4(1), Vec3(float(viewport.x) + half.x, float(viewport.y) + half.y, 0)), half);
+    return pixelsFromClip * camera->ViewProjection();
+}
+
 std::vector<UiSystem::Group> UiSystem::Groups() {
     std::vector<Group> groups;
     int screenWidth = std::max(Screen::Width(), 1), screenHeight = std::max(Screen::Height(), 1);
     Mat4 screenToClip = glm::ortho(0.f, float(screenWidth), 0.f, float(screenHeight), -1.f, 1.f);
-    Mat4 pixelsFromClip = glm::scale(glm::translate(Mat4(1), Vec3(float(screenWidth) / 2, float(screenHeight) / 2, 0)),
-                                     Vec3(float(screenWidth) / 2, float(screenHeight) / 2, 1));
+    std::optional<Mat4> worldPixels;
+    bool worldAsked = false;
     for (Ref<Canvas>& canvas : LiveCanvases()) {
         if (!canvas->IsLive()) continue;
         Canvas* root = RootCanvasOf(canvas->Owner());
@@ -194,9 +207,12 @@ std::vector<UiSystem::Group> UiSystem::Groups() {
         Group group{
             .canvas = canvas.Get(), .space = root->space, .sortOrder = canvas->sortOrder, .index = int(groups.size())};
         if (group.space == CanvasSpace::World) {
-            group.pixelsFromWorld = pixelsFromClip * _worldViewProjection;
+            if (!std::exchange(worldAsked, true)) worldPixels = WorldPixelsFromWorld();
+            // Not seen without a camera to see it with.
+            if (!worldPixels) continue;
+            group.pixelsFromWorld = *worldPixels;
             group.targetFromWorld = Mat4(1);
-            group.transform = _worldViewProjection;
+            group.transform = screenToClip * *worldPixels;
             group.screenSpace = false;
         } else {
             group.pixelsFromWorld = PixelsFromWorld();
@@ -205,9 +221,16 @@ std::vector<UiSystem::Group> UiSystem::Groups() {
         }
         groups.push_back(group);
     }
+    // Panels in the world of the same order draw from the farthest to the nearest.
+    Vec3 eye{0};
+    if (Ref<Camera> camera = worldPixels ? (_worldCamera ? _worldCamera : Camera::Main()) : nullptr)
+        eye = camera->Owner().Position();
+    for (Group& group : groups)
+        if (group.space == CanvasSpace::World) group.distance = glm::length(group.canvas->Owner().Position() - eye);
     std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
         if (SpaceRank(a.space) != SpaceRank(b.space)) return SpaceRank(a.space) < SpaceRank(b.space);
-        return a.sortOrder < b.sortOrder;
+        if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
+        return a.distance > b.distance;
     });
     return groups;
 }
@@ -296,6 +319,8 @@ std::vector<UiHit> UiSystem::HitTestAll(Vec2 screenPoint) {
                 return;
             Vec2 local;
             if (!UnprojectFromPixels(state.paint.toPixels, screenPoint, local)) return;
+            // A panel behind the camera is not under the finger.
+            if ((state.paint.toPixels * Vec4(local, 0, 1)).w <= 0) return;
             for (const auto& component : node.Components())
                 if (auto* graphic = dynamic_cast<Graphic*>(component.get());
                     graphic && graphic->IsLive() && graphic->raycastTarget && graphic->Hits(local, transform->Rect()))
@@ -351,11 +376,7 @@ Ref<SceneObject> UiSystem::FindVisible(std::string_view nameOrText) {
 Mat4 UiSystem::PixelsFromElement(const SceneObject& element) const {
     Canvas* root = RootCanvasOf(element);
     Mat4 pixelsFromWorld = PixelsFromWorld();
-    if (root && root->space == CanvasSpace::World) {
-        float w = float(Screen::Width()), h = float(Screen::Height());
-        pixelsFromWorld =
-            glm::scale(glm::translate(Mat4(1), Vec3(w / 2, h / 2, 0)), Vec3(w / 2, h / 2, 1)) * _worldViewProjection;
-    }
+    if (root && root->space == CanvasSpace::World) pixelsFromWorld = WorldPixelsFromWorld().value_or(Mat4(0));
     return pixelsFromWorld * element.WorldMatrix();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_painter.h"
 
+class Camera;
 class Canvas;
 class Graphic;
 class SceneObject;
@@ -72,9 +73,8 @@ public:
     /// From the UI camera's world to screen pixels (depth flattened).
     Mat4 PixelsFromWorld() const;
 
-    /// The camera that world-space canvases are seen with, from world to clip space; whoever owns the main camera sets
-    /// it each frame.
-    void SetWorldCamera(const Mat4& viewProjection) { _worldViewProjection = viewProjection; }
+    /// The camera that world-space canvases are seen with; the main camera unless one is set here.
+    void SetWorldCamera(Ref<Camera> camera) { _worldCamera = std::move(camera); }
 
     /// How far the finger must move, in canvas units, before a press becomes a drag.
     float dragThreshold = 12;
@@ -99,12 +99,14 @@ private:
     NodeState Enter(SceneObject& node, NodeState state, const Group& group);
     PointerEvent MakeEvent(Vec2 position) const;
     Mat4 PixelsFromElement(const SceneObject& element) const;
+    /// From the world to screen pixels as the world camera shows it; none without a camera.
+    std::optional<Mat4> WorldPixelsFromWorld() const;
 
     std::vector<Ref<Canvas>> LiveCanvases();
 
     std::vector<Ref<Canvas>> _canvases;
     DrawList2D _drawList;
-    Mat4 _worldViewProjection{1};
+    Ref<Camera> _worldCamera;
 
     bool _pressed = false;
     bool _dragging = false;

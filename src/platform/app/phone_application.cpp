@@ -48,10 +48,12 @@ fs::path PhoneApplication::ExecutableFolder() {
 }
 
 PhoneApplication::PhoneApplication(Options options)
-    : _version(options.version.empty() ? BuildVersion() : std::move(options.version)),
+    : _version(std::move(options.version)),
       _debug(options.debug),
       _dataFolder(std::move(options.dataFolder)),
-      _assetsFolder(options.assetsFolder.empty() ? ExecutableFolder() / "assets" : std::move(options.assetsFolder)) {
+      _assetsFolder(std::move(options.assetsFolder)) {
+    if (_version.empty()) _version = BuildVersion();
+    if (_assetsFolder.empty()) _assetsFolder = ExecutableFolder() / "assets";
     // Saves compare versions number by number; anything else would read as an older version and roll them back.
     if (!IsPlainVersion(_version))
         throw ArgumentException(
