@@ -1,6 +1,7 @@
 // Draws small scenes offscreen and looks at the pixels. Needs OpenGL ES 3; without it these tests are skipped.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/exceptions.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
@@ -159,6 +160,25 @@ TEST_F(DrawingTest, APictureFromASecondCameraShowsUprightOnTheOverlay) {
     Color high = image.Pixel(80, 40), low = image.Pixel(80, 80);
     EXPECT_GT(high.r, high.g + 0.3f) << "the top of the picture is at the top";
     EXPECT_GT(low.g, low.r + 0.3f);
+}
+
+TEST_F(DrawingTest, AnOverlayHookDrawsASubtreeIntoItsRectangleOnly) {
+    constexpr int ModelLayer = 9;
+    SceneObject& model = At("Model", {50, 0, 0});
+    model.AddChild("Part").Add<MeshRenderer>(FacingSquare(Red, Red), Unlit());
+    model.SetLayerWithChildren(ModelLayer);
+    SceneObject& eye = At("Model camera", {50, 0, -3});
+    auto& modelCamera = eye.Add<Camera>();
+    modelCamera.layerMask = MaskOf(ModelLayer);
+    // It draws only through the hook, never on its own.
+    modelCamera.SetEnabled(false);
+    camera->layerMask = ~MaskOf(ModelLayer);
+    graphics.Overlay().items = {{.custom = [&] { graphics.DrawSubtree(model, modelCamera, {80, 0, 80, 120}); }}};
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(120, 60), Red)) << "in the rectangle";
+    EXPECT_TRUE(Near(image.Pixel(40, 60), Colors::Black)) << "outside it";
+    EXPECT_THROW(graphics.DrawSubtree(model, modelCamera, {0, 0, 10, 10}), InvalidOperationException)
+        << "only while a frame is drawn";
 }
 
 TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels) {
