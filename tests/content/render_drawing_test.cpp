@@ -160,6 +160,12 @@ TEST_F(DrawingTest, APictureFromASecondCameraShowsUprightOnTheOverlay) {
     Color high = image.Pixel(80, 40), low = image.Pixel(80, 80);
     EXPECT_GT(high.r, high.g + 0.3f) << "the top of the picture is at the top";
     EXPECT_GT(low.g, low.r + 0.3f);
+
+    // A lost context: the next device makes its own copy of the target rather than using a handle it never made.
+    graphics.StopDevice();
+    graphics.StartDevice();
+    image = Draw();
+    EXPECT_GT(image.Pixel(80, 40).r, image.Pixel(80, 40).g + 0.3f);
 }
 
 TEST_F(DrawingTest, AnOverlayHookDrawsASubtreeIntoItsRectangleOnly) {
@@ -199,6 +205,11 @@ TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels)
     image = Draw();
     float grey = 0.114f;
     EXPECT_TRUE(Near(image.Pixel(20, 60), {grey, grey, grey, 1}, 0.03f));
+
+    // After a lost context the picture is uploaded again.
+    graphics.StopDevice();
+    graphics.StartDevice();
+    EXPECT_TRUE(Near(Draw().Pixel(20, 60), {grey, grey, grey, 1}, 0.03f));
 }
 
 TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAndFogHidesTheDistance) {
