@@ -81,6 +81,20 @@ TEST_F(UiPointerTest, AButtonSinksWhilePressedAndClicksOnReleaseEvenAtTimeScaleZ
     Step();
     EXPECT_EQ(clicks, 2);
 
+    // Let go and pressed again between two frames: the first press clicks, the second is held.
+    Input::ReportPress(At({0, 0}));
+    Step();
+    Input::ReportRelease();
+    Input::ReportPress(At({0, 0}));
+    Step();
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(button.IsPressed());
+    Input::ReportRelease();
+    Step();
+    EXPECT_EQ(clicks, 4);
+    EXPECT_FALSE(button.IsPressed());
+
+    clicks = 2;
     button.interactable = false;
     Tap(At({0, 0}));
     EXPECT_EQ(clicks, 2);

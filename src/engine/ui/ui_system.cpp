@@ -117,12 +117,15 @@ std::vector<Ref<Canvas>> UiSystem::LiveCanvases() {
 }
 
 void UiSystem::BeginFrame() {
-    if (Input::PressedThisFrame()) {
-        Press(Input::Position());
-    } else if (_pressed && Input::IsPressed() && Input::MoveDelta() != Vec2(0)) {
-        Move(Input::Position());
-    }
-    if (Input::ReleasedThisFrame()) Release(Input::Position());
+    const bool down = Input::PressedThisFrame(), up = Input::ReleasedThisFrame(), held = Input::IsPressed();
+    const Vec2 position = Input::Position();
+    // The finger that was down let go, and perhaps went down again, since the last frame.
+    if (up && _pressed && (!down || held)) Release(_lastPosition);
+    if (down) Press(position);
+    if (down && up && !held)
+        Release(position);
+    else if (!down && held && _pressed && Input::MoveDelta() != Vec2(0))
+        Move(position);
 }
 
 void UiSystem::PrepareDraw() {
