@@ -162,6 +162,19 @@ TEST_F(UiTest, TextIsDrawnPixelForPixelAtEveryWindowSize) {
     EXPECT_NEAR(heights[1], 2 * heights[0], 2);
 }
 
+TEST_F(UiTest, HugeTextIsDrawnFromBitmapsOfBoundedSize) {
+    SceneObject& canvas = MakeCanvas();
+    Element(canvas, "Huge", {800, 200}).Add<Label>("<size=3000>W</size>");
+    const DrawList2D& list = Ui().Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    std::vector<const Vertex2D*> vertices = VerticesOf(list, list.items[0]);
+    ASSERT_EQ(vertices.size(), 6u);
+    float shown = vertices[2]->position.y - vertices[0]->position.y;
+    float texels = std::abs(vertices[2]->uv.y - vertices[0]->uv.y) * float(list.items[0].texture->Height());
+    EXPECT_GT(shown, 1500);
+    EXPECT_LE(texels, 400);
+}
+
 TEST_F(UiTest, OutlinesGoUnderTheGlyphsAndEmojiKeepTheirColours) {
     SceneObject& canvas = MakeCanvas();
     Label& label = Element(canvas, "Label", {800, 200}).Add<Label>("Hi \xF0\x9F\x98\x80");
