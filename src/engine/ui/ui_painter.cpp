@@ -65,7 +65,10 @@ void UiPainter::Quad(const UiRect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Col
                            {{rect.max.x, rect.min.y}, uvBottomRight},
                            {rect.max, {uvBottomRight.x, uvTopLeft.y}},
                            {{rect.min.x, rect.max.y}, uvTopLeft}};
-    if (snap && state.screenSpace) {
+    // Only an upright picture gains from landing on whole pixels; a turning one would jitter.
+    const Mat4& m = state.toTarget;
+    bool upright = std::abs(m[0].y) < 1e-4f && std::abs(m[1].x) < 1e-4f && m[0].x > 0 && m[1].y > 0;
+    if (snap && state.screenSpace && upright) {
         Vec2 corner = Vec2(state.toTarget * Vec4(rect.min, 0, 1));
         Vec2 offset = Vec2(std::round(corner.x), std::round(corner.y)) - corner;
         // The offset is in pixels; bring it back into the element's space.
