@@ -147,6 +147,14 @@ Mat4 UiSystem::PixelsFromWorld() const {
     return glm::scale(matrix, Vec3(scale, scale, 0));
 }
 
+std::optional<Vec3> UiSystem::FromWorldCamera(Vec3 worldPoint) const {
+    Ref<Camera> camera = _worldCamera ? _worldCamera : Camera::Main();
+    if (!camera) return std::nullopt;
+    Vec3 screen = camera->WorldToScreen(worldPoint);
+    if (screen.z <= 0) return std::nullopt;
+    return ScreenToWorld(Vec2(screen));
+}
+
 Vec2 UiSystem::ScreenToCanvas(Vec2 pixel) const {
     CanvasFit fit = Fit();
     return (pixel - fit.ViewportCenter()) / fit.pixelsPerUnit;
