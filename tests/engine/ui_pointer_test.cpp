@@ -134,6 +134,20 @@ TEST_F(UiPointerTest, TheReleaseGoesToThePressedElementEvenUnderANewOverlay) {
     EXPECT_THAT(heard, testing::ElementsAre("Button down", "Button up", "Button click"));
 }
 
+TEST_F(UiPointerTest, AHandlerThatThrowsIsLoggedAndTheFingerGoesOn) {
+    SceneObject& canvas = MakeCanvas();
+    int clicks = 0;
+    Button& broken = MakeButton(canvas, "Broken", {300, 300}, &clicks);
+    broken.onClick.Add([] { throw std::runtime_error("the shop is closed"); });
+    Tap(At({0, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("the shop is closed")));
+    EXPECT_FALSE(broken.IsPressed());
+    Tap(At({0, 0}));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
 TEST_F(UiPointerTest, AScrollListFollowsTheFingerTakesTheDragFromItsButtonsAndCoastsToItsEnd) {
     FrameTime::SetScale(0);
     SceneObject& canvas = MakeCanvas();
