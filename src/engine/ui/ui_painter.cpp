@@ -49,6 +49,11 @@ void UiPainter::Polygon(std::span<const UiVertex> points, Color color, const Sha
     if (points.size() < 3) return;
     color.a *= state.alpha;
     if (color.a <= 0 || IsEmpty(state.clip)) return;
+    // The draw greys the texture; a tinted control must lose its tint too.
+    if (state.grey) {
+        float grey = color.r * 0.299f + color.g * 0.587f + color.b * 0.114f;
+        color = {grey, grey, grey, color.a};
+    }
     Draw2DItem& item = ItemFor(texture);
     auto base = std::uint32_t(_list.vertices.size());
     for (const UiVertex& point : points)
