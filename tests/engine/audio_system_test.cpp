@@ -58,18 +58,34 @@ TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) 
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioTest, ADeviceChosenLaterStopsWhatWasPlayingAndServesWhatComesNext) {
-    AudioSource& source = Scenes::NewObject("Speaker").Add<AudioSource>();
-    source.SetClip(SineClip(5));
-    source.Play();
-    Listen(0.1f);
+TEST_F(AudioTest, SoundsCarryOnWhereTheyWereOnANewDeviceOrInSilence) {
+    AudioSource& music = Scenes::NewObject("Speaker").Add<AudioSource>();
+    music.SetClip(SineClip(1));
+    music.SetLoop(true);
+    music.Play();
+    AudioSource& effect = Scenes::NewObject("Speaker").Add<AudioSource>();
+    effect.SetClip(SineClip(0.6f, 660));
+    effect.Play();
+    Listen(0.5f);
+
     auto loopback = AudioDevice::OpenLoopback(Rate);
     AudioDevice* next = loopback.get();
     audio.UseDevice(std::move(loopback));
     device = next;
-    EXPECT_FALSE(source.IsPlaying());
-    source.Play();
-    EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_NEAR(music.Time(), 0.5f, 0.02f);
+    Listen(0.02f);  // a new device takes a moment to open up
+    EXPECT_GT(Signal::Rms(Left(Listen(0.05f))), 0.14f) << "both go on";
+    Listen(0.05f);
+    EXPECT_FALSE(effect.IsPlaying());
+
+    // Without a device the loop keeps its time.
+    audio.UseDevice(nullptr);
+    device = nullptr;
+    EXPECT_TRUE(music.IsPlaying());
+    float before = music.Time();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(music.Time(), std::fmod(before + 0.25f, 1.f), 0.02f);
 }
 
 TEST_F(AudioTest, WhenEverySourceIsBusyFurtherSoundsKeepTimeInSilence) {
