@@ -133,6 +133,15 @@ void DelegateTree::Forget(ILifetime& instance) {
         entries->erase(id);
 }
 
+bool DelegateTree::Holds(int instanceID) const {
+    if (_observers.contains(instanceID) || _lifetimeList.Contains(instanceID)) return true;
+    for (const auto* entries :
+         {&constructedInstancesDelegate, &oneTimeConstructedInstancesDelegate, &initializedInstancesDelegate,
+          &oneTimeInitializedInstancesDelegate, &disposedInstancesDelegate})
+        if (entries->contains(instanceID)) return true;
+    return false;
+}
+
 // Walks
 
 void DelegateTree::TellObservers(LifetimeEvent event, ILifetime& instance) {

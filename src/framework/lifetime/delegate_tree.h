@@ -65,6 +65,9 @@ public:
     std::vector<DelegateTree*> autoPerceive;
     std::vector<DelegateTree*> observableInstancesTrees;
 
+    /// Whether anything is registered here for that instance, or it is live here.
+    bool Holds(int instanceID) const;
+
     /// The types X for which this type implements `ILifetimePerceiver<X>`, and `ILifetimeObserver<X>`.
     const std::vector<const Type*>& AutoPerceiveTypes() const { return _autoPerceiveTypes; }
     const std::vector<const Type*>& ObservableInstancesTypes() const { return _observableInstancesTypes; }
