@@ -7,6 +7,7 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/local_file_system.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/identity/app_id_provider.h"
 #include "platform/outbox/file_outbox.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/settings/platform_settings_file.h"
@@ -34,8 +35,10 @@ Platform::Platform(const Options& options) {
     Device::Install(std::move(preferences));
     Device::Install(std::move(outbox));
     Device::Install(std::move(http));
+    AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
 }
 
 Platform::~Platform() {
+    AppIdProvider::Install(nullptr);
     Device::Uninstall();
 }
