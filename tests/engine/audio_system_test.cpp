@@ -33,7 +33,7 @@ TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
     StepSeconds(0.35f);
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_TRUE(looped.IsPlaying());
-    EXPECT_LT(looped.Time(), 0.5f);
+    EXPECT_NEAR(looped.Time(), 0.2f, 0.02f);  // 1.1 s at twice the speed, round a half-second loop
 }
 
 TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) {
