@@ -3,14 +3,6 @@
 #include "engine/audio/engine_sound.h"
 #include "engine/scene/scene_object.h"
 
-namespace {
-
-std::shared_ptr<const AudioClip> Tone(float seconds) {
-    return SineClip(seconds);
-}
-
-}  // namespace
-
 using SilentAudioTest = EngineTest;
 
 TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
@@ -20,15 +12,15 @@ TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
 
     SceneObject& object = Scenes::NewObject("Speaker");
     AudioSource& once = object.Add<AudioSource>();
-    once.SetClip(Tone(0.5f));
+    once.SetClip(SineClip(0.5f));
     AudioSource& looped = object.Add<AudioSource>();
-    looped.SetClip(Tone(0.5f));
+    looped.SetClip(SineClip(0.5f));
     looped.SetLoop(true);
     looped.SetPitch(2);
     EngineSound& engineSound = object.Add<EngineSound>();
     once.Play();
     looped.Play();
-    once.PlayOneShot(Tone(0.2f));
+    once.PlayOneShot(SineClip(0.2f));
 
     StepSeconds(0.25f);
     EXPECT_TRUE(once.IsPlaying());
@@ -41,14 +33,14 @@ TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
     StepSeconds(0.35f);
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_TRUE(looped.IsPlaying());
-    EXPECT_LT(looped.Time(), 0.5f);
+    EXPECT_NEAR(looped.Time(), 0.2f, 0.02f);  // 1.1 s at twice the speed, round a half-second loop
 }
 
 TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) {
     // Whether this machine has speakers is not up to the test; either way nothing is an error.
     SceneObject& object = Scenes::NewObject("Speaker");
     AudioSource& source = object.Add<AudioSource>();
-    source.SetClip(Tone(0.1f));
+    source.SetClip(SineClip(0.1f));
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     if (AudioSystem::Current().Device()) return;
