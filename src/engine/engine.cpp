@@ -73,8 +73,8 @@ void Engine::Start() {
 
 void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
     World& world = *_world;
-    FrameClock::BeginFrame(seconds);
     Input::BeginFrame();
+    FrameClock::BeginFrame(seconds);
     MainThread::RunPosted();
     ForEachModule([](EngineModule& module) { module.BeginFrame(); });
 

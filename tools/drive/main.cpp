@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/engine.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
     CLI::App command("Plays Fareloop from commands on standard input, one JSON answer a line.", "fareloop-drive");
@@ -31,6 +32,13 @@ int main(int argc, char** argv) {
     Screen::Resize(width, height);
     Random() = RandomGenerator(seed);
 
+    std::unique_ptr<Platform> platform;
+    try {
+        platform = OpenPlatform(options);
+    } catch (const std::exception& error) {
+        std::cerr << "fareloop-drive: " << error.what() << std::endl;
+        return 1;
+    }
     Engine engine;
     ComposeGame(engine, options);
     engine.Start();

@@ -28,6 +28,11 @@ private:
     std::vector<std::pair<std::string, std::string>> _lines;
 };
 
+/// Percent-encodes everything but letters, digits and "-._~", for a value inside an address or a form.
+std::string PercentEncode(std::string_view text);
+/// "name=value&..." with both sides percent-encoded, the body of an "application/x-www-form-urlencoded" post.
+std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields);
+
 struct HttpRequest {
     /// "GET", "HEAD", "POST", "PUT" or another method in capitals.
     std::string method = "GET";
