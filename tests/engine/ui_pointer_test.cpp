@@ -94,6 +94,15 @@ TEST_F(UiPointerTest, AButtonSinksWhilePressedAndClicksOnReleaseEvenAtTimeScaleZ
     EXPECT_EQ(clicks, 4);
     EXPECT_FALSE(button.IsPressed());
 
+    // Slid off the button and let go between two frames: no click.
+    Input::ReportPress(At({0, 0}));
+    Step();
+    Input::ReportMove(At({0, 500}));
+    Input::ReportRelease();
+    Step();
+    EXPECT_EQ(clicks, 4);
+    EXPECT_FALSE(button.IsPressed());
+
     clicks = 2;
     button.interactable = false;
     Tap(At({0, 0}));

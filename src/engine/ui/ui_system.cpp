@@ -119,8 +119,14 @@ std::vector<Ref<Canvas>> UiSystem::LiveCanvases() {
 void UiSystem::BeginFrame() {
     const bool down = Input::PressedThisFrame(), up = Input::ReleasedThisFrame(), held = Input::IsPressed();
     const Vec2 position = Input::Position();
-    // The finger that was down let go, and perhaps went down again, since the last frame.
-    if (up && _pressed && (!down || held)) Release(_lastPosition);
+    // The finger that was down let go since the last frame, where it is now; or, when it went down again too,
+    // where it last was.
+    if (up && _pressed && !down) {
+        if (position != _lastPosition) Move(position);
+        Release(position);
+    } else if (up && _pressed && held) {
+        Release(_lastPosition);
+    }
     if (down) Press(position);
     if (down && up && !held)
         Release(position);
