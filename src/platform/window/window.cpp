@@ -66,21 +66,27 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // First with multisampling on the window itself; a display that cannot do that still gets smooth edges, drawn
     // through the renderer's own multisampled picture.
+    std::string windowError, contextError;
     for (bool multisampled : {true, false}) {
         AskForContext(multisampled);
         _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, flags);
-        if (!_device->window) continue;
+        if (!_device->window) {
+            windowError = SDL_GetError();
+            continue;
+        }
         _device->context = SDL_GL_CreateContext(_device->window);
         if (_device->context) {
             _multisampled = multisampled;
             break;
         }
+        contextError = SDL_GetError();
         SDL_DestroyWindow(_device->window);
         _device->window = nullptr;
     }
-    if (!_device->window) throw WindowError(fmt::format("Cannot open a window on this display ({})", SDL_GetError()));
-    if (!_device->context) throw WindowError(fmt::format("This display offers no OpenGL ES 3 ({})", SDL_GetError()));
+    if (!_device->window && !contextError.empty())
+        throw WindowError(fmt::format("This display offers no OpenGL ES 3 ({})", contextError));
+    if (!_device->window) throw WindowError(fmt::format("Cannot open a window on this display ({})", windowError));
     SDL_GL_MakeCurrent(_device->window, _device->context);
     // The loop paces itself; a swap that waits for the display would only add to that.
     SDL_GL_SetSwapInterval(0);
