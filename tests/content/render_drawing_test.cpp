@@ -125,8 +125,8 @@ TEST_F(DrawingTest, SpritesFacingTheCameraAreNeverMirrored) {
     picture.SetPixel(0, 0, Red);
     picture.SetPixel(1, 0, Green);
     auto& sprite = Scenes::NewObject("Sign").Add<SpriteRenderer>(
-        std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest), Vec2(3));
-    sprite.blend = BlendMode::Opaque;
+        std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest, true), Vec2(3));
+    sprite.blend = BlendMode::Transparent;
     for (bool mirrored : {false, true}) {
         camera->mirrored = mirrored;
         Image image = Draw();
