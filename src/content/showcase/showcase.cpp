@@ -92,8 +92,9 @@ void BuildHouses(SceneObject& street) {
             float width = 7 + float((style * 7) % 4);
             float depth = 7 + float((style * 3) % 3);
             int floors = 2 + (style * 5) % 3;
-            // Fronts face the road: houses on the right turn their front (-z) towards -x.
-            float yaw = side > 0 ? -90 : 90;
+            // Fronts face the road: a positive yaw turns +z towards +x, so houses on the right turn their front (-z)
+            // towards -x with a quarter turn to the right.
+            float yaw = side > 0 ? 90 : -90;
             AddScenery(street, "House", ToyModels::House(width, depth, floors, style),
                        {side * (RoadHalfWidth + 3.6f + depth / 2), 0, z + width / 2}, yaw);
             z += width + 1.2f;
@@ -107,7 +108,7 @@ void BuildHouses(SceneObject& street) {
                        side > 0 ? 180 : 0);
         for (float benchZ = StreetStart + 15; benchZ < StreetEnd; benchZ += 33)
             AddScenery(street, "Bench", ToyModels::Bench(), {side * (RoadHalfWidth + 2.7f), 0.14f, benchZ},
-                       side > 0 ? -90 : 90);
+                       side > 0 ? 90 : -90);
     }
 }
 
