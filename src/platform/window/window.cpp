@@ -15,14 +15,22 @@ struct Window::Device {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 
+    // The video subsystem and the GL driver stay for the rest of the run (see `HoldGlDriver`).
     ~Device() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
 namespace {
+
+/// Loads the GL driver once for the whole run. SDL would unload it with the last window; that gains nothing at the end
+/// of a run, and the driver's own allocations, left behind in a module that is gone, would look like the program's
+/// leaks to a leak checker.
+void HoldGlDriver() {
+    static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)held;
+}
 
 void AskForContext(bool multisampled) {
     SDL_GL_ResetAttributes();
@@ -62,6 +70,7 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
     _offscreen = driver && std::string_view(driver) == "offscreen";
     if ((_offscreen && !wantsOffscreen) || (driver && std::string_view(driver) == "dummy"))
         throw WindowError("No display to open the game's window on (SDL_VIDEODRIVER=offscreen draws without one)");
+    HoldGlDriver();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // First with multisampling on the window itself; a display that cannot do that still gets smooth edges, drawn
