@@ -243,8 +243,9 @@ TEST_F(DrawingTest, StaticSceneryCostsFewDrawsAndShotsArePictures) {
     camera->Owner().LookAt({11, 0, 11});
     SharedMesh box = Share(MeshKit::Box({1, 1, 1}, Colors::White, 0.1f));
     SharedMaterial material = Share(Material{});
-    for (int i = 0; i < 100; i++)
-        At("Box", {float(i % 10) * 2 + 2, 0, float(i / 10) * 2 + 2}).Add<MeshRenderer>(box, material, true);
+    for (int row = 0; row < 10; row++)
+        for (int column = 0; column < 10; column++)
+            At("Box", {float(column) * 2 + 2, 0, float(row) * 2 + 2}).Add<MeshRenderer>(box, material, true);
     Scenes::NewObject("Sun").SetLocalEulerAngles({50, 30, 0}).Add<Sun>();
     Draw();
     RenderStats stats = graphics.LastFrameStats();

@@ -75,7 +75,8 @@ Mesh House(float width, float depth, int floors, int style) {
 
     int columns = std::max(1, int((width - 0.8f) / 1.7f));
     float spacing = (width - 0.4f) / float(columns);
-    float doorX = -width / 2 + 0.2f + spacing * (float(columns / 2) + 0.5f);
+    int doorColumn = columns / 2;
+    float doorX = -width / 2 + 0.2f + spacing * (float(doorColumn) + 0.5f);
     MeshKit::Append(mesh,
                     {MeshKit::Box({1.1f, 2.0f, 0.14f}, palette::Door, 0.04f), Pose({doorX, 1.0f, front - 0.05f})});
     MeshKit::Append(
