@@ -3,13 +3,18 @@
 #include "engine/scene/scenes.h"
 #include "framework/lifetime/lifetime.h"
 #include "framework/lifetime/lifetime_types.h"
+#include "framework/units/game_unit.h"
 
 namespace Framework {
 
 using namespace Dunmarrow::LifetimeManagement;
+using namespace Dunmarrow::UnitFramework;
 
 void RegisterTypes() {
     LifetimeTypes::Add<ILifetime>();
+    LifetimeTypes::Add<IUnitBase>();
+    LifetimeTypes::Add<IAbilityBase>();
+    LifetimeTypes::Add<Velmora::UnitsExtensions::GameUnit>();
 }
 
 void InstallLoadHooks() {

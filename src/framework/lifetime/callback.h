@@ -42,14 +42,14 @@ public:
         return _key.token == other._key.token && _key.method == other._key.method;
     }
 
-    /// The same callback, taking other arguments: `convert` turns them into these. It equals every callback that
-    /// `source` equals.
-    template <class... From, class Convert>
-    static Callback Adapt(const Callback<From...>& source, Convert convert) {
+    /// The same callback, taking other arguments: `call(source, args...)` makes the call. It equals every callback
+    /// that `source` equals.
+    template <class... From, class Call>
+    static Callback Adapt(const Callback<From...>& source, Call call) {
         Callback adapted;
         if (!source) return adapted;
         adapted._call = std::make_shared<const Function>(
-            [inner = source, convert](Args... args) { inner(convert(std::forward<Args>(args)...)); });
+            [inner = source, call](Args... args) { call(inner, std::forward<Args>(args)...); });
         adapted._key = {source._key.token, source._key.method};
         adapted._target = source._target;
         adapted._bound = source._bound;

@@ -196,8 +196,8 @@ private:
     }
     template <class T>
     static GeneralHandler Typed(const Handler<T>& callback) {
-        return GeneralHandler::Adapt(callback,
-                                     [](ILifetime& instance) -> T& { return detail::LifetimeCast<T>(instance); });
+        return GeneralHandler::Adapt(
+            callback, [](const Handler<T>& inner, ILifetime& instance) { inner(detail::LifetimeCast<T>(instance)); });
     }
     template <class T>
     static void ForEachLive(DelegateTree& tree, const Handler<T>& callback) {
