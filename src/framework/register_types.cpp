@@ -4,6 +4,7 @@
 #include "framework/lifetime/lifetime.h"
 #include "framework/lifetime/lifetime_types.h"
 #include "framework/units/game_unit.h"
+#include "framework/units/identificate_ability.h"
 
 namespace Framework {
 
@@ -15,6 +16,7 @@ void RegisterTypes() {
     LifetimeTypes::Add<IUnitBase>();
     LifetimeTypes::Add<IAbilityBase>();
     LifetimeTypes::Add<Velmora::UnitsExtensions::GameUnit>();
+    LifetimeTypes::Add<Velmora::UnitsExtensions::Abilities::IdentificateAbility>();
 }
 
 void InstallLoadHooks() {

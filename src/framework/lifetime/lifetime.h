@@ -20,8 +20,8 @@ namespace Dunmarrow::LifetimeManagement {
 class Lifetime final : public Component {
 public:
     template <class T>
-    using Handler = Callback<T&>;
-    using GeneralHandler = Callback<ILifetime&>;
+    using Handler = Delegate<T&>;
+    using GeneralHandler = Delegate<ILifetime&>;
 
     // Reports.
     static void OnConstructed(ILifetime& lifetime);

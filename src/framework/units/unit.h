@@ -180,13 +180,13 @@ public:
     /// Called with every later addition of an ability of exact class `A`; with `invokeImmediateIfAbilityExists`, at
     /// once too for those there are. The newest listener is called first.
     template <class A>
-    void AddAbilityAddedListener(Callback<U&, A&> callback, bool invokeImmediateIfAbilityExists) {
+    void AddAbilityAddedListener(Delegate<U&, A&> callback, bool invokeImmediateIfAbilityExists) {
         if (invokeImmediateIfAbilityExists)
             for (A* each : GetAbilities<A>()) callback(Self(), *each);
         _abilityAddedListeners[&TypeOf<A>()].AddFirst(Listening(callback));
     }
     template <class A>
-    void RemoveAbilityAddedListener(const Callback<U&, A&>& callback) {
+    void RemoveAbilityAddedListener(const Delegate<U&, A&>& callback) {
         if (auto found = _abilityAddedListeners.find(&TypeOf<A>()); found != _abilityAddedListeners.end())
             found->second.Remove(Listening(callback));
     }
@@ -270,9 +270,9 @@ private:
     U& Self() { return dynamic_cast<U&>(*this); }
 
     template <class A>
-    static Callback<U&, IAbility<U>&> Listening(const Callback<U&, A&>& callback) {
-        return Callback<U&, IAbility<U>&>::Adapt(callback,
-                                                 [](const Callback<U&, A&>& inner, U& unit, IAbility<U>& ability) {
+    static Delegate<U&, IAbility<U>&> Listening(const Delegate<U&, A&>& callback) {
+        return Delegate<U&, IAbility<U>&>::Adapt(callback,
+                                                 [](const Delegate<U&, A&>& inner, U& unit, IAbility<U>& ability) {
                                                      inner(unit, dynamic_cast<A&>(ability));
                                                  });
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/reflect/type.h"
-#include "framework/lifetime/callback.h"
+#include "framework/lifetime/delegate.h"
 #include "framework/lifetime/lifetime_interfaces.h"
 #include "framework/units/deactivator.h"
 
