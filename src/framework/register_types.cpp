@@ -1,8 +1,11 @@
 #include "framework/register_types.h"
 
+#include "engine/reflect/type_registry.h"
 #include "engine/scene/scenes.h"
 #include "framework/lifetime/lifetime.h"
 #include "framework/lifetime/lifetime_types.h"
+#include "framework/tags/tag_component.h"
+#include "framework/tags/tag_manager.h"
 #include "framework/units/game_unit.h"
 #include "framework/units/identificate_ability.h"
 
@@ -17,6 +20,8 @@ void RegisterTypes() {
     LifetimeTypes::Add<IAbilityBase>();
     LifetimeTypes::Add<Velmora::UnitsExtensions::GameUnit>();
     LifetimeTypes::Add<Velmora::UnitsExtensions::Abilities::IdentificateAbility>();
+    LifetimeTypes::Add<Velmora::Tags::TagComponent>();
+    TypeRegistry::Add<Velmora::Tags::TagManager>();
 }
 
 void InstallLoadHooks() {

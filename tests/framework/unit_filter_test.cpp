@@ -10,10 +10,10 @@
 using namespace lifetime_test;
 using namespace Dunmarrow::UnitFramework;
 using namespace Velmora::DisposableActions;
-using Velmora::UnitFilter::UnitFilter;
-using Velmora::UnitsExtensions::GameUnit;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Velmora::UnitFilter::UnitFilter;
+using Velmora::UnitsExtensions::GameUnit;
 
 namespace {
 
