@@ -246,3 +246,28 @@ TEST(Delegate, EqualsItsCopiesAndEveryCallbackOfTheSameObjectAndMember) {
     slot(1);
     EXPECT_EQ(target.hits, 3);
 }
+
+namespace {
+
+/// Perceives trucks and cars at once.
+class Dispatcher : public Vehicle, public ILifetimePerceiver<Truck>, public ILifetimePerceiver<Car> {
+public:
+    void OnConstructed(Truck& truck) override { Note("dispatcher:truck:" + truck.Name()); }
+    void OnInitialized(Truck&) override {}
+    void OnDisposed(Truck&) override {}
+    void OnConstructed(Car& car) override { Note("dispatcher:car:" + car.Name()); }
+    void OnInitialized(Car&) override {}
+    void OnDisposed(Car&) override {}
+};
+
+}  // namespace
+
+TEST_F(LifetimeTest, AnObjectThatPerceivesTwoTypesPerceivesBoth) {
+    LifetimeTypes::Add<Dispatcher>();
+    Spawn<Dispatcher>("dispatcher");
+    Take();
+    Spawn("truck");
+    Spawn<Car>("car");
+    EXPECT_THAT(Take(),
+                ElementsAre("truck.Construct 00", "dispatcher:truck:truck", "car.Construct 00", "dispatcher:car:car"));
+}
