@@ -1,9 +1,45 @@
 #include "common/register_types.h"
 
+#include "common/yield/steps/action_instruction.h"
+#include "common/yield/steps/debug_log_instruction.h"
+#include "common/yield/steps/scriptable_instruction.h"
+#include "common/yield/steps/sequence_instruction.h"
+#include "common/yield/steps/wait_all_instruction.h"
+#include "common/yield/steps/wait_any_instruction.h"
+#include "common/yield/steps/wait_for_observable_invoke_instruction.h"
+#include "common/yield/steps/wait_for_seconds_instruction.h"
+#include "common/yield/steps/wait_until_instruction.h"
 #include "engine/reflect/type_registry.h"
 
 namespace Common {
 
-void RegisterTypes() {}
+namespace {
+
+void RegisterYieldInstructions() {
+    using namespace Velmora::YieldInstructions;
+    TypeRegistry::Add<ActionInstructionData>();
+    TypeRegistry::Add<ActionInstructionProcessor>();
+    TypeRegistry::Add<DebugLogInstructionData>();
+    TypeRegistry::Add<DebugLogInstructionProcessor>();
+    TypeRegistry::Add<WaitForSecondsYieldInstructionData>();
+    TypeRegistry::Add<WaitForSecondsInstructionProcessor>();
+    TypeRegistry::Add<WaitUntilInstructionProcessor>();
+    TypeRegistry::Add<WaitForObservableInvokeInstructionProcessor>();
+    TypeRegistry::Add<WaitAllInstructionData>();
+    TypeRegistry::Add<WaitAllInstructionProcessor>();
+    TypeRegistry::Add<WaitAnyInstructionData>();
+    TypeRegistry::Add<WaitAnyInstructionProcessor>();
+    TypeRegistry::Add<SequenceYieldInstructionData>();
+    TypeRegistry::Add<SequenceYieldInstructionProcessor>();
+    TypeRegistry::Add<ScriptableYieldInstructionData>();
+    TypeRegistry::Add<ScriptableYieldInstructionProcessor>();
+    TypeRegistry::Add<YieldInstructionConfig>();
+}
+
+}  // namespace
+
+void RegisterTypes() {
+    RegisterYieldInstructions();
+}
 
 }  // namespace Common
