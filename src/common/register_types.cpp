@@ -1,5 +1,6 @@
 #include "common/register_types.h"
 
+#include "common/utility/logs/log_config.h"
 #include "common/yield/steps/action_instruction.h"
 #include "common/yield/steps/debug_log_instruction.h"
 #include "common/yield/steps/scriptable_instruction.h"
@@ -39,6 +40,7 @@ void RegisterYieldInstructions() {
 }  // namespace
 
 void RegisterTypes() {
+    TypeRegistry::Add<Velmora::Logs::LogConfig>();
     RegisterYieldInstructions();
 }
 
