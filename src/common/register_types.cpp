@@ -1,5 +1,6 @@
 #include "common/register_types.h"
 
+#include "common/editor/scriptable_variable.h"
 #include "common/utility/logs/log_config.h"
 #include "common/yield/steps/action_instruction.h"
 #include "common/yield/steps/debug_log_instruction.h"
@@ -41,6 +42,9 @@ void RegisterYieldInstructions() {
 
 void RegisterTypes() {
     TypeRegistry::Add<Velmora::Logs::LogConfig>();
+    TypeRegistry::Add<Quorrel::Common::FloatVariable>();
+    TypeRegistry::Add<Quorrel::Common::IntVariable>();
+    TypeRegistry::Add<Quorrel::Common::StringVariable>();
     RegisterYieldInstructions();
 }
 
