@@ -1,5 +1,10 @@
 #include "common/register_types.h"
 
+#include "common/conditions/composite_conditions.h"
+#include "common/conditions/condition_data_converter.h"
+#include "common/conditions/condition_manager.h"
+#include "common/conditions/manual_condition.h"
+#include "common/conditions/scriptable_condition_data.h"
 #include "common/editor/scriptable_variable.h"
 #include "common/utility/logs/log_config.h"
 #include "common/yield/steps/action_instruction.h"
@@ -38,6 +43,21 @@ void RegisterYieldInstructions() {
     TypeRegistry::Add<YieldInstructionConfig>();
 }
 
+void RegisterConditions() {
+    using namespace Velmora::Conditions;
+    TypeRegistry::Add<AllCompositeConditionData>();
+    TypeRegistry::Add<AllCompositeConditionProcessor>();
+    TypeRegistry::Add<AnyCompositeConditionData>();
+    TypeRegistry::Add<AnyCompositeConditionProcessor>();
+    TypeRegistry::Add<NotDecoratorConditionData>();
+    TypeRegistry::Add<NotDecoratorConditionProcessor>();
+    TypeRegistry::Add<ManualConditionData>();
+    TypeRegistry::Add<ManualConditionProcessor>();
+    TypeRegistry::Add<ScriptableConditionData>();
+    TypeRegistry::Add<ConditionDataConfig>();
+    TypeRegistry::Add<ConditionDataConverter>();
+}
+
 }  // namespace
 
 void RegisterTypes() {
@@ -46,6 +66,7 @@ void RegisterTypes() {
     TypeRegistry::Add<Quorrel::Common::IntVariable>();
     TypeRegistry::Add<Quorrel::Common::StringVariable>();
     RegisterYieldInstructions();
+    RegisterConditions();
 }
 
 }  // namespace Common
