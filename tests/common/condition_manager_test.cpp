@@ -25,9 +25,9 @@ std::shared_ptr<ManualConditionData> Manual(bool isMet) {
 }
 
 template <class Composite>
-std::shared_ptr<Composite> Over(std::vector<std::shared_ptr<IConditionData>> children) {
+std::shared_ptr<Composite> Over(const std::vector<std::shared_ptr<IConditionData>>& children) {
     auto data = std::make_shared<Composite>();
-    data->Children = std::move(children);
+    data->Children = children;
     return data;
 }
 

@@ -12,7 +12,6 @@
 
 using StudioLog = Velmora::Logs::Log;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

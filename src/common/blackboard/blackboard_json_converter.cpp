@@ -26,11 +26,10 @@ BlackboardJsonConverter::VariableTypeMap& BlackboardJsonConverter::Types() {
     return types;
 }
 
-void BlackboardJsonConverter::Add(VariableType type, std::string name) {
+void BlackboardJsonConverter::Add(const VariableType& type, std::string name) {
     VariableTypeMap& types = Types();
-    const Type* valueType = type.valueType;
-    auto [entry, added] = types.byName.try_emplace(std::move(name), std::move(type));
-    if (added) types.byType[valueType] = &entry->second;
+    auto [entry, added] = types.byName.try_emplace(std::move(name), type);
+    if (added) types.byType[type.valueType] = &entry->second;
 }
 
 std::string BlackboardJsonConverter::NameOf(const Type& valueType) {

@@ -48,7 +48,7 @@ public:
                 return std::make_shared<Variable<TValue>>(std::move(value));
             }
         };
-        Add(std::move(type), NameOf(TypeOf<TValue>()));
+        Add(type, NameOf(TypeOf<TValue>()));
     }
 
     /// "Dotted.Name,Game": how the member "Type" names a value type.
@@ -75,7 +75,7 @@ private:
     };
 
     static VariableTypeMap& Types();
-    static void Add(VariableType type, std::string name);
+    static void Add(const VariableType& type, std::string name);
 };
 
 }  // namespace Velmora::Blackboard

@@ -63,7 +63,7 @@ struct Decimal {
     }
 };
 
-std::string Signed(double value, std::string text) {
+std::string Signed(double value, const std::string& text) {
     return value < 0 ? "-" + text : text;
 }
 
