@@ -7,11 +7,12 @@
 #include "platform/files/data_folder.h"
 #include "platform/files/local_file_system.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/identity/app_id_provider.h"
 #include "platform/outbox/file_outbox.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/settings/platform_settings_file.h"
 
-Platform::Platform(Options options) {
+Platform::Platform(const Options& options) {
     auto folder = DataFolder::Resolve(options.dataFolder);
     auto application =
         std::make_unique<PhoneApplication>(PhoneApplication::Options{.dataFolder = folder,
@@ -34,8 +35,10 @@ Platform::Platform(Options options) {
     Device::Install(std::move(preferences));
     Device::Install(std::move(outbox));
     Device::Install(std::move(http));
+    AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
 }
 
 Platform::~Platform() {
+    AppIdProvider::Install(nullptr);
     Device::Uninstall();
 }

@@ -202,16 +202,63 @@ TEST_F(PhysicsTest, ASwayingBodyOnItsJointRidesWithTheCarAtItsSpeed) {
     joint.SetRotationSpring(450, 100);
     Step();
     body.SetAngularVelocity({0, 2, 0});
+    float widest = 0;
     for (int i = 0; i < 120; i++) {
         car.SetPosition(car.Position() + Vec3(0, 0, 20.f / 60));
+        // Held upright each step as the game does, which must not still the sway.
+        const Vec3 angles = sway.LocalEulerAngles();
+        body.SetLocalRotation(Euler(angles.x, angles.y, 0));
         Step();
+        widest = std::max(widest, std::abs(SignedDegrees(sway.LocalEulerAngles().y)));
+        EXPECT_LT(std::abs(sway.Position().z - car.Position().z), 0.05f);
     }
+    EXPECT_GT(widest, 5);
     EXPECT_NEAR(glm::length(body.Velocity()), 20, 1);
-    EXPECT_NEAR(sway.Position().z, car.Position().z, 0.5f);
+    EXPECT_NEAR(sway.Position().z, car.Position().z, 0.05f);
     EXPECT_NEAR(sway.LocalPosition().y, 1, 0.05f);
     EXPECT_NEAR(SignedDegrees(sway.LocalEulerAngles().y), 0, 1);
     // It never touches the car it belongs to, nor the car's zone.
     EXPECT_THAT(carListener->log, IsEmpty());
+
+    // The car crashes and is thrown; its body, frozen now, goes along with it and holds nothing back.
+    body.SetConstraints(Freeze::All);
+    auto& carBody = *car.Get<Rigidbody>();
+    carBody.SetKinematic(false);
+    carBody.SetUseGravity(true);
+    carBody.AddForce({0, 5, 0}, ForceMode::VelocityChange);
+    const float z = car.Position().z;
+    const Vec3 held = sway.LocalPosition();
+    Step(20);
+    EXPECT_NEAR(car.Position().y, 5.f / 3 - 9.81f / 18, 0.1f);
+    EXPECT_NEAR(car.Position().z, z, 0.01f);
+    EXPECT_NEAR(glm::distance(sway.LocalPosition(), held), 0, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ForcesCountByTheirMode) {
+    // Mass 2, an amount of 6 along x, before the body is in the world and again after.
+    for (auto [mode, change] : {std::pair{ForceMode::Force, 6.f / 60 / 2},
+                                {ForceMode::Acceleration, 6.f / 60},
+                                {ForceMode::Impulse, 3.f},
+                                {ForceMode::VelocityChange, 6.f}}) {
+        auto& puck = Scenes::NewObject("Puck");
+        puck.SetPosition({0, 100, 0});
+        AddBox(puck, Vec3(1));
+        auto& body = AddBody(puck, 2, false);
+        body.AddForce({6, 0, 0}, mode);
+        body.AddTorque({0, 0.6f, 0}, mode);
+        Step();
+        EXPECT_NEAR(body.Velocity().x, change, 1e-4f) << int(mode);
+        body.AddForce({6, 0, 0}, mode);
+        EXPECT_NEAR(body.Velocity().x, 2 * change, 1e-4f) << int(mode);
+        EXPECT_GT(body.AngularVelocity().y, 0) << int(mode);
+        puck.Destroy();
+        Step();
+    }
+    // A kinematic body is moved by script alone.
+    auto& carBody = *car.Get<Rigidbody>();
+    carBody.AddForce({0, 0, 100}, ForceMode::VelocityChange);
+    Step();
+    EXPECT_EQ(car.Position(), Vec3(0));
 }
 
 TEST_F(PhysicsTest, RaysNameTheColliderAndRespectLayers) {
@@ -236,6 +283,11 @@ TEST_F(PhysicsTest, RaysNameTheColliderAndRespectLayers) {
     car.SetPosition({0, 0, 9});
     Step();
     EXPECT_THAT(carListener->log, IsEmpty());
+    // A layer that changes counts from the next step.
+    wall.SetLayer(0);
+    Step();
+    EXPECT_THAT(carListener->log, ElementsAre("enter Wall"));
+    EXPECT_FALSE(Physics::Raycast({0, 0.5f, 20}, -Axis::Forward, 30, MaskOf(3)));
 }
 
 TEST_F(PhysicsTest, ClosestPointsLieOnTheScaledTurnedBox) {

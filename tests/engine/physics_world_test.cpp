@@ -265,6 +265,15 @@ TEST(PhysicsWorld, LayersThatDoNotMeetPassThroughEachOther) {
     EXPECT_LT(run.world.Position(2).y, -3);
     EXPECT_NEAR(run.world.Position(3).y, 0.5f, 0.05f);
     EXPECT_EQ(run.Count(Kind::ContactEnter, 2), 0);
+
+    // The rule applies to pairs already touching, both ways.
+    run.world.SetLayersCollide(0, 7, false);
+    run.Run(30);
+    EXPECT_EQ(run.Count(Kind::ContactExit, 3), 1);
+    EXPECT_LT(run.world.Position(3).y, 0);
+    run.world.SetLayersCollide(0, 7, true);
+    run.Run(1);
+    EXPECT_EQ(run.Count(Kind::ContactEnter, 3), 2);
 }
 
 TEST(PhysicsWorld, ContactsNameTheBoxOfABodyThatTouched) {

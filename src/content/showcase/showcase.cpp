@@ -13,6 +13,12 @@
 #include "engine/render/sun.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_model.h"
 
 using MeshKit::Pose;
 
@@ -23,6 +29,8 @@ namespace {
 constexpr int PictureLayer = 8;
 constexpr float StreetStart = -40, StreetEnd = 260;
 constexpr float RoadHalfWidth = 4;
+/// Trees stand along the pavements from this far after the street's start, this far apart.
+constexpr float TreeOffset = 4, TreeSpacing = 11;
 
 SharedMaterial Plain() {
     static const SharedMaterial material = Share(Material{});
@@ -84,14 +92,15 @@ void BuildHouses(SceneObject& street) {
             float width = 7 + float((style * 7) % 4);
             float depth = 7 + float((style * 3) % 3);
             int floors = 2 + (style * 5) % 3;
-            // Fronts face the road: houses on the right turn their front (-z) towards -x.
-            float yaw = side > 0 ? -90 : 90;
+            // Fronts face the road: a positive yaw turns +z towards +x, so houses on the right turn their front (-z)
+            // towards -x with a quarter turn to the right.
+            float yaw = side > 0 ? 90 : -90;
             AddScenery(street, "House", ToyModels::House(width, depth, floors, style),
                        {side * (RoadHalfWidth + 3.6f + depth / 2), 0, z + width / 2}, yaw);
             z += width + 1.2f;
             style++;
         }
-        for (float treeZ = StreetStart + 4; treeZ < StreetEnd; treeZ += 11)
+        for (float treeZ = StreetStart + TreeOffset; treeZ < StreetEnd; treeZ += TreeSpacing)
             AddScenery(street, "Tree", ToyModels::Tree(3.2f + float(int(treeZ) % 3) * 0.3f),
                        {side * (RoadHalfWidth + 1.4f), 0.14f, treeZ});
         for (float lampZ = StreetStart + 9; lampZ < StreetEnd; lampZ += 22)
@@ -99,7 +108,7 @@ void BuildHouses(SceneObject& street) {
                        side > 0 ? 180 : 0);
         for (float benchZ = StreetStart + 15; benchZ < StreetEnd; benchZ += 33)
             AddScenery(street, "Bench", ToyModels::Bench(), {side * (RoadHalfWidth + 2.7f), 0.14f, benchZ},
-                       side > 0 ? -90 : 90);
+                       side > 0 ? 90 : -90);
     }
 }
 
@@ -134,6 +143,55 @@ SharedTexture MarkerTexture() {
     return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
 }
 
+SceneObject& AddElement(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position) {
+    SceneObject& element = parent.AddChild(std::move(name));
+    element.Add<RectTransform>().Anchor(anchor, size, position);
+    return element;
+}
+
+UiImage& AddPanel(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position, Color color) {
+    auto& panel = AddElement(parent, std::move(name), anchor, size, position).Add<UiImage>();
+    panel.color = color;
+    panel.cornerRadius = 40;
+    return panel;
+}
+
+/// The screen over the street: the cab's picture and its live model in two cards, and the mirror button.
+void BuildHud(Scene& scene, ShowcaseDirector& director, SceneObject& turntable, Camera& pictureCamera) {
+    SceneObject& hud = scene.Add("HUD");
+    hud.Add<RectTransform>();
+    hud.Add<Canvas>();
+
+    // Left: the picture the second camera rendered. Right: the same cab drawn live between the UI's elements.
+    UiImage& pictureCard = AddPanel(hud, "Picture card", {0, 1}, {380, 380}, {230, -240}, palette::PanelWhite);
+    pictureCard.shadowColor = Colors::Black.WithAlpha(0.25f);
+    auto& picture = AddElement(pictureCard.Owner(), "Picture", {0.5f, 0.5f}, {340, 340}, {}).Add<UiImage>();
+    picture.texture = director.picture;
+    UiImage& modelCard = AddPanel(hud, "Model card", {1, 1}, {380, 380}, {-230, -240}, Color::Hex(0xd9f2ff));
+    modelCard.shadowColor = Colors::Black.WithAlpha(0.25f);
+    auto& model = AddElement(modelCard.Owner(), "Model", {0.5f, 0.5f}, {340, 340}, {}).Add<UiModel>();
+    model.model = turntable;
+    model.camera = pictureCamera;
+
+    // The thick button: a darker lower edge, and a face above it that sinks while it is pressed.
+    SceneObject& button = AddElement(hud, "Mirror", {0.5f, 0}, {560, 180}, {0, 190}).Add<UiImage>().Owner();
+    button.Get<UiImage>()->color = palette::ButtonGreen.Darker(0.3f);
+    button.Get<UiImage>()->cornerRadius = 50;
+    button.Get<UiImage>()->shadowColor = Colors::Black.WithAlpha(0.2f);
+    UiImage& face = AddPanel(button, "Face", {0.5f, 0.5f}, {560, 164}, {0, 8}, palette::ButtonGreen);
+    face.cornerRadius = 50;
+    auto& label = AddElement(face.Owner(), "Label", {0.5f, 0.5f}, {520, 140}, {}).Add<Label>("MIRROR");
+    label.settings.size = 72;
+    label.outlineWidth = 5;
+    label.outlineColor = palette::Outline;
+    auto& tap = button.Add<Button>();
+    tap.face = face.Owner().Get<RectTransform>();
+    Ref<ShowcaseDirector> owner = director;
+    tap.onClick.Add(director, [owner] { owner->ToggleMirror(); });
+    director.mirrorButton = button;
+    director.mirrorFace = face;
+}
+
 }  // namespace
 
 void Build(Scene& scene, Options options) {
@@ -142,7 +200,7 @@ void Build(Scene& scene, Options options) {
     BuildHouses(world);
 
     SceneObject& sun = scene.Add("Sun");
-    sun.SetLocalEulerAngles({58, 35, 0});
+    sun.SetLocalEulerAngles({60, 100, 0});
     sun.Add<Sun>();
     scene.Add("Fog").Add<Fog>().start = 45;
 
@@ -169,10 +227,10 @@ void Build(Scene& scene, Options options) {
     guide.gradient = Gradient(palette::Guide.WithAlpha(0.9f), palette::Guide.WithAlpha(0));
     director.guide = guide;
 
-    // Pick-up markers float over the pavement, turned to the camera.
+    // Pick-up markers float over the pavement between the trees, turned to the camera.
     SharedTexture marker = MarkerTexture();
-    for (float z : {30.f, 75.f, 120.f}) {
-        SceneObject& sprite = world.AddChild("Marker", {-RoadHalfWidth - 1.6f, 2.2f, z});
+    for (float z : {TreeSpacing * 5.5f, TreeSpacing * 9.5f, TreeSpacing * 13.5f}) {
+        SceneObject& sprite = world.AddChild("Marker", {-RoadHalfWidth - 1.6f, 2.4f, StreetStart + TreeOffset + z});
         sprite.Add<SpriteRenderer>(marker, Vec2(1.4f));
     }
 
@@ -204,6 +262,19 @@ void Build(Scene& scene, Options options) {
     pictureCamera.fog = false;
     pictureCamera.shadows = false;
     pictureCamera.target = director.picture = Texture::RenderTarget(256, 256);
+
+    // The live model on the HUD is seen by a camera of its own that draws only through the UI.
+    SceneObject& modelEye = stage.AddChild("Model Camera", {0, 2.4f, 6.5f});
+    modelEye.LookAt(stage.Position() + Vec3(0, 0.7f, 0));
+    auto& modelCamera = modelEye.Add<Camera>();
+    modelCamera.fieldOfView = 32;
+    modelCamera.layerMask = MaskOf(PictureLayer);
+    modelCamera.fog = false;
+    modelCamera.shadows = false;
+    modelCamera.SetEnabled(false);
+
+    BuildHud(scene, director, turntable, modelCamera);
+    director.SetMirrored(options.mirrored);
 }
 
 void Register(Options options) {

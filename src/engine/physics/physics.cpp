@@ -147,11 +147,8 @@ void Physics::Changed(Rigidbody& body) {
 
 void Physics::Remove(Rigidbody& body) {
     const int id = body.GetInstanceID();
-    if (_world->HasActor(id)) {
-        body._velocity = _world->Velocity(id);
-        body._angularVelocity = _world->AngularVelocity(id);
-        _world->RemoveActor(id);
-    }
+    // A body that comes back starts at rest, like a new one.
+    _world->RemoveActor(id);
     _state->bodies.erase(id);
     _state->dirty = true;
 }
@@ -306,6 +303,15 @@ void Physics::Rebuild() {
 
 // Stepping
 
+bool Physics::LayersChanged() const {
+    for (const auto& [id, entry] : _state->colliders)
+        if (entry.collider && entry.collider->Owner().Layer() != entry.box.layer) return true;
+    for (const auto& [id, entry] : _state->bodies)
+        if (entry.body && _world->HasActor(id) && entry.body->Owner().Layer() != _world->Settings(id).layer)
+            return true;
+    return false;
+}
+
 void Physics::SyncPoses() {
     auto& state = *_state;
     for (int id : state.bodyOrder) {
@@ -313,15 +319,24 @@ void Physics::SyncPoses() {
         if (!entry.body) continue;
         SceneObject& object = entry.body->Owner();
         if (object.PoseVersion() != entry.seenVersion) {
-            const bool own =
-                object.LocalPosition() != entry.localPosition || object.LocalRotation() != entry.localRotation;
-            // A jointed body that its parent carries is left to its joint, which gives it the parent's speed.
-            const bool carriedByJoint = !own && entry.jointed && !entry.body->IsKinematic();
-            if (!carriedByJoint) _world->MoveTo(id, object.Position(), object.Rotation(), !own);
+            const bool ownPosition = object.LocalPosition() != entry.localPosition;
+            const bool ownRotation = object.LocalRotation() != entry.localRotation;
+            const bool keep = !(ownPosition || ownRotation) || entry.body->_keepVelocity;
+            const Freeze freeze = entry.body->Constraints();
+            if (entry.body->IsKinematic() || !entry.jointed ||
+                (unsigned(freeze) & unsigned(Freeze::Position)) == unsigned(Freeze::Position)) {
+                _world->MoveTo(id, object.Position(), object.Rotation(), keep);
+            } else if (ownPosition || ownRotation) {
+                // A jointed body goes where its joint takes it, which gives it its parent's speed; script moves only
+                // what it wrote, and not by the parent's motion.
+                _world->MoveTo(id, ownPosition ? object.Position() : _world->Position(id),
+                               ownRotation ? object.Rotation() : _world->Rotation(id), keep);
+            }
             entry.seenVersion = object.PoseVersion();
             entry.localPosition = object.LocalPosition();
             entry.localRotation = object.LocalRotation();
         }
+        entry.body->_keepVelocity = false;
         bool reshaped = false;
         for (std::size_t i = 0; i < entry.colliders.size(); i++) {
             auto& member = state.colliders[entry.colliders[i]];
@@ -354,7 +369,8 @@ void Physics::ReadBack() {
     auto& state = *_state;
     for (int id : state.bodyOrder) {
         auto& entry = state.bodies[id];
-        if (!entry.body || entry.body->IsKinematic()) continue;
+        // A body frozen on every axis only goes where its object is carried.
+        if (!entry.body || entry.body->IsKinematic() || entry.body->Constraints() == Freeze::All) continue;
         SceneObject& object = entry.body->Owner();
         const Vec3 position = _world->Position(id);
         const Quat rotation = _world->Rotation(id);
@@ -367,7 +383,7 @@ void Physics::ReadBack() {
 }
 
 void Physics::Simulate(float step) {
-    if (_state->dirty) Rebuild();
+    if (_state->dirty || LayersChanged()) Rebuild();
     SyncPoses();
     _world->Step(step);
     ReadBack();

@@ -67,6 +67,8 @@ private:
 
     /// Finds which body each collider belongs to and puts the world in line.
     void Rebuild();
+    /// Objects carry their layer without telling anyone when it changes.
+    bool LayersChanged() const;
     /// Hands the world the poses that script wrote since the last step.
     void SyncPoses();
     /// Writes the poses of dynamic bodies back to their objects.

@@ -148,9 +148,28 @@ struct PhysicsWorld::Impl {
         }
     };
 
+    /// Kinematic bodies stand where script put them for the whole step, but the solver sees them where they were,
+    /// moving at their speed: so what hangs on them by a joint ends the step beside them, not a step ahead.
+    struct DynamicsWorld : btDiscreteDynamicsWorld {
+        DynamicsWorld(Impl& impl)
+            : btDiscreteDynamicsWorld(&impl.dispatcher, &impl.broadphase, &impl.solver, &impl.configuration),
+              impl(impl) {}
+        void solveConstraints(btContactSolverInfo& info) override {
+            std::vector<std::pair<btRigidBody*, btTransform>> moved;
+            for (auto& [id, actor] : impl.actors)
+                if (actor.body && actor.settings.motion == Motion::Kinematic && actor.scripted) {
+                    moved.emplace_back(actor.body, actor.body->getWorldTransform());
+                    actor.body->setWorldTransform(actor.stepStart);
+                }
+            btDiscreteDynamicsWorld::solveConstraints(info);
+            for (auto& [body, pose] : moved) body->setWorldTransform(pose);
+        }
+        Impl& impl;
+    };
+
     Impl() : dispatcher(&configuration), filter(*this) {
         matrix.fill(~0u);
-        world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &configuration);
+        world = std::make_unique<DynamicsWorld>(*this);
         world->setGravity(btVector3(0, -9.81f, 0));
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world->getDispatchInfo().m_useContinuous = true;
@@ -190,8 +209,9 @@ struct PhysicsWorld::Impl {
         return inertia;
     }
 
-    /// Makes the Bullet object anew, as the actor's settings and boxes say, where it stands.
-    void Build(Actor& actor, const btTransform& pose) {
+    /// Makes the Bullet object anew, as the actor's settings and boxes say, where it stands. The pose is a copy: the
+    /// caller's is often the old body's own, which goes first.
+    void Build(Actor& actor, btTransform pose) {  // NOLINT(performance-unnecessary-value-param)
         Vec3 velocity{0}, angular{0};
         if (actor.body)
             velocity = FromBt(actor.body->getLinearVelocity()), angular = FromBt(actor.body->getAngularVelocity());
@@ -260,6 +280,17 @@ struct PhysicsWorld::Impl {
         world->addRigidBody(&body, -1, -1);
         if (!settings.useGravity) body.setGravity(btVector3(0, 0, 0));
         body.activate(true);
+        EnableJoints();
+    }
+
+    /// A body frozen on every axis is held by nothing: its joints rest, so that it cannot hold back the other body.
+    void EnableJoints() {
+        auto frozen = [&](int id) {
+            auto found = actors.find(id);
+            return found != actors.end() && found->second.settings.freeze == Freeze::All;
+        };
+        for (auto& [id, joint] : joints)
+            if (joint.constraint) joint.constraint->setEnabled(!frozen(joint.actorA) && !frozen(joint.actorB));
     }
 
     void Detach(Actor& actor) {
@@ -296,6 +327,7 @@ struct PhysicsWorld::Impl {
             if (!ready) continue;
             MakeJoint(joint, *a, b);
         }
+        EnableJoints();
     }
 
     void MakeJoint(Joint& joint, btRigidBody& a, btRigidBody* b) {
@@ -439,15 +471,16 @@ struct PhysicsWorld::Impl {
             const float distance = (end.getOrigin() - start.getOrigin()).length();
             if (distance <= actor.MinHalfExtent() || distance > TeleportDistance) continue;
             float nearest = 1;
-            CastCallback* first = nullptr;
-            std::vector<std::unique_ptr<CastCallback>> casts;
+            int firstBox = -1;
+            std::unique_ptr<CastCallback> first;
             for (std::size_t i = 0; i < actor.boxes.size(); i++) {
                 const btTransform local = ToBt(actor.boxes[i].center, actor.boxes[i].rotation);
-                auto& cast = *casts.emplace_back(std::make_unique<CastCallback>(*this, actor));
-                world->convexSweepTest(actor.boxShapes[i].get(), start * local, end * local, cast);
-                if (cast.hasHit() && cast.m_closestHitFraction < nearest) {
-                    nearest = cast.m_closestHitFraction;
-                    first = &cast;
+                auto cast = std::make_unique<CastCallback>(*this, actor);
+                world->convexSweepTest(actor.boxShapes[i].get(), start * local, end * local, *cast);
+                if (cast->hasHit() && cast->m_closestHitFraction < nearest) {
+                    nearest = cast->m_closestHitFraction;
+                    firstBox = int(i);
+                    first = std::move(cast);
                 }
             }
             if (!first) continue;
@@ -459,11 +492,8 @@ struct PhysicsWorld::Impl {
             const btVector3 velocity = actor.body->getLinearVelocity();
             if (const float into = velocity.dot(normal); into < 0)
                 actor.body->setLinearVelocity(velocity - normal * into);
-            Actor& other = ActorOf(first->m_hitCollisionObject);
-            int own = 0;
-            for (std::size_t i = 0; i < casts.size(); i++)
-                if (casts[i].get() == first) own = int(i);
-            AddTouch(touches, actor, own, other, first->child, FromBt(first->m_hitPointWorld), FromBt(normal), 0);
+            AddTouch(touches, actor, firstBox, ActorOf(first->m_hitCollisionObject), first->child,
+                     FromBt(first->m_hitPointWorld), FromBt(normal), 0);
         }
     }
 
@@ -637,10 +667,13 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         else
             _impl->matrix[row] &= ~(1u << column);
     };
+    const auto before = _impl->matrix;
     set(a, b);
     set(b, a);
-    // Pairs already found stay until their boxes part; new ones follow the new rule.
-    for (auto& [id, actor] : _impl->actors) actor.awake = true;
+    if (before == _impl->matrix) return;
+    // The broadphase keeps the pairs it found and only looks for new ones where something moves, so everything is
+    // put in again under the new rule. Tables are set up once, before there is much to put in.
+    for (auto& [id, actor] : _impl->actors) _impl->Build(actor, actor.object->getWorldTransform());
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -686,6 +719,11 @@ void PhysicsWorld::SetSettings(int id, const PhysicsActorSettings& settings) {
                           before.layer == settings.layer;
     if (sameKind && actor.body) {
         _impl->ApplyBodySettings(actor);
+        // Script moved it until now; what speed Bullet gave it for that is not its own.
+        if (before.motion == Motion::Kinematic && settings.motion == Motion::Dynamic) {
+            actor.body->setLinearVelocity(btVector3(0, 0, 0));
+            actor.body->setAngularVelocity(btVector3(0, 0, 0));
+        }
         actor.awake = true;
     } else if (!sameKind) {
         _impl->Build(actor, actor.object->getWorldTransform());

@@ -3,6 +3,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene_object.h"
 
 void Rigidbody::SetMass(float mass) {
     _settings.mass = std::max(mass, 1e-4f);
@@ -101,6 +102,11 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
         Engine::Module<Physics>().World().ApplyTorqueImpulse(GetInstanceID(), amount);
     else
         _pendingTorque += amount;
+}
+
+void Rigidbody::SetLocalRotation(Quat rotation) {
+    _keepVelocity = true;
+    Owner().SetLocalRotation(rotation);
 }
 
 void Rigidbody::OnEnable() {

@@ -47,6 +47,9 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     /// About world axes through the body's origin.
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+    /// Sets the object's local rotation as `SceneObject::SetLocalRotation` does, but the body keeps its velocity: a
+    /// correction rather than a teleport, such as holding a swaying body upright.
+    void SetLocalRotation(Quat rotation);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,5 +66,6 @@ private:
     Vec3 _angularVelocity{0};
     Vec3 _pendingImpulse{0};
     Vec3 _pendingTorque{0};
+    bool _keepVelocity = false;
     bool _registered = false;
 };
