@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/events/observable_extensions.h"
+#include "common/initialization/initializable_async.h"
 #include "engine/assets/resources.h"
 #include "engine/async/task_completion_source.h"
 #include "engine/reflect/type_registry.h"
-#include "services/initialization/initializable_async.h"
 #include "services/initialization/initialization_config.h"
 #include "services/initialization/initialization_utility.h"
 #include "services/initialization/initialize_manager_task.h"
@@ -53,9 +54,10 @@ protected:
         Engine::Services().Bind<InitializationManager>();
         manager = &Engine::Services().Resolve<InitializationManager>();
         manager->SetConfig(config);
-        manager->OnProgressChanged().Add(
-            [this](float progress) { lines.push_back(fmt::format("progress {}", progress)); });
-        manager->OnComplete().Add([this] { lines.push_back("complete"); });
+        Velmora::DisposableActions::AddListener<float>(manager->OnProgressChanged(), [this](const float& progress) {
+            lines.push_back(fmt::format("progress {}", progress));
+        });
+        Velmora::DisposableActions::AddListener(manager->OnComplete(), [this] { lines.push_back("complete"); });
     }
     void TearDown() override {
         journal = nullptr;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/events/observable_extensions.h"
 #include "engine/assets/resources.h"
 #include "engine/core/frame_time.h"
 #include "engine/device/device.h"
@@ -25,7 +26,7 @@ protected:
         Engine::Services().Bind<InternetConnectionManager>();
         engine.Start();
         monitor = &Engine::Services().Resolve<InternetConnectionManager>();
-        monitor->ConnectionStateChanged().Add([this] { changes++; });
+        Velmora::DisposableActions::AddListener(monitor->ConnectionStateChanged(), [this] { changes++; });
     }
     void TearDown() override {
         server.Release();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/events/observable_extensions.h"
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
 #include "engine/json/json_serializer.h"
@@ -50,7 +51,8 @@ protected:
                                    {&manager->HourTickAction(), "hour"},
                                    {&manager->DayTickAction(), "day"},
                                    {&manager->NewDayAction(), "new day"}})
-            event->Add([this, name = std::string(name)] { events.push_back(name); });
+            Velmora::DisposableActions::AddListener(*event,
+                                                    [this, name = std::string(name)] { events.push_back(name); });
         return *manager;
     }
 
@@ -193,7 +195,8 @@ TEST_F(TimeManagerTest, MovesOnByRealFrameTimeAndAnnouncesEachSecondOnce) {
 TEST_F(TimeManagerTest, PausesAreMeasuredAndTheFrameAfterAResumeIsNotPlayTime) {
     std::vector<bool> pauses;
     TimeManager& time = NewRun();
-    time.OnPauseEvent().Add([&](bool paused) { pauses.push_back(paused); });
+    Velmora::DisposableActions::AddListener<bool>(time.OnPauseEvent(),
+                                                  [&](const bool& paused) { pauses.push_back(paused); });
     time.OnPause();  // before start-up: ignored
     Await(time.Initialize());
 
