@@ -34,8 +34,9 @@ struct TestApplication : IApplication {
     bool IsDebug() const override { return false; }
     const std::filesystem::path& DataFolder() const override { return folder; }
     const std::filesystem::path& AssetsFolder() const override { return folder; }
-    const std::string& DeviceId() const override { return version; }
+    const std::string& DeviceId() const override { return deviceId; }
     std::string version = "1.0.0";
+    std::string deviceId = "5d41402a-bc4b-2a76-b971-9d911017c592";
     std::filesystem::path folder = "/nowhere";
 };
 
@@ -119,6 +120,15 @@ TEST_F(ApplicationIdentityTest, ASilentPluginGivesWayAfterThreeTimeLimitsAndTwoP
     StepSeconds(0.2f);
     EXPECT_TRUE(request.IsCompleted());
     EXPECT_EQ(plugin->calls, 3);
+}
+
+TEST_F(ApplicationIdentityTest, TheDevicesStandInPluginAnswersTheDeviceIdInTheNextFrame) {
+    AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
+    Task<IdentityResult> request = ApplicationIdentity::RequestAsync();
+    EXPECT_FALSE(request.IsCompleted());
+    Step();
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_EQ(request.Result()->Result(), Device::Application().DeviceId());
 }
 
 TEST_F(ApplicationIdentityTest, NoAttemptsStillMeansOneAttempt) {
