@@ -11,7 +11,6 @@
 #include "support/memory_preferences.h"
 
 using namespace Corvane::Application::Identity;
-using testing::HasSubstr;
 
 namespace {
 
@@ -51,7 +50,8 @@ protected:
         auto owned = std::make_unique<ScriptedPlugin>();
         plugin = owned.get();
         AppIdProvider::Install(std::move(owned));
-        ApplicationIdentity::Completed().Add(tracker, [this](IdentityResult result) { completed.push_back(result); });
+        ApplicationIdentity::Completed().Add(tracker,
+                                             [this](const IdentityResult& result) { completed.push_back(result); });
     }
     void TearDown() override {
         ApplicationIdentity::Completed().Remove(tracker);
@@ -60,7 +60,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    IdentityResult Request(Options options = {}) { return Await(ApplicationIdentity::RequestAsync(options)); }
+    IdentityResult Request(Options options = {}) {
+        return Await(ApplicationIdentity::RequestAsync(std::move(options)));
+    }
     int Count(std::string_view text) const { return log.Count(text); }
 
     Object tracker;

@@ -68,9 +68,9 @@ protected:
     }
 
     template <class T = ProbeTask>
-    T& Add(std::string name, std::vector<std::unique_ptr<InitializationTask>>* into = nullptr) {
+    T& Add(const std::string& name, std::vector<std::unique_ptr<InitializationTask>>* into = nullptr) {
         auto task = std::make_unique<T>();
-        task->OverrideName = std::move(name);
+        task->OverrideName = name;
         T& added = *task;
         (into ? *into : config->Tasks).push_back(std::move(task));
         return added;

@@ -34,7 +34,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    void Probe(std::vector<std::string> paths) {
+    void Probe(const std::vector<std::string>& paths) {
         std::vector<std::string> addresses;
         for (const auto& path : paths) addresses.push_back(server.Url(path));
         monitor->SetAddresses(std::move(addresses));

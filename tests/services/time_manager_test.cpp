@@ -15,7 +15,6 @@
 #include "support/memory_preferences.h"
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Velmora::Time::DateTimeUnasleepData;
 using Velmora::Time::PersistentData;
 using Velmora::Time::TimeManager;
