@@ -94,6 +94,17 @@ TEST_F(TasksTest, CatchLogsFailuresButNotCancellations) {
     EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"InvalidOperationException: lost"});
 }
 
+TEST_F(TasksTest, ALinkedTokenIsCancelledByEitherOfItsTwo) {
+    for (int which : {0, 1}) {
+        CancellationTokenSource first, second;
+        CancellationToken linked = LinkTo(first.Token(), second.Token());
+        EXPECT_FALSE(linked.IsCancellationRequested());
+        (which == 0 ? first : second).Cancel();
+        EXPECT_TRUE(linked.IsCancellationRequested()) << which;
+    }
+    EXPECT_FALSE(LinkTo({}, {}).IsCancellationRequested());
+}
+
 TEST_F(TasksTest, ABarrierLetsWaitersThroughOnceUnlocked) {
     AsyncBarrier barrier;
     EXPECT_TRUE(barrier.Pass().IsCompleted());
