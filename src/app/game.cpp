@@ -2,9 +2,20 @@
 
 #include <charconv>
 
+#include "content/showcase/showcase.h"
 #include "engine/engine.h"
+#include "platform/platform.h"
 
-void ComposeGame(Engine&, const GameOptions&) {}
+std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
+    Platform::Options platform{.version = options.appVersion, .debug = options.debug};
+    if (!options.dataDir.empty()) platform.dataFolder = options.dataDir;
+    return std::make_unique<Platform>(platform);
+}
+
+void ComposeGame(Engine&, const GameOptions&) {
+    // Until the game has scenes of its own, both programs show the engine's test street.
+    Showcase::Register({});
+}
 
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -12,7 +23,8 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
     const auto Number = [](std::string_view digits) -> std::optional<int> {
         int value = 0;
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc() || end != digits.data() + digits.size() || value < 64 || value > 8192) return std::nullopt;
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 64 || value > 8192)
+            return std::nullopt;
         return value;
     };
     auto width = Number(text.substr(0, cross)), height = Number(text.substr(cross + 1));

@@ -5,14 +5,23 @@
 #include <string>
 #include <utility>
 
+#include <memory>
+
 class Engine;
+class Platform;
 
 /// What both programs tell the game about how it runs.
 struct GameOptions {
+    /// Empty: the player's usual data folder.
     std::filesystem::path dataDir;
-    std::string appVersion = "1.0.0";
+    /// Empty: the build's own version.
+    std::string appVersion;
     bool debug = false;
 };
+
+/// The device under the game, rooted in the data folder: made before the engine, and kept for the whole run. Throws,
+/// saying why, for a data folder that cannot be used or a version that is not three plain integers.
+std::unique_ptr<Platform> OpenPlatform(const GameOptions& options);
 
 /// Puts the game into a new engine: types, services and scenes. `fareloop` and the driver both start the game through
 /// this one function, so that they are the same game.

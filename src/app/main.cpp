@@ -2,27 +2,29 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
-#include "content/showcase/showcase.h"
+#include "app/game.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "platform/platform.h"
 #include "platform/window/window.h"
 
 namespace {
 
-std::filesystem::path DefaultDataDir() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "fareloop";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "fareloop";
+std::atomic<bool> stopSignalled = false;
+
+/// SIGINT and SIGTERM end the game as closing its window does, after the frame in progress.
+void OnStopSignal(int) {
+    stopSignalled = true;
 }
 
 int Fail(std::string_view message) {
@@ -34,32 +36,32 @@ int Fail(std::string_view message) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Fareloop: carry passengers through the traffic of eleven cities."};
-    std::filesystem::path dataDir = DefaultDataDir();
+    GameOptions options{.debug = FARELOOP_DEBUG_BUILD};
     std::string size = "540x960";
-    bool mirrored = false;
-    app.add_option("--data-dir", dataDir, "Where saves and preferences live");
-    app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                static const std::regex pattern(R"(([1-9][0-9]{1,4})x([1-9][0-9]{1,4}))");
-                return std::regex_match(text, pattern) ? std::string() : "expected WIDTHxHEIGHT, such as 540x960";
-            },
-            "WxH"));
-    app.add_flag("--mirrored", mirrored, "Shows the street as in a city that drives on the right");
+    app.add_option("--data-dir", options.dataDir, "Where saves and preferences live");
+    app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")->check([](const std::string& text) {
+        return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT, such as 540x960";
+    });
     CLI11_PARSE(app, argc, argv);
 
-    std::error_code error;
-    std::filesystem::create_directories(dataDir, error);
-    if (error) return Fail(fmt::format("cannot use the data folder {}: {}", dataDir.string(), error.message()));
+    std::unique_ptr<Platform> platform;
+    try {
+        platform = OpenPlatform(options);
+    } catch (const std::exception& platformError) {
+        return Fail(platformError.what());
+    }
 
-    WindowOptions options;
-    std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+    WindowOptions windowOptions;
+    std::tie(windowOptions.width, windowOptions.height) = *ParseWindowSize(size);
     std::unique_ptr<Window> window;
     try {
-        window = std::make_unique<Window>(options);
+        window = std::make_unique<Window>(windowOptions);
     } catch (const WindowError& windowError) {
         return Fail(windowError.what());
     }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
 
     Engine engine;
     Graphics& graphics = Graphics::Current();
@@ -70,8 +72,7 @@ int main(int argc, char** argv) {
     }
     if (window->IsOffscreen() || !window->IsMultisampled()) graphics.SetOffscreen(true, !window->IsOffscreen());
 
-    // Until the game's own scenes exist, the program shows the test street.
-    Showcase::Register({.mirrored = mirrored});
+    ComposeGame(engine, options);
     engine.Start();
 
     using Clock = std::chrono::steady_clock;
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     auto next = last + FrameTime;
     while (!engine.IsQuitRequested()) {
         window->PumpEvents();
+        if (stopSignalled) engine.RequestQuit();
         auto now = Clock::now();
         double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -100,5 +102,6 @@ int main(int argc, char** argv) {
     }
     engine.Quit();
     graphics.StopDevice();
+    Log::Info("Goodbye");
     return 0;
 }

@@ -32,9 +32,10 @@ Engine::~Engine() {
     _world->DestroyScenes();
     detail::AsyncState::DestroyAllFrames();
     _services.reset();
-    _world.reset();
-    // Modules go last, newest first: later ones may use earlier ones while they go.
+    // Modules go last, newest first: later ones may use earlier ones while they go. The empty world stays until then,
+    // for a module that looks at it on its way out.
     while (!_modules.empty()) _modules.pop_back();
+    _world.reset();
     MainThread::DropPosted();
     current = nullptr;
 }
@@ -72,8 +73,8 @@ void Engine::Start() {
 
 void Engine::RunFrame(double seconds, const std::function<void()>& draw) {
     World& world = *_world;
-    FrameClock::BeginFrame(seconds);
     Input::BeginFrame();
+    FrameClock::BeginFrame(seconds);
     MainThread::RunPosted();
     ForEachModule([](EngineModule& module) { module.BeginFrame(); });
 

@@ -34,7 +34,9 @@ World::~World() {
 }
 
 World& World::Current() {
-    return *Engine::Current()._world;
+    Engine& engine = Engine::Current();
+    if (!engine._world) throw InvalidOperationException("The engine has no scenes any more.");
+    return *engine._world;
 }
 
 // Components
@@ -54,7 +56,8 @@ void World::Unlist(Component& component) {
     for (int pass = 0; pass < 3; pass++) {
         const unsigned bit = 1u << pass;
         if (!(component._listedIn & bit)) continue;
-        _lists[pass][component._slots[pass]] = nullptr;
+        // The lists are cleared wholesale when the world goes.
+        if (component._slots[pass] < int(_lists[pass].size())) _lists[pass][component._slots[pass]] = nullptr;
         _listsDirty[pass] = true;
         component._slots[pass] = -1;
         component._listedIn &= ~bit;
@@ -296,8 +299,8 @@ void World::Enter(int buildIndex, LoadMode mode) {
         std::vector<SceneObject*> roots;
         for (auto& scene : old)
             for (SceneObject* root : scene->Roots()) roots.push_back(root);
-        TearDown(roots);
         _active = nullptr;
+        TearDown(roots);
         old.clear();
     }
     auto entering = std::make_unique<Scene>(name);
@@ -394,6 +397,8 @@ void World::AfterFirstLoad(std::function<void()> hook) {
 void World::DestroyScenes() {
     if (!_kept) return;
     std::vector<SceneObject*> roots = Roots();
+    // Nothing new may start in a world that is ending.
+    _active = nullptr;
     TearDown(roots);
     // What the callbacks queued has nothing left to act on.
     _doomed.clear();

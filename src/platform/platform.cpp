@@ -12,7 +12,7 @@
 #include "platform/preferences/preference_store.h"
 #include "platform/settings/platform_settings_file.h"
 
-Platform::Platform(Options options) {
+Platform::Platform(const Options& options) {
     auto folder = DataFolder::Resolve(options.dataFolder);
     auto application =
         std::make_unique<PhoneApplication>(PhoneApplication::Options{.dataFolder = folder,

@@ -20,7 +20,7 @@ public:
     };
 
     /// Throws for a version that is not three plain integers, or a data folder that cannot be made.
-    explicit Platform(Options options);
+    explicit Platform(const Options& options);
     Platform(const Platform&) = delete;
     ~Platform();
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "audio_test.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/volume_fade.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -29,12 +30,17 @@ TEST_F(AudioSourceTest, PlayingGivesSoundAndStoppingFadesToSilenceWithoutAClick)
         std::uint64_t started = source.Playback();
         source.Stop();
         EXPECT_FALSE(source.IsPlaying());
-        EXPECT_NE(source.Playback(), started);
+        std::uint64_t stopped = source.Playback();
+        EXPECT_NE(stopped, started);
         std::vector<float> stopping = Listen(0.2f);
         EXPECT_LT(Signal::Peak(std::span(stopping).last(FrameSamples * 2)), 1e-6f);
         // The fade is no steeper than the tone itself.
         float toneStep = Signal::LargestStep(Left(playing));
         EXPECT_LT(Signal::LargestStep(Left(stopping)), toneStep * 1.2f);
+        // Whoever waited on the first playback can tell that this is another.
+        source.Play();
+        EXPECT_NE(source.Playback(), stopped);
+        EXPECT_NE(source.Playback(), started);
         source.Owner().Destroy();
         Step();
     }
@@ -64,6 +70,9 @@ TEST_F(AudioSourceTest, VolumesAndMixerDecibelsScaleTheAmplitude) {
     AudioMixerGroup& music = *audio.Mixer().FindGroup("Music");
     audio.Mixer().ExposeVolume(music, "MusicVolume");
     AudioSource& source = Speaker(SineClip(10));
+    source.SetOutput("Drums");
+    EXPECT_EQ(&source.Output(), &audio.Mixer().Master());
+    EXPECT_TRUE(log.Contains("no group \"Drums\""));
     source.SetOutput("Music");
     source.SetLoop(true);
     source.Play();
@@ -151,12 +160,17 @@ TEST_F(AudioSourceTest, PausingHoldsThePlaceAndDisablingStops) {
     EXPECT_NEAR(source.Time(), heldAt + 0.2f, 0.03f);
 
     // The application going to the background holds everything too, at once: no frames run to fade it.
+    // A sound started meanwhile waits for the game to come back.
     engine.SetPaused(true);
     device->Render(FrameSamples);
+    AudioSource& other = Speaker(SineClip(1, 660));
+    other.Play();
     EXPECT_LT(Signal::Peak(device->Render(FrameSamples * 3)), 1e-6f);
     EXPECT_TRUE(source.IsPlaying());
     engine.SetPaused(false);
-    EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+    std::vector<float> back = Left(Listen(0.1f));
+    EXPECT_GT(Signal::Rms(back), 0.13f) << "both are heard";
+    other.Stop();
 
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());
@@ -167,4 +181,26 @@ TEST_F(AudioSourceTest, PausingHoldsThePlaceAndDisablingStops) {
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_TRUE(log.Contains("not active"));
+}
+
+TEST_F(AudioSourceTest, VolumeFadesAreSmoothAndDieWithTheSource) {
+    AudioSource& source = Speaker(SineClip(10));
+    source.Play();
+    Listen(0.1f);
+    std::vector<float> steady = Left(Listen(0.1f));
+    float full = Signal::Rms(steady);
+    FadeVolume(source, 0, 0.5f).SetEase(Ease::Linear);
+    std::vector<float> fading = Left(Listen(0.5f));
+    EXPECT_EQ(source.Volume(), 0);
+    EXPECT_NEAR(Signal::Rms(std::span(fading).subspan(FrameSamples * 14, FrameSamples * 2)) / full, 0.5f, 0.05f);
+    Listen(0.05f);
+    EXPECT_LT(Signal::Peak(Listen(0.1f)), 1e-6f);
+    EXPECT_LE(Signal::LargestStep(fading), Signal::LargestStep(steady) * 1.05f);
+    EXPECT_TRUE(source.IsPlaying()) << "silent, not stopped";
+
+    FadeVolume(source, 1, 1);
+    Listen(0.2f);
+    source.Owner().Destroy();
+    Listen(0.2f);
+    EXPECT_LT(Signal::Peak(Listen(0.1f)), 1e-6f);
 }

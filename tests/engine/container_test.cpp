@@ -7,7 +7,6 @@
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace Velmora {

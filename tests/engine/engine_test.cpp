@@ -17,7 +17,9 @@ void Note(std::string what) {
 
 struct Physics : EngineModule {
     void BeginFrame() override { Note(Input::IsPressed() ? "module begin, pressed" : "module begin"); }
-    void Simulate(float step) override { Note(fmt::format("simulate {:.4f} with delta {:.4f}", step, FrameTime::Delta())); }
+    void Simulate(float step) override {
+        Note(fmt::format("simulate {:.4f} with delta {:.4f}", step, FrameTime::Delta()));
+    }
     void Animate() override { Note("animate"); }
     void PrepareDraw() override { Note("prepare draw"); }
     void Pause(bool paused) override { Note(paused ? "module pause" : "module resume"); }
@@ -68,10 +70,10 @@ TEST_F(FrameTest, OneFrameRunsItsPhasesInOrder) {
     Scenes::FindObject("Car")->Destroy();
     journal.clear();
     engine.RunFrame(1.0 / 60, [] { Note("draw"); });
-    EXPECT_THAT(journal, testing::ElementsAreArray({"module begin, pressed", "physics step",
-                                                    "simulate 0.0167 with delta 0.0167", "physics wait", "tick",
-                                                    "frame", "frame wait", "animate", "late frame", "prepare draw",
-                                                    "draw", "end of frame wait", "destroy"}));
+    EXPECT_THAT(journal,
+                testing::ElementsAreArray({"module begin, pressed", "physics step", "simulate 0.0167 with delta 0.0167",
+                                           "physics wait", "tick", "frame", "frame wait", "animate", "late frame",
+                                           "prepare draw", "draw", "end of frame wait", "destroy"}));
 }
 
 TEST_F(FrameTest, TheFirstFrameDeliversPostsInputAndPendingStartsBeforeTheStep) {

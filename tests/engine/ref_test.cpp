@@ -56,7 +56,7 @@ TEST(Ref, ReachesInterfacesAndComparesByTarget) {
 
 TEST(Object, IdsAreNeverReusedAndCopiesGetTheirOwn) {
     Velmora::Wheel first;
-    Velmora::Wheel copy = first;
+    const Velmora::Wheel copy = first;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
     int previous = 0;
     {
         Velmora::Wheel gone;

@@ -68,15 +68,16 @@ TEST_F(RoutineTest, WaitsResumeAtTheirPlaceInTheFrame) {
     script.notes.clear();
     script.StartRoutine(Phases(script));
     Step(2);
-    EXPECT_THAT(script.notes, ElementsAre("begin@1", "step@2", "after step@2", "frame@2", "late@2", "step@3",
-                                          "frame@3", "after frame@3", "late@3", "end of frame@3"));
+    EXPECT_THAT(script.notes, ElementsAre("begin@1", "step@2", "after step@2", "frame@2", "late@2", "step@3", "frame@3",
+                                          "after frame@3", "late@3", "end of frame@3"));
 }
 
 TEST_F(RoutineTest, NestedRoutinesRunInlineAndPassTheirFailuresUp) {
     script.StartRoutine(Nested(script));
     script.StartRoutine(CatchesNested(script));
     Step(3);
-    EXPECT_THAT(script.notes, testing::IsSupersetOf({"outer@0", "count 1@0", "count 2@1", "outer again@2", "flat tyre@1"}));
+    EXPECT_THAT(script.notes,
+                testing::IsSupersetOf({"outer@0", "count 1@0", "count 2@1", "outer again@2", "flat tyre@1"}));
     EXPECT_TRUE(log.TakeErrors().empty());
 }
 

@@ -124,6 +124,16 @@ TEST_F(SceneObjectTest, ObjectsMayBeDestroyedFromInsideTheirCallbacks) {
     Step();
 }
 
+TEST_F(SceneObjectTest, WhatJoinsAnObjectBeingDestroyedGoesWithItWithoutWaking) {
+    const int live = SceneObject::LiveCount();
+    SceneObject& parent = Scenes::NewObject("Parent");
+    parent.Add<Hook>().onDisable = [this](Hook& self) { Instantiate(CarTemplate(), self.Owner()); };
+    parent.Destroy();
+    Step();
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    EXPECT_EQ(SceneObject::LiveCount(), live);
+}
+
 TEST_F(SceneObjectTest, DelayedDestructionCountsScaledTime) {
     Ref<SceneObject> object = Scenes::NewObject("Smoke");
     object->Destroy(0.5f);

@@ -152,3 +152,18 @@ TEST(Engine, CanBeMadeAndDestroyedManyTimesAndTellsComponentsOfPauseAndQuit) {
     EXPECT_EQ(SceneObject::LiveCount(), live);
     EXPECT_THROW(Engine::Current(), InvalidOperationException);
 }
+
+TEST(Engine, NoObjectIsMadeOrLeftWhileTheScenesGo) {
+    struct Spawner : Component {
+        void OnDestroy() override { Scenes::NewObject("Late").Add<Spawner>(); }
+    };
+    const int live = SceneObject::LiveCount();
+    LogCapture log;
+    {
+        Engine engine;
+        Scenes::NewObject("First").Add<Spawner>();
+        engine.RunFrame(1.0 / 60);
+    }
+    EXPECT_EQ(SceneObject::LiveCount(), live);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("No scene is active")));
+}

@@ -91,6 +91,9 @@ TEST_F(TaskTest, CancelledTasksEndWithACancellationThatIsNotLogged) {
     TaskCompletionSource<> source;
     source.TrySetCanceled();
     EXPECT_EQ(source.GetTask().Status(), TaskStatus::Canceled);
+    TaskCompletionSource<int> dropped;
+    dropped.GetTask().Cancel();
+    EXPECT_FALSE(dropped.TrySetResult(3)) << "a result that comes after the task was cancelled does not count";
     Step();
 }
 

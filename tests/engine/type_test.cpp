@@ -68,4 +68,6 @@ TEST(TypeRegistry, FindsAndCreatesWhatWasAdded) {
     EXPECT_FALSE(TypeOf<Abstract>().CanCreate());
     EXPECT_THROW(TypeOf<Abstract>().Create(), InvalidOperationException);
     EXPECT_THROW(TypeOf<Service>().Create(), InvalidOperationException);
+    EXPECT_THROW(TypeRegistry::Add<Service>("Game.Clockwork"), DuplicateKeyException)
+        << "a stored name names one class";
 }

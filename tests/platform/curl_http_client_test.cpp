@@ -144,7 +144,7 @@ TEST_F(CurlHttpClientTest, ACancelledRequestEndsItsTaskAndItsTransfer) {
 }
 
 TEST_F(CurlHttpClientTest, RefusesRequestsThatAreNotPlainWebRequests) {
-    for (HttpRequest request :
+    for (const HttpRequest& request :
          {HttpRequest{.url = "file:///etc/passwd"}, HttpRequest{.url = "ftp://127.0.0.1/x"}, HttpRequest{.url = ""},
           HttpRequest{.method = "GET /x HTTP/1.1\r\n", .url = server.Url("/")},
           HttpRequest{.url = server.Url("/"), .headers = {{"X-A", "1\r\nX-Injected: 2"}}}}) {
@@ -181,4 +181,30 @@ TEST_F(CurlHttpClientTest, KeysAndTokensOfAFailedRequestStayOutOfTheLog) {
         EXPECT_THAT(line, Not(HasSubstr("s3cr3t")));
         EXPECT_THAT(line, Not(HasSubstr("k3y")));
     }
+}
+
+TEST(CurlHttpClientCertificates, AreCheckedAndOnlyATrustedOnePasses) {
+    LogCapture log;
+    Engine engine;
+    HttpTestServer server(HttpTestServer::Security::SelfSigned);
+    server.On("/secure", {.body = "private"});
+    auto await = [&](const Task<HttpResponse>& task) {
+        for (int frame = 0; frame < 20'000 && !task.IsCompleted(); frame++) {
+            engine.RunFrame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.Result();
+    };
+
+    CurlHttpClient trustingTheSystem;
+    auto refused = await(trustingTheSystem.Send({.url = server.Url("/secure")}));
+    EXPECT_EQ(refused.result, HttpResult::ConnectionError);
+    EXPECT_THAT(refused.error, HasSubstr("certificate"));
+    EXPECT_EQ(refused.body, "");
+    EXPECT_EQ(server.RequestCount(), 0);
+
+    CurlHttpClient trustingTheServer({}, server.CertificatePem());
+    auto accepted = await(trustingTheServer.Send({.url = server.Url("/secure")}));
+    EXPECT_TRUE(accepted.IsSuccess()) << accepted.error;
+    EXPECT_EQ(accepted.body, "private");
 }

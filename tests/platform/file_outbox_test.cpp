@@ -6,7 +6,7 @@
 
 #include "engine/core/exceptions.h"
 #include "platform/files/local_file_system.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 using Json = nlohmann::ordered_json;
 using testing::HasSubstr;

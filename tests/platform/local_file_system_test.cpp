@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/io_exception.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

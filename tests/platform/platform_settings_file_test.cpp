@@ -4,7 +4,7 @@
 
 #include "platform/files/local_file_system.h"
 #include "support/engine_test.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -11,7 +11,7 @@
 #include "engine/device/preferences.h"
 #include "support/engine_test.h"
 #include "support/http_test_server.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 class PlatformTest : public EngineTest {
 protected:

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -35,15 +39,60 @@ std::string_view Reason(int status) {
     }
 }
 
-void SendAll(int connection, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t sent = ::send(connection, data.data(), data.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
-        data.remove_prefix(size_t(sent));
-    }
-}
-
 }  // namespace
+
+/// One accepted socket, plain or wrapped in TLS.
+class HttpTestServer::Connection {
+public:
+    Connection(int socket, SSL_CTX* tls, const std::atomic<bool>& stopping) : _socket(socket), _stopping(stopping) {
+        if (!tls) return;
+        _ssl = SSL_new(tls);
+        SSL_set_fd(_ssl, _socket);
+        // A client that refuses the certificate ends the handshake here.
+        _broken = SSL_accept(_ssl) != 1;
+    }
+    Connection(const Connection&) = delete;
+    ~Connection() {
+        if (_ssl) {
+            if (!_broken) SSL_shutdown(_ssl);
+            SSL_free(_ssl);
+        }
+        ::close(_socket);
+    }
+
+    /// Appends what arrives to `data`; false once the peer is gone or the server stops.
+    bool Receive(std::string& data) {
+        char buffer[4096];
+        while (!_broken && !_stopping) {
+            if (!_ssl || SSL_pending(_ssl) == 0) {
+                pollfd waiting{_socket, POLLIN, 0};
+                int ready = ::poll(&waiting, 1, 20);
+                if (ready == 0) continue;
+                if (ready < 0) return false;
+            }
+            int count = _ssl ? SSL_read(_ssl, buffer, sizeof buffer) : int(::recv(_socket, buffer, sizeof buffer, 0));
+            if (count <= 0) return false;
+            data.append(buffer, size_t(count));
+            return true;
+        }
+        return false;
+    }
+
+    void Send(std::string_view data) {
+        while (!_broken && !data.empty()) {
+            int sent = _ssl ? SSL_write(_ssl, data.data(), int(data.size()))
+                            : int(::send(_socket, data.data(), data.size(), MSG_NOSIGNAL));
+            if (sent <= 0) return;
+            data.remove_prefix(size_t(sent));
+        }
+    }
+
+private:
+    int _socket;
+    const std::atomic<bool>& _stopping;
+    SSL* _ssl = nullptr;
+    bool _broken = false;
+};
 
 std::string HttpTestServer::Received::Header(std::string_view name) const {
     for (const auto& [lineName, value] : headers)
@@ -51,7 +100,8 @@ std::string HttpTestServer::Received::Header(std::string_view name) const {
     return {};
 }
 
-HttpTestServer::HttpTestServer() {
+HttpTestServer::HttpTestServer(Security security) : _security(security) {
+    if (_security == Security::SelfSigned) MakeCertificate();
     _listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -77,7 +127,45 @@ HttpTestServer::~HttpTestServer() {
 }
 
 std::string HttpTestServer::Url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", _port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", _tls ? "https" : "http", _port, path);
+}
+
+void HttpTestServer::MakeCertificate() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    for (auto [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, {NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+        X509_add_ext(certificate, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    X509_sign(certificate, key, EVP_sha256());
+
+    BIO* pem = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(pem, certificate);
+    char* text = nullptr;
+    long length = BIO_get_mem_data(pem, &text);
+    _certificatePem.assign(text, size_t(length));
+    BIO_free(pem);
+
+    SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
+    if (!tls || SSL_CTX_use_certificate(tls, certificate) != 1 || SSL_CTX_use_PrivateKey(tls, key) != 1)
+        throw std::runtime_error("The test server could not set up TLS.");
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    _tls = std::shared_ptr<void>(tls, [](void* context) { SSL_CTX_free(static_cast<SSL_CTX*>(context)); });
 }
 
 void HttpTestServer::On(std::string path, TestReply reply) {
@@ -115,28 +203,15 @@ void HttpTestServer::Accept() {
         if (connection < 0) continue;
         std::lock_guard lock(_mutex);
         _connections.emplace_back([this, connection] {
-            Serve(connection);
-            ::close(connection);
+            Connection wrapped(connection, static_cast<SSL_CTX*>(_tls.get()), _stopping);
+            Serve(wrapped);
         });
     }
 }
 
-void HttpTestServer::Serve(int connection) {
+void HttpTestServer::Serve(Connection& connection) {
     std::string data;
-    auto receive = [&] {
-        while (!_stopping) {
-            pollfd waiting{connection, POLLIN, 0};
-            int ready = ::poll(&waiting, 1, 20);
-            if (ready == 0) continue;
-            if (ready < 0) return false;
-            char buffer[4096];
-            ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
-            if (count <= 0) return false;
-            data.append(buffer, size_t(count));
-            return true;
-        }
-        return false;
-    };
+    auto receive = [&] { return connection.Receive(data); };
 
     size_t headEnd;
     while ((headEnd = data.find("\r\n\r\n")) == std::string::npos)
@@ -174,7 +249,7 @@ void HttpTestServer::Serve(int connection) {
     Answer(connection, request);
 }
 
-void HttpTestServer::Answer(int connection, const Received& request) {
+void HttpTestServer::Answer(Connection& connection, const Received& request) {
     TestReply reply;
     {
         std::unique_lock lock(_mutex);
@@ -186,7 +261,7 @@ void HttpTestServer::Answer(int connection, const Received& request) {
 
     using Fault = TestReply::Fault;
     if (reply.fault == Fault::CloseBeforeAnswer) return;
-    if (reply.fault == Fault::MalformedStatus) return SendAll(connection, "HTTP/1.1 2x0 OK\r\nContent-Length: 2\r\n\r\nok");
+    if (reply.fault == Fault::MalformedStatus) return connection.Send("HTTP/1.1 2x0 OK\r\nContent-Length: 2\r\n\r\nok");
 
     std::string answer = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: {}\r\nConnection: close\r\n", reply.status,
                                      Reason(reply.status), reply.body.size());
@@ -194,5 +269,5 @@ void HttpTestServer::Answer(int connection, const Received& request) {
     answer += "\r\n";
     if (request.method != "HEAD")
         answer += reply.fault == Fault::CloseMidBody ? reply.body.substr(0, reply.body.size() / 2) : reply.body;
-    SendAll(connection, answer);
+    connection.Send(answer);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -45,13 +46,21 @@ public:
         std::string Header(std::string_view name) const;
     };
 
-    HttpTestServer();
+    enum class Security {
+        Plain,
+        /// TLS with a certificate for 127.0.0.1 made afresh and signed by itself, which no system trusts.
+        SelfSigned,
+    };
+
+    explicit HttpTestServer(Security security = Security::Plain);
     HttpTestServer(const HttpTestServer&) = delete;
     ~HttpTestServer();
 
     int Port() const { return _port; }
-    /// "http://127.0.0.1:<port>" followed by the path.
+    /// "http://127.0.0.1:<port>" (https for TLS) followed by the path.
     std::string Url(std::string_view path) const;
+    /// The self-signed certificate in PEM form, for a client that is to trust it.
+    const std::string& CertificatePem() const { return _certificatePem; }
 
     void On(std::string path, TestReply reply);
     void Redirect(std::string from, std::string to, int status = 302);
@@ -63,9 +72,15 @@ public:
 
 private:
     void Accept();
-    void Serve(int connection);
-    void Answer(int connection, const Received& request);
+    class Connection;
+    void Serve(Connection& connection);
+    void Answer(Connection& connection, const Received& request);
+    void MakeCertificate();
 
+    Security _security;
+    /// OpenSSL's context and key, kept out of this header.
+    std::shared_ptr<void> _tls;
+    std::string _certificatePem;
     int _listener = -1;
     int _port = 0;
     std::atomic<bool> _stopping = false;

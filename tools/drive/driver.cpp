@@ -1,16 +1,22 @@
 #include "driver.h"
 
+#include <unistd.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/exceptions.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_system.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -21,6 +27,13 @@ Driver::Words Split(const std::string& line) {
     std::istringstream stream(line);
     for (std::string word; stream >> word;) words.push_back(word);
     return words;
+}
+
+/// The rest of the line after the first `skip` words.
+std::string Rest(const Driver::Words& words, std::size_t skip) {
+    std::string rest;
+    for (std::size_t i = skip; i < words.size(); i++) rest += (i > skip ? " " : "") + words[i];
+    return rest;
 }
 
 void ExpectWords(const Driver::Words& words, std::size_t count, std::string_view usage) {
@@ -36,6 +49,19 @@ int WholeNumber(const std::string& text) {
         used = 0;
     }
     if (used != text.size() || value < 0) throw ArgumentException(fmt::format("'{}' is not a whole number", text));
+    return value;
+}
+
+float Seconds(const std::string& text) {
+    std::size_t used = 0;
+    float value = 0;
+    try {
+        value = std::stof(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(value >= 0 && value <= 24 * 3600))
+        throw ArgumentException(fmt::format("'{}' is not a number of seconds", text));
     return value;
 }
 
@@ -100,6 +126,11 @@ Driver::Driver(Engine& engine, ManualClock& clock)
              return Json::object();
          }},
         {"stats", [this](const Words& words) { return Stats(words); }},
+        {"texts", [this](const Words& words) { return Texts(words); }},
+        {"wait", [this](const Words& words) { return WaitFor(words); }},
+        {"tap", [this](const Words& words) { return Tap(words); }},
+        {"render", [this](const Words& words) { return Render(words); }},
+        {"shot", [this](const Words& words) { return Shot(words); }},
         {"quit",
          [this](const Words& words) {
              ExpectWords(words, 1, "quit");
@@ -107,6 +138,10 @@ Driver::Driver(Engine& engine, ManualClock& clock)
              return Json::object();
          }},
     };
+}
+
+Driver::~Driver() {
+    if (Graphics* graphics = Graphics::Existing(); graphics && graphics->HasDevice()) graphics->StopDevice();
 }
 
 Driver::Json Driver::Handle(const std::string& line) {
@@ -125,11 +160,16 @@ Driver::Json Driver::Handle(const std::string& line) {
 
 void Driver::Frame() {
     using Watch = std::chrono::steady_clock;
-    const auto Milliseconds = [](Watch::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
+    const auto Milliseconds = [](Watch::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
     const Watch::time_point start = Watch::now();
     Watch::time_point logicEnd = start;
     _clock.Advance(TimeSpan::FromSeconds(FrameSeconds));
-    _engine.RunFrame(FrameSeconds, [&] { logicEnd = Watch::now(); });
+    _engine.RunFrame(FrameSeconds, [&] {
+        logicEnd = Watch::now();
+        if (_render) Graphics::Current().DrawFrame();
+    });
     const Watch::time_point end = Watch::now();
     if (!_render) logicEnd = end;
     _stats.Add(Milliseconds(logicEnd - start), Milliseconds(end - start));
@@ -174,8 +214,72 @@ Driver::Json Driver::Stats(const Words& words) {
         {"frame_ms_p50", Rounded(frames.frameP50)},
         {"frame_ms_p99", Rounded(frames.frameP99)},
         {"worst_ms", Rounded(frames.worst)},
+        {"draw_calls", _render ? Graphics::Current().LastFrameStats().drawCalls : 0},
+        {"triangles", _render ? Graphics::Current().LastFrameStats().triangles : 0},
         {"objects", SceneObject::LiveCount()},
         {"rss_mb", Rounded(ResidentMegabytes())},
         {"errors", std::exchange(_errors, 0)},
     };
+}
+
+Driver::Json Driver::Texts(const Words& words) {
+    ExpectWords(words, 1, "texts");
+    Json texts = Json::array();
+    for (const VisibleText& text : UiSystem::Current().VisibleTexts()) texts.push_back(text.text);
+    return {{"texts", texts}};
+}
+
+Driver::Json Driver::WaitFor(const Words& words) {
+    if (words.size() < 3) throw ArgumentException("usage: wait SECONDS TEXT");
+    const float seconds = Seconds(words[1]);
+    const std::string text = Rest(words, 2);
+    const auto IsVisible = [&] {
+        return std::ranges::any_of(UiSystem::Current().VisibleTexts(), [&](const VisibleText& shown) {
+            return shown.text.find(text) != std::string::npos;
+        });
+    };
+    for (int frames = int(std::ceil(seconds * 60)); !IsVisible(); frames--) {
+        if (frames <= 0 || _engine.IsQuitRequested())
+            throw InvalidOperationException(fmt::format("'{}' was not visible within {} s", text, words[1]));
+        Frame();
+    }
+    return Json::object();
+}
+
+Driver::Json Driver::Tap(const Words& words) {
+    if (words.size() < 2) throw ArgumentException("usage: tap NAME");
+    const std::string name = Rest(words, 1);
+    UiSystem& ui = UiSystem::Current();
+    Ref<SceneObject> element = ui.FindVisible(name);
+    std::optional<Vec2> center = element ? ui.ScreenCenterOf(*element) : std::nullopt;
+    if (!center) throw InvalidOperationException(fmt::format("nothing visible is called or shows '{}'", name));
+    Input::ReportPress(*center);
+    Frame();
+    Input::ReportRelease();
+    Frame();
+    return Json::object();
+}
+
+Driver::Json Driver::Render(const Words& words) {
+    if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) throw ArgumentException("usage: render on|off");
+    _render = words[1] == "on";
+    if (_render) EnsureDevice();
+    return Json::object();
+}
+
+Driver::Json Driver::Shot(const Words& words) {
+    if (words.size() < 2) throw ArgumentException("usage: shot FILE");
+    EnsureDevice();
+    Graphics::Current().Shot(Rest(words, 1));
+    return Json::object();
+}
+
+void Driver::EnsureDevice() {
+    Graphics& graphics = Graphics::Current();
+    if (graphics.HasDevice()) return;
+    // The driver never shows a window: it draws into a picture of the simulated screen's size.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    _window = std::make_unique<Window>(WindowOptions{.width = Screen::Width(), .height = Screen::Height()});
+    graphics.StartDevice();
+    graphics.SetOffscreen(true);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 class Engine;
 class ManualClock;
+class Window;
 
 /// Plays the game from a list of commands, one a line, as a test script or a person at a terminal would. Each command
 /// gets one JSON answer; a bad command is answered `ok:false` and the run goes on.
@@ -22,6 +24,7 @@ public:
     using Words = std::vector<std::string>;
 
     Driver(Engine& engine, ManualClock& clock);
+    ~Driver();
 
     /// The answer to one command line.
     Json Handle(const std::string& line);
@@ -39,12 +42,21 @@ private:
     Json Press(const Words& words);
     Json Move(const Words& words);
     Json Stats(const Words& words);
+    Json Texts(const Words& words);
+    Json WaitFor(const Words& words);
+    Json Tap(const Words& words);
+    Json Render(const Words& words);
+    Json Shot(const Words& words);
+
+    /// A drawing device on an offscreen window, made the first time a command draws.
+    void EnsureDevice();
 
     /// The point of the window that a command names in fractions from its top left, in screen pixels.
     static Vec2 PointOf(const Words& words);
 
     Engine& _engine;
     ManualClock& _clock;
+    std::unique_ptr<Window> _window;
     std::map<std::string, Command, std::less<>> _commands;
     FrameStats _stats;
     int _errors = 0;

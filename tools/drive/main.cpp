@@ -8,7 +8,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/engine.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
     CLI::App command("Plays Fareloop from commands on standard input, one JSON answer a line.", "fareloop-drive");
@@ -31,7 +34,16 @@ int main(int argc, char** argv) {
     Screen::Resize(width, height);
     Random() = RandomGenerator(seed);
 
+    std::unique_ptr<Platform> platform;
+    try {
+        platform = OpenPlatform(options);
+    } catch (const std::exception& error) {
+        std::cerr << "fareloop-drive: " << error.what() << std::endl;
+        return 1;
+    }
     Engine engine;
+    // The simulated clock runs faster than real time: what it plays would be noise on a real speaker.
+    AudioSystem::Current().UseDevice(nullptr);
     ComposeGame(engine, options);
     engine.Start();
 

@@ -31,6 +31,8 @@ inline constexpr Color Door = Color::Hex(0x7a4b33);
 inline constexpr Color Guide = Color::Hex(0x35d0ff);
 inline constexpr Color Bill = Color::Hex(0x5fd35a);
 inline constexpr Color ButtonGreen = Color::Hex(0x4cc94a);
+inline constexpr Color MirroredOrange = Color::Hex(0xff9f1c);
+inline constexpr Color Outline = Color::Hex(0x2c3e50);
 inline constexpr Color PanelWhite = Color::Hex(0xfdfbf5);
 
 /// Walls along the street, and the awnings that go with them.

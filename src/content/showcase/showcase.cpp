@@ -13,6 +13,12 @@
 #include "engine/render/sun.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_model.h"
 
 using MeshKit::Pose;
 
@@ -134,6 +140,55 @@ SharedTexture MarkerTexture() {
     return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
 }
 
+SceneObject& AddElement(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position) {
+    SceneObject& element = parent.AddChild(std::move(name));
+    element.Add<RectTransform>().Anchor(anchor, size, position);
+    return element;
+}
+
+UiImage& AddPanel(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position, Color color) {
+    auto& panel = AddElement(parent, std::move(name), anchor, size, position).Add<UiImage>();
+    panel.color = color;
+    panel.cornerRadius = 40;
+    return panel;
+}
+
+/// The screen over the street: the cab's picture and its live model in two cards, and the mirror button.
+void BuildHud(Scene& scene, ShowcaseDirector& director, SceneObject& turntable, Camera& pictureCamera) {
+    SceneObject& hud = scene.Add("HUD");
+    hud.Add<RectTransform>();
+    hud.Add<Canvas>();
+
+    // Left: the picture the second camera rendered. Right: the same cab drawn live between the UI's elements.
+    UiImage& pictureCard = AddPanel(hud, "Picture card", {0, 1}, {380, 380}, {230, -240}, palette::PanelWhite);
+    pictureCard.shadowColor = Colors::Black.WithAlpha(0.25f);
+    auto& picture = AddElement(pictureCard.Owner(), "Picture", {0.5f, 0.5f}, {340, 340}, {}).Add<UiImage>();
+    picture.texture = director.picture;
+    UiImage& modelCard = AddPanel(hud, "Model card", {1, 1}, {380, 380}, {-230, -240}, Color::Hex(0xd9f2ff));
+    modelCard.shadowColor = Colors::Black.WithAlpha(0.25f);
+    auto& model = AddElement(modelCard.Owner(), "Model", {0.5f, 0.5f}, {340, 340}, {}).Add<UiModel>();
+    model.model = turntable;
+    model.camera = pictureCamera;
+
+    // The thick button: a darker lower edge, and a face above it that sinks while it is pressed.
+    SceneObject& button = AddElement(hud, "Mirror", {0.5f, 0}, {560, 180}, {0, 190}).Add<UiImage>().Owner();
+    button.Get<UiImage>()->color = palette::ButtonGreen.Darker(0.3f);
+    button.Get<UiImage>()->cornerRadius = 50;
+    button.Get<UiImage>()->shadowColor = Colors::Black.WithAlpha(0.2f);
+    UiImage& face = AddPanel(button, "Face", {0.5f, 0.5f}, {560, 164}, {0, 8}, palette::ButtonGreen);
+    face.cornerRadius = 50;
+    auto& label = AddElement(face.Owner(), "Label", {0.5f, 0.5f}, {520, 140}, {}).Add<Label>("MIRROR");
+    label.settings.size = 72;
+    label.outlineWidth = 5;
+    label.outlineColor = palette::Outline;
+    auto& tap = button.Add<Button>();
+    tap.face = face.Owner().Get<RectTransform>();
+    Ref<ShowcaseDirector> owner = director;
+    tap.onClick.Add(director, [owner] { owner->ToggleMirror(); });
+    director.mirrorButton = button;
+    director.mirrorFace = face;
+}
+
 }  // namespace
 
 void Build(Scene& scene, Options options) {
@@ -142,7 +197,7 @@ void Build(Scene& scene, Options options) {
     BuildHouses(world);
 
     SceneObject& sun = scene.Add("Sun");
-    sun.SetLocalEulerAngles({58, 35, 0});
+    sun.SetLocalEulerAngles({60, 100, 0});
     sun.Add<Sun>();
     scene.Add("Fog").Add<Fog>().start = 45;
 
@@ -204,6 +259,19 @@ void Build(Scene& scene, Options options) {
     pictureCamera.fog = false;
     pictureCamera.shadows = false;
     pictureCamera.target = director.picture = Texture::RenderTarget(256, 256);
+
+    // The live model on the HUD is seen by a camera of its own that draws only through the UI.
+    SceneObject& modelEye = stage.AddChild("Model Camera", {0, 2.4f, 6.5f});
+    modelEye.LookAt(stage.Position() + Vec3(0, 0.7f, 0));
+    auto& modelCamera = modelEye.Add<Camera>();
+    modelCamera.fieldOfView = 32;
+    modelCamera.layerMask = MaskOf(PictureLayer);
+    modelCamera.fog = false;
+    modelCamera.shadows = false;
+    modelCamera.SetEnabled(false);
+
+    BuildHud(scene, director, turntable, modelCamera);
+    director.SetMirrored(options.mirrored);
 }
 
 void Register(Options options) {

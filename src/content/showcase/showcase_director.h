@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/draw_2d.h"
+#include "engine/core/math.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -10,7 +10,7 @@ class Camera;
 class LineRenderer;
 class ParticleSystem;
 class SceneObject;
-struct DrawList2D;
+class UiImage;
 
 /// Runs the test street: the cab drives up the road with its wheels turning and the camera behind it, the guide line
 /// runs ahead of it, bills burst from the road and fly into the cab, a second camera turns the cab's twin on a
@@ -33,25 +33,21 @@ public:
     /// How far ahead of the cab the camera looks.
     float lookAhead = 5;
 
+    /// The mirror button, and the face that shows its state.
+    Ref<SceneObject> mirrorButton;
+    Ref<UiImage> mirrorFace;
+
     bool IsMirrored() const;
     void SetMirrored(bool mirrored);
-    int MirrorToggles() const { return _toggles; }
-
-    /// The mirror button's rectangle in screen pixels from the bottom left.
-    PixelRect ButtonRect() const;
+    void ToggleMirror() { SetMirrored(!IsMirrored()); }
 
     void OnFrame() override;
-    void OnLateFrame() override;
 
 private:
     void Drive(float seconds);
     void Burst(float seconds);
-    void HandleButton();
-    void DrawOverlay(DrawList2D& list) const;
 
     float _travelled = 0;
     float _burstTimer = 0.5f;
     float _steerTimer = -1;
-    bool _buttonHeld = false;
-    int _toggles = 0;
 };

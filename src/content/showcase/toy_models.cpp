@@ -52,7 +52,7 @@ Mesh House(float width, float depth, int floors, int style) {
     MeshKit::Append(mesh, {MeshKit::Box({1.4f, 0.8f, 1.2f}, wall.Darker(0.15f), 0.1f),
                            Pose({width * 0.2f, height + 0.5f, depth * 0.1f})});
 
-    Mesh frame = MeshKit::Box({1.0f, 1.3f, 0.12f}, palette::WindowFrame, 0.03f);
+    Mesh frame = MeshKit::Box({1.0f, 1.3f, 0.12f}, palette::WindowFrame);
     Mesh pane = MeshKit::Box({0.8f, 1.1f, 0.1f}, palette::Window);
     int columns = std::max(1, int((width - 0.8f) / 1.7f));
     float spacing = (width - 0.4f) / float(columns);

@@ -50,8 +50,8 @@ void AsyncState::Then(std::function<void()> next) {
 
 void AsyncState::Complete(std::exception_ptr error) {
     if (!IsPending()) return;
-    _error = error;
     _status = !error ? TaskStatus::Succeeded : IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
+    _error = std::move(error);
     // A continuation may drop the last outside link to this state.
     auto keep = shared_from_this();
     for (auto& next : std::exchange(_continuations, {})) next();
@@ -94,10 +94,10 @@ void AsyncState::Adopt(std::shared_ptr<AsyncState> child) {
 }
 
 void AsyncState::Finish(std::exception_ptr error) {
-    // The frame is at its final suspension point and about to be freed by its promise.
+    // The frame has been freed at its final suspension point.
     _frame = {};
     _child = nullptr;
-    Complete(error);
+    Complete(std::move(error));
 }
 
 void AsyncState::Sweep() {

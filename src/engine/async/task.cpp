@@ -14,7 +14,7 @@ Task<> CompletedTask() {
     return Task<>(state);
 }
 
-Task<> WhenAll(std::vector<AnyTask> tasks) {
+Task<> WhenAll(const std::vector<AnyTask>& tasks) {
     auto all = NewState();
     auto remaining = std::make_shared<std::size_t>(tasks.size());
     if (tasks.empty()) all->Complete(nullptr);
@@ -30,7 +30,7 @@ Task<> WhenAll(std::vector<AnyTask> tasks) {
     return Task<>(all);
 }
 
-Task<int> WhenAny(std::vector<AnyTask> tasks) {
+Task<int> WhenAny(const std::vector<AnyTask>& tasks) {
     if (tasks.empty()) throw ArgumentException("WhenAny needs at least one task.");
     auto any = std::make_shared<detail::TaskState<int>>();
     for (int index = 0; index < int(tasks.size()); index++)

@@ -71,8 +71,8 @@ protected:
     explicit AnyTask(std::shared_ptr<detail::AsyncState> state) : _state(std::move(state)) {}
 
     // They look at each task from its own continuation, which must not hold the task: it would never be freed.
-    friend Task<void> WhenAll(std::vector<AnyTask> tasks);
-    friend Task<int> WhenAny(std::vector<AnyTask> tasks);
+    friend Task<void> WhenAll(const std::vector<AnyTask>& tasks);
+    friend Task<int> WhenAny(const std::vector<AnyTask>& tasks);
 
     std::shared_ptr<detail::AsyncState> _state;
 };
@@ -107,6 +107,6 @@ Task<T> TaskFromResult(T value) {
 }
 
 /// Ends when all have succeeded, or as soon as one fails. The others run on.
-Task<> WhenAll(std::vector<AnyTask> tasks);
+Task<> WhenAll(const std::vector<AnyTask>& tasks);
 /// The index of the first to end; its failure, if it failed. The others run on.
-Task<int> WhenAny(std::vector<AnyTask> tasks);
+Task<int> WhenAny(const std::vector<AnyTask>& tasks);

@@ -14,14 +14,14 @@ public:
 
     template <class... Value>
     bool TrySetResult(Value&&... value) const {
-        if (_state->settled.exchange(true)) return false;
+        if (!Claim()) return false;
         if constexpr (!std::is_void_v<T>) _state->value.emplace(std::forward<Value>(value)...);
         Publish(nullptr);
         return true;
     }
 
     bool TrySetException(std::exception_ptr error) const {
-        if (_state->settled.exchange(true)) return false;
+        if (!Claim()) return false;
         Publish(std::move(error));
         return true;
     }
@@ -32,6 +32,12 @@ private:
     struct State : detail::TaskState<T> {
         std::atomic<bool> settled = false;
     };
+
+    /// Whether this outcome is the first. A task cancelled by its holder has ended already.
+    bool Claim() const {
+        if (MainThread::IsCurrent() && !_state->IsPending()) return false;
+        return !_state->settled.exchange(true);
+    }
 
     void Publish(std::exception_ptr error) const {
         if (MainThread::IsCurrent())

@@ -26,7 +26,9 @@ public:
     float Length() const { return float(Frames()) / float(_sampleRate); }
 
     std::span<const float> Samples() const { return _samples; }
-    float Sample(int frame, int channel = 0) const { return _samples[std::size_t(frame * _channels + channel)]; }
+    float Sample(int frame, int channel = 0) const {
+        return _samples[std::size_t(frame) * std::size_t(_channels) + std::size_t(channel)];
+    }
     /// The largest absolute sample value.
     float Peak() const;
 

@@ -10,7 +10,8 @@ class AudioClip;
 class Voice;
 
 /// Plays a clip from its object: once or looping, at its volume and pitch, placed in the world as far as its spatial
-/// blend says. One-shots play over it and over each other. Disabling the source stops everything it plays.
+/// blend says; a stereo clip keeps its own left and right, and its place only sets how loud it is. One-shots play over
+/// it and over each other. Disabling the source stops everything it plays.
 class AudioSource final : public SoundEmitter {
 public:
     /// The most one-shots a source plays at once; the oldest makes way.

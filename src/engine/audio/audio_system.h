@@ -26,11 +26,13 @@ public:
 
     static AudioSystem& Current() { return Engine::Module<AudioSystem>(); }
 
-    /// Plays through `device` from now on; null means silence. Whatever is playing stops.
+    /// Plays through `device` from now on; null means silence. What was playing carries on there from where it was.
+    /// A device that goes away, such as headphones pulled out, is replaced by silence in the same way.
     void UseDevice(std::unique_ptr<AudioDevice> device);
     /// Null in silence. Opens the default output if no device was chosen yet.
     AudioDevice* Device();
 
+    /// Starts with "Master" and, under it, "Music" and "Effects"; nothing is exposed until the game names it.
     AudioMixer& Mixer() { return _mixer; }
 
     /// The listener that hears: the one enabled last. Without one, sounds are heard from the origin, facing ahead.

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr float Silence = 1e-4f;
+/// Sixty decibels down: where a tail is no longer heard.
+constexpr float Silence = 1e-3f;
 
 /// Constant-power gains for a pan position.
 std::pair<float, float> PanGains(float pan) {

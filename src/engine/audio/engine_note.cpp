@@ -1,13 +1,23 @@
 #include "engine/audio/engine_note.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr int MostHarmonics = 40;
+constexpr int WeightInterval = 32;
 constexpr float Level = 0.4f;
+
+float LogOf(int k) {
+    static const auto logs = [] {
+        std::array<float, EngineNote::MostHarmonics + 1> all{};
+        for (int i = 1; i <= EngineNote::MostHarmonics; i++) all[std::size_t(i)] = std::log(float(i));
+        return all;
+    }();
+    return logs[std::size_t(k)];
+}
 
 float Smoothstep(float from, float to, float x) {
     float t = std::clamp((x - from) / (to - from), 0.f, 1.f);
@@ -27,6 +37,25 @@ void EngineNote::Settle() {
     _rpm = _targetRpm, _throttle = _targetThrottle, _pitch = _targetPitch;
 }
 
+void EngineNote::UpdateWeights(float firingHz) {
+    // Higher revs and more throttle open the sound up; harmonics fade in and out at the cutoff instead of appearing.
+    // The weights move slowly, so working them out every few samples is as good as every sample.
+    _sinceWeights = WeightInterval;
+    float range = std::max(_shape.maxRpm - _shape.idleRpm, 1.f);
+    float revs = std::clamp((_rpm - _shape.idleRpm) / range, 0.f, 1.f);
+    float cutoff = 700 + 1800 * revs + 900 * _throttle;
+    float tilt = 1.3f - 0.5f * _throttle;
+    _harmonics = 0;
+    _weightSum = 0;
+    for (int k = 1; k <= MostHarmonics; k++) {
+        float weight = (1 - Smoothstep(0.6f * cutoff, cutoff, firingHz * float(k))) * std::exp(-tilt * LogOf(k));
+        if (weight <= 0) break;
+        _weights[std::size_t(k - 1)] = weight;
+        _weightSum += weight;
+        _harmonics = k;
+    }
+}
+
 void EngineNote::Render(std::span<float> out) {
     for (float& sample : out) sample = NextSample();
 }
@@ -43,34 +72,28 @@ float EngineNote::NextSample() {
     double firing = _crank * _shape.cylinders / 2;
     firing -= std::floor(firing);
 
-    // Higher revs and more throttle open the sound up; harmonics fade in and out at the cutoff instead of appearing.
-    float range = std::max(_shape.maxRpm - _shape.idleRpm, 1.f);
-    float revs = std::clamp((_rpm - _shape.idleRpm) / range, 0.f, 1.f);
-    float cutoff = 700 + 1800 * revs + 900 * _throttle;
-    float tilt = 1.3f - 0.5f * _throttle;
-
+    if (_sinceWeights-- <= 0) UpdateWeights(firingHz);
     double angle = 2 * std::numbers::pi * firing;
     double step = 2 * std::cos(angle);
     double previous = 0, current = std::sin(angle);
-    float sum = 0, weights = 0;
-    for (int k = 1; k <= MostHarmonics; k++) {
-        float frequency = firingHz * float(k);
-        float weight = (1 - Smoothstep(0.6f * cutoff, cutoff, frequency)) / std::pow(float(k), tilt);
-        if (weight <= 0) break;
-        sum += weight * float(current);
-        weights += weight;
+    float sum = 0;
+    for (int k = 0; k < _harmonics; k++) {
+        sum += _weights[std::size_t(k)] * float(current);
         double next = step * current - previous;
         previous = current, current = next;
     }
-    float tone = weights > 0 ? sum / weights : 0;
+    // The cylinders never fire quite alike: a swell once a turn gives the note its lope.
+    float lope = 1 + 0.2f * float(std::sin(2 * std::numbers::pi * _crank + 1));
+    float tone = _weightSum > 0 ? sum / _weightSum * lope : 0;
 
     float rumble = float(std::sin(2 * std::numbers::pi * _crank)) * 0.25f;
 
     // Combustion: noise that swells with each firing.
     _noiseLow += (_noise.Next() - _noiseLow) * 0.2f;
-    float pulse = float(std::pow(0.5 + 0.5 * std::cos(angle), 3));
+    float swell = 0.5f + 0.5f * float(std::cos(angle));
+    float pulse = swell * swell * swell;
     float breath = _noiseLow * pulse * (0.3f + 0.7f * _throttle) * 0.6f;
 
     float loudness = 0.7f + 0.3f * _throttle;
-    return std::clamp((tone * 0.75f + rumble + breath) * Level * loudness, -1.f, 1.f);
+    return std::clamp((tone * 0.65f + rumble + breath) * Level * loudness, -1.f, 1.f);
 }

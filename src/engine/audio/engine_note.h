@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/audio/noise.h"
@@ -17,6 +18,8 @@ public:
         /// How quickly the note follows a change, in seconds.
         float glide = 0.06f;
     };
+
+    static constexpr int MostHarmonics = 40;
 
     explicit EngineNote(int sampleRate, Shape shape);
     explicit EngineNote(int sampleRate) : EngineNote(sampleRate, Shape{}) {}
@@ -39,6 +42,7 @@ public:
 
 private:
     float NextSample();
+    void UpdateWeights(float firingHz);
 
     int _sampleRate;
     Shape _shape;
@@ -49,4 +53,8 @@ private:
     double _crank = 0;
     Noise _noise{0x5eed};
     float _noiseLow = 0;
+    std::array<float, MostHarmonics> _weights{};
+    int _harmonics = 0;
+    float _weightSum = 0;
+    int _sinceWeights = 0;
 };

@@ -25,11 +25,13 @@ ALint StateOf(unsigned source) {
 
 Voice::Voice(SoundEmitter& emitter, float scale) : _system(&AudioSystem::Current()), _emitter(emitter), _scale(scale) {
     _system->Add(*this);
+    // A sound started while the game is in the background waits for it to come back.
+    _held = _system->IsPaused();
 }
 
 Voice::~Voice() {
     if (!_system) return;
-    Release(_state == State::Playing && !_held);
+    Release(IsSounding());
     _system->Remove(*this);
 }
 
@@ -76,15 +78,32 @@ void Voice::Begin() {
         alSourceQueueBuffers(_source, ALsizei(_buffers.size()), _buffers.data());
     }
     _system->Refresh(*this);
-    if (!_held) alSourcePlay(_source);
+    if (!_held && _state == State::Playing) alSourcePlay(_source);
+}
+
+void Voice::Detach() {
+    if (!_source) return;
+    // A clip that has just run out must not start again on the next device.
+    if (_clip && _state == State::Playing && !_held && StateOf(_source) == AL_STOPPED) _state = State::Idle;
+    if (_clip) _time = _state == State::Idle ? 0 : Time();
+    _pauseFade = -1;
+    Release(false);
+}
+
+void Voice::Attach() {
+    if (_state != State::Idle) Begin();
 }
 
 void Voice::Stop() {
     if (_state == State::Idle && !_source) return;
-    Release(_state == State::Playing && !_held);
+    Release(IsSounding());
     _state = State::Idle;
     _time = 0;
     _pauseFade = -1;
+}
+
+bool Voice::IsSounding() const {
+    return _source && !_held && (_state == State::Playing || _pauseFade >= 0);
 }
 
 void Voice::Release(bool fade) {
@@ -144,7 +163,6 @@ float Voice::Time() const {
 }
 
 void Voice::Apply(float gain, float pitch, Vec3 direction) {
-    _gain = gain;
     _pitch = pitch;
     if (!_source) return;
     alSourcef(_source, AL_GAIN, _state == State::Playing ? gain : 0);

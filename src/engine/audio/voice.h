@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -51,10 +52,16 @@ private:
     void Apply(float gain, float pitch, Vec3 direction);
     void Update(float realSeconds);
     void SetHeld(bool held);
+    /// The device is mixing it, so cutting it off would click.
+    bool IsSounding() const;
     /// Gives the device's source back; the voice is silent from then on.
     void Release(bool fade);
     void Refill();
     void Begin();
+    /// Lets go of the device, keeping the voice's place in its sound.
+    void Detach();
+    /// Takes up its sound again on the system's present device.
+    void Attach();
 
     AudioSystem* _system;
     SoundEmitter& _emitter;
@@ -66,7 +73,6 @@ private:
     /// Kept in silence, or since a stream began.
     double _time = 0;
     float _pitch = 1;
-    float _gain = 0;
     /// The application is in the background.
     bool _held = false;
     /// A pause waits for its fade.

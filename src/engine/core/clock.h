@@ -25,16 +25,23 @@ namespace Clock {
 const DeviceClock& Device();
 void Install(std::unique_ptr<DeviceClock> clock);
 
-inline DateTime UtcNow() { return Device().UtcNow(); }
-inline DateTime Now() { return (Device().UtcNow() + Device().LocalOffset()).WithKind(DateTimeKind::Local); }
-inline TimeSpan SinceBoot() { return Device().SinceBoot(); }
+inline DateTime UtcNow() {
+    return Device().UtcNow();
+}
+inline DateTime Now() {
+    return (Device().UtcNow() + Device().LocalOffset()).WithKind(DateTimeKind::Local);
+}
+inline TimeSpan SinceBoot() {
+    return Device().SinceBoot();
+}
 
 }  // namespace Clock
 
 /// A clock that moves only when told to, for tests and the driver.
 class ManualClock final : public DeviceClock {
 public:
-    explicit ManualClock(DateTime utcStart = DateTime(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan localOffset = {})
+    explicit ManualClock(DateTime utcStart = DateTime(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc),
+                         TimeSpan localOffset = {})
         : _utc(utcStart), _offset(localOffset) {}
 
     void Advance(TimeSpan span) { _utc += span, _sinceBoot += span; }

@@ -11,8 +11,8 @@ namespace detail {
 [[noreturn]] void ThrowStaleRef(const std::type_info& pointerType, bool wasSet);
 }
 
-/// A checked weak link to an `Object`, or to an interface of one. It tests false once the target is destroyed and throws
-/// when followed. `T` may be only forward-declared where the link is declared.
+/// A checked weak link to an `Object`, or to an interface of one. It tests false once the target is destroyed and
+/// throws when followed. `T` may be only forward-declared where the link is declared.
 template <class T>
 class Ref {
 public:

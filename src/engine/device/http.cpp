@@ -27,3 +27,27 @@ std::string_view HttpHeaders::Get(std::string_view name) const {
         if (SameName(lineName, name)) return value;
     return {};
 }
+
+std::string PercentEncode(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += char(c);
+        } else {
+            encoded += '%';
+            encoded += Hex[c >> 4];
+            encoded += Hex[c & 15];
+        }
+    }
+    return encoded;
+}
+
+std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body += PercentEncode(name) + '=' + PercentEncode(value);
+    }
+    return body;
+}

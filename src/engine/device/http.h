@@ -28,6 +28,11 @@ private:
     std::vector<std::pair<std::string, std::string>> _lines;
 };
 
+/// Percent-encodes everything but letters, digits and "-._~", for a value inside an address or a form.
+std::string PercentEncode(std::string_view text);
+/// "name=value&..." with both sides percent-encoded, the body of an "application/x-www-form-urlencoded" post.
+std::string FormBody(const std::vector<std::pair<std::string, std::string>>& fields);
+
 struct HttpRequest {
     /// "GET", "HEAD", "POST", "PUT" or another method in capitals.
     std::string method = "GET";
@@ -70,8 +75,9 @@ struct HttpResponse {
 /// The device's web requests. A request never blocks the frame: it goes on in the background and its task completes
 /// at the start of a later frame, when the platform looks at the network. Certificates are always checked.
 ///
-/// The task fails only for a request that cannot be made (an address that is not http or https, a header with a line
-/// break) or when it is cancelled; every network outcome, time-outs and error statuses included, is a response.
+/// Main thread only. The task fails only for a request that cannot be made (an address that is not http or https, a
+/// header with a line break) or when it is cancelled; every network outcome, time-outs and error statuses included, is
+/// a response.
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;

@@ -12,73 +12,77 @@
 namespace {
 
 // Every surface of the world: vertex colour × material colour × texture, lit by the sun and the sky, shaded by the
-// shadow map, faded into the fog.
-const char* LitVertex = R"(#version 300 es
+// shadow map, faded into the fog. Faces are flat, so the light is worked out per vertex; only the shadow and the fog
+// are looked up per pixel. Each material's needs pick a variant, so an untextured, unlit or fogless surface pays for
+// none of that.
+const char* LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 uniform mat4 uModel, uViewProjection, uShadowMatrix;
 uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec3 uToSun, uSunColor, uSkyAmbient, uGroundAmbient;
 uniform float uShadowOffset;
-out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vWorld;
+out vec3 vAmbient;
+out vec3 vSun;
 out vec4 vShadow;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = normalize(uNormalMatrix * aNormal);
-    vColor = aColor;
+    vColor = aColor * uColor;
     vUv = aUv;
     vWorld = world.xyz;
+#ifdef LIT
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    vAmbient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
+    float facing = dot(normal, uToSun);
+    vSun = uSunColor * max(facing, 0.0);
     // Looking up the shadow a little off the surface keeps a surface from shadowing itself.
-    vShadow = uShadowMatrix * vec4(world.xyz + vNormal * uShadowOffset, 1.0);
+    vShadow = uShadowMatrix * vec4(world.xyz + normal * uShadowOffset, 1.0);
+    // Faces turned from the sun are in their own shade already; the map must not darken them twice.
+    if (facing <= 0.0) vShadow = vec4(-1.0);
+#endif
     gl_Position = uViewProjection * world;
 })";
 
-const char* LitFragment = R"(#version 300 es
+const char* LitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uColor;
-uniform bool uLit, uShadows, uFog;
-uniform vec3 uToSun, uSunColor, uSkyAmbient, uGroundAmbient, uCameraPosition, uFogColor;
-uniform float uShadowStrength, uFogStart, uFogEnd, uShadowTexel;
-in vec3 vNormal;
+uniform vec3 uCameraPosition, uFogColor;
+uniform float uShadowStrength, uFogStart, uFogEnd;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vWorld;
+in vec3 vAmbient;
+in vec3 vSun;
 in vec4 vShadow;
 out vec4 oColor;
 
-float Light(vec3 normal) {
-    float facing = dot(normal, uToSun);
-    if (!uShadows || facing <= 0.0) return 1.0;
-    vec3 p = vShadow.xyz / vShadow.w;
-    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-    // Four filtered looks around the point: the edge of a shadow is a soft ramp, not a staircase.
-    float lit = 0.0;
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.7, -0.7) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.7, -0.7) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.7, 0.7) * uShadowTexel, p.z));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.7, 0.7) * uShadowTexel, p.z));
-    return mix(1.0 - uShadowStrength, 1.0, lit * 0.25);
-}
-
 void main() {
-    vec4 color = vColor * uColor * texture(uTexture, vUv);
-    if (uLit) {
-        vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
-        float sun = max(dot(normal, uToSun), 0.0);
-        color.rgb *= ambient + uSunColor * sun * Light(normal);
-    }
-    if (uFog) {
-        float fog = clamp((distance(vWorld, uCameraPosition) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-        color.rgb = mix(color.rgb, uFogColor, fog * fog * (3.0 - 2.0 * fog));
-    }
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef LIT
+    float sun = 1.0;
+#ifdef SHADOWS
+    // One filtered look compares the four nearest texels: the edge of a shadow is a ramp, not a staircase.
+    vec3 p = vShadow.xyz;
+    if (all(greaterThan(p, vec3(0.0))) && all(lessThan(p, vec3(1.0))))
+        sun = mix(1.0 - uShadowStrength, 1.0, texture(uShadowMap, p));
+#endif
+    color.rgb *= vAmbient + vSun * sun;
+#endif
+#ifdef FOG
+    float fog = clamp((distance(vWorld, uCameraPosition) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
+    color.rgb = mix(color.rgb, uFogColor, fog * fog * (3.0 - 2.0 * fog));
+#endif
     oColor = color;
 })";
 
@@ -149,6 +153,17 @@ void BindVertexLayout() {
 
 constexpr int Samples = 4;
 
+/// Counts the devices made, so that textures can tell a handle of this one from a handle of one that is gone.
+std::uint32_t deviceGenerations = 0;
+
+/// Forgets a handle that an earlier device made: it is not ours to use or to free.
+void Adopt(const Texture& texture, std::uint32_t generation) {
+    if (texture.DeviceGeneration() == generation) return;
+    texture.DeviceHandle() = 0;
+    texture.DeviceVersion() = 0;
+    texture.DeviceGeneration() = generation;
+}
+
 }  // namespace
 
 std::int32_t GlDevice::Program::operator[](const char* name) const {
@@ -163,12 +178,6 @@ GlDevice::GlDevice() {
     if (std::sscanf(version, "OpenGL ES %d", &major) != 1 || major < 3)
         throw Exception(fmt::format("OpenGL ES 3.0 or later is needed; this context is \"{}\"", version));
 
-    _lit =
-        Link(LitVertex, LitFragment,
-             {"uModel",     "uViewProjection", "uShadowMatrix",  "uNormalMatrix",   "uShadowOffset", "uTexture",
-              "uShadowMap", "uColor",          "uLit",           "uShadows",        "uFog",          "uToSun",
-              "uSunColor",  "uSkyAmbient",     "uGroundAmbient", "uCameraPosition", "uFogColor",     "uShadowStrength",
-              "uFogStart",  "uFogEnd",         "uShadowTexel"});
     _shadow = Link(ShadowVertex, ShadowFragment, {"uModel", "uViewProjection"});
     _flat = Link(FlatVertex, FlatFragment, {"uTransform", "uTexture", "uGreyscale", "uAlphaOnly"});
 
@@ -219,12 +228,15 @@ GlDevice::GlDevice() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), (void*)offsetof(Vertex2D, color));
     glBindVertexArray(0);
 
+    _generation = ++deviceGenerations;
+    TextureHandles::SetGeneration(_generation);
     TextureHandles::SetReleaser([this](std::uint32_t handle) { _releasedTextures.push_back(handle); });
     Log::Info("Drawing with {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 GlDevice::~GlDevice() {
     TextureHandles::SetReleaser({});
+    TextureHandles::SetGeneration(0);
     BeginFrame();
     for (auto& [mesh, gpu] : _meshes) {
         glDeleteVertexArrays(1, &gpu.vao);
@@ -243,13 +255,17 @@ GlDevice::~GlDevice() {
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowMap);
     glDeleteTextures(1, &_whiteTexture);
-    for (Program* program : {&_lit, &_shadow, &_flat}) glDeleteProgram(program->id);
+    for (Program& variant : _litVariants) glDeleteProgram(variant.id);
+    for (Program* program : {&_shadow, &_flat}) glDeleteProgram(program->id);
 }
 
-GlDevice::Program GlDevice::Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms) {
+GlDevice::Program GlDevice::Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms,
+                                 const std::string& prefix) {
     Program program;
     program.id = glCreateProgram();
-    GLuint shaders[2] = {Compile(GL_VERTEX_SHADER, vertex), Compile(GL_FRAGMENT_SHADER, fragment)};
+    std::string vertexText = prefix + vertex, fragmentText = prefix + fragment;
+    GLuint shaders[2] = {Compile(GL_VERTEX_SHADER, vertexText.c_str()),
+                         Compile(GL_FRAGMENT_SHADER, fragmentText.c_str())};
     for (GLuint shader : shaders) glAttachShader(program.id, shader);
     glLinkProgram(program.id);
     for (GLuint shader : shaders) glDeleteShader(shader);
@@ -368,6 +384,7 @@ Image GlDevice::ReadOffscreen() {
 }
 
 void GlDevice::BindTarget(const Texture& target) {
+    Adopt(target, _generation);
     std::uint32_t& handle = target.DeviceHandle();
     if (!handle) {
         glGenTextures(1, &handle);
@@ -446,26 +463,51 @@ void GlDevice::EndShadows() {
 
 void GlDevice::BeginScene(const SceneLighting& lighting) {
     _lighting = lighting;
-    glUseProgram(_lit.id);
+    _scene++;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glUniformMatrix4fv(_lit["uViewProjection"], 1, GL_FALSE, &lighting.viewProjection[0][0]);
-    glUniformMatrix4fv(_lit["uShadowMatrix"], 1, GL_FALSE, &lighting.shadowMatrix[0][0]);
-    glUniform3fv(_lit["uToSun"], 1, &lighting.toSun[0]);
-    SetColor(_lit["uSunColor"], lighting.sunColor);
-    SetColor(_lit["uSkyAmbient"], lighting.skyAmbient);
-    SetColor(_lit["uGroundAmbient"], lighting.groundAmbient);
-    glUniform3fv(_lit["uCameraPosition"], 1, &lighting.cameraPosition[0]);
-    SetColor(_lit["uFogColor"], lighting.fogColor);
-    glUniform1f(_lit["uFogStart"], lighting.fogStart);
-    glUniform1f(_lit["uFogEnd"], std::max(lighting.fogEnd, lighting.fogStart + 0.01f));
-    glUniform1f(_lit["uShadowStrength"], lighting.shadowStrength);
-    glUniform1f(_lit["uShadowTexel"], 1.f / ShadowMapSize);
-    glUniform1i(_lit["uTexture"], 0);
-    glUniform1i(_lit["uShadowMap"], 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadowMap);
     glActiveTexture(GL_TEXTURE0);
+}
+
+const GlDevice::Program& GlDevice::LitVariant(const Material& material) {
+    bool lit = material.lit, shadows = lit && material.receiveShadows && _lighting.shadows;
+    int key = (material.texture ? 1 : 0) | (lit ? 2 : 0) | (shadows ? 4 : 0) | (material.fog && _lighting.fog ? 8 : 0);
+    Program& program = _litVariants[key];
+    if (!program.id) {
+        std::string prefix = "#version 300 es\n";
+        for (auto [bit, name] : {std::pair{1, "TEXTURED"}, {2, "LIT"}, {4, "SHADOWS"}, {8, "FOG"}})
+            if (key & bit) prefix += fmt::format("#define {}\n", name);
+        program = Link(LitVertex, LitFragment,
+                       {"uModel", "uViewProjection", "uShadowMatrix", "uNormalMatrix", "uShadowOffset", "uTexture",
+                        "uShadowMap", "uColor", "uToSun", "uSunColor", "uSkyAmbient", "uGroundAmbient",
+                        "uCameraPosition", "uFogColor", "uShadowStrength", "uFogStart", "uFogEnd"},
+                       prefix);
+    }
+    glUseProgram(program.id);
+    if (program.scene != _scene) {
+        // What is the same for the whole picture goes to each variant once, when it is first used in it.
+        program.scene = _scene;
+        const SceneLighting& scene = _lighting;
+        glUniformMatrix4fv(program["uViewProjection"], 1, GL_FALSE, &scene.viewProjection[0][0]);
+        glUniformMatrix4fv(program["uShadowMatrix"], 1, GL_FALSE, &scene.shadowMatrix[0][0]);
+        glUniform3fv(program["uToSun"], 1, &scene.toSun[0]);
+        SetColor(program["uSunColor"], scene.sunColor);
+        SetColor(program["uSkyAmbient"], scene.skyAmbient);
+        SetColor(program["uGroundAmbient"], scene.groundAmbient);
+        glUniform3fv(program["uCameraPosition"], 1, &scene.cameraPosition[0]);
+        SetColor(program["uFogColor"], scene.fogColor);
+        glUniform1f(program["uFogStart"], scene.fogStart);
+        glUniform1f(program["uFogEnd"], std::max(scene.fogEnd, scene.fogStart + 0.01f));
+        glUniform1f(program["uShadowStrength"], scene.shadowStrength);
+        // The texel of the shadow map in world units, from its matrix: the offset that hides acne.
+        float texelWorld = 1.f / (glm::length(Vec3(scene.shadowMatrix[0])) * ShadowMapSize);
+        glUniform1f(program["uShadowOffset"], texelWorld * 1.5f);
+        glUniform1i(program["uTexture"], 0);
+        glUniform1i(program["uShadowMap"], 1);
+    }
+    return program;
 }
 
 void GlDevice::SetMaterialState(const Material& material, bool flip) {
@@ -505,18 +547,12 @@ void GlDevice::Draw(const RenderItem& item, bool flip) {
     const Material& material = *item.material;
     const GpuMesh& mesh = Upload(item);
     SetMaterialState(material, flip);
-    glUseProgram(_lit.id);
-    glUniformMatrix4fv(_lit["uModel"], 1, GL_FALSE, &item.model[0][0]);
+    const Program& program = LitVariant(material);
+    glUniformMatrix4fv(program["uModel"], 1, GL_FALSE, &item.model[0][0]);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(_lit["uNormalMatrix"], 1, GL_FALSE, &normalMatrix[0][0]);
-    glUniform4f(_lit["uColor"], material.color.r, material.color.g, material.color.b, material.color.a);
-    glUniform1i(_lit["uLit"], material.lit);
-    glUniform1i(_lit["uShadows"], material.lit && material.receiveShadows && _lighting.shadows);
-    glUniform1i(_lit["uFog"], material.fog && _lighting.fog);
-    // The texel of the shadow map in world units, roughly, from its matrix: the offset that hides acne.
-    float texelWorld = 1.f / (glm::length(Vec3(_lighting.shadowMatrix[0])) * ShadowMapSize);
-    glUniform1f(_lit["uShadowOffset"], texelWorld * 1.5f);
-    BindTexture(material.texture.get(), 0);
+    glUniformMatrix3fv(program["uNormalMatrix"], 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniform4f(program["uColor"], material.color.r, material.color.g, material.color.b, material.color.a);
+    if (material.texture) BindTexture(material.texture.get(), 0);
     DrawMesh(mesh);
 }
 
@@ -571,6 +607,7 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
         glBindTexture(GL_TEXTURE_2D, _whiteTexture);
         return;
     }
+    Adopt(*texture, _generation);
     std::uint32_t& handle = texture->DeviceHandle();
     if (texture->IsRenderTarget()) {
         // Not drawn into yet: it shows as nothing rather than as garbage.

@@ -81,6 +81,8 @@ private:
     struct Program {
         std::uint32_t id = 0;
         std::unordered_map<std::string, std::int32_t> uniforms;
+        /// The picture whose scene-wide uniforms it holds.
+        int scene = 0;
         std::int32_t operator[](const char* name) const;
     };
     struct Framebuffers {
@@ -88,7 +90,9 @@ private:
         int width = 0, height = 0;
     };
 
-    Program Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms);
+    Program Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms,
+                 const std::string& prefix = {});
+    const Program& LitVariant(const Material& material);
     const GpuMesh& Upload(const RenderItem& item);
     void BindTexture(const Texture* texture, int unit);
     void SetMaterialState(const Material& material, bool flip);
@@ -97,7 +101,10 @@ private:
     void DrawMesh(const GpuMesh& mesh);
 
     RenderStats _stats;
-    Program _lit, _shadow, _flat;
+    /// By texture, light, shadows and fog; compiled when first needed.
+    std::array<Program, 16> _litVariants;
+    Program _shadow, _flat;
+    int _scene = 0;
     std::uint32_t _whiteTexture = 0;
     std::uint32_t _shadowMap = 0, _shadowFramebuffer = 0;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
@@ -109,4 +116,5 @@ private:
     std::vector<std::uint32_t> _releasedTextures;
     SceneLighting _lighting;
     int _frames = 0;
+    std::uint32_t _generation = 0;
 };

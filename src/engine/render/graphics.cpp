@@ -18,7 +18,7 @@
 namespace {
 
 /// Static scenery is merged per material within squares of this size, so that what is out of view is still culled.
-constexpr float BatchCell = 48;
+constexpr float BatchCell = 32;
 
 bool OnLayers(const SceneObject& object, LayerMask mask) {
     return (mask & MaskOf(object.Layer())) != 0;
@@ -335,9 +335,17 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
     }
     for (const RenderItem& item : queue.Items()) sort(item);
 
-    std::ranges::stable_sort(opaque, std::less{}, [](const RenderItem* item) { return item->material.get(); });
-    auto distance = [&](const RenderItem* item) { return glm::length(item->worldBounds.Centre() - view.position); };
-    std::ranges::stable_sort(blended, std::greater{}, distance);
+    // Opaque things nearest first, so that what they hide is never shaded; blended things farthest first, so that
+    // each blends over what is behind it.
+    auto distance = [&](const RenderItem* item) {
+        Vec3 nearest = glm::clamp(view.position, item->worldBounds.min, item->worldBounds.max);
+        return glm::length(nearest - view.position);
+    };
+    std::ranges::stable_sort(opaque, std::less{}, distance);
+    auto centreDistance = [&](const RenderItem* item) {
+        return glm::length(item->worldBounds.Centre() - view.position);
+    };
+    std::ranges::stable_sort(blended, std::greater{}, centreDistance);
     for (const auto* list : {&opaque, &blended})
         for (const RenderItem* item : *list) _device->Draw(*item, flipPicture != Mirrors(item->model));
 }

@@ -14,9 +14,9 @@ public:
     Color skyAmbient = Color::Hex(0x9eabbd);
     Color groundAmbient = Color::Hex(0x7f776c);
     /// How much of the sun a shadow takes away, 0..1.
-    float shadowStrength = 0.5f;
+    float shadowStrength = 0.55f;
     /// Shadows reach this far from the main camera.
-    float shadowDistance = 60;
+    float shadowDistance = 45;
 
     /// The direction the light travels.
     Vec3 Direction() const;

@@ -79,7 +79,7 @@ Ref<SceneObject> SceneObject::Parent() const {
     return _parent;
 }
 
-void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
+void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {
     if (parent) {
         MoveUnder(*parent, keep);
         return;
@@ -220,10 +220,17 @@ void SceneObject::Notify(const std::function<void(Component&)>& callback) {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
-    if (_dying) child->_dying = true;
+    if (_dying) child->MarkDying();
     child->InvalidatePose();
     _children.push_back(std::move(child));
     return *_children.back();
+}
+
+void SceneObject::MarkDying() {
+    // What joins an object that is being destroyed goes with it, without waking.
+    _dying = true;
+    for (const auto& component : _components) component->_dying = true;
+    for (const auto& child : _children) child->MarkDying();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {

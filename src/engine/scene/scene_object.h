@@ -62,7 +62,7 @@ public:
     SceneObject& AddChild(std::string name, Vec3 localPosition = {});
     Ref<SceneObject> Parent() const;
     /// No parent makes it a root of its scene.
-    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
+    void SetParent(const Ref<SceneObject>& parent, Keep keep = Keep::WorldPose);
     bool IsWithin(const SceneObject& ancestorOrSelf) const;
     int ChildCount() const { return int(_children.size()); }
     /// Throws when there is no such child.
@@ -181,6 +181,7 @@ private:
     void Attach(std::unique_ptr<Component> component, unsigned passes);
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
+    void MarkDying();
     void MoveUnder(SceneObject& parent, Keep keep);
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);

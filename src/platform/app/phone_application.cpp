@@ -41,6 +41,11 @@ const std::string& PhoneApplication::BuildVersion() {
     return version;
 }
 
+const std::string& PhoneApplication::BundleId() const {
+    static const std::string bundle = "com.fareloop.game";
+    return bundle;
+}
+
 fs::path PhoneApplication::ExecutableFolder() {
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
@@ -48,13 +53,16 @@ fs::path PhoneApplication::ExecutableFolder() {
 }
 
 PhoneApplication::PhoneApplication(Options options)
-    : _version(options.version.empty() ? BuildVersion() : std::move(options.version)),
+    : _version(std::move(options.version)),
       _debug(options.debug),
       _dataFolder(std::move(options.dataFolder)),
-      _assetsFolder(options.assetsFolder.empty() ? ExecutableFolder() / "assets" : std::move(options.assetsFolder)) {
+      _assetsFolder(std::move(options.assetsFolder)) {
+    if (_version.empty()) _version = BuildVersion();
+    if (_assetsFolder.empty()) _assetsFolder = ExecutableFolder() / "assets";
     // Saves compare versions number by number; anything else would read as an older version and roll them back.
     if (!IsPlainVersion(_version))
         throw ArgumentException(
             fmt::format("The application version '{}' is not three plain integers like 1.0.0.", _version));
     _deviceId = MakeDeviceId(_dataFolder);
+    _buildId = fmt::format("fareloop-{}", BuildVersion());
 }

@@ -93,6 +93,7 @@ struct CurlHttpClient::Transfer {
 struct CurlHttpClient::Impl {
     CURLM* multi = nullptr;
     Router router;
+    std::string trustedCertificates;
     std::vector<std::shared_ptr<Transfer>> transfers;
 
     static size_t OnBody(char* data, size_t size, size_t count, void* transfer) {
@@ -124,6 +125,10 @@ struct CurlHttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!trustedCertificates.empty()) {
+            curl_blob authorities{trustedCertificates.data(), trustedCertificates.size(), CURL_BLOB_NOCOPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+        }
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(std::max(0, request.maxRedirects)));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::max(0.f, request.timeoutSeconds) * 1000));
@@ -149,7 +154,10 @@ struct CurlHttpClient::Impl {
         }
 
         for (const auto& [name, value] : request.headers.Lines()) {
-            std::string line = value.empty() ? name + ";" : name + ": " + value;
+            // "Name;" is how an empty value is sent rather than the header dropped.
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
             transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
         }
         // No waiting for "100 Continue" before a body is sent.
@@ -199,10 +207,11 @@ struct CurlHttpClient::Impl {
     }
 };
 
-CurlHttpClient::CurlHttpClient(Router router) : _impl(std::make_unique<Impl>()) {
+CurlHttpClient::CurlHttpClient(Router router, std::string trustedCertificates) : _impl(std::make_unique<Impl>()) {
     InitializeCurlOnce();
     _impl->multi = curl_multi_init();
     _impl->router = std::move(router);
+    _impl->trustedCertificates = std::move(trustedCertificates);
 }
 
 CurlHttpClient::~CurlHttpClient() {

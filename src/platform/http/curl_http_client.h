@@ -14,8 +14,9 @@ public:
     /// Turns the address a request names into the one to send it to, or nothing when it may not leave the process.
     using Router = std::function<std::optional<std::string>(std::string_view url)>;
 
-    /// Without a router every address goes out as given.
-    explicit CurlHttpClient(Router router = {});
+    /// Without a router every address goes out as given. `trustedCertificates` (PEM) replaces the system's authorities,
+    /// for tests against a server with a certificate of its own; certificates are checked either way.
+    explicit CurlHttpClient(Router router = {}, std::string trustedCertificates = {});
     CurlHttpClient(const CurlHttpClient&) = delete;
     /// Cancels what is still under way.
     ~CurlHttpClient() override;

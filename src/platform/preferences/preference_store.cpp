@@ -55,6 +55,8 @@ double ShortestDouble(float value) {
 PreferenceStore::PreferenceStore(IFileSystem& files, std::filesystem::path file)
     : _files(files), _file(std::move(file)), _values(std::make_unique<Values>()) {
     Load();
+    // Dropped entries are written away at the next pause or quit too.
+    if (Engine::Exists()) Engine::Module<PreferenceFlush>().Watch(*this);
 }
 
 PreferenceStore::~PreferenceStore() {

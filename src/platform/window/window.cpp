@@ -52,6 +52,8 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
         throw WindowError(
             "No display to open the game's window on: DISPLAY is not set "
             "(SDL_VIDEODRIVER=offscreen draws without one)");
+    // The program handles SIGINT and SIGTERM itself, also when it was started with them ignored.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

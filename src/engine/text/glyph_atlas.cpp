@@ -1,0 +1,110 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <cmath>
+
+#include "engine/text/font.h"
+
+namespace {
+/// Empty pixels around each glyph, so that filtering never picks up a neighbour.
+constexpr int Padding = 1;
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int pageSize, int maxPages) : _pageSize(pageSize), _maxPages(maxPages) {}
+
+GlyphAtlas& GlyphAtlas::Shared() {
+    // Pages small enough that uploading one again after a new glyph is cheap.
+    static GlyphAtlas atlas(1024, 8);
+    return atlas;
+}
+
+const AtlasGlyph* GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int pixelSize, float outlinePixels) {
+    // Outlines in quarter pixels, so that nearly equal widths share their bitmaps.
+    Key key{&font, glyph, pixelSize, int(std::lround(outlinePixels * 4))};
+    if (auto found = _glyphs.find(key); found != _glyphs.end())
+        return found->second.width > 0 ? &found->second : nullptr;
+    return Store(key, font.Rasterise(glyph, pixelSize, float(std::get<3>(key)) / 4));
+}
+
+const AtlasGlyph* GlyphAtlas::FindPicture(std::uint32_t id, const std::function<GlyphBitmap()>& draw) {
+    Key key{nullptr, id, 0, 0};
+    if (auto found = _glyphs.find(key); found != _glyphs.end())
+        return found->second.width > 0 ? &found->second : nullptr;
+    return Store(key, draw());
+}
+
+const AtlasGlyph& GlyphAtlas::White() {
+    constexpr std::uint32_t WhiteId = 0xFFFFFFFF;
+    const AtlasGlyph* white = FindPicture(
+        WhiteId, [] { return GlyphBitmap{.width = 4, .height = 4, .pixels = std::vector<std::uint8_t>(16, 255)}; });
+    return *white;
+}
+
+const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
+    AtlasGlyph placed{
+        .width = bitmap.width, .height = bitmap.height, .left = bitmap.left, .top = bitmap.top, .color = bitmap.color};
+    // Too large for a page: remembered as nothing, rather than starting the atlas over for it each time.
+    if (bitmap.width + 2 * Padding > _pageSize || bitmap.height + 2 * Padding > _pageSize) placed.width = 0;
+    if (placed.width > 0 && bitmap.height > 0) {
+        Page* page = nullptr;
+        int x = 0, y = 0;
+        if (!Place(bitmap.width, bitmap.height, page, x, y)) {
+            Clear();
+            if (!Place(bitmap.width, bitmap.height, page, x, y)) return nullptr;
+        }
+        Image& pixels = page->texture->EditPixels();
+        for (int row = 0; row < bitmap.height; row++)
+            for (int column = 0; column < bitmap.width; column++) {
+                std::uint8_t* to = &pixels.rgba[(std::size_t(y + row) * pixels.width + x + column) * 4];
+                std::size_t from = std::size_t(row) * bitmap.width + column;
+                if (bitmap.color) {
+                    std::copy_n(&bitmap.pixels[from * 4], 4, to);
+                } else {
+                    to[0] = to[1] = to[2] = 255;
+                    to[3] = bitmap.pixels[from];
+                }
+            }
+        float size = float(_pageSize);
+        placed.page = page->texture;
+        placed.uvMin = {float(x) / size, float(y) / size};
+        placed.uvMax = {float(x + bitmap.width) / size, float(y + bitmap.height) / size};
+    } else {
+        placed.width = 0;
+    }
+    auto& stored = _glyphs[key] = std::move(placed);
+    return stored.width > 0 ? &stored : nullptr;
+}
+
+bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
+    int w = width + 2 * Padding, h = height + 2 * Padding;
+    if (w > _pageSize || h > _pageSize) return false;
+    for (Page& candidate : _pages) {
+        if (candidate.cursorX + w > _pageSize || h > candidate.shelfHeight) {
+            // A new shelf when this one is too low or full; only the last shelf of a page is open.
+            if (candidate.shelfY + candidate.shelfHeight + h > _pageSize) continue;
+            if (candidate.cursorX + w <= _pageSize && candidate.cursorX == 0) {
+                candidate.shelfHeight = h;
+            } else {
+                candidate.shelfY += candidate.shelfHeight;
+                candidate.shelfHeight = h;
+                candidate.cursorX = 0;
+            }
+        }
+        page = &candidate;
+        break;
+    }
+    if (!page) {
+        if (int(_pages.size()) >= _maxPages) return false;
+        _pages.push_back({std::make_shared<Texture>(Image(_pageSize, _pageSize, Colors::White.WithAlpha(0))), 0, h, 0});
+        page = &_pages.back();
+    }
+    x = page->cursorX + Padding;
+    y = page->shelfY + Padding;
+    page->cursorX += w;
+    return true;
+}
+
+void GlyphAtlas::Clear() {
+    _pages.clear();
+    _glyphs.clear();
+    _generation++;
+}

@@ -1,0 +1,261 @@
+// Draws small scenes offscreen and looks at the pixels. Needs OpenGL ES 3; without it these tests are skipped.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/exceptions.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sun.h"
+#include "engine/scene/scene_object.h"
+#include "render_test_window.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Color Red = Color::Hex(0xff0000), Green = Color::Hex(0x00ff00), Blue = Color::Hex(0x0000ff);
+
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
+        try {
+            graphics.StartDevice();
+        } catch (const std::exception& problem) {
+            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
+        }
+        graphics.SetOffscreen(true);
+        Screen::Resize(160, 120);
+        SceneObject& eye = Scenes::NewObject("Camera");
+        eye.SetPosition({0, 0, -10});
+        camera = &eye.Add<Camera>();
+        camera->clearColor = Colors::Black;
+        camera->fieldOfView = 40;
+    }
+
+    void TearDown() override {
+        graphics.StopDevice();
+        EngineTest::TearDown();
+    }
+
+    /// Runs a frame and reads what it drew.
+    Image Draw() {
+        Step();
+        return graphics.Capture();
+    }
+
+    static Color PixelAt(const Image& image, Vec3 screen) {
+        // Screen points are from the bottom left; images from the top.
+        return image.Pixel(int(screen.x), image.height - 1 - int(screen.y));
+    }
+
+    static SceneObject& At(std::string name, Vec3 position) {
+        SceneObject& object = Scenes::NewObject(std::move(name));
+        object.SetPosition(position);
+        return object;
+    }
+
+    static bool Near(Color a, Color b, float tolerance = 0.06f) {
+        return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+    }
+
+    static SharedMaterial Unlit(bool doubleSided = false) {
+        return Share(Material{.lit = false, .doubleSided = doubleSided, .fog = false});
+    }
+
+    /// A one-sided square facing the camera: drawn the wrong way round, it is culled and not seen at all.
+    static SharedMesh FacingSquare(Color top, Color bottom) {
+        Mesh quad = MeshKit::Quad({2, 2}, top);
+        for (Vertex& vertex : quad.vertices)
+            if (vertex.position.z < 0) vertex.color = bottom;
+        // The quad faces up with its -z edge nearest; stood up, it faces -z with that edge at the bottom.
+        return Share(MeshKit::Merge({{quad, MeshKit::Pose({}, {-90, 0, 0})}}));
+    }
+
+    Graphics& graphics = Graphics::Current();
+    Camera* camera = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DrawingTest, MirrorsAndNegativeScalesTogetherKeepFrontsInFront) {
+    SceneObject& square = Scenes::NewObject("Square");
+    square.Add<MeshRenderer>(FacingSquare(Red, Red), Unlit());
+    struct Case {
+        bool mirrored;
+        Vec3 scale;
+        bool seen;
+    };
+    // Mirroring a flat square through its own plane turns it to face away: that one must be culled.
+    for (auto [mirrored, scale, seen] : {Case{false, {1, 1, 1}, true},
+                                         {true, {1, 1, 1}, true},
+                                         {false, {-1, 1, 1}, true},
+                                         {true, {-1, 1, 1}, true},
+                                         {true, {-1, -1, 1}, true},
+                                         {false, {1, 1, -1}, false},
+                                         {true, {1, 1, -1}, false}}) {
+        camera->mirrored = mirrored;
+        square.SetLocalScale(scale);
+        Image image = Draw();
+        EXPECT_TRUE(Near(PixelAt(image, camera->WorldToScreen({0, 0, 0})), seen ? Red : Colors::Black))
+            << "mirrored " << mirrored << ", scale " << scale.x << " " << scale.y << " " << scale.z;
+    }
+}
+
+TEST_F(DrawingTest, TheMirrorShowsTheRightOnTheLeftWhereWorldToScreenSaysSo) {
+    At("Right", {2, 0, 0}).Add<MeshRenderer>(FacingSquare(Green, Green), Unlit());
+    At("Left", {-2, 0, 0}).Add<MeshRenderer>(FacingSquare(Blue, Blue), Unlit());
+    for (bool mirrored : {false, true}) {
+        camera->mirrored = mirrored;
+        Image image = Draw();
+        Vec3 right = camera->WorldToScreen({2, 0, 0});
+        EXPECT_EQ(right.x > 80, !mirrored);
+        EXPECT_TRUE(Near(PixelAt(image, right), Green)) << "mirrored " << mirrored;
+        EXPECT_TRUE(Near(PixelAt(image, camera->WorldToScreen({-2, 0, 0})), Blue)) << "mirrored " << mirrored;
+    }
+}
+
+TEST_F(DrawingTest, SpritesFacingTheCameraAreNeverMirrored) {
+    // Red on the picture's left, green on its right, as an emoji or a sign would be.
+    Image picture(2, 1);
+    picture.SetPixel(0, 0, Red);
+    picture.SetPixel(1, 0, Green);
+    auto& sprite = Scenes::NewObject("Sign").Add<SpriteRenderer>(
+        std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest), Vec2(3));
+    sprite.blend = BlendMode::Opaque;
+    for (bool mirrored : {false, true}) {
+        camera->mirrored = mirrored;
+        Image image = Draw();
+        Vec3 middle = camera->WorldToScreen({0, 0, 0});
+        EXPECT_TRUE(Near(PixelAt(image, middle - Vec3(15, 0, 0)), Red)) << "mirrored " << mirrored;
+        EXPECT_TRUE(Near(PixelAt(image, middle + Vec3(15, 0, 0)), Green)) << "mirrored " << mirrored;
+    }
+}
+
+TEST_F(DrawingTest, APictureFromASecondCameraShowsUprightOnTheOverlay) {
+    // The second camera looks at a square whose top is red and bottom green; the picture goes on the overlay.
+    constexpr int Hidden = 7;
+    SceneObject& stage = At("Stage", {100, 0, 0});
+    stage.SetLayer(Hidden);
+    stage.Add<MeshRenderer>(FacingSquare(Red, Green), Unlit());
+    SceneObject& eye = At("Picture camera", {100, 0, -3});
+    auto& picture = eye.Add<Camera>();
+    picture.layerMask = MaskOf(Hidden);
+    picture.target = Texture::RenderTarget(64, 64);
+    picture.mirrored = true;  // a picture is never mirrored by the main camera's mirror, but its own counts
+    camera->layerMask = ~MaskOf(Hidden);
+
+    DrawList2D& overlay = graphics.Overlay();
+    overlay.vertices = {{{-1, -1, 0}, {0, 1}, Colors::White},
+                        {{1, -1, 0}, {1, 1}, Colors::White},
+                        {{1, 1, 0}, {1, 0}, Colors::White},
+                        {{-1, 1, 0}, {0, 0}, Colors::White}};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.items = {{.texture = picture.target, .firstIndex = 0, .indexCount = 6}};
+    Image image = Draw();
+    Color high = image.Pixel(80, 40), low = image.Pixel(80, 80);
+    EXPECT_GT(high.r, high.g + 0.3f) << "the top of the picture is at the top";
+    EXPECT_GT(low.g, low.r + 0.3f);
+
+    // A lost context: the next device makes its own copy of the target rather than using a handle it never made.
+    graphics.StopDevice();
+    graphics.StartDevice();
+    image = Draw();
+    EXPECT_GT(image.Pixel(80, 40).r, image.Pixel(80, 40).g + 0.3f);
+}
+
+TEST_F(DrawingTest, AnOverlayHookDrawsASubtreeIntoItsRectangleOnly) {
+    constexpr int ModelLayer = 9;
+    SceneObject& model = At("Model", {50, 0, 0});
+    model.AddChild("Part").Add<MeshRenderer>(FacingSquare(Red, Red), Unlit());
+    model.SetLayerWithChildren(ModelLayer);
+    SceneObject& eye = At("Model camera", {50, 0, -3});
+    auto& modelCamera = eye.Add<Camera>();
+    modelCamera.layerMask = MaskOf(ModelLayer);
+    // It draws only through the hook, never on its own.
+    modelCamera.SetEnabled(false);
+    camera->layerMask = ~MaskOf(ModelLayer);
+    graphics.Overlay().items = {{.custom = [&] { graphics.DrawSubtree(model, modelCamera, {80, 0, 80, 120}); }}};
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(120, 60), Red)) << "in the rectangle";
+    EXPECT_TRUE(Near(image.Pixel(40, 60), Colors::Black)) << "outside it";
+    EXPECT_THROW(graphics.DrawSubtree(model, modelCamera, {0, 0, 10, 10}), InvalidOperationException)
+        << "only while a frame is drawn";
+}
+
+TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels) {
+    auto texture = std::make_shared<Texture>(Image(2, 2, Red), TextureFilter::Nearest);
+    DrawList2D& overlay = graphics.Overlay();
+    overlay.vertices = {{{-1, -1, 0}, {0, 1}, Colors::White},
+                        {{1, -1, 0}, {1, 1}, Colors::White},
+                        {{1, 1, 0}, {1, 0}, Colors::White},
+                        {{-1, 1, 0}, {0, 0}, Colors::White}};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.items = {{.texture = texture, .firstIndex = 0, .indexCount = 6, .clip = {0, 0, 80, 120}}};
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(20, 60), Red));
+    EXPECT_TRUE(Near(image.Pixel(140, 60), Colors::Black)) << "outside the clip rectangle";
+
+    texture->EditPixels() = Image(2, 2, Blue);
+    overlay.items[0].greyscale = true;
+    image = Draw();
+    float grey = 0.114f;
+    EXPECT_TRUE(Near(image.Pixel(20, 60), {grey, grey, grey, 1}, 0.03f));
+
+    // After a lost context the picture is uploaded again.
+    graphics.StopDevice();
+    graphics.StartDevice();
+    EXPECT_TRUE(Near(Draw().Pixel(20, 60), {grey, grey, grey, 1}, 0.03f));
+}
+
+TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAndFogHidesTheDistance) {
+    camera->Owner().SetPosition({0, 6, -8});
+    camera->Owner().LookAt({0, 0, 0});
+    camera->farClip = 200;
+    SharedMaterial lit = Share(Material{});
+    Scenes::NewObject("Ground").Add<MeshRenderer>(Share(MeshKit::Quad({400, 400}, Colors::White)), lit);
+    At("Pole", {0, 1.5f, 0}).Add<MeshRenderer>(Share(MeshKit::Box({0.6f, 3, 0.6f}, Colors::White)), lit);
+    // Light travelling towards -x: the shadow lies on the pole's left.
+    SceneObject& sun = Scenes::NewObject("Sun");
+    sun.SetLocalEulerAngles({45, -90, 0});
+    sun.Add<Sun>();
+    Image image = Draw();
+    Color shaded = PixelAt(image, camera->WorldToScreen({-1.5f, 0, 0}));
+    Color sunny = PixelAt(image, camera->WorldToScreen({1.5f, 0, 0}));
+    EXPECT_LT(shaded.r, sunny.r - 0.15f) << "shadow " << shaded.r << " sun " << sunny.r;
+
+    auto& fog = Scenes::NewObject("Fog").Add<Fog>();
+    fog.start = 10;
+    fog.end = 30;
+    fog.color = Color::Hex(0x80c0ff);
+    camera->Owner().LookAt({0, 0, 60});
+    image = Draw();
+    EXPECT_TRUE(Near(PixelAt(image, camera->WorldToScreen({0, 0, 60})), *fog.color)) << "far ground is all fog";
+    EXPECT_FALSE(Near(PixelAt(image, camera->WorldToScreen({0, 0, 9})), *fog.color)) << "near ground is clear";
+}
+
+TEST_F(DrawingTest, StaticSceneryCostsFewDrawsAndShotsArePictures) {
+    camera->Owner().SetPosition({11, 20, -10});
+    camera->Owner().LookAt({11, 0, 11});
+    SharedMesh box = Share(MeshKit::Box({1, 1, 1}, Colors::White, 0.1f));
+    SharedMaterial material = Share(Material{});
+    for (int i = 0; i < 100; i++)
+        At("Box", {float(i % 10) * 2 + 2, 0, float(i / 10) * 2 + 2}).Add<MeshRenderer>(box, material, true);
+    Scenes::NewObject("Sun").SetLocalEulerAngles({50, 30, 0}).Add<Sun>();
+    Draw();
+    RenderStats stats = graphics.LastFrameStats();
+    EXPECT_LE(stats.drawCalls, 2) << "one merged draw for the shadow map and one for the picture";
+    EXPECT_EQ(stats.triangles, 2 * 100 * box->TriangleCount());
+
+    auto file = std::filesystem::temp_directory_path() / fmt::format("fareloop-shot-{}.png", ::getpid());
+    graphics.Shot(file);
+    Image shot = Image::LoadPng(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(shot.width, 160);
+    EXPECT_EQ(shot.height, 120);
+    EXPECT_TRUE(Near(shot.Pixel(80, 60), graphics.Capture().Pixel(80, 60)));
+}
