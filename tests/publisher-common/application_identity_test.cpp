@@ -4,11 +4,12 @@
 #include "engine/core/clock.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
 #include "platform/identity/app_id_provider.h"
 #include "publisher-common/identity/plugin_identity.h"
 #include "publisher-common/identity/regular_identity.h"
 #include "support/engine_test.h"
-#include "support/memory_preferences.h"
+#include "support/test_device.h"
 
 using namespace Corvane::Application::Identity;
 
@@ -27,26 +28,12 @@ struct ScriptedPlugin : IAppIdProvider {
     int calls = 0;
 };
 
-struct TestApplication : IApplication {
-    const std::string& Version() const override { return version; }
-    RuntimePlatform Platform() const override { return RuntimePlatform::Linux; }
-    bool IsDebug() const override { return false; }
-    const std::filesystem::path& DataFolder() const override { return folder; }
-    const std::filesystem::path& AssetsFolder() const override { return folder; }
-    const std::string& DeviceId() const override { return deviceId; }
-    std::string version = "1.0.0";
-    std::string deviceId = "5d41402a-bc4b-2a76-b971-9d911017c592";
-    std::filesystem::path folder = "/nowhere";
-};
-
 class ApplicationIdentityTest : public EngineTest {
 protected:
     void SetUp() override {
         Clock::Install(std::make_unique<ManualClock>());
-        auto store = std::make_unique<MemoryPreferences>();
-        preferences = store.get();
-        Device::Install(std::move(store));
-        Device::Install(std::make_unique<TestApplication>());
+        device.emplace();
+        preferences = device->preferences;
         auto owned = std::make_unique<ScriptedPlugin>();
         plugin = owned.get();
         AppIdProvider::Install(std::move(owned));
@@ -56,7 +43,7 @@ protected:
     void TearDown() override {
         ApplicationIdentity::Completed().Remove(tracker);
         AppIdProvider::Install(nullptr);
-        Device::Uninstall();
+        device.reset();
         EngineTest::TearDown();
     }
 
@@ -66,7 +53,8 @@ protected:
     int Count(std::string_view text) const { return log.Count(text); }
 
     Object tracker;
-    MemoryPreferences* preferences = nullptr;
+    std::optional<TestDevice> device;
+    IPreferences* preferences = nullptr;
     ScriptedPlugin* plugin = nullptr;
     std::vector<IdentityResult> completed;
 };
