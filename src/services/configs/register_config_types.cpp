@@ -1,12 +1,16 @@
 #include "services/configs/register_config_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "services/assets/asset_manager.h"
 #include "services/configs/composite_parts.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_json_converter.h"
 #include "services/configs/config_provider.h"
 #include "services/configs/type_json_converter.h"
 #include "services/configs/type_mappings.h"
+#include "services/online-tables/sheet_config.h"
+#include "services/online-tables/table_experiment.h"
+#include "services/online-tables/table_experiment_manager.h"
 
 void Services::RegisterConfigTypes() {
     using namespace Velmora::Configs;
@@ -27,4 +31,11 @@ void Services::RegisterConfigTypes() {
     TypeRegistry::Add<ConfigJsonConverter>();
     TypeRegistry::Add<RuntimeConfigJsonConverter>();
     TypeRegistry::Add<TypeJsonConverter>();
+    TypeRegistry::Add<AssetManager>();
+
+    TypeRegistry::Add<TableConfig>();
+    TypeRegistry::Add<SheetConfig>();
+    TypeRegistry::Add<OnlineConfigBase>();
+    TypeRegistry::Add<TableExperiment>();
+    TypeRegistry::Add<TableExperimentManager>();
 }

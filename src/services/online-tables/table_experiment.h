@@ -11,7 +11,7 @@ struct TableExperimentGroup : ITableRecord {
     /// Players of the group get the sheet of this name's suffix; empty for the main sheet.
     std::string TableSuffix;
 
-    BOOST_DESCRIBE_STRUCT(TableExperimentGroup, (ITableRecord), (GroupName, GroupWeight, TableSuffix))
+    BOOST_DESCRIBE_CLASS(TableExperimentGroup, (ITableRecord), (GroupName, GroupWeight, TableSuffix), (), ())
 };
 
 struct Experiment : ITableRecord {
@@ -22,7 +22,8 @@ struct Experiment : ITableRecord {
     std::vector<std::string> TargetSheets;
     std::vector<TableExperimentGroup> Groups;
 
-    BOOST_DESCRIBE_STRUCT(Experiment, (ITableRecord), (ExperimentName, IsActive, AudiencePercent, TargetSheets, Groups))
+    BOOST_DESCRIBE_CLASS(Experiment, (ITableRecord), (ExperimentName, IsActive, AudiencePercent, TargetSheets, Groups),
+                         (), ())
 };
 
 /// The experiments that split players into groups, each of which may get its own variant of a balance sheet. Filled
