@@ -2,6 +2,8 @@
 
 #include "engine/reflect/type_registry.h"
 #include "services/assets/asset_manager.h"
+#include "services/audio/audio_config.h"
+#include "services/audio/audio_manager.h"
 #include "services/configs/composite_parts.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_json_converter.h"
@@ -32,6 +34,12 @@ void Services::RegisterConfigTypes() {
     TypeRegistry::Add<RuntimeConfigJsonConverter>();
     TypeRegistry::Add<TypeJsonConverter>();
     TypeRegistry::Add<AssetManager>();
+
+    TypeRegistry::Add<Game::Audio::AudioTrack>();
+    TypeRegistry::Add<Game::Audio::DefaultAudioTrack>();
+    TypeRegistry::Add<Game::Audio::RandomizedAudioTrack>();
+    TypeRegistry::Add<Game::Audio::AudioConfig>();
+    TypeRegistry::Add<Game::Audio::AudioManager>();
 
     TypeRegistry::Add<TableConfig>();
     TypeRegistry::Add<SheetConfig>();
