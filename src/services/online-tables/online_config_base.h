@@ -3,6 +3,7 @@
 #include <string>
 
 #include "services/configs/config.h"
+#include "services/online-tables/parse_field.h"
 #include "services/online-tables/sheet_config.h"
 #include "services/online-tables/table_record.h"
 
@@ -16,6 +17,8 @@ public:
     int Order = 0;
     SheetConfig* OnlineConfigSheet = nullptr;
     std::string OnlineConfigId;
+
+    static void Annotate(ShapeNotes& notes) { notes.Member("OnlineConfigId").Add(ParseField("ID")); }
 
     BOOST_DESCRIBE_CLASS(OnlineConfigBase, (Velmora::Configs::Config, ITableRecord),
                          (Order, OnlineConfigSheet, OnlineConfigId), (), ())

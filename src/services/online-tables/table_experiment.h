@@ -11,6 +11,12 @@ struct TableExperimentGroup : ITableRecord {
     /// Players of the group get the sheet of this name's suffix; empty for the main sheet.
     std::string TableSuffix;
 
+    static void Annotate(ShapeNotes& notes) {
+        notes.Member("GroupName").Add(ParseField("group_name"));
+        notes.Member("GroupWeight").Add(ParseField("group_weight"));
+        notes.Member("TableSuffix").Add(ParseField("table_suffix"));
+    }
+
     BOOST_DESCRIBE_CLASS(TableExperimentGroup, (ITableRecord), (GroupName, GroupWeight, TableSuffix), (), ())
 };
 
@@ -22,6 +28,14 @@ struct Experiment : ITableRecord {
     std::vector<std::string> TargetSheets;
     std::vector<TableExperimentGroup> Groups;
 
+    static void Annotate(ShapeNotes& notes) {
+        notes.Member("ExperimentName").Add(ParseField("experiment_name"));
+        notes.Member("IsActive").Add(ParseField("is_active"));
+        notes.Member("AudiencePercent").Add(ParseField("audience_percent"));
+        notes.Member("TargetSheets").Add(ParseField("target_sheets"));
+        notes.Member("Groups").Add(ParseField("")).Add(SubConfigDelimiter("groups"));
+    }
+
     BOOST_DESCRIBE_CLASS(Experiment, (ITableRecord), (ExperimentName, IsActive, AudiencePercent, TargetSheets, Groups),
                          (), ())
 };
@@ -31,6 +45,11 @@ struct Experiment : ITableRecord {
 class TableExperiment final : public OnlineConfigBase, public Velmora::Configs::ISingletonConfig {
 public:
     std::vector<Experiment> Experiments;
+
+    static void Annotate(ShapeNotes& notes) {
+        OnlineConfigBase::Annotate(notes);
+        notes.Member("Experiments").Add(ParseField("")).Add(SubConfigDelimiter("experiment_name"));
+    }
 
     BOOST_DESCRIBE_CLASS(TableExperiment, (OnlineConfigBase, Velmora::Configs::ISingletonConfig), (Experiments), (), ())
 };
