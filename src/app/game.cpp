@@ -23,7 +23,8 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
     const auto Number = [](std::string_view digits) -> std::optional<int> {
         int value = 0;
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc() || end != digits.data() + digits.size() || value < 64 || value > 8192) return std::nullopt;
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 64 || value > 8192)
+            return std::nullopt;
         return value;
     };
     auto width = Number(text.substr(0, cross)), height = Number(text.substr(cross + 1));

@@ -1,15 +1,17 @@
 // Draws small scenes offscreen and looks at the pixels. Needs OpenGL ES 3; without it these tests are skipped.
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/exceptions.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
-#include "platform/window/window.h"
+#include "render_test_window.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -19,12 +21,12 @@ constexpr Color Red = Color::Hex(0xff0000), Green = Color::Hex(0x00ff00), Blue =
 class DrawingTest : public EngineTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
         try {
-            window = std::make_unique<Window>(WindowOptions{.width = 160, .height = 120});
             graphics.StartDevice();
-        } catch (const std::exception& error) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << error.what();
+        } catch (const std::exception& problem) {
+            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
         }
         graphics.SetOffscreen(true);
         Screen::Resize(160, 120);
@@ -75,7 +77,6 @@ protected:
     }
 
     Graphics& graphics = Graphics::Current();
-    std::unique_ptr<Window> window;
     Camera* camera = nullptr;
 };
 
@@ -118,6 +119,23 @@ TEST_F(DrawingTest, TheMirrorShowsTheRightOnTheLeftWhereWorldToScreenSaysSo) {
     }
 }
 
+TEST_F(DrawingTest, SpritesFacingTheCameraAreNeverMirrored) {
+    // Red on the picture's left, green on its right, as an emoji or a sign would be.
+    Image picture(2, 1);
+    picture.SetPixel(0, 0, Red);
+    picture.SetPixel(1, 0, Green);
+    auto& sprite = Scenes::NewObject("Sign").Add<SpriteRenderer>(
+        std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest), Vec2(3));
+    sprite.blend = BlendMode::Opaque;
+    for (bool mirrored : {false, true}) {
+        camera->mirrored = mirrored;
+        Image image = Draw();
+        Vec3 middle = camera->WorldToScreen({0, 0, 0});
+        EXPECT_TRUE(Near(PixelAt(image, middle - Vec3(15, 0, 0)), Red)) << "mirrored " << mirrored;
+        EXPECT_TRUE(Near(PixelAt(image, middle + Vec3(15, 0, 0)), Green)) << "mirrored " << mirrored;
+    }
+}
+
 TEST_F(DrawingTest, APictureFromASecondCameraShowsUprightOnTheOverlay) {
     // The second camera looks at a square whose top is red and bottom green; the picture goes on the overlay.
     constexpr int Hidden = 7;
@@ -142,6 +160,31 @@ TEST_F(DrawingTest, APictureFromASecondCameraShowsUprightOnTheOverlay) {
     Color high = image.Pixel(80, 40), low = image.Pixel(80, 80);
     EXPECT_GT(high.r, high.g + 0.3f) << "the top of the picture is at the top";
     EXPECT_GT(low.g, low.r + 0.3f);
+
+    // A lost context: the next device makes its own copy of the target rather than using a handle it never made.
+    graphics.StopDevice();
+    graphics.StartDevice();
+    image = Draw();
+    EXPECT_GT(image.Pixel(80, 40).r, image.Pixel(80, 40).g + 0.3f);
+}
+
+TEST_F(DrawingTest, AnOverlayHookDrawsASubtreeIntoItsRectangleOnly) {
+    constexpr int ModelLayer = 9;
+    SceneObject& model = At("Model", {50, 0, 0});
+    model.AddChild("Part").Add<MeshRenderer>(FacingSquare(Red, Red), Unlit());
+    model.SetLayerWithChildren(ModelLayer);
+    SceneObject& eye = At("Model camera", {50, 0, -3});
+    auto& modelCamera = eye.Add<Camera>();
+    modelCamera.layerMask = MaskOf(ModelLayer);
+    // It draws only through the hook, never on its own.
+    modelCamera.SetEnabled(false);
+    camera->layerMask = ~MaskOf(ModelLayer);
+    graphics.Overlay().items = {{.custom = [&] { graphics.DrawSubtree(model, modelCamera, {80, 0, 80, 120}); }}};
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(120, 60), Red)) << "in the rectangle";
+    EXPECT_TRUE(Near(image.Pixel(40, 60), Colors::Black)) << "outside it";
+    EXPECT_THROW(graphics.DrawSubtree(model, modelCamera, {0, 0, 10, 10}), InvalidOperationException)
+        << "only while a frame is drawn";
 }
 
 TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels) {
@@ -162,6 +205,11 @@ TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels)
     image = Draw();
     float grey = 0.114f;
     EXPECT_TRUE(Near(image.Pixel(20, 60), {grey, grey, grey, 1}, 0.03f));
+
+    // After a lost context the picture is uploaded again.
+    graphics.StopDevice();
+    graphics.StartDevice();
+    EXPECT_TRUE(Near(Draw().Pixel(20, 60), {grey, grey, grey, 1}, 0.03f));
 }
 
 TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAndFogHidesTheDistance) {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "audio_test.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/volume_fade.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -180,4 +181,26 @@ TEST_F(AudioSourceTest, PausingHoldsThePlaceAndDisablingStops) {
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_TRUE(log.Contains("not active"));
+}
+
+TEST_F(AudioSourceTest, VolumeFadesAreSmoothAndDieWithTheSource) {
+    AudioSource& source = Speaker(SineClip(10));
+    source.Play();
+    Listen(0.1f);
+    std::vector<float> steady = Left(Listen(0.1f));
+    float full = Signal::Rms(steady);
+    FadeVolume(source, 0, 0.5f).SetEase(Ease::Linear);
+    std::vector<float> fading = Left(Listen(0.5f));
+    EXPECT_EQ(source.Volume(), 0);
+    EXPECT_NEAR(Signal::Rms(std::span(fading).subspan(FrameSamples * 14, FrameSamples * 2)) / full, 0.5f, 0.05f);
+    Listen(0.05f);
+    EXPECT_LT(Signal::Peak(Listen(0.1f)), 1e-6f);
+    EXPECT_LE(Signal::LargestStep(fading), Signal::LargestStep(steady) * 1.05f);
+    EXPECT_TRUE(source.IsPlaying()) << "silent, not stopped";
+
+    FadeVolume(source, 1, 1);
+    Listen(0.2f);
+    source.Owner().Destroy();
+    Listen(0.2f);
+    EXPECT_LT(Signal::Peak(Listen(0.1f)), 1e-6f);
 }

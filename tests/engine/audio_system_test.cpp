@@ -3,14 +3,6 @@
 #include "engine/audio/engine_sound.h"
 #include "engine/scene/scene_object.h"
 
-namespace {
-
-std::shared_ptr<const AudioClip> Tone(float seconds) {
-    return SineClip(seconds);
-}
-
-}  // namespace
-
 using SilentAudioTest = EngineTest;
 
 TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
@@ -20,15 +12,15 @@ TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
 
     SceneObject& object = Scenes::NewObject("Speaker");
     AudioSource& once = object.Add<AudioSource>();
-    once.SetClip(Tone(0.5f));
+    once.SetClip(SineClip(0.5f));
     AudioSource& looped = object.Add<AudioSource>();
-    looped.SetClip(Tone(0.5f));
+    looped.SetClip(SineClip(0.5f));
     looped.SetLoop(true);
     looped.SetPitch(2);
     EngineSound& engineSound = object.Add<EngineSound>();
     once.Play();
     looped.Play();
-    once.PlayOneShot(Tone(0.2f));
+    once.PlayOneShot(SineClip(0.2f));
 
     StepSeconds(0.25f);
     EXPECT_TRUE(once.IsPlaying());
@@ -41,14 +33,14 @@ TEST_F(SilentAudioTest, WithoutADeviceSoundsKeepTheirTimeInSilence) {
     StepSeconds(0.35f);
     EXPECT_FALSE(once.IsPlaying());
     EXPECT_TRUE(looped.IsPlaying());
-    EXPECT_LT(looped.Time(), 0.5f);
+    EXPECT_NEAR(looped.Time(), 0.2f, 0.02f);  // 1.1 s at twice the speed, round a half-second loop
 }
 
 TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) {
     // Whether this machine has speakers is not up to the test; either way nothing is an error.
     SceneObject& object = Scenes::NewObject("Speaker");
     AudioSource& source = object.Add<AudioSource>();
-    source.SetClip(Tone(0.1f));
+    source.SetClip(SineClip(0.1f));
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     if (AudioSystem::Current().Device()) return;
@@ -58,18 +50,34 @@ TEST_F(SilentAudioTest, TheDefaultOutputOpensOnFirstUseOrTheGameGoesOnSilently) 
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioTest, ADeviceChosenLaterStopsWhatWasPlayingAndServesWhatComesNext) {
-    AudioSource& source = Scenes::NewObject("Speaker").Add<AudioSource>();
-    source.SetClip(SineClip(5));
-    source.Play();
-    Listen(0.1f);
+TEST_F(AudioTest, SoundsCarryOnWhereTheyWereOnANewDeviceOrInSilence) {
+    AudioSource& music = Scenes::NewObject("Speaker").Add<AudioSource>();
+    music.SetClip(SineClip(1));
+    music.SetLoop(true);
+    music.Play();
+    AudioSource& effect = Scenes::NewObject("Speaker").Add<AudioSource>();
+    effect.SetClip(SineClip(0.6f, 660));
+    effect.Play();
+    Listen(0.5f);
+
     auto loopback = AudioDevice::OpenLoopback(Rate);
     AudioDevice* next = loopback.get();
     audio.UseDevice(std::move(loopback));
     device = next;
-    EXPECT_FALSE(source.IsPlaying());
-    source.Play();
-    EXPECT_GT(Signal::Rms(Left(Listen(0.1f))), 0.05f);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_NEAR(music.Time(), 0.5f, 0.02f);
+    Listen(0.02f);  // a new device takes a moment to open up
+    EXPECT_GT(Signal::Rms(Left(Listen(0.05f))), 0.14f) << "both go on";
+    Listen(0.05f);
+    EXPECT_FALSE(effect.IsPlaying());
+
+    // Without a device the loop keeps its time.
+    audio.UseDevice(nullptr);
+    device = nullptr;
+    EXPECT_TRUE(music.IsPlaying());
+    float before = music.Time();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(music.Time(), std::fmod(before + 0.25f, 1.f), 0.02f);
 }
 
 TEST_F(AudioTest, WhenEverySourceIsBusyFurtherSoundsKeepTimeInSilence) {

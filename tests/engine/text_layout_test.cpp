@@ -57,6 +57,16 @@ TEST(TextLayout, WrapsBetweenWordsAndBreaksAWordOnlyWhenItCannotFit) {
     EXPECT_EQ(LayOutText("one\ntwo\n", settings, Wide).lineCount, 3);
 }
 
+TEST(TextLayout, TabularDigitsKeepACountingNumberAtOneWidth) {
+    TextSettings settings = Plain();
+    EXPECT_GT(LayOutText("8888", settings, Wide).extent.x, LayOutText("1111", settings, Wide).extent.x + 1);
+    settings.tabularDigits = true;
+    EXPECT_FLOAT_EQ(LayOutText("$1,111", settings, Wide).extent.x, LayOutText("$8,808", settings, Wide).extent.x);
+    // A narrow digit sits in the middle of its place.
+    TextLayout one = LayOutText("1", settings, Wide), eight = LayOutText("8", settings, Wide);
+    EXPECT_GT(one.glyphs[0].origin.x, eight.glyphs[0].origin.x);
+}
+
 TEST(TextLayout, AlignsLinesInsideTheBox) {
     TextSettings settings = Plain();
     Vec2 box{1000, 400};

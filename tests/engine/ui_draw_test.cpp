@@ -108,6 +108,7 @@ TEST_F(UiTest, DrawingFollowsTheTreeAndCarriesGroupOpacityMasksAndGreyedControls
     viewport.Add<Mask>();
     Box(viewport, "Clipped", {400, 100});
     SceneObject& disabled = Box(back, "Disabled", {100, 100}, {0, -300});
+    disabled.Get<UiImage>()->color = Color::Hex(0x2BB673);
     disabled.Add<Button>().interactable = false;
     Box(disabled, "Face", {100, 100});
     Box(back, "Hidden", {100, 100}).SetActive(false);
@@ -123,6 +124,9 @@ TEST_F(UiTest, DrawingFollowsTheTreeAndCarriesGroupOpacityMasksAndGreyedControls
     EXPECT_EQ(clipped.clip, (PixelRect{740, 860, 200, 200}));
     EXPECT_TRUE(grey.greyscale);
     EXPECT_EQ(grey.indexCount, 2u * 6);
+    Color greyed = VerticesOf(list, grey)[0]->color;
+    EXPECT_FLOAT_EQ(greyed.r, greyed.g);
+    EXPECT_FLOAT_EQ(greyed.g, greyed.b);
     EXPECT_FALSE(top.greyscale);
     EXPECT_EQ(VerticesOf(list, top)[0]->color, Color::Hex(0x00FF00));
     EXPECT_EQ(top.transform, glm::ortho(0.f, 1080.f, 0.f, 1920.f, -1.f, 1.f));
@@ -160,6 +164,19 @@ TEST_F(UiTest, TextIsDrawnPixelForPixelAtEveryWindowSize) {
         canvas.SetActive(false);
     }
     EXPECT_NEAR(heights[1], 2 * heights[0], 2);
+}
+
+TEST_F(UiTest, HugeTextIsDrawnFromBitmapsOfBoundedSize) {
+    SceneObject& canvas = MakeCanvas();
+    Element(canvas, "Huge", {800, 200}).Add<Label>("<size=3000>W</size>");
+    const DrawList2D& list = Ui().Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    std::vector<const Vertex2D*> vertices = VerticesOf(list, list.items[0]);
+    ASSERT_EQ(vertices.size(), 6u);
+    float shown = vertices[2]->position.y - vertices[0]->position.y;
+    float texels = std::abs(vertices[2]->uv.y - vertices[0]->uv.y) * float(list.items[0].texture->Height());
+    EXPECT_GT(shown, 1500);
+    EXPECT_LE(texels, 400);
 }
 
 TEST_F(UiTest, OutlinesGoUnderTheGlyphsAndEmojiKeepTheirColours) {

@@ -81,6 +81,29 @@ TEST_F(UiPointerTest, AButtonSinksWhilePressedAndClicksOnReleaseEvenAtTimeScaleZ
     Step();
     EXPECT_EQ(clicks, 2);
 
+    // Let go and pressed again between two frames: the first press clicks, the second is held.
+    Input::ReportPress(At({0, 0}));
+    Step();
+    Input::ReportRelease();
+    Input::ReportPress(At({0, 0}));
+    Step();
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(button.IsPressed());
+    Input::ReportRelease();
+    Step();
+    EXPECT_EQ(clicks, 4);
+    EXPECT_FALSE(button.IsPressed());
+
+    // Slid off the button and let go between two frames: no click.
+    Input::ReportPress(At({0, 0}));
+    Step();
+    Input::ReportMove(At({0, 500}));
+    Input::ReportRelease();
+    Step();
+    EXPECT_EQ(clicks, 4);
+    EXPECT_FALSE(button.IsPressed());
+
+    clicks = 2;
     button.interactable = false;
     Tap(At({0, 0}));
     EXPECT_EQ(clicks, 2);
@@ -118,6 +141,20 @@ TEST_F(UiPointerTest, TheReleaseGoesToThePressedElementEvenUnderANewOverlay) {
     Ui().Press(At({0, 0}));
     Ui().Release(At({0, 0}));
     EXPECT_THAT(heard, testing::ElementsAre("Button down", "Button up", "Button click"));
+}
+
+TEST_F(UiPointerTest, AHandlerThatThrowsIsLoggedAndTheFingerGoesOn) {
+    SceneObject& canvas = MakeCanvas();
+    int clicks = 0;
+    Button& broken = MakeButton(canvas, "Broken", {300, 300}, &clicks);
+    broken.onClick.Add([] { throw std::runtime_error("the shop is closed"); });
+    Tap(At({0, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("the shop is closed")));
+    EXPECT_FALSE(broken.IsPressed());
+    Tap(At({0, 0}));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 TEST_F(UiPointerTest, AScrollListFollowsTheFingerTakesTheDragFromItsButtonsAndCoastsToItsEnd) {

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -89,4 +90,14 @@ TEST_F(UiTest, CanvasScreenAndUiCameraPointsConvertBothWays) {
     Ui().Layout();
     // Coins fly to an element's world position and land on it.
     EXPECT_EQ(Ui().WorldToScreen(cashImage.Position()), Ui().CanvasToScreen({-600, 900}));
+
+    // A bill on the road starts its flight where the world camera shows it.
+    EXPECT_FALSE(Ui().FromWorldCamera({0, 0, 10}));
+    Camera& camera = Scenes::NewObject("Camera").Add<Camera>();
+    Vec2 shown = Vec2(camera.WorldToScreen({1, 2, 10}));
+    std::optional<Vec3> start = Ui().FromWorldCamera({1, 2, 10});
+    ASSERT_TRUE(start);
+    EXPECT_NEAR(Ui().WorldToScreen(*start).x, shown.x, 1e-3f);
+    EXPECT_NEAR(Ui().WorldToScreen(*start).y, shown.y, 1e-3f);
+    EXPECT_FALSE(Ui().FromWorldCamera({0, 0, -10}));
 }

@@ -20,6 +20,7 @@ TEST(PhoneApplication, IsThePhoneBuildAtTheBuildsVersion) {
     EXPECT_TRUE(application.IsMobile());
     EXPECT_FALSE(application.IsDebug());
     EXPECT_EQ(application.AssetsFolder(), PhoneApplication::ExecutableFolder() / "assets");
+    EXPECT_EQ(application.BundleId(), "com.fareloop.game");
 
     EXPECT_TRUE(PhoneApplication({.dataFolder = "/data/one", .version = "2.3.4", .debug = true}).IsDebug());
     EXPECT_THROW(PhoneApplication({.dataFolder = "/data/one", .version = "1.0"}), ArgumentException);

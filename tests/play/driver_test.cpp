@@ -18,9 +18,9 @@ protected:
     /// Runs the driver on these commands and gives its answers, one for each line.
     std::vector<Json> Drive(const std::vector<std::string>& commands) {
         std::ofstream(_folder / "commands.txt") << fmt::format("{}\n", fmt::join(commands, "\n"));
-        const std::string line = fmt::format("'{}' --data-dir '{}' --seed 7 < '{}' 2>'{}'", FARELOOP_DRIVE,
-                                             (_folder / "data").string(), (_folder / "commands.txt").string(),
-                                             (_folder / "log.txt").string());
+        const std::string line =
+            fmt::format("'{}' --data-dir '{}' --seed 7 < '{}' 2>'{}'", FARELOOP_DRIVE, (_folder / "data").string(),
+                        (_folder / "commands.txt").string(), (_folder / "log.txt").string());
         std::vector<Json> answers;
         FILE* driver = popen(line.c_str(), "r");
         char buffer[65536];
@@ -45,9 +45,8 @@ protected:
 };
 
 TEST_F(DriverTest, AnswersEveryLineAndGoesOnAfterABadCommand) {
-    const std::vector<Json> answers =
-        Drive({"step 3", "fly away", "step many", "press 2 0.5", "tap NoSuchButton", "wait 0.5 No such text", "step 1",
-               "stats", "quit", "step 1"});
+    const std::vector<Json> answers = Drive({"step 3", "fly away", "step many", "press 2 0.5", "tap NoSuchButton",
+                                             "wait 0.5 No such text", "step 1", "stats", "quit", "step 1"});
     ASSERT_EQ(answers.size(), 9u) << "nothing is answered after quit";
     for (int bad : {1, 2, 3, 4, 5}) {
         EXPECT_FALSE(answers[bad]["ok"]) << answers[bad];

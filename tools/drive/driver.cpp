@@ -1,12 +1,12 @@
 #include "driver.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/exceptions.h"
@@ -160,7 +160,9 @@ Driver::Json Driver::Handle(const std::string& line) {
 
 void Driver::Frame() {
     using Watch = std::chrono::steady_clock;
-    const auto Milliseconds = [](Watch::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
+    const auto Milliseconds = [](Watch::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
     const Watch::time_point start = Watch::now();
     Watch::time_point logicEnd = start;
     _clock.Advance(TimeSpan::FromSeconds(FrameSeconds));
@@ -232,8 +234,9 @@ Driver::Json Driver::WaitFor(const Words& words) {
     const float seconds = Seconds(words[1]);
     const std::string text = Rest(words, 2);
     const auto IsVisible = [&] {
-        return std::ranges::any_of(UiSystem::Current().VisibleTexts(),
-                                   [&](const VisibleText& shown) { return shown.text.find(text) != std::string::npos; });
+        return std::ranges::any_of(UiSystem::Current().VisibleTexts(), [&](const VisibleText& shown) {
+            return shown.text.find(text) != std::string::npos;
+        });
     };
     for (int frames = int(std::ceil(seconds * 60)); !IsVisible(); frames--) {
         if (frames <= 0 || _engine.IsQuitRequested())

@@ -8,6 +8,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine engine;
+    // The simulated clock runs faster than real time: what it plays would be noise on a real speaker.
+    AudioSystem::Current().UseDevice(nullptr);
     ComposeGame(engine, options);
     engine.Start();
 

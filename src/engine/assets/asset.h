@@ -1,13 +1,12 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/exceptions.h"
+#include "engine/json/json_fwd.h"
 
 /// An asset that is missing, is not valid JSON, or lacks what its reader needs. The message names the file and, where
 /// there is one, the member.
@@ -18,7 +17,7 @@ struct AssetException : Exception {
 /// One JSON document from `assets/`, shared read-only by everyone who loaded it.
 class Asset {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = JsonValue;
 
     Asset(std::string path, std::filesystem::path file, Json root);
     ~Asset();

@@ -83,6 +83,17 @@ bool AudioDevice::IsLoopback() const {
     return _state->loopback;
 }
 
+void AudioDevice::MakeCurrent() {
+    if (alcGetCurrentContext() != _state->context) alcMakeContextCurrent(_state->context);
+}
+
+bool AudioDevice::IsConnected() const {
+    if (_state->loopback || !alcIsExtensionPresent(_state->device, "ALC_EXT_disconnect")) return true;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(_state->device, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
+}
+
 int AudioDevice::SampleRate() const {
     return _state->sampleRate;
 }

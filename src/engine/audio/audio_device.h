@@ -19,6 +19,10 @@ public:
     ~AudioDevice();
 
     bool IsLoopback() const;
+    /// Directs OpenAL's calls to this device; opening one does that too.
+    void MakeCurrent();
+    /// False once the output has gone, such as headphones pulled out.
+    bool IsConnected() const;
     int SampleRate() const;
 
     /// Mixes the next `frames` frames of everything playing, interleaved left and right. Loopback devices only.

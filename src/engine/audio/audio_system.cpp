@@ -90,11 +90,17 @@ void AudioSystem::UseDevice(std::unique_ptr<AudioDevice> device) {
     CloseDevice();
     _device = std::move(device);
     _deviceChosen = true;
-    if (_device) _backend = std::make_unique<Backend>();
+    if (_device) {
+        _device->MakeCurrent();
+        _backend = std::make_unique<Backend>();
+    }
+    for (Voice* voice : _voices) voice->Attach();
 }
 
 void AudioSystem::CloseDevice() {
-    for (Voice* voice : _voices) voice->Release(false), voice->_state = Voice::State::Idle;
+    // The device's own objects go while its context is the one OpenAL speaks to.
+    if (_device) _device->MakeCurrent();
+    for (Voice* voice : _voices) voice->Detach();
     _backend.reset();
     _device.reset();
 }
@@ -205,6 +211,10 @@ int AudioSystem::StreamRate() {
 
 void AudioSystem::PrepareDraw() {
     if (_paused) return;
+    if (_device && !_device->IsConnected()) {
+        Log::Info("The sound device went away: the game plays on in silence");
+        UseDevice(nullptr);
+    }
     float seconds = FrameTime::UnscaledDelta();
     for (Voice* voice : std::vector(_voices)) {
         Log::Guarded([&] {

@@ -26,7 +26,8 @@ public:
 
     static AudioSystem& Current() { return Engine::Module<AudioSystem>(); }
 
-    /// Plays through `device` from now on; null means silence. Whatever is playing stops.
+    /// Plays through `device` from now on; null means silence. What was playing carries on there from where it was.
+    /// A device that goes away, such as headphones pulled out, is replaced by silence in the same way.
     void UseDevice(std::unique_ptr<AudioDevice> device);
     /// Null in silence. Opens the default output if no device was chosen yet.
     AudioDevice* Device();

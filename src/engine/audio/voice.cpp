@@ -78,7 +78,20 @@ void Voice::Begin() {
         alSourceQueueBuffers(_source, ALsizei(_buffers.size()), _buffers.data());
     }
     _system->Refresh(*this);
-    if (!_held) alSourcePlay(_source);
+    if (!_held && _state == State::Playing) alSourcePlay(_source);
+}
+
+void Voice::Detach() {
+    if (!_source) return;
+    // A clip that has just run out must not start again on the next device.
+    if (_clip && _state == State::Playing && !_held && StateOf(_source) == AL_STOPPED) _state = State::Idle;
+    if (_clip) _time = _state == State::Idle ? 0 : Time();
+    _pauseFade = -1;
+    Release(false);
+}
+
+void Voice::Attach() {
+    if (_state != State::Idle) Begin();
 }
 
 void Voice::Stop() {

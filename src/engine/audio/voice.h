@@ -58,6 +58,10 @@ private:
     void Release(bool fade);
     void Refill();
     void Begin();
+    /// Lets go of the device, keeping the voice's place in its sound.
+    void Detach();
+    /// Takes up its sound again on the system's present device.
+    void Attach();
 
     AudioSystem* _system;
     SoundEmitter& _emitter;

@@ -15,6 +15,10 @@ public:
     /// Three plain integers, "1.0.0": saves compare versions number by number.
     virtual const std::string& Version() const = 0;
     virtual RuntimePlatform Platform() const = 0;
+    /// The store's name for the game: "com.fareloop.game".
+    virtual const std::string& BundleId() const = 0;
+    /// Tells one build from another in crash reports.
+    virtual const std::string& BuildId() const = 0;
     bool IsEditor() const { return Platform() == RuntimePlatform::Editor; }
     bool IsMobile() const { return Platform() == RuntimePlatform::Android || Platform() == RuntimePlatform::IPhone; }
     /// Whether debug tools are offered; one value for the run.

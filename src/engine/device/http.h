@@ -75,8 +75,9 @@ struct HttpResponse {
 /// The device's web requests. A request never blocks the frame: it goes on in the background and its task completes
 /// at the start of a later frame, when the platform looks at the network. Certificates are always checked.
 ///
-/// The task fails only for a request that cannot be made (an address that is not http or https, a header with a line
-/// break) or when it is cancelled; every network outcome, time-outs and error statuses included, is a response.
+/// Main thread only. The task fails only for a request that cannot be made (an address that is not http or https, a
+/// header with a line break) or when it is cancelled; every network outcome, time-outs and error statuses included, is
+/// a response.
 class IHttpClient {
 public:
     virtual ~IHttpClient() = default;

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-PlatformSettings::PlatformSettings()
-    : remoteConfig(std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::object())) {}
+PlatformSettings::PlatformSettings() : remoteConfig(std::make_shared<const JsonValue>(JsonValue::object())) {}
 
 std::optional<std::string> PlatformSettings::Route(std::string_view url) const {
     const std::pair<std::string, std::string>* best = nullptr;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,6 +7,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/json/json_fwd.h"
 
 /// What a stand-in ad network answers to a request.
 enum class AdFill { Fill, None, Fail };
@@ -32,7 +32,7 @@ struct PlatformSettings {
     bool adFree = false;
     bool vip = false;
     /// The values the stand-in remote configuration hands out: an object, empty by default.
-    std::shared_ptr<const nlohmann::ordered_json> remoteConfig;
+    std::shared_ptr<const JsonValue> remoteConfig;
     GameServicesSettings gameServices;
     /// Each web address as the assets write it (or the start of one) and the address to use instead. A request whose
     /// address starts with none of them does not leave the process, so with none at all the game never goes online.

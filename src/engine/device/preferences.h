@@ -7,8 +7,8 @@
 /// keys. Changes are kept in memory and written by `Save`, which the platform also calls when the application pauses
 /// or quits.
 ///
-/// A value is read as the kind it was stored as: asking for an int under a key that holds a text gives the default.
-/// Only a float may be read from a whole number, so that a hand-written file can say `"volume": 1`.
+/// Main thread only. A value is read as the kind it was stored as: asking for an int under a key that holds a text
+/// gives the default. Only a float may be read from a whole number, so that a hand-written file can say `"volume": 1`.
 class IPreferences {
 public:
     virtual ~IPreferences() = default;

@@ -35,12 +35,12 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-    Mat4 projection_ = projection == Projection::Perspective
-                           ? glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip)
-                           : glm::orthoLH_NO(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
-                                             orthographicSize, nearClip, farClip);
-    if (mirrored) projection_ = glm::scale(Mat4(1), Vec3(-1, 1, 1)) * projection_;
-    return projection_;
+    Mat4 matrix = projection == Projection::Perspective
+                      ? glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip)
+                      : glm::orthoLH_NO(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
+                                        orthographicSize, nearClip, farClip);
+    if (mirrored) matrix = glm::scale(Mat4(1), Vec3(-1, 1, 1)) * matrix;
+    return matrix;
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {

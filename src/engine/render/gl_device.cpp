@@ -153,6 +153,17 @@ void BindVertexLayout() {
 
 constexpr int Samples = 4;
 
+/// Counts the devices made, so that textures can tell a handle of this one from a handle of one that is gone.
+std::uint32_t deviceGenerations = 0;
+
+/// Forgets a handle that an earlier device made: it is not ours to use or to free.
+void Adopt(const Texture& texture, std::uint32_t generation) {
+    if (texture.DeviceGeneration() == generation) return;
+    texture.DeviceHandle() = 0;
+    texture.DeviceVersion() = 0;
+    texture.DeviceGeneration() = generation;
+}
+
 }  // namespace
 
 std::int32_t GlDevice::Program::operator[](const char* name) const {
@@ -217,12 +228,15 @@ GlDevice::GlDevice() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), (void*)offsetof(Vertex2D, color));
     glBindVertexArray(0);
 
+    _generation = ++deviceGenerations;
+    TextureHandles::SetGeneration(_generation);
     TextureHandles::SetReleaser([this](std::uint32_t handle) { _releasedTextures.push_back(handle); });
     Log::Info("Drawing with {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 GlDevice::~GlDevice() {
     TextureHandles::SetReleaser({});
+    TextureHandles::SetGeneration(0);
     BeginFrame();
     for (auto& [mesh, gpu] : _meshes) {
         glDeleteVertexArrays(1, &gpu.vao);
@@ -370,6 +384,7 @@ Image GlDevice::ReadOffscreen() {
 }
 
 void GlDevice::BindTarget(const Texture& target) {
+    Adopt(target, _generation);
     std::uint32_t& handle = target.DeviceHandle();
     if (!handle) {
         glGenTextures(1, &handle);
@@ -592,6 +607,7 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
         glBindTexture(GL_TEXTURE_2D, _whiteTexture);
         return;
     }
+    Adopt(*texture, _generation);
     std::uint32_t& handle = texture->DeviceHandle();
     if (texture->IsRenderTarget()) {
         // Not drawn into yet: it shows as nothing rather than as garbage.

@@ -116,4 +116,5 @@ private:
     std::vector<std::uint32_t> _releasedTextures;
     SceneLighting _lighting;
     int _frames = 0;
+    std::uint32_t _generation = 0;
 };

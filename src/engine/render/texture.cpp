@@ -10,10 +10,16 @@ std::function<void(std::uint32_t)>& Releaser() {
     return releaser;
 }
 
+std::uint32_t currentGeneration = 0;
+
 }  // namespace
 
 void TextureHandles::SetReleaser(std::function<void(std::uint32_t)> releaser) {
     Releaser() = std::move(releaser);
+}
+
+void TextureHandles::SetGeneration(std::uint32_t generation) {
+    currentGeneration = generation;
 }
 
 Texture::Texture(Image image, TextureFilter filter, bool mipmaps)
@@ -30,5 +36,5 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
 }
 
 Texture::~Texture() {
-    if (_deviceHandle && Releaser()) Releaser()(_deviceHandle);
+    if (_deviceHandle && _deviceGeneration == currentGeneration && Releaser()) Releaser()(_deviceHandle);
 }

@@ -35,6 +35,8 @@ public:
     /// For the renderer: its handle for this texture, 0 until it has made one.
     std::uint32_t& DeviceHandle() const { return _deviceHandle; }
     std::uint32_t& DeviceVersion() const { return _deviceVersion; }
+    /// Which device made the handle: one made by a device that is gone (a lost context) means nothing to the next.
+    std::uint32_t& DeviceGeneration() const { return _deviceGeneration; }
 
 private:
     Texture() = default;
@@ -48,6 +50,7 @@ private:
     std::uint32_t _version = 1;
     mutable std::uint32_t _deviceHandle = 0;
     mutable std::uint32_t _deviceVersion = 0;
+    mutable std::uint32_t _deviceGeneration = 0;
 };
 
 using SharedTexture = std::shared_ptr<Texture>;

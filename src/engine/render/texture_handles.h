@@ -8,5 +8,7 @@
 namespace TextureHandles {
 
 void SetReleaser(std::function<void(std::uint32_t handle)> releaser);
+/// The device that made `handle`; the releaser is told only of handles of the device that installed it.
+void SetGeneration(std::uint32_t generation);
 
 }  // namespace TextureHandles

@@ -19,6 +19,8 @@ struct Unit {
     float sizeFactor = 1;
     std::optional<Color> color;
     float width = 0;
+    /// From the pen to where the glyph is drawn, for a digit centred in its tabular width.
+    float offset = 0;
     /// Kerning against the unit before, when both are glyphs of one font and size.
     float kerning = 0;
     float ascender = 0, descender = 0, lineHeight = 0;
@@ -117,10 +119,18 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
         unit.font = chosen;
         unit.glyphs = std::move(glyphs);
         for (std::uint32_t glyph : unit.glyphs) unit.width += chosen->Advance(glyph, first.sizeFactor);
+        bool digit = first.character >= '0' && first.character <= '9' && end == i + 1;
+        if (settings.tabularDigits && digit && !chosen->IsColor()) {
+            float widest = 0;
+            for (char32_t d = '0'; d <= '9'; d++)
+                widest = std::max(widest, chosen->Advance(chosen->GlyphIndex(d), first.sizeFactor));
+            unit.offset = (widest - unit.width) / 2;
+            unit.width = widest;
+        }
         unit.space = IsSpace(first.character);
         unit.breakAfter = unit.space || first.character == '-' || first.character == 0x2014;
         if (!units.empty() && units.back().font == chosen && units.back().sizeFactor == unit.sizeFactor &&
-            !units.back().glyphs.empty())
+            !units.back().glyphs.empty() && !(settings.tabularDigits && digit))
             unit.kerning = chosen->Kerning(units.back().glyphs.back(), unit.glyphs.front(), unit.sizeFactor);
         units.push_back(std::move(unit));
         i = end;
@@ -279,7 +289,7 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, Vec2 
                                          .color = color,
                                          .tagged = unit.color.has_value()});
             } else if (!unit.space) {
-                float pen = x;
+                float pen = x + unit.offset * size;
                 for (std::uint32_t glyph : unit.glyphs) {
                     layout.glyphs.push_back({.font = unit.font,
                                              .glyph = glyph,

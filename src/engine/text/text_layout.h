@@ -29,6 +29,8 @@ struct TextSettings {
     bool markup = true;
     /// A multiple of the font's own line height.
     float lineSpacing = 1;
+    /// Every digit as wide as the widest, so that a counting number keeps its width and does not wobble.
+    bool tabularDigits = false;
     /// Picks the largest size from `minSize` to `maxSize` at which the text fits the box; below `minSize` it overflows
     /// rather than being cut.
     bool bestFit = false;

@@ -10,9 +10,12 @@
 
 namespace {
 
+/// Glyphs larger than this are drawn from bitmaps of this size, scaled up; they would crowd the atlas.
+constexpr int LargestPixelSize = 400;
+
 /// Glyph sizes in whole pixels, coarser for large type, so that a growing or shrinking text reuses bitmaps.
 int PixelSizeFor(float exact) {
-    int size = std::max(1, int(std::lround(exact)));
+    int size = std::clamp(int(std::lround(std::min(exact, 1e6f))), 1, LargestPixelSize);
     if (size > 64) return (size + 2) / 4 * 4;
     if (size > 32) return (size + 1) / 2 * 2;
     return size;

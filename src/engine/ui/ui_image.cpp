@@ -99,6 +99,8 @@ void PaintSliced(UiPainter& painter, const UiRect& rect, Vec2 uvTopLeft, Vec2 uv
 void PaintRounded(UiPainter& painter, const UiRect& rect, float radius, float softness, Color color,
                   const std::vector<Region>& regions) {
     float pixels = std::max(painter.PixelsPerUnit(rect.Center()), 0.01f);
+    // A radius beyond half the shorter side would be cut down by the slicing anyway; a circle needs no more.
+    radius = std::min(radius, std::min(rect.Size().x, rect.Size().y) / 2);
     int radiusPixels = int(std::lround(radius * pixels));
     int blurPixels = int(std::lround(softness * pixels));
     SlicedTexture shape = GeneratedTextures::RoundedRect(radiusPixels, blurPixels);

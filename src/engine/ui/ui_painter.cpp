@@ -49,6 +49,11 @@ void UiPainter::Polygon(std::span<const UiVertex> points, Color color, const Sha
     if (points.size() < 3) return;
     color.a *= state.alpha;
     if (color.a <= 0 || IsEmpty(state.clip)) return;
+    // The draw greys the texture; a tinted control must lose its tint too.
+    if (state.grey) {
+        float grey = color.r * 0.299f + color.g * 0.587f + color.b * 0.114f;
+        color = {grey, grey, grey, color.a};
+    }
     Draw2DItem& item = ItemFor(texture);
     auto base = std::uint32_t(_list.vertices.size());
     for (const UiVertex& point : points)
@@ -65,7 +70,10 @@ void UiPainter::Quad(const UiRect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Col
                            {{rect.max.x, rect.min.y}, uvBottomRight},
                            {rect.max, {uvBottomRight.x, uvTopLeft.y}},
                            {{rect.min.x, rect.max.y}, uvTopLeft}};
-    if (snap && state.screenSpace) {
+    // Only an upright picture gains from landing on whole pixels; a turning one would jitter.
+    const Mat4& m = state.toTarget;
+    bool upright = std::abs(m[0].y) < 1e-4f && std::abs(m[1].x) < 1e-4f && m[0].x > 0 && m[1].y > 0;
+    if (snap && state.screenSpace && upright) {
         Vec2 corner = Vec2(state.toTarget * Vec4(rect.min, 0, 1));
         Vec2 offset = Vec2(std::round(corner.x), std::round(corner.y)) - corner;
         // The offset is in pixels; bring it back into the element's space.

@@ -117,12 +117,21 @@ std::vector<Ref<Canvas>> UiSystem::LiveCanvases() {
 }
 
 void UiSystem::BeginFrame() {
-    if (Input::PressedThisFrame()) {
-        Press(Input::Position());
-    } else if (_pressed && Input::IsPressed() && Input::MoveDelta() != Vec2(0)) {
-        Move(Input::Position());
+    const bool down = Input::PressedThisFrame(), up = Input::ReleasedThisFrame(), held = Input::IsPressed();
+    const Vec2 position = Input::Position();
+    // The finger that was down let go since the last frame, where it is now; or, when it went down again too,
+    // where it last was.
+    if (up && _pressed && !down) {
+        if (position != _lastPosition) Move(position);
+        Release(position);
+    } else if (up && _pressed && held) {
+        Release(_lastPosition);
     }
-    if (Input::ReleasedThisFrame()) Release(Input::Position());
+    if (down) Press(position);
+    if (down && up && !held)
+        Release(position);
+    else if (!down && held && _pressed && Input::MoveDelta() != Vec2(0))
+        Move(position);
 }
 
 void UiSystem::PrepareDraw() {
@@ -142,6 +151,14 @@ Mat4 UiSystem::PixelsFromWorld() const {
     float scale = fit.pixelsPerUnit / fit.WorldUnitsPerUnit();
     Mat4 matrix = glm::translate(Mat4(1), Vec3(fit.ViewportCenter(), 0));
     return glm::scale(matrix, Vec3(scale, scale, 0));
+}
+
+std::optional<Vec3> UiSystem::FromWorldCamera(Vec3 worldPoint) const {
+    Ref<Camera> camera = _worldCamera ? _worldCamera : Camera::Main();
+    if (!camera) return std::nullopt;
+    Vec3 screen = camera->WorldToScreen(worldPoint);
+    if (screen.z <= 0) return std::nullopt;
+    return ScreenToWorld(Vec2(screen));
 }
 
 Vec2 UiSystem::ScreenToCanvas(Vec2 pixel) const {

@@ -72,6 +72,9 @@ public:
     Vec2 WorldToScreen(Vec3 point) const;
     /// From the UI camera's world to screen pixels (depth flattened).
     Mat4 PixelsFromWorld() const;
+    /// Where a point of the 3D world, as the world camera shows it, is in the UI camera's world: where a coin picked
+    /// up on the road starts its flight to the counter. None behind the camera or without one.
+    std::optional<Vec3> FromWorldCamera(Vec3 worldPoint) const;
 
     /// The camera that world-space canvases are seen with; the main camera unless one is set here.
     void SetWorldCamera(Ref<Camera> camera) { _worldCamera = std::move(camera); }

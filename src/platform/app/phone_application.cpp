@@ -41,6 +41,11 @@ const std::string& PhoneApplication::BuildVersion() {
     return version;
 }
 
+const std::string& PhoneApplication::BundleId() const {
+    static const std::string bundle = "com.fareloop.game";
+    return bundle;
+}
+
 fs::path PhoneApplication::ExecutableFolder() {
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
@@ -59,4 +64,5 @@ PhoneApplication::PhoneApplication(Options options)
         throw ArgumentException(
             fmt::format("The application version '{}' is not three plain integers like 1.0.0.", _version));
     _deviceId = MakeDeviceId(_dataFolder);
+    _buildId = fmt::format("fareloop-{}", BuildVersion());
 }

@@ -25,6 +25,8 @@ public:
 
     const std::string& Version() const override { return _version; }
     RuntimePlatform Platform() const override { return RuntimePlatform::Android; }
+    const std::string& BundleId() const override;
+    const std::string& BuildId() const override { return _buildId; }
     bool IsDebug() const override { return _debug; }
     const std::filesystem::path& DataFolder() const override { return _dataFolder; }
     const std::filesystem::path& AssetsFolder() const override { return _assetsFolder; }
@@ -39,4 +41,5 @@ private:
     std::filesystem::path _dataFolder;
     std::filesystem::path _assetsFolder;
     std::string _deviceId;
+    std::string _buildId;
 };

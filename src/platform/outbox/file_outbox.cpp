@@ -48,7 +48,7 @@ std::filesystem::path FileOutbox::FileOf(std::string_view service) const {
     return _folder / fmt::format("{}.jsonl", service);
 }
 
-void FileOutbox::Record(std::string_view service, const nlohmann::ordered_json& call) {
+void FileOutbox::Record(std::string_view service, const JsonValue& call) {
     auto file = FileOf(service);
     std::string line = WithoutSecrets(call).dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     try {

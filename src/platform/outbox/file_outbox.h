@@ -16,7 +16,7 @@ public:
 
     FileOutbox(IFileSystem& files, std::filesystem::path folder, std::uintmax_t capBytes = DefaultCapBytes);
 
-    void Record(std::string_view service, const nlohmann::ordered_json& call) override;
+    void Record(std::string_view service, const JsonValue& call) override;
 
     std::filesystem::path FileOf(std::string_view service) const;
 

@@ -41,7 +41,8 @@ public:
                     return;
                 }
         std::string names;
-        for (const auto& [name, choice] : choices) names += fmt::format("{}\"{}\"", names.empty() ? "" : " or ", name);
+        for (size_t i = 0; i < Count; i++)
+            names += fmt::format("{}\"{}\"", i == 0 ? "" : i + 1 == Count ? " or " : ", ", choices[i].first);
         Bad(entry, fmt::format("one of {}", names));
     }
 
