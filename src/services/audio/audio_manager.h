@@ -15,7 +15,7 @@
 #include "engine/tween/tween.h"
 #include "services/audio/audio_config.h"
 #include "services/audio/audio_track.h"
-#include "services/initialization/initializable_async.h"
+#include "common/initialization/initializable_async.h"
 
 class AudioListener;
 class AudioMixer;

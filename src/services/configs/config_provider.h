@@ -10,7 +10,7 @@
 #include "engine/core/exceptions.h"
 #include "engine/reflect/type.h"
 #include "services/configs/config.h"
-#include "services/initialization/initializable_async.h"
+#include "common/initialization/initializable_async.h"
 
 class IAssetManager;
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "services/initialization/initializable_async.h"
+#include "common/initialization/initializable_async.h"
 
 namespace Velmora::Configs {
 class IConfigProvider;
