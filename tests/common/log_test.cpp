@@ -25,6 +25,8 @@ public:
     const std::filesystem::path& DataFolder() const override { return _folder; }
     const std::filesystem::path& AssetsFolder() const override { return _folder; }
     const std::string& DeviceId() const override { return _version; }
+    const std::string& BundleId() const override { return _version; }
+    const std::string& BuildId() const override { return _version; }
 
 private:
     RuntimePlatform _platform;
