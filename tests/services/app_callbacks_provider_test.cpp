@@ -40,7 +40,9 @@ protected:
 };
 
 TEST_F(AppCallbacksProviderTest, ForwardsTheEnginesPauseResumeAndQuitOnceStarted) {
-    engine.SetPaused(true);  // before start-up: nobody hears it
+    // A listener that registers itself early still hears nothing before start-up.
+    provider->AddListener(&Engine::Services().Resolve<Analytics>());
+    engine.SetPaused(true);
     engine.SetPaused(false);
     EXPECT_THAT(lines, testing::IsEmpty());
 
@@ -52,7 +54,8 @@ TEST_F(AppCallbacksProviderTest, ForwardsTheEnginesPauseResumeAndQuitOnceStarted
     engine.SetPaused(false);
     engine.Quit();
 
-    EXPECT_THAT(lines, ElementsAre("saves launch", "saves pause", "analytics pause", "saves resume", "saves quit"));
+    // In the order they registered.
+    EXPECT_THAT(lines, ElementsAre("saves launch", "analytics pause", "saves pause", "saves resume", "saves quit"));
 }
 
 TEST_F(AppCallbacksProviderTest, AListenerRegisteredTwiceIsHeldOnceAndLaunchedOnce) {

@@ -98,6 +98,18 @@ TEST_F(InternetConnectionManagerTest, CyclesEveryFiveSecondsOfGameTimeAndOnlyCha
     FrameTime::SetScale(1);
 }
 
+TEST_F(InternetConnectionManagerTest, AProbeThatCannotBeSentFailsItsCycleAndChangesNothing) {
+    monitor->SetAddresses({"ftp://127.0.0.1/", server.Url("/slow-ok")});
+
+    Task<> start = monitor->Initialize();
+    ASSERT_TRUE(StepReal([&] { return start.IsCompleted(); }));
+
+    EXPECT_EQ(start.Status(), TaskStatus::Faulted);
+    EXPECT_NE(start.Error(), nullptr);
+    EXPECT_FALSE(monitor->IsConnected());
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(InternetConnectionManagerTest, ProbesTheAddressesOfTheSettings) {
     InternetConnectionManager shipped;
     ASSERT_EQ(shipped.Addresses().size(), 3u);
