@@ -1,10 +1,4 @@
 #pragma once
 
-#include "engine/async/task.h"
-
-/// A service with start-up work. It runs only when the start-up list reaches the service.
-class IInitializableAsync {
-public:
-    virtual ~IInitializableAsync() = default;
-    virtual Task<> Initialize() = 0;
-};
+// The start-up contract is declared with the shared building blocks, which need it first.
+#include "common/initialization/initializable_async.h"
