@@ -87,11 +87,12 @@ TEST_F(BehaviourTest, StepsHappenOnlyFromTheStatesThatAllowThem) {
     };
     for (const Case& each : cases) {
         Truck& truck = Spawn("t", false);
+        const Ref<Truck> kept = truck;
         Take();
         each.act(truck, [&] { Step(); });
         log.TakeErrors();
         EXPECT_EQ(Take(), each.expected) << each.what;
-        truck.Owner().Destroy();
+        if (kept) kept->Owner().Destroy();
         Step();
         Take();
     }

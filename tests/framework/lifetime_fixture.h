@@ -12,6 +12,7 @@
 
 namespace lifetime_test {
 
+using namespace Dunmarrow;
 using namespace Dunmarrow::LifetimeManagement;
 
 /// What the test objects and listeners write, in order.
@@ -89,10 +90,10 @@ protected:
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
     template <class T>
-    static Callback<T&> Noting(std::string label) {
+    static Delegate<T&> Noting(std::string label) {
         return [label](T& instance) { Note(label + ":" + Listener<T>::NameOf(instance)); };
     }
-    static Callback<ILifetime&> NotingAny(std::string label) {
+    static Delegate<ILifetime&> NotingAny(std::string label) {
         return [label](ILifetime& instance) { Note(label + ":" + Listener<ILifetime>::NameOf(instance)); };
     }
 };

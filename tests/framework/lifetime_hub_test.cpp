@@ -143,7 +143,7 @@ TEST_F(LifetimeTest, CallbacksAddedLateHearOnlyLaterEventsUnlessTheyAskForTheCac
     Lifetime::AddCallbacks<Truck>(Noting<Truck>("cached"), Noting<Truck>("gone"), true);
     EXPECT_THAT(Take(), ElementsAre("cached:initialized", "cached:constructed"));
 
-    const Callback<Truck&> twice = Noting<Truck>("twice");
+    const Delegate<Truck&> twice = Noting<Truck>("twice");
     Lifetime::AddInitializedCallback<Truck>(twice);
     Lifetime::AddInitializedCallback<Truck>(twice);
     Lifetime::RemoveInitializedCallback<Truck>(twice);
@@ -227,22 +227,47 @@ TEST(LifetimeHub, ANewEngineStartsWithARunningHub) {
     }
 }
 
-TEST(Callback, EqualsItsCopiesAndEveryCallbackOfTheSameObjectAndMember) {
+TEST(Delegate, EqualsItsCopiesAndEveryCallbackOfTheSameObjectAndMember) {
     struct Target {
         void Hit(int) { hits++; }
         int hits = 0;
     } target, other;
     Multicast<int> slot;
-    const Callback<int> lambda = [](int) {};
-    slot.Add(Callback<int>(target, &Target::Hit));
+    const Delegate<int> lambda = [](int) {};
+    slot.Add(Delegate<int>(target, &Target::Hit));
     slot.Add(lambda);
-    slot.Add(Callback<int>(target, &Target::Hit));
-    EXPECT_FALSE(slot.Remove(Callback<int>(other, &Target::Hit)));
+    slot.Add(Delegate<int>(target, &Target::Hit));
+    EXPECT_FALSE(slot.Remove(Delegate<int>(other, &Target::Hit)));
     EXPECT_FALSE(slot.Remove([](int) {}));
     EXPECT_TRUE(slot.Remove(lambda));
     slot(1);
     EXPECT_EQ(target.hits, 2);
-    EXPECT_TRUE(slot.Remove(Callback<int>(target, &Target::Hit)));
+    EXPECT_TRUE(slot.Remove(Delegate<int>(target, &Target::Hit)));
     slot(1);
     EXPECT_EQ(target.hits, 3);
+}
+
+namespace {
+
+/// Perceives trucks and cars at once.
+class Dispatcher : public Vehicle, public ILifetimePerceiver<Truck>, public ILifetimePerceiver<Car> {
+public:
+    void OnConstructed(Truck& truck) override { Note("dispatcher:truck:" + truck.Name()); }
+    void OnInitialized(Truck&) override {}
+    void OnDisposed(Truck&) override {}
+    void OnConstructed(Car& car) override { Note("dispatcher:car:" + car.Name()); }
+    void OnInitialized(Car&) override {}
+    void OnDisposed(Car&) override {}
+};
+
+}  // namespace
+
+TEST_F(LifetimeTest, AnObjectThatPerceivesTwoTypesPerceivesBoth) {
+    LifetimeTypes::Add<Dispatcher>();
+    Spawn<Dispatcher>("dispatcher");
+    Take();
+    Spawn("truck");
+    Spawn<Car>("car");
+    EXPECT_THAT(Take(),
+                ElementsAre("truck.Construct 00", "dispatcher:truck:truck", "car.Construct 00", "dispatcher:car:car"));
 }

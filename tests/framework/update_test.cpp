@@ -12,6 +12,7 @@
 
 using namespace Dunmarrow::TimeManagement;
 using namespace Dunmarrow::TimeManagement::UpdatableExtensions;
+using namespace Dunmarrow;
 using namespace Dunmarrow::LifetimeManagement;
 using testing::ElementsAre;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/type.h"
-#include "framework/lifetime/callback.h"
+#include "framework/lifetime/delegate.h"
 #include "framework/lifetime/lifetime_list.h"
 #include "framework/lifetime/lifetime_types.h"
 
@@ -21,7 +21,7 @@ namespace Dunmarrow::LifetimeManagement {
 /// ends the dispatch.
 class DelegateTree {
 public:
-    using Handler = Callback<ILifetime&>;
+    using Handler = Delegate<ILifetime&>;
     using Slot = Multicast<ILifetime&>;
 
     /// Reads which types `type` perceives and observes; the hub's build links the rest.

@@ -20,8 +20,8 @@ namespace Dunmarrow::LifetimeManagement {
 class Lifetime final : public Component {
 public:
     template <class T>
-    using Handler = Callback<T&>;
-    using GeneralHandler = Callback<ILifetime&>;
+    using Handler = Delegate<T&>;
+    using GeneralHandler = Delegate<ILifetime&>;
 
     // Reports.
     static void OnConstructed(ILifetime& lifetime);
@@ -196,8 +196,8 @@ private:
     }
     template <class T>
     static GeneralHandler Typed(const Handler<T>& callback) {
-        return GeneralHandler::Adapt(callback,
-                                     [](ILifetime& instance) -> T& { return detail::LifetimeCast<T>(instance); });
+        return GeneralHandler::Adapt(
+            callback, [](const Handler<T>& inner, ILifetime& instance) { inner(detail::LifetimeCast<T>(instance)); });
     }
     template <class T>
     static void ForEachLive(DelegateTree& tree, const Handler<T>& callback) {

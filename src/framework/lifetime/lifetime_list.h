@@ -6,7 +6,7 @@
 #include "engine/core/demangle.h"
 #include "engine/core/exceptions.h"
 #include "engine/reflect/type.h"
-#include "framework/lifetime/callback.h"
+#include "framework/lifetime/delegate.h"
 #include "framework/lifetime/lifetime_interfaces.h"
 #include "framework/update/engine_list.h"
 

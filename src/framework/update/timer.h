@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "framework/lifetime/callback.h"
+#include "framework/lifetime/delegate.h"
 #include "framework/update/updatable.h"
 
 namespace Dunmarrow::TimeManagement {

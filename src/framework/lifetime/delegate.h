@@ -10,26 +10,28 @@
 
 #include "engine/core/ref.h"
 
+namespace Dunmarrow {
+
 /// A callable that can be compared, so that it can be removed again from where it was added. One made from an object
 /// and a member function equals every other made from the same two; one made from any other callable equals only its
 /// own copies, so keep it to remove it. One bound to an engine object does nothing once that object is destroyed.
 template <class... Args>
-class Callback {
+class Delegate {
 public:
-    Callback() = default;
-    Callback(std::nullptr_t) {}
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Callback> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
                  std::is_invocable_v<F&, Args...>)
-    Callback(F function) : _call(std::make_shared<const Function>(std::move(function))) {
+    Delegate(F function) : _call(std::make_shared<const Function>(std::move(function))) {
         _key.token = _call.get();
     }
 
     template <class C, class R>
-    Callback(C& target, R (C::*method)(Args...)) : Callback(Bind(target, method)) {}
+    Delegate(C& target, R (C::*method)(Args...)) : Delegate(Bind(target, method)) {}
     template <class C, class R>
-    Callback(C& target, R (C::*method)(Args...) const) : Callback(Bind(target, method)) {}
+    Delegate(C& target, R (C::*method)(Args...) const) : Delegate(Bind(target, method)) {}
 
     explicit operator bool() const { return _call != nullptr; }
 
@@ -38,18 +40,18 @@ public:
         (*_call)(std::forward<Args>(args)...);
     }
 
-    bool operator==(const Callback& other) const {
+    bool operator==(const Delegate& other) const {
         return _key.token == other._key.token && _key.method == other._key.method;
     }
 
-    /// The same callback, taking other arguments: `convert` turns them into these. It equals every callback that
-    /// `source` equals.
-    template <class... From, class Convert>
-    static Callback Adapt(const Callback<From...>& source, Convert convert) {
-        Callback adapted;
+    /// The same callback, taking other arguments: `call(source, args...)` makes the call. It equals every callback
+    /// that `source` equals.
+    template <class... From, class Call>
+    static Delegate Adapt(const Delegate<From...>& source, Call call) {
+        Delegate adapted;
         if (!source) return adapted;
         adapted._call = std::make_shared<const Function>(
-            [inner = source, convert](Args... args) { inner(convert(std::forward<Args>(args)...)); });
+            [inner = source, call](Args... args) { call(inner, std::forward<Args>(args)...); });
         adapted._key = {source._key.token, source._key.method};
         adapted._target = source._target;
         adapted._bound = source._bound;
@@ -58,7 +60,7 @@ public:
 
 private:
     template <class...>
-    friend class Callback;
+    friend class Delegate;
 
     using Function = std::function<void(Args...)>;
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -69,9 +71,9 @@ private:
     };
 
     template <class C, class Method>
-    static Callback Bind(C& target, Method method) {
+    static Delegate Bind(C& target, Method method) {
         static_assert(sizeof(Method) <= sizeof(MethodBytes));
-        Callback bound;
+        Delegate bound;
         bound._call = std::make_shared<const Function>([&target, method](Args... args) { (target.*method)(args...); });
         if constexpr (std::is_polymorphic_v<C>)
             bound._key.token = dynamic_cast<const void*>(&target);
@@ -97,7 +99,7 @@ private:
 template <class... Args>
 class Multicast {
 public:
-    using Handler = Callback<Args...>;
+    using Handler = Delegate<Args...>;
 
     /// Appends; the same callback added twice is called twice. An empty one is not added.
     void Add(Handler handler) {
@@ -143,3 +145,5 @@ private:
 
     std::shared_ptr<const List> _handlers;
 };
+
+}  // namespace Dunmarrow
