@@ -21,12 +21,12 @@ public:
     explicit FakeApplication(RuntimePlatform platform) : _platform(platform) {}
     const std::string& Version() const override { return _version; }
     RuntimePlatform Platform() const override { return _platform; }
+    const std::string& BundleId() const override { return _version; }
+    const std::string& BuildId() const override { return _version; }
     bool IsDebug() const override { return true; }
     const std::filesystem::path& DataFolder() const override { return _folder; }
     const std::filesystem::path& AssetsFolder() const override { return _folder; }
     const std::string& DeviceId() const override { return _version; }
-    const std::string& BundleId() const override { return _version; }
-    const std::string& BuildId() const override { return _version; }
 
 private:
     RuntimePlatform _platform;

@@ -12,33 +12,17 @@ void ConditionManager::Inject(Injector& inject) {
     inject(_instantiator);
 }
 
-IConditionProcessor* ConditionManager::GetProcessor(const Type& type) {
-    if (!_processorsPool.HasFactory(&type))
-        _processorsPool.RegisterFactory(&type, [this, &type]() -> IConditionProcessor* {
-            if (!type.IsA(TypeOf<IConditionProcessor>()))
-                throw InvalidCastException(type.Name() + " is not a processor of conditions.");
-            std::unique_ptr<Object> made = type.Create();
-            auto* processor = dynamic_cast<IConditionProcessor*>(made.get());
-            // The processors are given this manager, whatever the container binds.
-            if (_instantiator) _instantiator->Inject(*made, {this});
-            _made.push_back(std::move(made));
-            return processor;
-        });
-    return _processorsPool.Get(&type);
-}
-
 IConditionProcessor* ConditionManager::BuildConditionProcessor(std::shared_ptr<IConditionData> data) {
     while (auto* proxy = dynamic_cast<IProxyConditionData*>(data.get())) data = proxy->GetSource();
     if (!data) {
         // An absent condition is always met.
-        auto& manual = static_cast<ManualConditionProcessor&>(*GetProcessor(TypeOf<ManualConditionProcessor>()));
+        auto& manual = static_cast<ManualConditionProcessor&>(GetProcessor(TypeOf<ManualConditionProcessor>()));
         auto met = std::make_shared<ManualConditionData>();
         met->IsMet = true;
         manual.Setup(std::move(met));
         return &manual;
     }
-    IConditionProcessor* processor = GetProcessor(*data->ProcessorType());
-    if (!processor) return nullptr;
+    IConditionProcessor* processor = &GetProcessor(*data->ProcessorType());
     if (auto* leaf = dynamic_cast<DefaultConditionProcessor<>*>(processor)) {
         leaf->Setup(std::move(data));
     } else if (auto* composite = dynamic_cast<CompositeConditionProcessor*>(processor)) {
@@ -60,7 +44,7 @@ void ConditionManager::ReleaseConditionProcessor(IConditionProcessor& processor)
         for (IConditionProcessor* child : composite->Children()) ReleaseConditionProcessor(*child);
     else if (auto* decorator = dynamic_cast<DecoratorConditionProcessor*>(&processor))
         ReleaseConditionProcessor(*decorator->Child());
-    _processorsPool.Release(&Type::Of(typeid(processor)), &processor);
+    _processorsPool.Release(processor);
 }
 
 bool ConditionManager::IsMet(std::shared_ptr<IConditionData> data, Blackboard::Blackboard* context) {

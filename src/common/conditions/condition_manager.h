@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/conditions/condition_processor.h"
-#include "common/utility/multi_pool.h"
+#include "common/utility/instance_pool.h"
 
 class Container;
 
@@ -35,15 +35,15 @@ public:
 
     /// How many processors of a class exist, free or taken.
     const Utility::Pooling::Pool<IConditionProcessor*>* PoolOf(const Type& type) const {
-        return _processorsPool.Find(&type);
+        return _processorsPool.PoolOf(type);
     }
 
 private:
-    IConditionProcessor* GetProcessor(const Type& type);
+    /// The processors are given this manager, whatever the container binds.
+    IConditionProcessor& GetProcessor(const Type& type) { return _processorsPool.Get(type, _instantiator, {this}); }
 
     Container* _instantiator = nullptr;
-    Utility::Pooling::MultiPool<const Type*, IConditionProcessor*> _processorsPool;
-    std::vector<std::unique_ptr<Object>> _made;
+    Utility::Pooling::InstancePool<IConditionProcessor> _processorsPool;
 };
 
 }  // namespace Velmora::Conditions

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/utility/multi_pool.h"
+#include "common/utility/instance_pool.h"
 #include "common/yield/yield_instruction_processor.h"
 
 class Container;
@@ -29,13 +29,12 @@ public:
     void Release(IYieldInstructionProcessor& instructionProcessor);
 
     const Utility::Pooling::Pool<IYieldInstructionProcessor*>* PoolOf(const Type& type) const {
-        return _pools.Find(&type);
+        return _processors.PoolOf(type);
     }
 
 private:
     Container* _instantiator = nullptr;
-    Utility::Pooling::MultiPool<const Type*, IYieldInstructionProcessor*> _pools;
-    std::vector<std::unique_ptr<Object>> _made;
+    Utility::Pooling::InstancePool<IYieldInstructionProcessor> _processors;
 };
 
 }  // namespace Velmora::YieldInstructions
