@@ -2,9 +2,12 @@
 
 #include <charconv>
 
+#include "common/register_types.h"
 #include "content/showcase/showcase.h"
 #include "engine/engine.h"
+#include "framework/register_types.h"
 #include "platform/platform.h"
+#include "services/register_types.h"
 
 std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
     Platform::Options platform{.version = options.appVersion, .debug = options.debug};
@@ -13,6 +16,11 @@ std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
 }
 
 void ComposeGame(Engine&, const GameOptions&) {
+    // The classes that data may name, folder by folder, before anything reads data.
+    Framework::RegisterTypes();
+    Common::RegisterTypes();
+    Services::RegisterTypes();
+
     // Until the game has scenes of its own, both programs show the engine's test street.
     Showcase::Register({});
 }
