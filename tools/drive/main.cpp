@@ -5,11 +5,11 @@
 
 #include "app/game.h"
 #include "driver.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
-#include "engine/audio/audio_device.h"
-#include "engine/audio/audio_system.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
