@@ -40,42 +40,32 @@ void ExpectWords(const Driver::Words& words, std::size_t count, std::string_view
     if (words.size() != count) throw ArgumentException(fmt::format("usage: {}", usage));
 }
 
-int WholeNumber(const std::string& text) {
+/// A number from a command, within `[min, max]`; `what` says what was expected.
+double NumberIn(const std::string& text, double min, double max, std::string_view what) {
     std::size_t used = 0;
-    int value = 0;
+    double value = 0;
     try {
-        value = std::stoi(text, &used);
+        value = std::stod(text, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || value < 0) throw ArgumentException(fmt::format("'{}' is not a whole number", text));
+    if (used != text.size() || !(value >= min && value <= max))
+        throw ArgumentException(fmt::format("'{}' is not {}", text, what));
     return value;
+}
+
+int WholeNumber(const std::string& text) {
+    const double value = NumberIn(text, 0, 1e9, "a whole number");
+    if (value != std::floor(value)) throw ArgumentException(fmt::format("'{}' is not a whole number", text));
+    return int(value);
 }
 
 float Seconds(const std::string& text) {
-    std::size_t used = 0;
-    float value = 0;
-    try {
-        value = std::stof(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !(value >= 0 && value <= 24 * 3600))
-        throw ArgumentException(fmt::format("'{}' is not a number of seconds", text));
-    return value;
+    return float(NumberIn(text, 0, 24 * 3600, "a number of seconds"));
 }
 
 float Fraction(const std::string& text) {
-    std::size_t used = 0;
-    float value = 0;
-    try {
-        value = std::stof(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !(value >= 0 && value <= 1))
-        throw ArgumentException(fmt::format("'{}' is not a fraction from 0 to 1", text));
-    return value;
+    return float(NumberIn(text, 0, 1, "a fraction from 0 to 1"));
 }
 
 double ResidentMegabytes() {
