@@ -125,7 +125,7 @@ TEST_F(BehaviourTest, AssetsReportBeforeTheyChangeTheirFlag) {
 TEST_F(BehaviourTest, WaitOfInitializingHoldsARoutineUntilAllAreInitialized) {
     struct Waiter : Component {
         Routine Run(std::vector<Ref<ILifetime>> lifetimes, bool& done) {
-            co_await WaitOfInitializing(std::move(lifetimes));
+            co_await WaitOfInitializing(lifetimes);
             done = true;
         }
     };

@@ -6,7 +6,6 @@
 using namespace lifetime_test;
 using namespace Dunmarrow::UnitFramework;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Velmora::UnitsExtensions::GameUnit;
 
 namespace {
