@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/reflect/type_registry.h"
 #include "framework/lifetime_fixture.h"
 #include "framework/units/game_unit.h"
 
@@ -258,4 +259,33 @@ TEST_F(UnitsTest, AddedAbilitiesAreToldToListenersAndGoWithTheUnitsNextDispose) 
     Take();
     dynamic_cast<ILifetimePoolable&>(unit).Pick();
     EXPECT_THAT(Take(), testing::Contains("car.OnInitialized"));
+}
+
+TEST_F(UnitsTest, AbilitiesJoinAtRunTimeInTheStateOfTheirUnit) {
+    SceneObject& car = Car();
+    car.SetActive(true);
+    Step();
+    GameUnit& unit = UnitOf(car);
+    EXPECT_EQ(unit.GetAbility<Horn>(), nullptr);
+
+    Horn& loose = car.AddChild("loose").Add<Horn>();
+    unit.RegisterAbility(loose);
+    unit.RegisterAbility(loose);
+    EXPECT_EQ(unit.GetAbility<Horn>(), &loose) << "joining clears the type from the lookups that found nothing";
+    EXPECT_TRUE(loose.IsLifetimeInitialized() && loose.IsActive());
+    EXPECT_EQ(unit.GetAbilities<Horn>().size(), 1u);
+
+    EXPECT_THROW(unit.AddAbility(TypeOf<GameUnit>()), ArgumentException);
+    TypeRegistry::Add<Siren>();
+    auto& siren = dynamic_cast<Siren&>(unit.AddAbility(TypeOf<Siren>()));
+    EXPECT_EQ(siren.Name(), "Siren");
+
+    const Template light("Light", [](SceneObject& root) { root.AddChild("bulb").Add<Wheel>(); });
+    Wheel& kept = unit.AddAbilityObject<Wheel>(light);
+    unit.Release();
+    Step();
+    EXPECT_TRUE(Scenes::FindObject("bulb")) << "a copy of a template object stays";
+    EXPECT_FALSE(Scenes::FindObject("Siren"));
+    dynamic_cast<ILifetimePoolable&>(unit).Pick();
+    EXPECT_TRUE(kept.IsLifetimeInitialized() && loose.IsLifetimeInitialized());
 }

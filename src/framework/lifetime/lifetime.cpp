@@ -7,6 +7,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "framework/lifetime/lifetime_types.h"
 #include "framework/per_engine.h"
 
 namespace Dunmarrow::LifetimeManagement {
