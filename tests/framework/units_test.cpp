@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "framework/lifetime_fixture.h"
 #include "framework/units/game_unit.h"
+#include "framework/update/updatable_extensions.h"
 
 using namespace lifetime_test;
 using namespace Dunmarrow::UnitFramework;
@@ -37,6 +38,17 @@ class Wheel : public Part {};
 class Horn : public Part, public IHonk {};
 class Siren : public Horn {};
 
+/// Turns while it is active, as the game's wheels do.
+class TurningWheel : public Part, public Dunmarrow::TimeManagement::IUpdatable {
+public:
+    void OnUpdate() override { turns++; }
+    int turns = 0;
+
+protected:
+    void OnActivated() override { Dunmarrow::TimeManagement::UpdatableExtensions::EnableUpdates(*this); }
+    void OnDeactivated() override { Dunmarrow::TimeManagement::UpdatableExtensions::DisableUpdates(*this); }
+};
+
 class UnitsTest : public LifetimeTest {
 protected:
     UnitsTest() {
@@ -44,6 +56,7 @@ protected:
         LifetimeTypes::Add<Horn>();
         LifetimeTypes::Add<Siren>();
         LifetimeTypes::Add<INeverImplemented>();
+        LifetimeTypes::Add<TurningWheel>();
         const auto Report = [](const char* event) {
             return [event](IAbilityBase& ability) { Note(dynamic_cast<Component&>(ability).Owner().Name() + event); };
         };
@@ -288,4 +301,19 @@ TEST_F(UnitsTest, AbilitiesJoinAtRunTimeInTheStateOfTheirUnit) {
     EXPECT_FALSE(Scenes::FindObject("Siren"));
     dynamic_cast<ILifetimePoolable&>(unit).Pick();
     EXPECT_TRUE(kept.IsLifetimeInitialized() && loose.IsLifetimeInitialized());
+}
+
+TEST_F(UnitsTest, AbilitiesLeaveTheUpdateListsWhenTheirLevelIsUnloaded) {
+    Scenes::Register("Level", [](Scene& scene) {
+        SceneObject& car = scene.Add("car");
+        car.Add<GameUnit>();
+        car.AddChild("wheel").Add<TurningWheel>();
+    });
+    for (int level = 0; level < 3; level++) {
+        Scenes::Load("Level");
+        Step(3);
+        auto* manager = Dunmarrow::TimeManagement::TimeManager::Instance();
+        ASSERT_EQ(manager->Updatables().Count(), 1) << "level " << level;
+        EXPECT_GT(Scenes::FindComponent<TurningWheel>()->turns, 0);
+    }
 }
