@@ -44,13 +44,7 @@ int main(int argc, char** argv) {
     });
     CLI11_PARSE(app, argc, argv);
 
-    std::unique_ptr<Platform> platform;
-    try {
-        platform = OpenPlatform(options);
-    } catch (const std::exception& platformError) {
-        return Fail(platformError.what());
-    }
-
+    // The window first: without a display or OpenGL ES 3 that is the one thing to say.
     WindowOptions windowOptions;
     std::tie(windowOptions.width, windowOptions.height) = *ParseWindowSize(size);
     std::unique_ptr<Window> window;
@@ -58,6 +52,13 @@ int main(int argc, char** argv) {
         window = std::make_unique<Window>(windowOptions);
     } catch (const WindowError& windowError) {
         return Fail(windowError.what());
+    }
+
+    std::unique_ptr<Platform> platform;
+    try {
+        platform = OpenPlatform(options);
+    } catch (const std::exception& platformError) {
+        return Fail(platformError.what());
     }
 
     std::signal(SIGINT, OnStopSignal);

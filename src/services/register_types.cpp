@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "services/app/app_callbacks_provider.h"
 #include "services/app/application_identity_manager.h"
+#include "services/configs/register_config_types.h"
 #include "services/app/initialize_app_callbacks_task.h"
 #include "services/app/internet_connection_manager.h"
 #include "services/initialization/empty_task.h"
@@ -30,4 +31,6 @@ void Services::RegisterTypes() {
     TypeRegistry::Add<ApplicationIdentityManager>();
     TypeRegistry::Add<InternetConnectionManager>();
     TypeRegistry::Add<Velmora::Time::TimeManager>();
+
+    RegisterConfigTypes();
 }

@@ -8,6 +8,7 @@
 using namespace Velmora::Utility;
 using testing::ElementsAre;
 using testing::Pair;
+using Velmora::Utility::SerializableDictionaryUtility::ToSerializableDictionary;
 
 TEST(SerializableDictionary, StoresAsTwoListsAndRebuildsFromThem) {
     SerializableDictionary<std::string, int> groups;

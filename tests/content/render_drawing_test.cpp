@@ -125,8 +125,8 @@ TEST_F(DrawingTest, SpritesFacingTheCameraAreNeverMirrored) {
     picture.SetPixel(0, 0, Red);
     picture.SetPixel(1, 0, Green);
     auto& sprite = Scenes::NewObject("Sign").Add<SpriteRenderer>(
-        std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest), Vec2(3));
-    sprite.blend = BlendMode::Opaque;
+        std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest, true), Vec2(3));
+    sprite.blend = BlendMode::Transparent;
     for (bool mirrored : {false, true}) {
         camera->mirrored = mirrored;
         Image image = Draw();
@@ -243,8 +243,9 @@ TEST_F(DrawingTest, StaticSceneryCostsFewDrawsAndShotsArePictures) {
     camera->Owner().LookAt({11, 0, 11});
     SharedMesh box = Share(MeshKit::Box({1, 1, 1}, Colors::White, 0.1f));
     SharedMaterial material = Share(Material{});
-    for (int i = 0; i < 100; i++)
-        At("Box", {float(i % 10) * 2 + 2, 0, float(i / 10) * 2 + 2}).Add<MeshRenderer>(box, material, true);
+    for (int row = 0; row < 10; row++)
+        for (int column = 0; column < 10; column++)
+            At("Box", {float(column) * 2 + 2, 0, float(row) * 2 + 2}).Add<MeshRenderer>(box, material, true);
     Scenes::NewObject("Sun").SetLocalEulerAngles({50, 30, 0}).Add<Sun>();
     Draw();
     RenderStats stats = graphics.LastFrameStats();

@@ -85,7 +85,8 @@ TEST_F(VisibilityTest, ACameraSeesOnlyTheLayersOfItsMaskAndAnyCameraCounts) {
 
 TEST_F(VisibilityTest, StaticSceneryIsMergedPerMaterialAndPlace) {
     SharedMaterial brick = Share(Material{.color = Color::Hex(0xb5523b)});
-    for (int i = 0; i < 20; i++) AddBox("Wall", {float(i % 5), 0, float(i / 5)}, brick, true);
+    for (int row = 0; row < 4; row++)
+        for (int column = 0; column < 5; column++) AddBox("Wall", {float(column), 0, float(row)}, brick, true);
     for (int i = 0; i < 10; i++) AddBox("Kerb", {float(i), 0, 5}, plain, true);
     AddBox("Car", {0, 0, 0});
     Graphics& graphics = Graphics::Current();

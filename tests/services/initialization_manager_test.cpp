@@ -3,13 +3,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/events/observable_extensions.h"
+#include "common/initialization/initializable_async.h"
 #include "engine/assets/resources.h"
 #include "engine/async/task_completion_source.h"
 #include "engine/reflect/type_registry.h"
-#include "services/initialization/initializable_async.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "services/initialization/initialization_config.h"
 #include "services/initialization/initialization_utility.h"
 #include "services/initialization/initialize_manager_task.h"
+#include "services/initialization/old_manager_initialization_task.h"
 #include "services/initialization/parallel_initialization_task.h"
 #include "services/initialization/sequence_initialization_task.h"
 #include "services/register_types.h"
@@ -53,9 +57,10 @@ protected:
         Engine::Services().Bind<InitializationManager>();
         manager = &Engine::Services().Resolve<InitializationManager>();
         manager->SetConfig(config);
-        manager->OnProgressChanged().Add(
-            [this](float progress) { lines.push_back(fmt::format("progress {}", progress)); });
-        manager->OnComplete().Add([this] { lines.push_back("complete"); });
+        Velmora::DisposableActions::AddListener<float>(manager->OnProgressChanged(), [this](const float& progress) {
+            lines.push_back(fmt::format("progress {}", progress));
+        });
+        Velmora::DisposableActions::AddListener(manager->OnComplete(), [this] { lines.push_back("complete"); });
     }
     void TearDown() override {
         journal = nullptr;
@@ -63,9 +68,9 @@ protected:
     }
 
     template <class T = ProbeTask>
-    T& Add(std::string name, std::vector<std::unique_ptr<InitializationTask>>* into = nullptr) {
+    T& Add(const std::string& name, std::vector<std::unique_ptr<InitializationTask>>* into = nullptr) {
         auto task = std::make_unique<T>();
-        task->OverrideName = std::move(name);
+        task->OverrideName = name;
         T& added = *task;
         (into ? *into : config->Tasks).push_back(std::move(task));
         return added;
@@ -219,6 +224,25 @@ TEST_F(InitializationManagerTest, ReadsTheListFromItsAssetByKind) {
     Task<> missing = manager->Execute();
     ASSERT_EQ(missing.Status(), TaskStatus::Faulted);
     EXPECT_THAT(MessageOf(missing.Error()), HasSubstr("InitializationConfig"));
+}
+
+TEST_F(InitializationManagerTest, OldManagersAreCreatedOnceAndKeptAcrossScenes) {
+    OldManagerInitializationTask::Offer(Template("Managers", [](SceneObject&) {}));
+    Add<OldManagerInitializationTask>("").StartObject = "Managers";
+    Add<OldManagerInitializationTask>("").StartObject = "Elsewhere";
+
+    Await(manager->Execute());
+    OldManagerInitializationTask::Withdraw("Managers");
+
+    Ref<SceneObject> managers = Scenes::FindObject("Managers");
+    ASSERT_TRUE(managers);
+    Scenes::Register("Next", [](Scene&) {});
+    Scenes::Load("Next");
+    Step(3);
+    EXPECT_TRUE(managers);
+    EXPECT_EQ(std::ranges::count_if(Scenes::Roots(), [](SceneObject* root) { return root->Name() == "Managers"; }), 1);
+    EXPECT_THAT(lines, testing::Contains("[2/2] Initialization task start: Old Managers"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("assign the start object 'Elsewhere'")));
 }
 
 TEST(InitializationUtility, FormatsMillisecondsBelowASecondAndSecondsWithTwoDecimalsFromOne) {

@@ -48,7 +48,7 @@ void ObjectCreator::InjectSceneObject(SceneObject& object) {
         if (component) _diContainer->Inject(*component);
 }
 
-void ObjectCreator::Destroy(Ref<Object> object) {
+void ObjectCreator::Destroy(const Ref<Object>& object) {
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object.Get()))
         sceneObject->Destroy();
     else if (auto* component = dynamic_cast<Component*>(object.Get()))

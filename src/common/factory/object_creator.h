@@ -83,7 +83,7 @@ public:
     void InjectSceneObject(SceneObject& object) override;
 
     /// A scene object or component, through the engine; nothing for one that is absent or gone already.
-    static void Destroy(Ref<Object> object);
+    static void Destroy(const Ref<Object>& object);
 
 private:
     Container* _diContainer = nullptr;

@@ -42,12 +42,14 @@ public:
     std::vector<TValue> valueData;
 };
 
+namespace SerializableDictionaryUtility {
+
 /// A new dictionary with one entry per source; a repeated key throws `DuplicateKeyException` and nothing is returned.
 template <class Sources, class KeySelector, class ElementSelector>
 auto ToSerializableDictionary(const Sources& sources, KeySelector keySelector, ElementSelector elementSelector) {
-    using Source = std::ranges::range_reference_t<const Sources>;
-    using Key = std::decay_t<std::invoke_result_t<KeySelector&, Source>>;
-    using Value = std::decay_t<std::invoke_result_t<ElementSelector&, Source>>;
+    using TSource = std::ranges::range_reference_t<const Sources>;
+    using Key = std::decay_t<std::invoke_result_t<KeySelector&, TSource>>;
+    using Value = std::decay_t<std::invoke_result_t<ElementSelector&, TSource>>;
     if constexpr (std::is_constructible_v<bool, const KeySelector&>)
         if (!keySelector) throw ArgumentException("keySelector");
     if constexpr (std::is_constructible_v<bool, const ElementSelector&>)
@@ -58,5 +60,7 @@ auto ToSerializableDictionary(const Sources& sources, KeySelector keySelector, E
             throw DuplicateKeyException("An item with the same key has already been added.");
     return dictionary;
 }
+
+}  // namespace SerializableDictionaryUtility
 
 }  // namespace Velmora::Utility

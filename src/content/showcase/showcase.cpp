@@ -29,6 +29,8 @@ namespace {
 constexpr int PictureLayer = 8;
 constexpr float StreetStart = -40, StreetEnd = 260;
 constexpr float RoadHalfWidth = 4;
+/// Trees stand along the pavements from this far after the street's start, this far apart.
+constexpr float TreeOffset = 4, TreeSpacing = 11;
 
 SharedMaterial Plain() {
     static const SharedMaterial material = Share(Material{});
@@ -90,14 +92,15 @@ void BuildHouses(SceneObject& street) {
             float width = 7 + float((style * 7) % 4);
             float depth = 7 + float((style * 3) % 3);
             int floors = 2 + (style * 5) % 3;
-            // Fronts face the road: houses on the right turn their front (-z) towards -x.
-            float yaw = side > 0 ? -90 : 90;
+            // Fronts face the road: a positive yaw turns +z towards +x, so houses on the right turn their front (-z)
+            // towards -x with a quarter turn to the right.
+            float yaw = side > 0 ? 90 : -90;
             AddScenery(street, "House", ToyModels::House(width, depth, floors, style),
                        {side * (RoadHalfWidth + 3.6f + depth / 2), 0, z + width / 2}, yaw);
             z += width + 1.2f;
             style++;
         }
-        for (float treeZ = StreetStart + 4; treeZ < StreetEnd; treeZ += 11)
+        for (float treeZ = StreetStart + TreeOffset; treeZ < StreetEnd; treeZ += TreeSpacing)
             AddScenery(street, "Tree", ToyModels::Tree(3.2f + float(int(treeZ) % 3) * 0.3f),
                        {side * (RoadHalfWidth + 1.4f), 0.14f, treeZ});
         for (float lampZ = StreetStart + 9; lampZ < StreetEnd; lampZ += 22)
@@ -105,7 +108,7 @@ void BuildHouses(SceneObject& street) {
                        side > 0 ? 180 : 0);
         for (float benchZ = StreetStart + 15; benchZ < StreetEnd; benchZ += 33)
             AddScenery(street, "Bench", ToyModels::Bench(), {side * (RoadHalfWidth + 2.7f), 0.14f, benchZ},
-                       side > 0 ? -90 : 90);
+                       side > 0 ? 90 : -90);
     }
 }
 
@@ -224,10 +227,10 @@ void Build(Scene& scene, Options options) {
     guide.gradient = Gradient(palette::Guide.WithAlpha(0.9f), palette::Guide.WithAlpha(0));
     director.guide = guide;
 
-    // Pick-up markers float over the pavement, turned to the camera.
+    // Pick-up markers float over the pavement between the trees, turned to the camera.
     SharedTexture marker = MarkerTexture();
-    for (float z : {30.f, 75.f, 120.f}) {
-        SceneObject& sprite = world.AddChild("Marker", {-RoadHalfWidth - 1.6f, 2.2f, z});
+    for (float z : {TreeSpacing * 5.5f, TreeSpacing * 9.5f, TreeSpacing * 13.5f}) {
+        SceneObject& sprite = world.AddChild("Marker", {-RoadHalfWidth - 1.6f, 2.4f, StreetStart + TreeOffset + z});
         sprite.Add<SpriteRenderer>(marker, Vec2(1.4f));
     }
 

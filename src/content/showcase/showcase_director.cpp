@@ -55,8 +55,8 @@ void ShowcaseDirector::Burst(float seconds) {
         bills->Emit(bills->burst);
         _steerTimer = 0.55f;
     }
-    // After the burst has risen, every bill flies into the cab.
-    if (_steerTimer >= 0 && (_steerTimer -= seconds) < 0) _steerTimer = 0;
+    // After the burst has risen, every bill flies into the cab; before the first burst there is nothing to steer.
+    if (_steerTimer > 0) _steerTimer = std::max(0.f, _steerTimer - seconds);
     if (_steerTimer != 0) return;
     Vec3 target = cab->Position() + Vec3(0, 1, 0);
     for (Particle& bill : bills->Particles()) {

@@ -52,21 +52,31 @@ Mesh House(float width, float depth, int floors, int style) {
     MeshKit::Append(mesh, {MeshKit::Box({1.4f, 0.8f, 1.2f}, wall.Darker(0.15f), 0.1f),
                            Pose({width * 0.2f, height + 0.5f, depth * 0.1f})});
 
-    Mesh frame = MeshKit::Box({1.0f, 1.3f, 0.12f}, palette::WindowFrame);
-    Mesh pane = MeshKit::Box({0.8f, 1.1f, 0.1f}, palette::Window);
+    // Windows are painted on the walls a few centimetres out: a frame, and the glass in it. The front has a door in
+    // the middle of its ground floor; the sides have windows on every floor.
+    Mesh frame = MeshKit::Merge({{MeshKit::Quad({1.0f, 1.3f}, palette::WindowFrame), Pose({}, {-90, 0, 0})}});
+    Mesh pane = MeshKit::Merge({{MeshKit::Quad({0.78f, 1.08f}, palette::Window), Pose({}, {-90, 0, 0})}});
+    auto windows = [&](float faceWidth, const Mat4& face, bool door) {
+        int columns = std::max(1, int((faceWidth - 0.8f) / 1.7f));
+        float spacing = (faceWidth - 0.4f) / float(columns);
+        for (int floor = 0; floor < floors; floor++)
+            for (int column = 0; column < columns; column++) {
+                if (door && floor == 0 && column == columns / 2) continue;
+                float x = -faceWidth / 2 + 0.2f + spacing * (float(column) + 0.5f);
+                float y = Storey * float(floor) + 1.5f;
+                MeshKit::Append(mesh, {frame, face * Pose({x, y, -0.02f})});
+                MeshKit::Append(mesh, {pane, face * Pose({x, y, -0.035f})});
+            }
+    };
+    float front = -depth / 2;
+    windows(width, Pose({0, 0, front}), true);
+    windows(depth, Pose({-width / 2, 0, 0}, {0, 90, 0}), false);
+    windows(depth, Pose({width / 2, 0, 0}, {0, -90, 0}), false);
+
     int columns = std::max(1, int((width - 0.8f) / 1.7f));
     float spacing = (width - 0.4f) / float(columns);
-    float front = -depth / 2;
-    for (int floor = 0; floor < floors; floor++)
-        for (int column = 0; column < columns; column++) {
-            float x = -width / 2 + 0.2f + spacing * (float(column) + 0.5f);
-            float y = Storey * float(floor) + 1.5f;
-            // The ground floor has the door in the middle instead of a window.
-            if (floor == 0 && column == columns / 2) continue;
-            MeshKit::Append(mesh, {frame, Pose({x, y, front - 0.04f})});
-            MeshKit::Append(mesh, {pane, Pose({x, y, front - 0.08f})});
-        }
-    float doorX = -width / 2 + 0.2f + spacing * (float(columns / 2) + 0.5f);
+    int doorColumn = columns / 2;
+    float doorX = -width / 2 + 0.2f + spacing * (float(doorColumn) + 0.5f);
     MeshKit::Append(mesh,
                     {MeshKit::Box({1.1f, 2.0f, 0.14f}, palette::Door, 0.04f), Pose({doorX, 1.0f, front - 0.05f})});
     MeshKit::Append(

@@ -211,7 +211,7 @@ struct PhysicsWorld::Impl {
 
     /// Makes the Bullet object anew, as the actor's settings and boxes say, where it stands. The pose is a copy: the
     /// caller's is often the old body's own, which goes first.
-    void Build(Actor& actor, btTransform pose) {  // NOLINT(performance-unnecessary-value-param)
+    void Build(Actor& actor, btTransform pose) {
         Vec3 velocity{0}, angular{0};
         if (actor.body)
             velocity = FromBt(actor.body->getLinearVelocity()), angular = FromBt(actor.body->getAngularVelocity());

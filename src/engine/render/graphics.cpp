@@ -37,7 +37,6 @@ struct Graphics::StaticBatch {
 
 struct Graphics::Frame {
     int width = 0, height = 0;
-    bool offscreen = false;
     bool shadows = false;
     Mat4 shadowMatrix{1};
 };
@@ -165,7 +164,7 @@ void Graphics::Shot(const std::filesystem::path& file) {
 void Graphics::Render(bool offscreen, bool show) {
     if (!_device) throw InvalidOperationException("Drawing needs a device: start it on an OpenGL ES 3 context first");
     if (_frame) throw InvalidOperationException("A frame is being drawn already");
-    Frame frame{.width = std::max(1, Screen::Width()), .height = std::max(1, Screen::Height()), .offscreen = offscreen};
+    Frame frame{.width = std::max(1, Screen::Width()), .height = std::max(1, Screen::Height())};
     _frame = &frame;
     struct Done {
         Frame*& frame;

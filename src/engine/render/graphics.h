@@ -15,7 +15,6 @@ class MeshRenderer;
 class Renderer;
 class SceneObject;
 class Sun;
-struct Bounds;
 
 /// Figures of the last frame drawn.
 struct RenderStats {

@@ -24,6 +24,7 @@ public:
     /// Hands this frame's meshes for one camera.
     virtual void Collect(RenderQueue& queue, const CameraView& view) const = 0;
 
+    /// These make it known to `Graphics` and forget it again; an override calls them.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -15,14 +15,22 @@ struct Window::Device {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 
+    // The video subsystem and the GL driver stay for the rest of the run (see `HoldGlDriver`).
     ~Device() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
 namespace {
+
+/// Loads the GL driver once for the whole run. SDL would unload it with the last window; that gains nothing at the end
+/// of a run, and the driver's own allocations, left behind in a module that is gone, would look like the program's
+/// leaks to a leak checker.
+void HoldGlDriver() {
+    static const bool held = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)held;
+}
 
 void AskForContext(bool multisampled) {
     SDL_GL_ResetAttributes();
@@ -62,25 +70,32 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
     _offscreen = driver && std::string_view(driver) == "offscreen";
     if ((_offscreen && !wantsOffscreen) || (driver && std::string_view(driver) == "dummy"))
         throw WindowError("No display to open the game's window on (SDL_VIDEODRIVER=offscreen draws without one)");
+    HoldGlDriver();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // First with multisampling on the window itself; a display that cannot do that still gets smooth edges, drawn
     // through the renderer's own multisampled picture.
+    std::string windowError, contextError;
     for (bool multisampled : {true, false}) {
         AskForContext(multisampled);
         _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, flags);
-        if (!_device->window) continue;
+        if (!_device->window) {
+            windowError = SDL_GetError();
+            continue;
+        }
         _device->context = SDL_GL_CreateContext(_device->window);
         if (_device->context) {
             _multisampled = multisampled;
             break;
         }
+        contextError = SDL_GetError();
         SDL_DestroyWindow(_device->window);
         _device->window = nullptr;
     }
-    if (!_device->window) throw WindowError(fmt::format("Cannot open a window on this display ({})", SDL_GetError()));
-    if (!_device->context) throw WindowError(fmt::format("This display offers no OpenGL ES 3 ({})", SDL_GetError()));
+    if (!_device->window && !contextError.empty())
+        throw WindowError(fmt::format("This display offers no OpenGL ES 3 ({})", contextError));
+    if (!_device->window) throw WindowError(fmt::format("Cannot open a window on this display ({})", windowError));
     SDL_GL_MakeCurrent(_device->window, _device->context);
     // The loop paces itself; a swap that waits for the display would only add to that.
     SDL_GL_SetSwapInterval(0);

@@ -78,6 +78,13 @@ Task<> Tasks::Catch(AnyTask task) {
     }
 }
 
+CancellationToken LinkTo(const CancellationToken& token, const CancellationToken& target) {
+    CancellationTokenSource linked;
+    token.Register([linked] { linked.Cancel(); });
+    target.Register([linked] { linked.Cancel(); });
+    return linked.Token();
+}
+
 Task<> AsyncBarrier::Pass() const {
     return Tasks::WaitWhile([locked = _locked] { return *locked; });
 }

@@ -105,6 +105,9 @@ Task<T> Catch(Task<T> task) {
 
 }  // namespace Tasks
 
+/// A token that is cancelled when either of the two is. The link lasts as long as the tokens do.
+CancellationToken LinkTo(const CancellationToken& token, const CancellationToken& target);
+
 /// A gate that waiting code passes once it is open.
 class AsyncBarrier {
 public:

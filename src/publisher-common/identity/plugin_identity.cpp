@@ -76,7 +76,7 @@ Task<IdentityResult> PluginIdentity::RequestAsync(CancellationToken token, TimeS
                 answer.TrySetException(std::make_exception_ptr(
                     InvalidOperationException(fmt::format("Invalid identity [{}] received", identity))));
         },
-        [answer](std::string error) {
+        [answer](const std::string& error) {
             answer.TrySetException(
                 std::make_exception_ptr(InvalidOperationException(IsBlank(error) ? "Unknown error" : error)));
         });

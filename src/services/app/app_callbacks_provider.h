@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
+#include "common/initialization/initializable_async.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "services/app/app_event_listener.h"
-#include "services/initialization/initializable_async.h"
 
 class AppCallbacksBehaviour;
 class Container;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "common/initialization/initializable_async.h"
 #include "engine/core/object.h"
-#include "services/initialization/initializable_async.h"
 
 class IApplicationIdentityManager {
 public:

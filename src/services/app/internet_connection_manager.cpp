@@ -27,7 +27,7 @@ Task<> InternetConnectionManager::UpdateState() {
     }
     const bool changed = connected != _isConnected;
     _isConnected = connected;
-    if (changed) _connectionStateChanged();
+    if (changed) _connectionStateChanged.Invoke();
 }
 
 Task<bool> InternetConnectionManager::SendRequest(std::string address) {

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "common/events/disposable_action.h"
+#include "common/initialization/initializable_async.h"
 #include "engine/inject/container.h"
-#include "services/initialization/initializable_async.h"
 
 class IInternetConnectionManager {
 public:
     virtual ~IInternetConnectionManager() = default;
     virtual bool IsConnected() const = 0;
     /// Raised when `IsConnected` changed; listeners read it themselves.
-    virtual Event<>& ConnectionStateChanged() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& ConnectionStateChanged() = 0;
 };
 
 /// Whether the device can reach the internet, found by sending small requests to a few public addresses every five
@@ -30,7 +30,9 @@ public:
     InternetConnectionManager();
 
     bool IsConnected() const override { return _isConnected; }
-    Event<>& ConnectionStateChanged() override { return _connectionStateChanged; }
+    Velmora::DisposableActions::DisposableAction<>& ConnectionStateChanged() override {
+        return _connectionStateChanged;
+    }
     /// One probe cycle; ends once it has decided.
     Task<> Initialize() override;
     /// Starts a cycle when the interval has passed since the last one started. Game time stands still while the
@@ -44,7 +46,7 @@ private:
     Task<> UpdateState();
     static Task<bool> SendRequest(std::string address);
 
-    Event<> _connectionStateChanged;
+    Velmora::DisposableActions::DisposableAction<> _connectionStateChanged;
     bool _isConnected = false;
     std::vector<std::string> _addresses;
     double _lastCycleStart = 0;

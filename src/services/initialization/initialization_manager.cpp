@@ -42,7 +42,7 @@ void InitializationManager::SetConfig(std::shared_ptr<InitializationConfig> conf
 
 void InitializationManager::ReportProgress(int total) {
     const float progress = _completed >= total ? 1.f : std::clamp(float(_completed) / float(total), 0.f, 1.f);
-    _onProgressChanged(progress);
+    _onProgressChanged.Invoke(progress);
 }
 
 Task<> InitializationManager::Execute() {
@@ -74,5 +74,5 @@ Task<> InitializationManager::Execute() {
     }
     const auto elapsed = std::int64_t((Clock::Device().RealSeconds() - start) * 1000);
     InitializationUtility::Log("Initialization complete (" + InitializationUtility::FormatElapsed(elapsed) + ")");
-    _onComplete();
+    _onComplete.Invoke();
 }

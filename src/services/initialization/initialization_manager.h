@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "common/events/disposable_action.h"
 #include "engine/async/task.h"
-#include "engine/core/event.h"
 #include "engine/inject/container.h"
 
 class InitializationConfig;
@@ -13,9 +13,9 @@ class IInitializationManager {
 public:
     virtual ~IInitializationManager() = default;
     /// 0..1 in steps of one top-level task.
-    virtual Event<float>& OnProgressChanged() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<float>& OnProgressChanged() = 0;
     /// Once, after the last task.
-    virtual Event<>& OnComplete() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& OnComplete() = 0;
     virtual Task<> Execute() = 0;
 };
 
@@ -29,8 +29,8 @@ public:
     InitializationManager();
     ~InitializationManager() override;
 
-    Event<float>& OnProgressChanged() override { return _onProgressChanged; }
-    Event<>& OnComplete() override { return _onComplete; }
+    Velmora::DisposableActions::DisposableAction<float>& OnProgressChanged() override { return _onProgressChanged; }
+    Velmora::DisposableActions::DisposableAction<>& OnComplete() override { return _onComplete; }
     Task<> Execute() override;
     /// Loads the list; a missing or broken asset makes `Execute` fail instead.
     void Initialize() override;
@@ -43,8 +43,8 @@ public:
 private:
     void ReportProgress(int total);
 
-    Event<float> _onProgressChanged;
-    Event<> _onComplete;
+    Velmora::DisposableActions::DisposableAction<float> _onProgressChanged;
+    Velmora::DisposableActions::DisposableAction<> _onComplete;
     Container* _container = nullptr;
     std::shared_ptr<InitializationConfig> _config;
     std::exception_ptr _loadError;

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "common/initialization/initializable_async.h"
 #include "engine/inject/injector.h"
 #include "engine/reflect/type_registry.h"
-#include "services/initialization/initializable_async.h"
 
 std::string InitializeManagerTask::Name() const {
     if (Manager.empty()) return "Null";

@@ -8,5 +8,5 @@ Task<> ParallelInitializationTask::Execute() {
     std::vector<AnyTask> running;
     for (auto& task : Tasks)
         if (task) running.push_back(RunChild(*task));
-    co_await WhenAll(std::move(running));
+    co_await WhenAll(running);
 }

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
-#include "engine/json/json_serializer.h"
 #include "services/app/web_addresses.h"
 #include "services/time/time_online.h"
 #include "services/time/time_system_unasleep.h"
@@ -32,30 +31,30 @@ void TimeManager::LoadData() {
     PersistentData fresh;
     fresh.LastQuitDateTime = Clock::UtcNow();
     fresh.NextMidNightData = DateTime::MinValue();
-    _data = fresh;
-    const std::string stored = Device::Preferences().GetString(PreferenceKey);
-    if (stored.empty()) return;
+    if (Device::Preferences().GetString(PreferenceKey).empty()) {
+        _record.SetValue(std::move(fresh));
+        return;
+    }
     try {
-        PersistentData loaded = fresh;
-        JsonSerializer().Populate(stored, loaded);
-        _data = std::move(loaded);
+        _record.Load();
     } catch (...) {
         // A broken record must not stop every start; the clock begins afresh.
         Log::Warning("The game clock's record '{}' cannot be read, so it starts anew: {}", PreferenceKey,
                      MessageOf(std::current_exception()));
+        _record.SetValue(std::move(fresh));
     }
 }
 
 void TimeManager::SaveRecord() {
-    Device::Preferences().SetString(PreferenceKey, JsonSerializer().Write(_data));
+    _record.Save();
 }
 
 void TimeManager::SaveData() {
     if (_sourceAnswered) {
-        _data.DateTimeDatas.clear();
+        _record.Value().DateTimeDatas.clear();
         for (auto& provider : _providers)
             if (std::string state = provider->GetDataForSave(_realCurrentDateTime); !state.empty())
-                _data.DateTimeDatas[provider->Name()] = std::move(state);
+                _record.Value().DateTimeDatas[provider->Name()] = std::move(state);
     }
     SaveRecord();
 }
@@ -75,8 +74,8 @@ Task<> TimeManager::Initialize() {
         provider->OnFailTimeUpdate = [this] { OnFailGetTime(); };
     }
     for (auto& provider : _providers) {
-        auto saved = _data.DateTimeDatas.find(provider->Name());
-        provider->SetDataForSave(saved != _data.DateTimeDatas.end() ? saved->second : std::string());
+        auto saved = _record.Value().DateTimeDatas.find(provider->Name());
+        provider->SetDataForSave(saved != _record.Value().DateTimeDatas.end() ? saved->second : std::string());
     }
 
     _indexActive = 0;
@@ -139,10 +138,10 @@ void TimeManager::NotifyTick() {
     const bool minute = now.Minute() != _savedDateTime.Minute();
     const bool hour = now.Hour() != _savedDateTime.Hour();
     const bool day = now.Day() != _savedDateTime.Day();
-    if (second) _secondTickAction();
-    if (minute) _minuteTickAction();
-    if (hour) _hourTickAction();
-    if (day) _dayTickAction();
+    if (second) _secondTickAction.Invoke();
+    if (minute) _minuteTickAction.Invoke();
+    if (hour) _hourTickAction.Invoke();
+    if (day) _dayTickAction.Invoke();
     if (second || minute || hour || day) {
         _savedDateTime = now;
         SaveRecord();
@@ -152,21 +151,21 @@ void TimeManager::NotifyTick() {
 
 void TimeManager::CheckNewDay() {
     const DateTime today = CurrentDateTime().Date();
-    if (_data.NextMidNightData.Date() > today) return;
-    _data.NextMidNightData = (today + TimeSpan::FromDays(1)).WithKind(DateTimeKind::Utc);
+    if (_record.Value().NextMidNightData.Date() > today) return;
+    _record.Value().NextMidNightData = (today + TimeSpan::FromDays(1)).WithKind(DateTimeKind::Utc);
     SaveData();
-    _newDayAction();
+    _newDayAction.Invoke();
 }
 
 void TimeManager::SetShift(TimeSpan shift) {
-    _data.Shift = shift;
+    _record.Value().Shift = shift;
     SaveRecord();
     NotifyTick();
 }
 
 void TimeManager::Reset() {
     SetShift(TimeSpan());
-    _data.NextMidNightData = DateTime::MinValue();
+    _record.Value().NextMidNightData = DateTime::MinValue();
     SaveRecord();
 }
 
@@ -176,27 +175,27 @@ void TimeManager::Tick() {
         _skipCountingGlobalTime = false;
         return;
     }
-    _data.GlobalGameTime += FrameTime::UnscaledDelta();
+    _record.Value().GlobalGameTime += FrameTime::UnscaledDelta();
 }
 
 void TimeManager::OnPause() {
     if (!_isInitialized) return;
     _skipCountingGlobalTime = true;
     _onPauseDateTime = CurrentDateTime();
-    _onPauseEvent(true);
+    _onPauseEvent.Invoke(true);
 }
 
 void TimeManager::OnUnpause() {
     if (!_isInitialized) return;
     _timeInLastPause = (CurrentDateTime() - _onPauseDateTime).TotalSeconds();
-    _onPauseEvent(false);
+    _onPauseEvent.Invoke(false);
 }
 
 void TimeManager::OnQuit() {
     if (!_isInitialized) return;
-    _data.LastQuitDateTime = _realCurrentDateTime;
+    _record.Value().LastQuitDateTime = _realCurrentDateTime;
     SaveRecord();
-    _onExitEvent();
+    _onExitEvent.Invoke();
 }
 
 }  // namespace Velmora::Time

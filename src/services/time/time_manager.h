@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/events/disposable_action.h"
+#include "common/initialization/initializable_async.h"
+#include "common/utility/preference_object.h"
 #include "engine/async/cancellation.h"
-#include "engine/core/event.h"
 #include "engine/inject/container.h"
 #include "services/app/app_event_listener.h"
-#include "services/initialization/initializable_async.h"
 #include "services/time/time_persistent_data.h"
 
 namespace Velmora::Time {
@@ -21,15 +22,15 @@ public:
     virtual ~ITimeManager() = default;
 
     /// True when the application pauses, false when it resumes.
-    virtual Event<bool>& OnPauseEvent() = 0;
-    virtual Event<>& OnExitEvent() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<bool>& OnPauseEvent() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& OnExitEvent() = 0;
     /// The second, minute, hour or day of the month of the shifted time changed; each at most once a notification.
-    virtual Event<>& SecondTickAction() = 0;
-    virtual Event<>& MinuteTickAction() = 0;
-    virtual Event<>& HourTickAction() = 0;
-    virtual Event<>& DayTickAction() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& SecondTickAction() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& MinuteTickAction() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& HourTickAction() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& DayTickAction() = 0;
     /// A game day began: midnight UTC of the shifted time passed.
-    virtual Event<>& NewDayAction() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<>& NewDayAction() = 0;
 
     /// A source has answered and the clock runs.
     virtual bool IsTimeValidate() const = 0;
@@ -74,24 +75,24 @@ public:
     TimeManager();
     ~TimeManager() override;
 
-    Event<bool>& OnPauseEvent() override { return _onPauseEvent; }
-    Event<>& OnExitEvent() override { return _onExitEvent; }
-    Event<>& SecondTickAction() override { return _secondTickAction; }
-    Event<>& MinuteTickAction() override { return _minuteTickAction; }
-    Event<>& HourTickAction() override { return _hourTickAction; }
-    Event<>& DayTickAction() override { return _dayTickAction; }
-    Event<>& NewDayAction() override { return _newDayAction; }
+    Velmora::DisposableActions::DisposableAction<bool>& OnPauseEvent() override { return _onPauseEvent; }
+    Velmora::DisposableActions::DisposableAction<>& OnExitEvent() override { return _onExitEvent; }
+    Velmora::DisposableActions::DisposableAction<>& SecondTickAction() override { return _secondTickAction; }
+    Velmora::DisposableActions::DisposableAction<>& MinuteTickAction() override { return _minuteTickAction; }
+    Velmora::DisposableActions::DisposableAction<>& HourTickAction() override { return _hourTickAction; }
+    Velmora::DisposableActions::DisposableAction<>& DayTickAction() override { return _dayTickAction; }
+    Velmora::DisposableActions::DisposableAction<>& NewDayAction() override { return _newDayAction; }
 
     bool IsTimeValidate() const override { return _isTimeValidate; }
     bool IsTimeOnline() const override { return _isTimeOnline; }
-    DateTime CurrentDateTime() const override { return _realCurrentDateTime + _data.Shift; }
-    DateTime LastQuitDateTime() const override { return _data.LastQuitDateTime; }
-    TimeSpan Shift() const override { return _data.Shift; }
-    TimeSpan TimeToMidnight() const override { return _data.NextMidNightData.Date() - CurrentDateTime(); }
-    float GlobalGameTime() const override { return _data.GlobalGameTime; }
+    DateTime CurrentDateTime() const override { return _realCurrentDateTime + Data().Shift; }
+    DateTime LastQuitDateTime() const override { return Data().LastQuitDateTime; }
+    TimeSpan Shift() const override { return Data().Shift; }
+    TimeSpan TimeToMidnight() const override { return Data().NextMidNightData.Date() - CurrentDateTime(); }
+    float GlobalGameTime() const override { return Data().GlobalGameTime; }
     BaseGetDateTime* DateTimeType() const override;
     DateTime UnshiftedDateTime() const override { return _realCurrentDateTime; }
-    double SecondsOffline() const override { return (_startDateTime - _data.LastQuitDateTime).TotalSeconds(); }
+    double SecondsOffline() const override { return (_startDateTime - Data().LastQuitDateTime).TotalSeconds(); }
     double TimeInLastPause() const override { return _timeInLastPause; }
     std::string TimeProvider() const override;
 
@@ -109,7 +110,7 @@ public:
 
     /// Where the online source asks; by default the asset's address.
     void SetTimeUrl(std::string url) { _timeUrl = std::move(url); }
-    const PersistentData& Data() const { return _data; }
+    const PersistentData& Data() const { return _record.Value(); }
 
 private:
     void LoadData();
@@ -123,15 +124,15 @@ private:
     void PostInit();
     Task<> UpdateTime(CancellationToken token);
 
-    Event<bool> _onPauseEvent;
-    Event<> _onExitEvent;
-    Event<> _secondTickAction;
-    Event<> _minuteTickAction;
-    Event<> _hourTickAction;
-    Event<> _dayTickAction;
-    Event<> _newDayAction;
+    Velmora::DisposableActions::DisposableAction<bool> _onPauseEvent;
+    Velmora::DisposableActions::DisposableAction<> _onExitEvent;
+    Velmora::DisposableActions::DisposableAction<> _secondTickAction;
+    Velmora::DisposableActions::DisposableAction<> _minuteTickAction;
+    Velmora::DisposableActions::DisposableAction<> _hourTickAction;
+    Velmora::DisposableActions::DisposableAction<> _dayTickAction;
+    Velmora::DisposableActions::DisposableAction<> _newDayAction;
 
-    PersistentData _data;
+    Utility::PreferenceObject<PersistentData> _record{PreferenceKey};
     std::vector<std::unique_ptr<BaseGetDateTime>> _providers;
     int _indexActive = 0;
     DateTime _realCurrentDateTime;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "common/conditions/condition_data.h"
+#include "common/tables/table_record_converter.h"
+#include "engine/reflect/describe.h"
+
+namespace Velmora::Conditions {
+
+/// Makes the condition data that the column "ConditionType" names by its class, for the balance tables.
+class ConditionDataConverter final : public Object, public TableRecordConverter<IConditionData> {
+public:
+    /// None for an empty name. A name of no class, or of a class that is no condition data, throws before anything
+    /// is made: the text comes from a download.
+    std::shared_ptr<IConditionData> ConvertGeneric() override;
+
+    std::string ConditionType;
+
+    static void Annotate(ShapeNotes& notes);
+    BOOST_DESCRIBE_CLASS(ConditionDataConverter, (), (ConditionType), (), ())
+};
+
+}  // namespace Velmora::Conditions
