@@ -2,6 +2,7 @@
 
 #include "engine/async/routine.h"
 #include "framework/lifetime/lifetime_asset.h"
+#include "framework/lifetime/lifetime_assets_referencer.h"
 #include "framework/lifetime/lifetime_pool.h"
 #include "framework/lifetime/wait_of_initializing.h"
 #include "framework/lifetime_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(BehaviourTest, AssetsReportBeforeTheyChangeTheirFlag) {
 TEST_F(BehaviourTest, WaitOfInitializingHoldsARoutineUntilAllAreInitialized) {
     struct Waiter : Component {
         Routine Run(std::vector<Ref<ILifetime>> lifetimes, bool& done) {
-            co_await WaitOfInitializing(std::move(lifetimes));
+            co_await WaitOfInitializing(lifetimes);
             done = true;
         }
     };
@@ -189,4 +190,22 @@ TEST_F(BehaviourTest, APoolGrowsWhenItRunsDryAndReplacesDestroyedCopies) {
     EXPECT_EQ(other.InPoolCount(), 0) << "the destroyed copies are gone";
     EXPECT_EQ(other.OutOfPoolCount(), 1);
     EXPECT_TRUE(fresh.ActiveSelf());
+}
+
+TEST_F(BehaviourTest, AReferencerSwitchesItsAssetsOnAndOffInListOrder) {
+    Lifetime::AddInitializedCallback<Setting>([](Setting&) { Note("setting initialized"); });
+    Lifetime::AddDisposedCallback<Setting>([](Setting&) { Note("setting disposed"); });
+    SceneObject& object = Scenes::NewObject("referencer");
+    object.SetActive(false);
+    auto& referencer = object.Add<LifetimeAssetsReferencer>();
+    referencer.lifetimeAssets = {std::make_shared<Setting>(), std::make_shared<Setting>()};
+    object.SetActive(true);
+    EXPECT_EQ(&LifetimeAssetsReferencer::Instance(), &referencer);
+    const std::string& name = TypeOf<Setting>().Name();
+    EXPECT_TRUE(log.Contains("Lifetime assets switched on:\n" + name + "\n" + name)) << "one line names them all";
+    object.Destroy();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("setting initialized", "setting.OnInitialize", "setting initialized",
+                                    "setting.OnInitialize", "setting disposed", "setting.OnDisposed",
+                                    "setting disposed", "setting.OnDisposed"));
 }

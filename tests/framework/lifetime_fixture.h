@@ -90,10 +90,10 @@ protected:
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
     template <class T>
-    static Delegate<T&> Noting(std::string label) {
+    static Delegate<T&> Noting(const std::string& label) {
         return [label](T& instance) { Note(label + ":" + Listener<T>::NameOf(instance)); };
     }
-    static Delegate<ILifetime&> NotingAny(std::string label) {
+    static Delegate<ILifetime&> NotingAny(const std::string& label) {
         return [label](ILifetime& instance) { Note(label + ":" + Listener<ILifetime>::NameOf(instance)); };
     }
 };

@@ -150,6 +150,8 @@ TEST_F(LifetimeTest, CallbacksAddedLateHearOnlyLaterEventsUnlessTheyAskForTheCac
     Step();
     EXPECT_THAT(Take(), ElementsAre("constructed.Initialize 10", "late:constructed", "cached:constructed",
                                     "twice:constructed"));
+    Lifetime::RemoveCallbacks<Truck>(Noting<Truck>("cached"), Noting<Truck>("gone"), true);
+    EXPECT_THAT(Take(), ElementsAre("gone:initialized", "gone:constructed")) << "told once more, at once";
 }
 
 TEST_F(LifetimeTest, OneTimeCallbacksRunAtOnceWhenDueAndAtTheNextReportOnly) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/random.h"
 #include "framework/lifetime/lifetime_list.h"
 
 using namespace Dunmarrow::LifetimeManagement;
@@ -145,4 +146,40 @@ TEST(LiveList, ADisposedEnumeratorHearsNoMore) {
     EXPECT_FALSE(enumerator->MoveNext());
     enumerator->Reset();
     EXPECT_FALSE(enumerator->MoveNext()) << "a disposed enumerator walks nothing";
+}
+
+TEST(LiveList, EveryInstanceThatIsThereAtTheEndIsReturnedExactlyOnceWhateverHappensOnTheWay) {
+    RandomGenerator random(7);
+    for (int trial = 0; trial < 300; trial++) {
+        Lists lists;
+        LifetimeListBase* targets[] = {&lists.b, &lists.d1, &lists.d2};
+        std::vector<std::pair<Base*, LifetimeListBase*>> present;
+        const auto AddOne = [&] {
+            LifetimeListBase* list = targets[random.Range(0, 3)];
+            present.emplace_back(&lists.Make(*list, "x"), list);
+        };
+        for (int i = random.Range(0, 6); i > 0; i--) AddOne();
+
+        std::map<int, int> returned;
+        std::set<int> removed;
+        LifetimeListBase::Enumerator enumerator(lists.b);
+        while (enumerator.MoveNext()) {
+            const int id = enumerator.Current()->GetInstanceID();
+            EXPECT_FALSE(removed.contains(id)) << "trial " << trial << ": returned after it went";
+            returned[id]++;
+            for (int changes = random.Range(0, 3); changes > 0; changes--) {
+                if (random.Range(0, 2) == 0 || present.empty()) {
+                    AddOne();
+                } else {
+                    const int index = random.Range(0, int(present.size()));
+                    auto [instance, list] = present[index];
+                    list->Remove(*instance);
+                    removed.insert(instance->GetInstanceID());
+                    present.erase(present.begin() + index);
+                }
+            }
+        }
+        for (auto [instance, list] : present) EXPECT_EQ(returned[instance->GetInstanceID()], 1) << "trial " << trial;
+        for (auto [id, times] : returned) EXPECT_EQ(times, 1) << "trial " << trial;
+    }
 }

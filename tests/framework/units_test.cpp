@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/reflect/type_registry.h"
 #include "framework/lifetime_fixture.h"
 #include "framework/units/game_unit.h"
+#include "framework/update/updatable_extensions.h"
 
 using namespace lifetime_test;
 using namespace Dunmarrow::UnitFramework;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Velmora::UnitsExtensions::GameUnit;
 
 namespace {
@@ -37,6 +38,17 @@ class Wheel : public Part {};
 class Horn : public Part, public IHonk {};
 class Siren : public Horn {};
 
+/// Turns while it is active, as the game's wheels do.
+class TurningWheel : public Part, public Dunmarrow::TimeManagement::IUpdatable {
+public:
+    void OnUpdate() override { turns++; }
+    int turns = 0;
+
+protected:
+    void OnActivated() override { Dunmarrow::TimeManagement::UpdatableExtensions::EnableUpdates(*this); }
+    void OnDeactivated() override { Dunmarrow::TimeManagement::UpdatableExtensions::DisableUpdates(*this); }
+};
+
 class UnitsTest : public LifetimeTest {
 protected:
     UnitsTest() {
@@ -44,6 +56,7 @@ protected:
         LifetimeTypes::Add<Horn>();
         LifetimeTypes::Add<Siren>();
         LifetimeTypes::Add<INeverImplemented>();
+        LifetimeTypes::Add<TurningWheel>();
         const auto Report = [](const char* event) {
             return [event](IAbilityBase& ability) { Note(dynamic_cast<Component&>(ability).Owner().Name() + event); };
         };
@@ -259,4 +272,48 @@ TEST_F(UnitsTest, AddedAbilitiesAreToldToListenersAndGoWithTheUnitsNextDispose) 
     Take();
     dynamic_cast<ILifetimePoolable&>(unit).Pick();
     EXPECT_THAT(Take(), testing::Contains("car.OnInitialized"));
+}
+
+TEST_F(UnitsTest, AbilitiesJoinAtRunTimeInTheStateOfTheirUnit) {
+    SceneObject& car = Car();
+    car.SetActive(true);
+    Step();
+    GameUnit& unit = UnitOf(car);
+    EXPECT_EQ(unit.GetAbility<Horn>(), nullptr);
+
+    Horn& loose = car.AddChild("loose").Add<Horn>();
+    unit.RegisterAbility(loose);
+    unit.RegisterAbility(loose);
+    EXPECT_EQ(unit.GetAbility<Horn>(), &loose) << "joining clears the type from the lookups that found nothing";
+    EXPECT_TRUE(loose.IsLifetimeInitialized() && loose.IsActive());
+    EXPECT_EQ(unit.GetAbilities<Horn>().size(), 1u);
+
+    EXPECT_THROW(unit.AddAbility(TypeOf<GameUnit>()), ArgumentException);
+    TypeRegistry::Add<Siren>();
+    auto& siren = dynamic_cast<Siren&>(unit.AddAbility(TypeOf<Siren>()));
+    EXPECT_EQ(siren.Name(), "Siren");
+
+    const Template light("Light", [](SceneObject& root) { root.AddChild("bulb").Add<Wheel>(); });
+    Wheel& kept = unit.AddAbilityObject<Wheel>(light);
+    unit.Release();
+    Step();
+    EXPECT_TRUE(Scenes::FindObject("bulb")) << "a copy of a template object stays";
+    EXPECT_FALSE(Scenes::FindObject("Siren"));
+    dynamic_cast<ILifetimePoolable&>(unit).Pick();
+    EXPECT_TRUE(kept.IsLifetimeInitialized() && loose.IsLifetimeInitialized());
+}
+
+TEST_F(UnitsTest, AbilitiesLeaveTheUpdateListsWhenTheirLevelIsUnloaded) {
+    Scenes::Register("Level", [](Scene& scene) {
+        SceneObject& car = scene.Add("car");
+        car.Add<GameUnit>();
+        car.AddChild("wheel").Add<TurningWheel>();
+    });
+    for (int level = 0; level < 3; level++) {
+        Scenes::Load("Level");
+        Step(3);
+        auto* manager = Dunmarrow::TimeManagement::TimeManager::Instance();
+        ASSERT_EQ(manager->Updatables().Count(), 1) << "level " << level;
+        EXPECT_GT(Scenes::FindComponent<TurningWheel>()->turns, 0);
+    }
 }

@@ -1,6 +1,7 @@
 #include "framework/lifetime/delegate_tree.h"
 
 #include "engine/core/exceptions.h"
+#include "framework/lifetime/lifetime_types.h"
 #include "framework/update/list_helper.h"
 
 namespace Dunmarrow::LifetimeManagement {

@@ -6,7 +6,7 @@
 #include "engine/reflect/type.h"
 #include "framework/lifetime/delegate.h"
 #include "framework/lifetime/lifetime_list.h"
-#include "framework/lifetime/lifetime_types.h"
+#include "framework/lifetime/lifetime_listener.h"
 
 namespace Dunmarrow::LifetimeManagement {
 
@@ -92,7 +92,7 @@ private:
     LifetimeListener AsObserver(ILifetime& instance) const;
 
     const Type& _type;
-    const LifetimeTypes::Entry* _listenable;
+    const ListenableType* _listenable;
     std::vector<const Type*> _autoPerceiveTypes, _observableInstancesTypes;
     std::vector<LifetimeListener> _perceivers;
     std::map<int, std::vector<LifetimeListener>> _observers;

@@ -7,6 +7,7 @@
 #include "engine/reflect/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "framework/lifetime/lifetime_types.h"
 #include "framework/per_engine.h"
 
 namespace Dunmarrow::LifetimeManagement {
@@ -103,7 +104,8 @@ DelegateTree* Lifetime::TreeOf(const Type& type) {
     auto found = hub->_delegateTrees.find(&type);
     if (found == hub->_delegateTrees.end())
         throw KeyNotFoundException(type.Name() +
-                                   " is not a lifetime type known to the hub; is it in the type registry?");
+                                   " is not a lifetime type known to the hub: add it with LifetimeTypes::Add in its "
+                                   "folder's RegisterTypes.");
     return found->second.get();
 }
 

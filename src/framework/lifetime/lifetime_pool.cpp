@@ -56,7 +56,7 @@ SceneObject& LifetimePool::Pool::InstantiateObject() {
     return copy;
 }
 
-SceneObject& LifetimePool::Pool::GetInstance(Ref<SceneObject> parent, Vec3 position, Quat rotation) {
+SceneObject& LifetimePool::Pool::GetInstance(const Ref<SceneObject>& parent, Vec3 position, Quat rotation) {
     if (InPoolCount() == 0 && _maxObjects != INT_MAX) {
         _maxObjects++;
         Populate();
@@ -151,12 +151,13 @@ LifetimePool::Pool& LifetimePool::Add(const Template& source, int spawnCount) {
     return created;
 }
 
-SceneObject& LifetimePool::GetInstance(const Template& source, Ref<SceneObject> parent) {
+SceneObject& LifetimePool::GetInstance(const Template& source, const Ref<SceneObject>& parent) {
     const SceneObject& specimen = source.Inspect();
     return GetInstance(source, parent, specimen.Position(), specimen.Rotation());
 }
 
-SceneObject& LifetimePool::GetInstance(const Template& source, Ref<SceneObject> parent, Vec3 position, Quat rotation) {
+SceneObject& LifetimePool::GetInstance(const Template& source, const Ref<SceneObject>& parent, Vec3 position,
+                                       Quat rotation) {
     LifetimePool& component = PoolInstance();
     const int index = component._templatePools.IndexOf(source.Id());
     Pool& pool = index >= 0 ? *component._templatePools[index] : component.Add(source, component.initialSpawnCount);

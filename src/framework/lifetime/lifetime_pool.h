@@ -33,7 +33,7 @@ public:
         void Populate();
         /// One more copy, while fewer than `MaxObjects` + 5 exist; true when it made one.
         bool PrePopulate();
-        SceneObject& GetInstance(Ref<SceneObject> parent, Vec3 position, Quat rotation);
+        SceneObject& GetInstance(const Ref<SceneObject>& parent, Vec3 position, Quat rotation);
         /// Throws `ArgumentException` for an object that is not out of this pool.
         void RestoreInstance(SceneObject& object);
         void RestoreInstance(int instanceID);
@@ -60,15 +60,16 @@ public:
 
     static Pool& AddPool(const Template& source, int spawnCount = 0);
     /// At the template's own position and rotation, under `parent`.
-    static SceneObject& GetInstance(const Template& source, Ref<SceneObject> parent);
-    static SceneObject& GetInstance(const Template& source, Ref<SceneObject> parent, Vec3 position, Quat rotation);
+    static SceneObject& GetInstance(const Template& source, const Ref<SceneObject>& parent);
+    static SceneObject& GetInstance(const Template& source, const Ref<SceneObject>& parent, Vec3 position,
+                                    Quat rotation);
     /// The copy's component of type `T`.
     template <class T>
-    static T& GetInstance(const Template& source, Ref<SceneObject> parent, Vec3 position, Quat rotation) {
+    static T& GetInstance(const Template& source, const Ref<SceneObject>& parent, Vec3 position, Quat rotation) {
         return *GetInstance(source, parent, position, rotation).Get<T>();
     }
     template <class T>
-    static T& GetInstance(const Template& source, Ref<SceneObject> parent) {
+    static T& GetInstance(const Template& source, const Ref<SceneObject>& parent) {
         return *GetInstance(source, parent).Get<T>();
     }
 

@@ -13,7 +13,7 @@ namespace Dunmarrow::LifetimeManagement {
 /// An object destroyed meanwhile counts as not initialized.
 class WaitOfInitializing : public Wait {
 public:
-    explicit WaitOfInitializing(std::vector<Ref<ILifetime>> lifetimes)
+    explicit WaitOfInitializing(const std::vector<Ref<ILifetime>>& lifetimes)
         : Wait(
               WaitPhase::Frame, [lifetimes] { return AllInitialized(lifetimes); }, {}, true) {}
     WaitOfInitializing(std::initializer_list<ILifetime*> lifetimes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/units/activator_component.h"
+#include "framework/units/active_system.h"
 
 namespace Dunmarrow::UnitFramework {
 

@@ -22,7 +22,7 @@ public:
     bool IsEngineObject() const { return _id != 0; }
     /// For an engine object: the object, or null once it is gone.
     const Object* EngineObject() const { return _object.Get(); }
-    /// What the inspector shows for one that is not an engine object.
+    /// What a debug view shows for one that is not an engine object.
     const std::string& TypeName() const { return _typeName; }
 
     friend bool operator==(const Deactivator& a, const Deactivator& b) {

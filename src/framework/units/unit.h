@@ -114,16 +114,15 @@ public:
     }
     /// The same for a class given at run time, which must be in the type registry; throws `ArgumentException` for
     /// one that is not an ability of this unit class.
-    IAbility<U>& AddAbility(const Type& type, std::function<void(IAbilityBase&)> createCallback = {}) {
+    IAbility<U>& AddAbility(const Type& type, const std::function<void(IAbilityBase&)>& createCallback = {}) {
         if (IAbility<U>* present = CachedAs<IAbility<U>>(type)) return *present;
         std::unique_ptr<Object> made = type.Create();
         auto* component = dynamic_cast<Component*>(made.get());
         auto* ability = dynamic_cast<IAbility<U>*>(made.get());
         if (!component || !ability)
             throw ArgumentException(type.Name() + " is not an ability of " + TypeOf<U>().Name() + ".");
-        made.release();
         SceneObject& object = Owner().AddChild(std::string(type.ShortName()));
-        object.Add(std::unique_ptr<Component>(component));
+        object.Add(std::unique_ptr<Component>(dynamic_cast<Component*>(made.release())));
         AddCreated(*ability, type, [&] {
             if (createCallback) createCallback(*ability);
         });

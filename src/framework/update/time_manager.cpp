@@ -111,7 +111,8 @@ void TimeManager::OnQuit() {
 template <class T>
 void TimeManager::RunPass(EngineComponentsList<T>& list, void (T::*call)()) {
     for (int index = 0; index < list.Count(); index++) {
-        const Ref<T> entry = list[index];
+        // A copy: the call may change the list.
+        const Ref<T> entry = list[index];  // NOLINT(performance-unnecessary-copy-initialization)
         try {
             ((*entry).*call)();
         } catch (...) {
