@@ -20,6 +20,8 @@ void ComposeGame(Engine&, const GameOptions&) {
     Framework::RegisterTypes();
     Common::RegisterTypes();
     Services::RegisterTypes();
+    // The unit systems come into being once the first scene has loaded.
+    Framework::InstallLoadHooks();
 
     // Until the game has scenes of its own, both programs show the engine's test street.
     Showcase::Register({});
