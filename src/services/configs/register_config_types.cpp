@@ -10,9 +10,13 @@
 #include "services/configs/config_provider.h"
 #include "services/configs/type_json_converter.h"
 #include "services/configs/type_mappings.h"
+#include "services/online-tables/online_config_manager.h"
+#include "services/online-tables/online_config_settings.h"
 #include "services/online-tables/sheet_config.h"
 #include "services/online-tables/table_experiment.h"
 #include "services/online-tables/table_experiment_manager.h"
+#include "services/online-tables/table_record_converter.h"
+#include "services/online-tables/web_service.h"
 
 void Services::RegisterConfigTypes() {
     using namespace Velmora::Configs;
@@ -46,4 +50,9 @@ void Services::RegisterConfigTypes() {
     TypeRegistry::Add<OnlineConfigBase>();
     TypeRegistry::Add<TableExperiment>();
     TypeRegistry::Add<TableExperimentManager>();
+    TypeRegistry::Add<OnlineConfigSettings>();
+    TypeRegistry::Add<TableRecordConverter>();
+    TypeRegistry::Add<ConfigConverter>();
+    TypeRegistry::Add<WebService>();
+    TypeRegistry::Add<OnlineConfigManager>();
 }
