@@ -27,13 +27,13 @@ using testing::IsEmpty;
 namespace {
 
 /// A balance config as the game would have one.
-struct Offer : OnlineConfigBase {
+struct ShopOffer : OnlineConfigBase {
     float Price = 1;
     static void Annotate(ShapeNotes& notes) {
         OnlineConfigBase::Annotate(notes);
         notes.Member("Price").Add(ParseField("Price"));
     }
-    BOOST_DESCRIBE_CLASS(Offer, (OnlineConfigBase), (Price), (), ())
+    BOOST_DESCRIBE_CLASS(ShopOffer, (OnlineConfigBase), (Price), (), ())
 };
 
 struct Connection : Object, IInternetConnectionManager {
@@ -98,7 +98,7 @@ class OnlineConfigManagerTest : public EngineTest {
 protected:
     void SetUp() override {
         Services::RegisterConfigTypes();
-        TypeRegistry::Add<Offer>("Test.Offer");
+        TypeRegistry::Add<ShopOffer>("Test.ShopOffer");
         Device::Install(std::unique_ptr<IPreferences>(preferences = new MemoryPreferences));
         Device::Install(std::make_unique<CurlHttpClient>());
         Clock::Install(std::unique_ptr<DeviceClock>(clock = new ManualClock));
@@ -121,10 +121,10 @@ protected:
         sheet->TableConfig = table.get();
         sheet->SheetName = "Shop";
         sheet->LastUpdateDate = "100";
-        auto offer = std::make_unique<Offer>();
+        auto offer = std::make_unique<ShopOffer>();
         offer->OnlineConfigSheet = sheet.get();
         offer->OnlineConfigId = "offer";
-        auto other = std::make_unique<Offer>();
+        auto other = std::make_unique<ShopOffer>();
         other->OnlineConfigSheet = sheet.get();
         other->OnlineConfigId = "other";
         auto tableExperiment = std::make_unique<TableExperiment>();
@@ -194,8 +194,8 @@ protected:
     std::unique_ptr<Container> container;
     OnlineConfigManager* manager = nullptr;
     SheetConfig* sheet = nullptr;
-    Offer* offer = nullptr;
-    Offer* other = nullptr;
+    ShopOffer* offer = nullptr;
+    ShopOffer* other = nullptr;
     OnlineConfigSettings* settings = nullptr;
     int loaded = 0;
 };
