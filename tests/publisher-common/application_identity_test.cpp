@@ -30,11 +30,14 @@ struct ScriptedPlugin : IAppIdProvider {
 struct TestApplication : IApplication {
     const std::string& Version() const override { return version; }
     RuntimePlatform Platform() const override { return RuntimePlatform::Linux; }
+    const std::string& BundleId() const override { return bundleId; }
+    const std::string& BuildId() const override { return version; }
     bool IsDebug() const override { return false; }
     const std::filesystem::path& DataFolder() const override { return folder; }
     const std::filesystem::path& AssetsFolder() const override { return folder; }
     const std::string& DeviceId() const override { return deviceId; }
     std::string version = "1.0.0";
+    std::string bundleId = "com.fareloop.game";
     std::string deviceId = "5d41402a-bc4b-2a76-b971-9d911017c592";
     std::filesystem::path folder = "/nowhere";
 };

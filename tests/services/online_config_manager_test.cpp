@@ -102,7 +102,7 @@ protected:
         Device::Install(std::unique_ptr<IPreferences>(preferences = new MemoryPreferences));
         Device::Install(std::make_unique<CurlHttpClient>());
         Clock::Install(std::unique_ptr<DeviceClock>(clock = new ManualClock));
-        server.On("/exec", [this](const HttpTestServer::Received& request) { return service.Answer(request); });
+        server.Respond("/exec", [this](const HttpTestServer::Received& request) { return service.Answer(request); });
     }
     void TearDown() override {
         server.Release();
@@ -309,7 +309,7 @@ TEST_F(OnlineConfigManagerTest, CheckingOneSheetComparesVersionsAsNumbers) {
     service.dates = {};
     Configure();
     manager = &container->Resolve<OnlineConfigManager>();
-    server.On("/exec", [](const HttpTestServer::Received&) { return TestReply{.body = "637000000000000000"}; });
+    server.Respond("/exec", [](const HttpTestServer::Received&) { return TestReply{.body = "637000000000000000"}; });
     auto check = manager->CheckSheet(sheet, true);
     for (int frame = 0; frame < 20'000 && !check.IsCompleted(); frame++) {
         Step();

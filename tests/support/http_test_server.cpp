@@ -173,7 +173,7 @@ void HttpTestServer::On(std::string path, TestReply reply) {
     _replies[std::move(path)] = std::move(reply);
 }
 
-void HttpTestServer::On(std::string path, std::function<TestReply(const Received&)> responder) {
+void HttpTestServer::Respond(std::string path, std::function<TestReply(const Received&)> responder) {
     std::lock_guard lock(_mutex);
     _responders[std::move(path)] = std::move(responder);
 }

@@ -66,7 +66,7 @@ public:
     void On(std::string path, TestReply reply);
     /// Answers each request for the path as the function says, for services that tell requests apart by their query.
     /// It runs on the connection's thread, under the server's lock.
-    void On(std::string path, std::function<TestReply(const Received&)> responder);
+    void Respond(std::string path, std::function<TestReply(const Received&)> responder);
     void Redirect(std::string from, std::string to, int status = 302);
     /// Lets every held answer go, and those that come later.
     void Release();
