@@ -2,12 +2,17 @@
 
 #include "engine/assets/addressables.h"
 #include "engine/assets/resources.h"
+#include "engine/json/json_serializer.h"
+#include "engine/json/json_value.h"
 #include "engine/reflect/type_registry.h"
 #include "services/assets/asset_manager.h"
 #include "services/audio/audio_config.h"
 #include "services/configs/composite_parts.h"
 #include "services/configs/config_collection.h"
+#include "services/configs/config_json_converter.h"
+#include "services/configs/initialize_configs_task.h"
 #include "services/configs/register_config_types.h"
+#include "services/configs/type_mappings.h"
 #include "services/online-tables/online_config_settings.h"
 #include "services/online-tables/table_experiment.h"
 #include "services/register_types.h"
@@ -134,6 +139,27 @@ TEST_F(ConfigProviderTest, AnEntryOfAClassOutsideConfigsIsLoggedAndLeftOut) {
     Await(provider->Initialize());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("is not a Velmora.Configs.Config")));
     EXPECT_NE(provider->TryGet(CoinId), nullptr);
+}
+
+TEST_F(ConfigProviderTest, TheStartUpEntryBindsTheClassesItListsAndLoadsTheConfigs) {
+    Collection(Entry("Test.Currency", CoinId));
+    auto made = JsonSerializer().Create(JsonValue::parse(R"({
+        "TypeMappings": {"$type": "Velmora.Configs.TypeMappings"},
+        "JsonConverters": [{"$type": "Velmora.Configs.RuntimeConfigJsonConverter"}]
+    })"),
+                                        TypeOf<InitializeConfigsTask>());
+    auto& task = dynamic_cast<InitializeConfigsTask&>(*made);
+    EXPECT_EQ(task.Name(), "Initialize configs");
+    Container container;
+    container.Bind<AssetManager>();
+    container.Inject(task);
+    task.Bind();
+    Await(task.Execute());
+    EXPECT_NE(container.Resolve<ConfigProvider>().TryGet(CoinId), nullptr);
+    EXPECT_NE(container.TryResolve<ITypeMappings>(), nullptr);
+    auto converters = container.ResolveAll<ExtendedJsonConverter>();
+    ASSERT_EQ(converters.size(), 1u);
+    EXPECT_NE(dynamic_cast<RuntimeConfigJsonConverter*>(converters.front()), nullptr);
 }
 
 TEST(CompositeConfig, AnswersFromItsOwnPartsThenItsParents) {

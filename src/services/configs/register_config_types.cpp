@@ -8,6 +8,7 @@
 #include "services/configs/config_collection.h"
 #include "services/configs/config_json_converter.h"
 #include "services/configs/config_provider.h"
+#include "services/configs/initialize_configs_task.h"
 #include "services/configs/type_json_converter.h"
 #include "services/configs/type_mappings.h"
 #include "services/online-tables/online_config_manager.h"
@@ -37,6 +38,7 @@ void Services::RegisterConfigTypes() {
     TypeRegistry::Add<ConfigJsonConverter>();
     TypeRegistry::Add<RuntimeConfigJsonConverter>();
     TypeRegistry::Add<TypeJsonConverter>();
+    TypeRegistry::Add<InitializeConfigsTask>();
     TypeRegistry::Add<AssetManager>();
 
     TypeRegistry::Add<Game::Audio::AudioTrack>();
