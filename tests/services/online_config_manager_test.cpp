@@ -81,7 +81,8 @@ struct Service {
         if (Query(request, "appVersion") != "BalanceVersion = 3") return {.status = 400};
         if (action == "GetAllLastUpdateDates") {
             std::string body;
-            for (const auto& [name, date] : dates) body += (body.empty() ? "" : ",") + name + ":" + date;
+            for (const auto& [name, date] : dates)
+                body.append(body.empty() ? "" : ",").append(name).append(":").append(date);
             return {.body = body};
         }
         auto sheet = sheets.find(Query(request, "sheetName"));
@@ -238,8 +239,8 @@ TEST_F(OnlineConfigManagerTest, SheetsThatAreNotNewerComeFromTheCache) {
 }
 
 TEST_F(OnlineConfigManagerTest, FailingSlowAndMalformedAnswersFallBackToTheCache) {
-    for (TestReply broken : {TestReply{.status = 500}, TestReply{.fault = TestReply::Fault::CloseBeforeAnswer},
-                             TestReply{.fault = TestReply::Fault::MalformedStatus}, TestReply{.hold = true}}) {
+    for (const TestReply& broken : {TestReply{.status = 500}, TestReply{.fault = TestReply::Fault::CloseBeforeAnswer},
+                                    TestReply{.fault = TestReply::Fault::MalformedStatus}, TestReply{.hold = true}}) {
         preferences->values.clear();
         TableSaveDataPresent::SaveTableData("Shop", "", {Row("offer", "7")});
         service.fails = true;
