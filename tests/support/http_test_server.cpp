@@ -173,6 +173,11 @@ void HttpTestServer::On(std::string path, TestReply reply) {
     _replies[std::move(path)] = std::move(reply);
 }
 
+void HttpTestServer::Respond(std::string path, std::function<TestReply(const Received&)> responder) {
+    std::lock_guard lock(_mutex);
+    _responders[std::move(path)] = std::move(responder);
+}
+
 void HttpTestServer::Redirect(std::string from, std::string to, int status) {
     On(std::move(from), {.status = status, .headers = {{"Location", std::move(to)}}});
 }
@@ -255,6 +260,8 @@ void HttpTestServer::Answer(Connection& connection, const Received& request) {
         std::unique_lock lock(_mutex);
         auto it = _replies.find(request.path);
         reply = it != _replies.end() ? it->second : TestReply{.status = 404, .body = "no such page"};
+        if (auto responder = _responders.find(request.path); responder != _responders.end())
+            reply = responder->second(request);
         if (reply.hold) _changed.wait(lock, [&] { return _released || _stopping; });
         if (_stopping) return;
     }

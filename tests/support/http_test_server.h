@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,9 @@ public:
     const std::string& CertificatePem() const { return _certificatePem; }
 
     void On(std::string path, TestReply reply);
+    /// Answers each request for the path as the function says, for services that tell requests apart by their query.
+    /// It runs on the connection's thread, under the server's lock.
+    void Respond(std::string path, std::function<TestReply(const Received&)> responder);
     void Redirect(std::string from, std::string to, int status = 302);
     /// Lets every held answer go, and those that come later.
     void Release();
@@ -88,6 +92,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _changed;
     std::map<std::string, TestReply> _replies;
+    std::map<std::string, std::function<TestReply(const Received&)>> _responders;
     std::vector<Received> _received;
     std::vector<std::thread> _connections;
     std::thread _acceptor;

@@ -27,17 +27,16 @@ public:
     virtual ~IAssetManager() = default;
 
     template <class T>
-    Task<std::shared_ptr<T>> LoadAsset(std::string group, std::string address) {
-        std::string id = address;
-        return As<T>(LoadObject(std::move(group), std::move(id), std::move(address), &Read<T>));
+    Task<std::shared_ptr<T>> LoadAsset(const std::string& group, const std::string& address) {
+        return As<T>(LoadObject(group, address, address, &Read<T>));
     }
     template <class T>
-    Task<std::shared_ptr<T>> LoadAsset(std::string group, const AssetReference& reference) {
-        return As<T>(LoadObject(std::move(group), reference.RuntimeKey, reference.RuntimeKey, &Read<T>));
+    Task<std::shared_ptr<T>> LoadAsset(const std::string& group, const AssetReference& reference) {
+        return As<T>(LoadObject(group, reference.RuntimeKey, reference.RuntimeKey, &Read<T>));
     }
     template <class T>
-    Task<std::shared_ptr<T>> LoadAssetToCurrentGroup(std::string address) {
-        return LoadAsset<T>(CurrentGroup(), std::move(address));
+    Task<std::shared_ptr<T>> LoadAssetToCurrentGroup(const std::string& address) {
+        return LoadAsset<T>(CurrentGroup(), address);
     }
     template <class T>
     Task<std::shared_ptr<T>> LoadAssetToCurrentGroup(const AssetReference& reference) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/initialization/initializable_async.h"
 #include "common/utility/pool.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
@@ -15,7 +16,6 @@
 #include "engine/tween/tween.h"
 #include "services/audio/audio_config.h"
 #include "services/audio/audio_track.h"
-#include "common/initialization/initializable_async.h"
 
 class AudioListener;
 class AudioMixer;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/exceptions.h"
-#include "engine/core/random.h"
 
 namespace Game::Audio {
 
@@ -17,7 +16,7 @@ std::shared_ptr<const AudioClip> RandomizedAudioTrack::Clip() {
     }
     if (_buffer.empty()) throw InvalidOperationException("a randomised track needs two different clips");
     auto previous = _previous;
-    const int index = Random().Range(0, int(_buffer.size()));
+    const int index = _random.Range(0, int(_buffer.size()));
     _previous = _buffer[std::size_t(index)];
     _buffer.erase(_buffer.begin() + index);
     if (previous) _buffer.push_back(previous);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/reflect/describe.h"
 #include "services/configs/config.h"
 
@@ -62,6 +63,8 @@ private:
     std::vector<std::shared_ptr<const AudioClip>> _buffer;
     bool _filled = false;
     std::shared_ptr<const AudioClip> _previous;
+    /// Its own: which clip sounds only decorates, so it never changes a run's rules.
+    RandomGenerator _random{0x50a4d};
 };
 
 }  // namespace Game::Audio

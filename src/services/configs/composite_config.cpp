@@ -13,6 +13,7 @@ CompositeConfig::CompositeConfig(const CompositeConfig& other)
     : parts(other.parts), _parent(other._parent), _dictionary(other._dictionary) {}
 
 CompositeConfig& CompositeConfig::operator=(const CompositeConfig& other) {
+    if (this == &other) return *this;
     parts = other.parts;
     _parent = other._parent;
     _dictionary = other._dictionary;

@@ -43,9 +43,8 @@ std::shared_ptr<ConfigCollection> ConfigCollection::FromAsset(const Asset& asset
     for (const auto& entry : *configs) {
         try {
             std::unique_ptr<Object> object = serializer.Create(entry, TypeOf<Config>());
-            if (auto* config = dynamic_cast<Config*>(object.get())) {
-                object.release();
-                collection->Configs.emplace_back(config);
+            if (dynamic_cast<Config*>(object.get())) {
+                collection->Configs.emplace_back(static_cast<Config*>(object.release()));
                 continue;
             }
         } catch (const Exception& error) {

@@ -17,8 +17,8 @@ Task<> ConfigProvider::Initialize() {
 }
 
 void ConfigProvider::Index(std::shared_ptr<ConfigCollection> collection) {
-    _collection = collection;
-    for (const auto& config : collection->Configs) {
+    _collection = std::move(collection);
+    for (const auto& config : _collection->Configs) {
         if (!config) continue;
         try {
             config->Extensions.OnAfterDeserialize();

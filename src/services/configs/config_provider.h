@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/initialization/initializable_async.h"
 #include "engine/core/exceptions.h"
 #include "engine/reflect/type.h"
 #include "services/configs/config.h"
-#include "common/initialization/initializable_async.h"
 
 class IAssetManager;
 

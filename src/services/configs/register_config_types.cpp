@@ -8,11 +8,16 @@
 #include "services/configs/config_collection.h"
 #include "services/configs/config_json_converter.h"
 #include "services/configs/config_provider.h"
+#include "services/configs/initialize_configs_task.h"
 #include "services/configs/type_json_converter.h"
 #include "services/configs/type_mappings.h"
+#include "services/online-tables/online_config_manager.h"
+#include "services/online-tables/online_config_settings.h"
 #include "services/online-tables/sheet_config.h"
 #include "services/online-tables/table_experiment.h"
 #include "services/online-tables/table_experiment_manager.h"
+#include "services/online-tables/table_record_converter.h"
+#include "services/online-tables/web_service.h"
 
 void Services::RegisterConfigTypes() {
     using namespace Velmora::Configs;
@@ -33,6 +38,7 @@ void Services::RegisterConfigTypes() {
     TypeRegistry::Add<ConfigJsonConverter>();
     TypeRegistry::Add<RuntimeConfigJsonConverter>();
     TypeRegistry::Add<TypeJsonConverter>();
+    TypeRegistry::Add<InitializeConfigsTask>();
     TypeRegistry::Add<AssetManager>();
 
     TypeRegistry::Add<Game::Audio::AudioTrack>();
@@ -46,4 +52,9 @@ void Services::RegisterConfigTypes() {
     TypeRegistry::Add<OnlineConfigBase>();
     TypeRegistry::Add<TableExperiment>();
     TypeRegistry::Add<TableExperimentManager>();
+    TypeRegistry::Add<OnlineConfigSettings>();
+    TypeRegistry::Add<TableRecordConverter>();
+    TypeRegistry::Add<ConfigConverter>();
+    TypeRegistry::Add<WebService>();
+    TypeRegistry::Add<OnlineConfigManager>();
 }

@@ -53,8 +53,8 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
             at++;
             continue;
         }
-        std::size_t end;
-        if (line[at] == '"' && (end = QuotedEnd(line, at)) != std::string_view::npos) {
+        std::size_t end = line[at] == '"' ? QuotedEnd(line, at) : std::string_view::npos;
+        if (end != std::string_view::npos) {
             fields.emplace_back(line.substr(at + 1, end - at - 1));
             at = end + 1;
         } else {

@@ -98,6 +98,11 @@ bool IsConfigLink(const ValueShape& shape) {
 Table::Table(Container* instantiator, TableColumns record, const JsonOptions* json)
     : _instantiator(instantiator), _csvItem(std::move(record)), _json(json) {}
 Table::~Table() = default;
+Table::Table(const Table& other) : _instantiator(other._instantiator), _csvItem(other._csvItem), _json(other._json) {}
+Table& Table::operator=(const Table& other) {
+    if (this != &other) *this = Table(other);
+    return *this;
+}
 Table::Table(Table&&) noexcept = default;
 Table& Table::operator=(Table&&) noexcept = default;
 

@@ -25,6 +25,9 @@ public:
     /// `instantiator` injects the converters it makes; `json` reads JSON cells. Both must outlive the table.
     Table(Container* instantiator, TableColumns record, const JsonOptions* json);
     ~Table();
+    /// A copy has the same record and makes its own converters.
+    Table(const Table& other);
+    Table& operator=(const Table& other);
     Table(Table&&) noexcept;
     Table& operator=(Table&&) noexcept;
 

@@ -162,7 +162,7 @@ std::string TableExperimentManager::GetGroupForAnalitic() const {
     for (const auto& [name, group] : _userGroups) {
         if (group == Local) continue;
         if (!text.empty()) text += ",";
-        text += name + ":" + group;
+        text.append(name).append(":").append(group);
     }
     return text;
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/initialization/initializable_async.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "common/initialization/initializable_async.h"
 
 namespace Velmora::Configs {
 class IConfigProvider;
