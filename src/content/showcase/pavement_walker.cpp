@@ -1,5 +1,7 @@
 #include "content/showcase/pavement_walker.h"
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/frame_time.h"
 #include "engine/scene/scene_object.h"
@@ -12,8 +14,9 @@ void PavementWalker::OnFrame() {
         animator->SetBool("isWalking", !_waving);
     }
     if (_waving) {
-        // Faces the road to hail the cab: the pavement is beside the road, so the road lies towards x = 0.
-        Owner().SetEulerAngles({0, position.x > 0 ? -90.f : 90.f, 0});
+        // Turns to the cab to hail it.
+        Vec3 toCab = cab->Position() - position;
+        Owner().SetEulerAngles({0, glm::degrees(std::atan2(toCab.x, toCab.z)), 0});
         return;
     }
     position.z += _heading * WalkSpeed * FrameTime::Delta();

@@ -173,13 +173,14 @@ void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driv
 
     auto& debris = street.AddChild("Debris").Add<ParticleSystem>();
     debris.playOnEnable = false;
-    debris.burst = 26;
-    debris.spreadDegrees = 70;
-    debris.startColor = Color::Hex(0xff8a3d);
+    debris.burst = 36;
+    debris.spreadDegrees = 60;
+    debris.startColor = Color::Hex(0xffb347);
     debris.endColor = palette::PanelWhite.WithAlpha(0);
-    debris.lifetime = {0.5f, 0.9f};
-    debris.speed = {3, 7};
-    debris.size = {0.18f, 0.32f};
+    debris.lifetime = {0.6f, 1.0f};
+    debris.speed = {4, 8};
+    debris.size = {0.3f, 0.5f};
+    debris.endSize = 0.5f;
 
     static const SharedMesh cone = Share(ToyModels::TrafficCone());
     static const SharedMesh bin = Share(ToyModels::Bin());
@@ -194,6 +195,7 @@ void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driv
         Vec3 at = route.PointAtDistance(distance) +
                   glm::normalize(glm::cross(route.DirectionAtDistance(distance), Axis::Up)) * -side;
         SceneObject& prop = street.AddChild(isBin ? "Bin" : "Cone", at);
+        prop.SetLocalScale(1.3f);
         prop.Add<MeshRenderer>(isBin ? bin : cone, Plain());
         auto& box = prop.Add<Collider>();
         box.SetSize(isBin ? Vec3(0.6f, 1, 0.7f) : Vec3(0.5f, 0.75f, 0.5f));
@@ -215,7 +217,9 @@ void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driv
 void BuildWalker(SceneObject& street, SceneObject& cab) {
     constexpr Color Skin = Color::Hex(0xe0a27c), Hair = Color::Hex(0x4a2f23), Shirt = Color::Hex(0xe84a5f),
                     Trousers = Color::Hex(0x34508a), Shoes = Color::Hex(0x2b2d33);
-    SceneObject& walker = street.AddChild("Walker", {-RoadHalfWidth - 2.1f, 0.14f, 24});
+    SceneObject& walker = street.AddChild("Walker", {-RoadHalfWidth - 2.1f, 0.14f, 34});
+    // A little larger than life, so that a wave reads from the cab's camera.
+    walker.SetLocalScale(1.5f);
     walker.Add<MeshRenderer>(Share(ToyModels::WalkerBody(Shirt, Skin, Hair)), Plain());
     auto& animator = walker.Add<Animator>();
     auto limb = [&](std::string name, Vec3 joint, float length, float thickness, Color color, Color end) {
@@ -238,8 +242,8 @@ void BuildWalker(SceneObject& street, SceneObject& cab) {
     auto& stroll = walker.Add<PavementWalker>();
     stroll.animator = animator;
     stroll.cab = cab;
-    stroll.fromZ = 18;
-    stroll.toZ = 40;
+    stroll.fromZ = 30;
+    stroll.toZ = 52;
 }
 
 /// The sounds that belong to no place, and the road's quiet loop under everything.

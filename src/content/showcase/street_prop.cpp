@@ -1,6 +1,7 @@
 #include "content/showcase/street_prop.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
@@ -8,8 +9,11 @@
 
 namespace {
 
-/// How a crash throws the prop: up by this share of the blow, and spun at this many radians a second.
-constexpr float LiftShare = 0.45f;
+/// How a crash throws the prop: on ahead a little faster than it was hit, up into the air, off to one side, and
+/// spinning at this many radians a second.
+constexpr float AheadShare = 1.3f;
+constexpr float Lift = 5, LiftShare = 0.35f;
+constexpr float Aside = 2.5f;
 constexpr float Spin = 9;
 
 }  // namespace
@@ -28,9 +32,15 @@ void StreetProp::Hit(const Contact& contact) {
     }
     _crashes++;
     if (Ref<Rigidbody> body = Owner().Get<Rigidbody>()) {
-        float strength = glm::length(blow);
-        body->AddForce(blow * 0.5f + Vec3(0, strength * LiftShare, 0), ForceMode::Impulse);
-        Vec3 side = glm::cross(Axis::Up, blow.x == 0 && blow.z == 0 ? Axis::Forward : glm::normalize(blow));
+        // The cab gives way to nothing, so the blow is the prop's mass times the speed they closed at.
+        float closing = glm::length(blow) / std::max(body->Mass(), 0.1f);
+        Vec3 ahead = glm::normalize(Vec3(blow.x, 0, blow.z) + Vec3(0, 0, 1e-4f));
+        Vec3 side = glm::cross(Axis::Up, ahead);
+        // Off to the side of the cab's middle that it stood on.
+        Vec3 cab = contact.thisCollider ? contact.thisCollider->Owner().Position() : contact.point;
+        float away = glm::dot(Owner().Position() - cab, side) >= 0 ? 1.f : -1.f;
+        body->SetVelocity(ahead * closing * AheadShare + Vec3(0, Lift + closing * LiftShare, 0) +
+                          side * (away * Aside));
         body->SetAngularVelocity(side * Spin + Vec3(0, Spin * 0.4f, 0));
     }
     if (burst) {
