@@ -5,6 +5,7 @@
 #include "content/showcase/showcase_director.h"
 #include "content/showcase/street_prop.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/engine_sound.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/path/path.h"
@@ -76,6 +77,8 @@ TEST_F(ShowcaseTest, HoldingTheFingerDrivesTheCabAlongItsRouteAndLettingGoStopsI
     StepSeconds(3);
     EXPECT_TRUE(driver.IsPedalHeld());
     EXPECT_NEAR(driver.Speed(), CabDriver::TopSpeed, 0.5f);
+    EXPECT_NEAR(driver.engine->Rpm(), CabDriver::TopRpm, 200) << "the engine's note follows the speed";
+    EXPECT_EQ(driver.engine->Throttle(), 1);
     EXPECT_GT(cab.Position().z - start.z, 20.f);
     // It is on its route, facing the way the route runs, with its wheels turned and the camera behind it.
     const VertexPath& route = driver.route->Vertices();
@@ -96,6 +99,8 @@ TEST_F(ShowcaseTest, HoldingTheFingerDrivesTheCabAlongItsRouteAndLettingGoStopsI
     float releasedAt = driver.Travelled();
     StepSeconds(CabDriver::TopSpeed / CabDriver::Braking + 0.1f);
     EXPECT_EQ(driver.Speed(), 0);
+    EXPECT_NEAR(driver.engine->Rpm(), CabDriver::IdleRpm, 1);
+    EXPECT_EQ(driver.engine->Throttle(), 0);
     float stoppedAt = driver.Travelled();
     EXPECT_GT(stoppedAt - releasedAt, 2.f) << "it brakes rather than halting on the spot";
     StepSeconds(1);

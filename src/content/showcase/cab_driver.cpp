@@ -7,13 +7,6 @@
 #include "engine/path/path.h"
 #include "engine/scene/scene_object.h"
 
-namespace {
-
-/// The engine idles at the first figure and reaches the second at top speed.
-constexpr float IdleRpm = 900, TopRpm = 4200;
-
-}  // namespace
-
 void CabDriver::PlaceAt(float distance) {
     _travelled = distance;
     _speed = 0;

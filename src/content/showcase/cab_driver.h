@@ -18,6 +18,8 @@ public:
     static constexpr float TopSpeed = 12;
     static constexpr float Acceleration = 5;
     static constexpr float Braking = 9;
+    /// The engine idles at the first and reaches the second at top speed.
+    static constexpr float IdleRpm = 900, TopRpm = 4200;
 
     Ref<Path> route;
     std::vector<Ref<SceneObject>> wheels;
