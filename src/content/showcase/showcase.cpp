@@ -8,6 +8,7 @@
 #include "content/showcase/toy_models.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/limb_poses.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/audio/stock_sounds.h"
@@ -175,8 +176,8 @@ void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driv
     debris.playOnEnable = false;
     debris.burst = 36;
     debris.spreadDegrees = 60;
-    debris.startColor = Color::Hex(0xffb347);
-    debris.endColor = palette::PanelWhite.WithAlpha(0);
+    debris.startColor = palette::PanelWhite;
+    debris.endColor = Color::Hex(0xff6a1f).WithAlpha(0);
     debris.lifetime = {0.6f, 1.0f};
     debris.speed = {4, 8};
     debris.size = {0.3f, 0.5f};
@@ -184,6 +185,7 @@ void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driv
 
     static const SharedMesh cone = Share(ToyModels::TrafficCone());
     static const SharedMesh bin = Share(ToyModels::Bin());
+    static const std::shared_ptr<const AudioClip> knock = StockSounds::Bump(), thud = StockSounds::Crash();
     struct Placing {
         float distance;
         float side;
@@ -207,8 +209,8 @@ void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driv
         auto& answer = prop.Add<StreetProp>();
         answer.burst = debris;
         answer.sound = director.sounds;
-        answer.knock = StockSounds::Bump();
-        answer.thud = StockSounds::Crash();
+        answer.knock = knock;
+        answer.thud = thud;
         director.props.emplace_back(answer);
     }
 }
@@ -250,10 +252,13 @@ void BuildWalker(SceneObject& street, SceneObject& cab) {
 void BuildSounds(ShowcaseDirector& director) {
     auto& sounds = director.Owner().Add<AudioSource>();
     director.sounds = sounds;
-    director.click = StockSounds::Click();
-    director.chime = StockSounds::Chime();
+    // Sounds are rendered once and shared by every street built.
+    static const std::shared_ptr<const AudioClip> click = StockSounds::Click(), chime = StockSounds::Chime(),
+                                                  road = StockSounds::RoadLoop();
+    director.click = click;
+    director.chime = chime;
     auto& loop = director.Owner().AddChild("Road loop").Add<AudioSource>();
-    loop.SetClip(StockSounds::RoadLoop());
+    loop.SetClip(road);
     loop.SetLoop(true);
     loop.SetVolume(0.18f);
     loop.playOnEnable = true;

@@ -31,6 +31,7 @@ void StreetProp::Hit(const Contact& contact) {
         return;
     }
     _crashes++;
+    Vec3 flight{0};
     if (Ref<Rigidbody> body = Owner().Get<Rigidbody>()) {
         // The cab gives way to nothing, so the blow is the prop's mass times the speed they closed at.
         float closing = glm::length(blow) / std::max(body->Mass(), 0.1f);
@@ -39,13 +40,18 @@ void StreetProp::Hit(const Contact& contact) {
         // Off to the side of the cab's middle that it stood on.
         Vec3 cab = contact.thisCollider ? contact.thisCollider->Owner().Position() : contact.point;
         float away = glm::dot(Owner().Position() - cab, side) >= 0 ? 1.f : -1.f;
-        body->SetVelocity(ahead * closing * AheadShare + Vec3(0, Lift + closing * LiftShare, 0) +
-                          side * (away * Aside));
+        flight = ahead * closing * AheadShare + Vec3(0, Lift + closing * LiftShare, 0) + side * (away * Aside);
+        body->SetVelocity(flight);
         body->SetAngularVelocity(side * Spin + Vec3(0, Spin * 0.4f, 0));
     }
     if (burst) {
-        burst->Owner().SetPosition(contact.point);
+        // From the prop itself, which flies clear of the cab, rather than from the bumper where the cab hides it.
+        burst->Owner().SetPosition(Owner().Position() + Vec3(0, 0.6f, 0));
+        std::size_t before = burst->Particles().size();
         burst->Emit(burst->burst);
+        // The bits fly on with the prop, so they are not left under the cab.
+        for (std::size_t i = before; i < burst->Particles().size(); i++)
+            burst->Particles()[i].velocity += flight * 0.8f;
     }
     if (sound && thud) sound->PlayOneShot(thud, 0.8f);
 }
