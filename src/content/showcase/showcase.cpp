@@ -1,8 +1,20 @@
 #include "content/showcase/showcase.h"
 
+#include "content/showcase/cab_driver.h"
 #include "content/showcase/palette.h"
+#include "content/showcase/pavement_walker.h"
 #include "content/showcase/showcase_director.h"
+#include "content/showcase/street_prop.h"
 #include "content/showcase/toy_models.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/limb_poses.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/engine_sound.h"
+#include "engine/audio/stock_sounds.h"
+#include "engine/path/path.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog.h"
 #include "engine/render/line_renderer.h"
@@ -112,7 +124,7 @@ void BuildHouses(SceneObject& street) {
     }
 }
 
-SceneObject& BuildCab(SceneObject& parent, std::string name, Vec3 position, ShowcaseDirector* director) {
+SceneObject& BuildCab(SceneObject& parent, std::string name, Vec3 position, std::vector<Ref<SceneObject>>* wheels) {
     SceneObject& cab = parent.AddChild(std::move(name), position);
     cab.Add<MeshRenderer>(Share(ToyModels::CabBody()), Plain());
     static const SharedMesh wheel = Share(ToyModels::Wheel());
@@ -123,9 +135,133 @@ SceneObject& BuildCab(SceneObject& parent, std::string name, Vec3 position, Show
             // The left wheels are the right ones mirrored, hub outwards.
             spinner.SetLocalScale({side, 1, 1});
             spinner.Add<MeshRenderer>(wheel, Plain());
-            if (director) director->wheels.emplace_back(spinner);
+            if (wheels) wheels->emplace_back(spinner);
         }
     return cab;
+}
+
+/// The cab's route: up the left lane, across into the right one round the first crossing, and back before the
+/// second, so the road has its bends. The cab starts over at the end.
+Path& BuildRoute(SceneObject& street) {
+    BezierPath route({{-2, 0, 0}, {-2, 0, 26}, {2, 0, 46}, {2, 0, 78}, {-2, 0, 98}, {-2, 0, 150}});
+    return street.AddChild("Route").Add<Path>(std::move(route), PathSpace::World);
+}
+
+/// The cab that the finger drives: a kinematic body moved along the route, with its box and its engine.
+CabDriver& BuildDrivenCab(SceneObject& street, Path& route) {
+    std::vector<Ref<SceneObject>> wheels;
+    SceneObject& cab = BuildCab(street, "Cab", route.FirstAnchorInWorld(), &wheels);
+    auto& body = cab.Add<Rigidbody>();
+    body.SetMass(1200);
+    body.SetKinematic(true);
+    body.SetUseGravity(false);
+    auto& box = cab.AddChild("Body box").Add<Collider>();
+    box.SetCenter({0, 0.9f, 0});
+    box.SetSize({1.9f, 1.3f, 4.1f});
+    auto& engine = cab.Add<EngineSound>();
+    engine.SetVolume(0.3f);
+    auto& driver = cab.Add<CabDriver>();
+    driver.route = route;
+    driver.wheels = std::move(wheels);
+    driver.engine = engine;
+    return driver;
+}
+
+/// Cones and a bin on the cab's way, standing on the road's solid ground, and the bits they throw in a crash.
+void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driver) {
+    auto& ground = street.AddChild("Road bed", {0, -0.5f, (StreetStart + StreetEnd) / 2}).Add<Collider>();
+    ground.SetSize({40, 1, StreetEnd - StreetStart});
+
+    auto& debris = street.AddChild("Debris").Add<ParticleSystem>();
+    debris.playOnEnable = false;
+    debris.burst = 36;
+    debris.spreadDegrees = 60;
+    debris.startColor = palette::PanelWhite;
+    debris.endColor = Color::Hex(0xff6a1f).WithAlpha(0);
+    debris.lifetime = {0.6f, 1.0f};
+    debris.speed = {4, 8};
+    debris.size = {0.3f, 0.5f};
+    debris.endSize = 0.5f;
+
+    static const SharedMesh cone = Share(ToyModels::TrafficCone());
+    static const SharedMesh bin = Share(ToyModels::Bin());
+    static const std::shared_ptr<const AudioClip> knock = StockSounds::Bump(), thud = StockSounds::Crash();
+    struct Placing {
+        float distance;
+        float side;
+        bool isBin;
+    };
+    const VertexPath& route = driver.route->Vertices();
+    for (auto [distance, side, isBin] :
+         {Placing{22, 0, false}, {62, -0.6f, false}, {62, 0.6f, false}, {88, 0.9f, true}, {128, 0, false}}) {
+        Vec3 at = route.PointAtDistance(distance) +
+                  glm::normalize(glm::cross(route.DirectionAtDistance(distance), Axis::Up)) * -side;
+        SceneObject& prop = street.AddChild(isBin ? "Bin" : "Cone", at);
+        prop.SetLocalScale(1.3f);
+        prop.Add<MeshRenderer>(isBin ? bin : cone, Plain());
+        auto& box = prop.Add<Collider>();
+        box.SetSize(isBin ? Vec3(0.6f, 1, 0.7f) : Vec3(0.5f, 0.75f, 0.5f));
+        box.SetCenter({0, box.Size().y / 2, 0});
+        auto& body = prop.Add<Rigidbody>();
+        body.SetMass(isBin ? 6 : 3);
+        body.SetUseGravity(true);
+        body.SetDrag(0.2f);
+        auto& answer = prop.Add<StreetProp>();
+        answer.burst = debris;
+        answer.sound = director.sounds;
+        answer.knock = knock;
+        answer.thud = thud;
+        director.props.emplace_back(answer);
+    }
+}
+
+/// Someone on the left pavement, walking up and down and waving at the cab as it comes by.
+void BuildWalker(SceneObject& street, SceneObject& cab) {
+    constexpr Color Skin = Color::Hex(0xe0a27c), Hair = Color::Hex(0x4a2f23), Shirt = Color::Hex(0xe84a5f),
+                    Trousers = Color::Hex(0x34508a), Shoes = Color::Hex(0x2b2d33);
+    SceneObject& walker = street.AddChild("Walker", {-RoadHalfWidth - 2.1f, 0.14f, 34});
+    // A little larger than life, so that a wave reads from the cab's camera.
+    walker.SetLocalScale(1.5f);
+    walker.Add<MeshRenderer>(Share(ToyModels::WalkerBody(Shirt, Skin, Hair)), Plain());
+    auto& animator = walker.Add<Animator>();
+    auto limb = [&](std::string name, Vec3 joint, float length, float thickness, Color color, Color end) {
+        SceneObject& part = walker.AddChild(std::move(name), joint);
+        part.Add<MeshRenderer>(Share(ToyModels::WalkerLimb(length, thickness, color, end)), Plain());
+        animator.AddLimb(part);
+        return Ref<SceneObject>(part);
+    };
+    Ref<SceneObject> leftLeg = limb("Left leg", {-0.11f, ToyModels::HipHeight, 0}, 0.74f, 0.16f, Trousers, Shoes);
+    Ref<SceneObject> rightLeg = limb("Right leg", {0.11f, ToyModels::HipHeight, 0}, 0.74f, 0.16f, Trousers, Shoes);
+    Ref<SceneObject> leftArm =
+        limb("Left arm", {-0.3f, ToyModels::ShoulderHeight - 0.06f, 0}, 0.56f, 0.12f, Shirt, Skin);
+    Ref<SceneObject> rightArm =
+        limb("Right arm", {0.3f, ToyModels::ShoulderHeight - 0.06f, 0}, 0.56f, 0.12f, Shirt, Skin);
+    animator.AddPose(LimbPoses::Swing(leftLeg, "isWalking", 28, 0.9f, 0));
+    animator.AddPose(LimbPoses::Swing(rightLeg, "isWalking", 28, 0.9f, 0.5f));
+    animator.AddPose(LimbPoses::Swing(leftArm, "isWalking", 24, 0.9f, 0.5f));
+    animator.AddPose(LimbPoses::Swing(rightArm, "isWalking", 24, 0.9f, 0));
+    animator.AddPose(LimbPoses::Wave(rightArm, "isWaving", 150, 25, 1.6f));
+    auto& stroll = walker.Add<PavementWalker>();
+    stroll.animator = animator;
+    stroll.cab = cab;
+    stroll.fromZ = 30;
+    stroll.toZ = 52;
+}
+
+/// The sounds that belong to no place, and the road's quiet loop under everything.
+void BuildSounds(ShowcaseDirector& director) {
+    auto& sounds = director.Owner().Add<AudioSource>();
+    director.sounds = sounds;
+    // Sounds are rendered once and shared by every street built.
+    static const std::shared_ptr<const AudioClip> click = StockSounds::Click(), chime = StockSounds::Chime(),
+                                                  road = StockSounds::RoadLoop();
+    director.click = click;
+    director.chime = chime;
+    auto& loop = director.Owner().AddChild("Road loop").Add<AudioSource>();
+    loop.SetClip(road);
+    loop.SetLoop(true);
+    loop.SetVolume(0.18f);
+    loop.playOnEnable = true;
 }
 
 /// A round marker with a ring, drawn once.
@@ -173,6 +309,19 @@ void BuildHud(Scene& scene, ShowcaseDirector& director, SceneObject& turntable, 
     model.model = turntable;
     model.camera = pictureCamera;
 
+    // The bills taken so far, between the two cards: a green bill and the count beside it.
+    UiImage& counterCard = AddPanel(hud, "Counter", {0.5f, 1}, {230, 130}, {0, -110}, palette::PanelWhite);
+    counterCard.shadowColor = Colors::Black.WithAlpha(0.25f);
+    counterCard.cornerRadius = 36;
+    UiImage& bill = AddPanel(counterCard.Owner(), "Bill", {0, 0.5f}, {70, 44}, {58, 0}, palette::Bill);
+    bill.cornerRadius = 8;
+    auto& count = AddElement(counterCard.Owner(), "Count", {0.5f, 0.5f}, {120, 110}, {40, 0}).Add<Label>("0");
+    count.settings.size = 72;
+    count.outlineWidth = 5;
+    count.outlineColor = palette::Outline;
+    director.counter = count;
+    director.counterCard = counterCard.Owner();
+
     // The thick button: a darker lower edge, and a face above it that sinks while it is pressed.
     SceneObject& button = AddElement(hud, "Mirror", {0.5f, 0}, {560, 180}, {0, 190}).Add<UiImage>().Owner();
     button.Get<UiImage>()->color = palette::ButtonGreen.Darker(0.3f);
@@ -206,7 +355,11 @@ void Build(Scene& scene, Options options) {
 
     SceneObject& directorObject = scene.Add("Director");
     auto& director = directorObject.Add<ShowcaseDirector>();
-    director.cab = BuildCab(world, "Cab", {-RoadHalfWidth / 2, 0, 0}, &director);
+    BuildSounds(director);
+    CabDriver& driver = BuildDrivenCab(world, BuildRoute(world));
+    director.driver = driver;
+    BuildProps(world, director, driver);
+    BuildWalker(world, driver.Owner());
 
     SceneObject& eye = scene.Add("Main Camera");
     eye.SetTag("MainCamera");
@@ -217,8 +370,8 @@ void Build(Scene& scene, Options options) {
     camera.layerMask = AllLayers & ~MaskOf(PictureLayer);
     camera.mirrored = options.mirrored;
     director.camera = camera;
-    eye.SetPosition(director.cab->Position() + director.cameraOffset);
-    eye.LookAt(director.cab->Position() + Vec3(0, 0, director.lookAhead));
+    eye.SetPosition(driver.Owner().Position() + director.cameraOffset);
+    eye.LookAt(driver.Owner().Position() + Vec3(0, 0, director.lookAhead));
 
     // The guide line runs on the road ahead of the cab, fading out.
     auto& guide = world.AddChild("Guide").Add<LineRenderer>();

@@ -120,4 +120,63 @@ Mesh Bench() {
     });
 }
 
+Mesh TrafficCone() {
+    constexpr Color Orange = Color::Hex(0xff6a1f);
+    Mesh base = MeshKit::Box({0.62f, 0.06f, 0.62f}, Orange.Darker(0.2f), 0.02f);
+    Mesh cone = MeshKit::Cone(0.26f, 0.7f, Orange, 10);
+    Mesh band = MeshKit::Cylinder(0.185f, 0.1f, palette::PanelWhite, 10);
+    Mesh lowBand = MeshKit::Cylinder(0.225f, 0.08f, palette::PanelWhite, 10);
+    float coneBottom = MeshKit::BoundsOf(cone).min.y;
+    float bandBottom = MeshKit::BoundsOf(band).min.y;
+    return MeshKit::Merge({
+        {base, Pose({0, 0.03f, 0})},
+        {cone, Pose({0, 0.05f - coneBottom, 0})},
+        {band, Pose({0, 0.4f - bandBottom, 0})},
+        {lowBand, Pose({0, 0.22f - bandBottom, 0})},
+    });
+}
+
+Mesh Bin() {
+    constexpr Color Green = Color::Hex(0x2f8f5b);
+    Mesh body = MeshKit::Box({0.6f, 0.9f, 0.7f}, Green, 0.06f);
+    Mesh lid = MeshKit::Box({0.66f, 0.08f, 0.76f}, Green.Darker(0.25f), 0.03f);
+    Mesh wheel = MeshKit::Box({0.08f, 0.16f, 0.16f}, palette::Rubber, 0.03f);
+    return MeshKit::Merge({
+        {body, Pose({0, 0.5f, 0})},
+        {lid, Pose({0, 0.98f, 0})},
+        {wheel, Pose({-0.25f, 0.08f, 0.3f})},
+        {wheel, Pose({0.25f, 0.08f, 0.3f})},
+    });
+}
+
+Mesh WalkerBody(Color shirt, Color skin, Color hair) {
+    Mesh torso = MeshKit::Box({0.46f, 0.56f, 0.28f}, shirt, 0.08f);
+    Mesh hips = MeshKit::Box({0.4f, 0.14f, 0.26f}, shirt.Darker(0.35f), 0.04f);
+    Mesh neck = MeshKit::Cylinder(0.06f, 0.08f, skin, 6);
+    Mesh head = MeshKit::Sphere(0.17f, skin, 6);
+    Mesh crown = MeshKit::Sphere(0.18f, hair, 6);
+    Mesh fringe = MeshKit::Box({0.3f, 0.08f, 0.12f}, hair, 0.03f);
+    Mesh eye = MeshKit::Box({0.04f, 0.05f, 0.02f}, palette::Checker);
+    return MeshKit::Merge({
+        {torso, Pose({0, ShoulderHeight - 0.26f, 0})},
+        {hips, Pose({0, HipHeight + 0.04f, 0})},
+        {neck, Pose({0, ShoulderHeight + 0.02f, 0})},
+        {head, Pose({0, ShoulderHeight + 0.24f, 0})},
+        // The hair caps the back and top of the head, sitting a little back so the face shows.
+        {crown, Pose({0, ShoulderHeight + 0.3f, -0.03f}, {0, 0, 0}, {1, 0.7f, 1})},
+        {fringe, Pose({0, ShoulderHeight + 0.36f, 0.12f})},
+        {eye, Pose({-0.06f, ShoulderHeight + 0.25f, 0.165f})},
+        {eye, Pose({0.06f, ShoulderHeight + 0.25f, 0.165f})},
+    });
+}
+
+Mesh WalkerLimb(float length, float thickness, Color color, Color end) {
+    Mesh limb = MeshKit::Box({thickness, length, thickness * 1.1f}, color, thickness * 0.3f);
+    Mesh tip = MeshKit::Box({thickness * 1.05f, thickness * 0.9f, thickness * 1.3f}, end, thickness * 0.3f);
+    return MeshKit::Merge({
+        {limb, Pose({0, -length / 2, 0})},
+        {tip, Pose({0, -length, thickness * 0.1f})},
+    });
+}
+
 }  // namespace ToyModels
