@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/core/date_time.h"
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "engine/json/json_serializer.h"
 #include "engine/reflect/shape.h"
 #include "engine/reflect/type.h"
+#include "engine/reflect/value_text.h"
 #include "services/online-tables/parse_field.h"
 #include "services/online-tables/table_record_converter.h"
 
@@ -67,6 +69,19 @@ void PlainValue(void* value, const ValueShape& shape, const std::string& text) {
             return;
         }
         case ValueKind::Text: shape.setText(value, text); return;
+        // Dates and spans in their ISO and constant forms; numbers inside them are not affected by the comma.
+        case ValueKind::DateTime:
+            if (text.empty())
+                *static_cast<DateTime*>(value) = DateTime::MinValue();
+            else
+                ValueText::Set(value, shape, text);
+            return;
+        case ValueKind::TimeSpan:
+            if (text.empty())
+                *static_cast<TimeSpan*>(value) = TimeSpan();
+            else
+                ValueText::Set(value, shape, text);
+            return;
         case ValueKind::Optional:
             if (text.empty())
                 shape.reset(value);
