@@ -15,10 +15,6 @@ void ConfigConverter::Annotate(ShapeNotes& notes) {
     notes.Member("Id").Add(ParseField("Id"));
 }
 
-bool ConfigConverter::CanConvert(const Type& objectType) const {
-    return objectType.IsA(TypeOf<Velmora::Configs::Config>());
-}
-
 void ConfigConverter::Setup(const std::vector<std::string>& payload) {
     _args = {};
     if (payload.size() > 0) _args.IdPrefix = payload[0];
@@ -30,7 +26,7 @@ void ConfigConverter::Setup(const std::vector<std::string>& payload) {
     }
 }
 
-Object* ConfigConverter::Convert() {
+Velmora::Configs::Config* ConfigConverter::ConvertGeneric() {
     const std::string id = _args.IdPrefix + Id + _args.IdPostfix;
     Velmora::Configs::Config* config = _configProvider ? _configProvider->TryGet(id) : nullptr;
     if (!config) {
