@@ -1,6 +1,7 @@
 #include "services/configs/register_config_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "engine/render/sprite.h"
 #include "services/assets/asset_manager.h"
 #include "services/audio/audio_config.h"
 #include "services/audio/audio_manager.h"
@@ -9,6 +10,8 @@
 #include "services/configs/config_json_converter.h"
 #include "services/configs/config_provider.h"
 #include "services/configs/initialize_configs_task.h"
+#include "services/configs/sprite_dictionary.h"
+#include "services/configs/sprite_json_converter.h"
 #include "services/configs/type_json_converter.h"
 #include "services/configs/type_mappings.h"
 #include "services/online-tables/online_config_manager.h"
@@ -38,6 +41,9 @@ void Services::RegisterConfigTypes() {
     TypeRegistry::Add<ConfigJsonConverter>();
     TypeRegistry::Add<RuntimeConfigJsonConverter>();
     TypeRegistry::Add<TypeJsonConverter>();
+    TypeRegistry::Add<Sprite>();
+    TypeRegistry::Add<SpriteDictionary>();
+    TypeRegistry::Add<SpriteJsonConverter>();
     TypeRegistry::Add<InitializeConfigsTask>();
     TypeRegistry::Add<AssetManager>();
 
