@@ -1,6 +1,6 @@
 #include "services/online-tables/base_csv_data.h"
 
-#include "services/online-tables/parse_field.h"
+#include "common/tables/parse_field.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;

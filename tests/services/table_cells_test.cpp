@@ -1,9 +1,9 @@
+#include "common/tables/parse_field.h"
 #include "engine/core/date_time.h"
 #include "engine/core/exceptions.h"
 #include "engine/json/json_options.h"
 #include "engine/reflect/shape_of.h"
 #include "services/online-tables/csv_reader.h"
-#include "services/online-tables/parse_field.h"
 #include "services/online-tables/table.h"
 #include "support/engine_test.h"
 

@@ -1,12 +1,12 @@
 #include "services/online-tables/table.h"
 
+#include "common/tables/parse_field.h"
 #include "engine/json/json_options.h"
 #include "engine/reflect/type_registry.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_provider.h"
 #include "services/configs/register_config_types.h"
 #include "services/online-tables/csv_reader.h"
-#include "services/online-tables/parse_field.h"
 #include "services/online-tables/table_experiment.h"
 #include "services/online-tables/table_record_converter.h"
 #include "support/engine_test.h"

@@ -9,6 +9,11 @@ void ConditionDataConverter::Annotate(ShapeNotes& notes) {
     notes.Member("ConditionType").Add(ParseField("ConditionType"));
 }
 
+Object* ConditionDataConverter::Convert() {
+    _made = ConvertGeneric();
+    return dynamic_cast<Object*>(_made.get());
+}
+
 std::shared_ptr<IConditionData> ConditionDataConverter::ConvertGeneric() {
     if (ConditionType.empty()) return nullptr;
     const Type* type = AssemblyHelper::GetTypeFromAllAssemblies(ConditionType, false);

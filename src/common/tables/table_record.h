@@ -2,19 +2,19 @@
 
 #include <vector>
 
-/// How the table binding splits one record among the objects it fills; declared with the binding.
+#include "engine/reflect/describe.h"
+
+/// How the table binding splits one record among the objects it fills; declared with the binding's notes.
 struct SubConfigDelimiter;
 
-/// A record that the balance tables fill column by column. Both steps have nothing to do unless a class says so.
-class ITableRecord {
-public:
+/// Something a balance-table row is written into. After its own columns it may finish itself, and may hand over more
+/// objects to fill from the same row: each from its own part of the row when it names a delimiter column.
+struct ITableRecord {
     virtual ~ITableRecord() = default;
-
-    /// After the record's own members have been bound.
     virtual void CompleteLoad() {}
-    /// Further objects that the binding fills from the same record; with a delimiter, each from its own part of it.
     virtual std::vector<ITableRecord*> GetAdditionalObjectsToParse(const SubConfigDelimiter*& delimiter) {
         delimiter = nullptr;
         return {};
     }
 };
+BOOST_DESCRIBE_STRUCT(ITableRecord, (), ())

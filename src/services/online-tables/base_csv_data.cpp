@@ -4,10 +4,10 @@
 
 #include <exception>
 
+#include "common/tables/parse_field.h"
 #include "engine/core/log.h"
 #include "engine/reflect/shape.h"
 #include "engine/reflect/value_text.h"
-#include "services/online-tables/parse_field.h"
 
 void BaseCsvData::Read(void* self, const Shape& shape, const TableColumns& record) {
     for (const MemberShape& member : shape.members) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "common/tables/parse_field.h"
+#include "common/tables/table_record.h"
 #include "services/configs/config.h"
-#include "services/online-tables/parse_field.h"
 #include "services/online-tables/sheet_config.h"
-#include "services/online-tables/table_record.h"
 
 /// A config whose balance values can come from a row of an online sheet: the row whose "ID" is `OnlineConfigId` in the
 /// sheet `OnlineConfigSheet`. Without a sheet it keeps its authored values.

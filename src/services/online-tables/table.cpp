@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/tables/parse_field.h"
 #include "engine/core/date_time.h"
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
@@ -11,7 +12,6 @@
 #include "engine/reflect/shape.h"
 #include "engine/reflect/type.h"
 #include "engine/reflect/value_text.h"
-#include "services/online-tables/parse_field.h"
 #include "services/online-tables/table_record_converter.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "services/online-tables/table_record_converter.h"
 
+#include "common/tables/parse_field.h"
 #include "engine/core/exceptions.h"
 #include "engine/inject/injector.h"
 #include "engine/reflect/type.h"
 #include "engine/reflect/type_registry.h"
 #include "services/configs/config_provider.h"
-#include "services/online-tables/parse_field.h"
 
 void ConfigConverter::Inject(Injector& inject) {
     inject(_configProvider);
