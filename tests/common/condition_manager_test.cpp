@@ -171,6 +171,8 @@ TEST_F(ConditionManagerTest, TheTableConverterChecksTheNamedClassBeforeMakingIt)
 
     converter.ConditionType = TypeOf<ManualConditionData>().Name();
     EXPECT_NE(std::dynamic_pointer_cast<ManualConditionData>(converter.ConvertGeneric()), nullptr);
+    EXPECT_NE(dynamic_cast<ManualConditionData*>(converter.Convert()), nullptr) << "what the table links stays alive";
+    EXPECT_NO_THROW(ParseField("Condition", &TypeOf<ConditionDataConverter>())) << "the tables take it as a converter";
     EXPECT_TRUE(converter.CanConvert(TypeOf<IConditionData>()));
 
     TypeRegistry::Add<Counted>();
