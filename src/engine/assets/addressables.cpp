@@ -14,6 +14,7 @@ struct AssetHandle::State {
     AssetLocation location;
     TaskCompletionSource<std::shared_ptr<const Asset>> completion;
     std::shared_ptr<const Asset> asset;
+    Template prefab;
     bool released = false;
 
     void GiveBack() {
@@ -33,6 +34,11 @@ bool AssetHandle::Succeeded() const {
 std::shared_ptr<const Asset> AssetHandle::Result() const {
     if (!_state) throw InvalidOperationException("The asset handle is empty.");
     return _state->completion.GetTask().Result();
+}
+
+Template AssetHandle::TemplateResult() const {
+    Result();
+    return _state->prefab;
 }
 
 Task<std::shared_ptr<const Asset>> AssetHandle::Completion() const {
@@ -57,7 +63,13 @@ void Addressables::BeginFrame() {
     for (auto& action : queued) Log::Guarded(action);
 }
 
+void Addressables::RegisterTemplate(std::string address, Template source) {
+    if (!source) throw ArgumentException("no template to register under '" + address + "'");
+    _templates[std::move(address)] = std::move(source);
+}
+
 std::vector<AssetLocation> Addressables::FindLocations(const std::string& address) {
+    if (_templates.contains(address)) return {{address, address, true}};
     auto& resources = Resources::Current();
     if (!_catalogRead) {
         _catalogRead = true;
@@ -95,8 +107,16 @@ AssetHandle Addressables::Load(AssetLocation location) {
     auto state = std::make_shared<AssetHandle::State>();
     state->location = std::move(location);
     _loads++;
-    _queued.push_back([state] {
+    _queued.push_back([this, state] {
         try {
+            if (state->location.isTemplate) {
+                auto found = _templates.find(state->location.address);
+                if (found == _templates.end())
+                    throw AssetException(fmt::format("No template has the address '{}'.", state->location.address));
+                state->prefab = found->second;
+                state->completion.TrySetResult(nullptr);
+                return;
+            }
             auto asset = Resources::Current().Load(state->location.path);
             state->asset = asset;
             // Released before it finished: the use goes back at once.

@@ -8,6 +8,7 @@
 
 #include "engine/async/task.h"
 #include "engine/engine.h"
+#include "engine/scene/template.h"
 
 class Asset;
 
@@ -15,6 +16,8 @@ class Asset;
 struct AssetLocation {
     std::string address;
     std::string path;
+    /// The address names a template registered in code, not a file.
+    bool isTemplate = false;
 
     friend bool operator==(const AssetLocation&, const AssetLocation&) = default;
 };
@@ -31,6 +34,9 @@ public:
     bool Succeeded() const;
     /// Throws the load's failure, or an `InvalidOperationException` while it is under way.
     std::shared_ptr<const Asset> Result() const;
+    /// The loaded template, for a load of a registered template (whose `Result` is null); none otherwise. Throws like
+    /// `Result` while the load is under way or when it failed.
+    Template TemplateResult() const;
     /// Completes with the asset; fails as the load did.
     Task<std::shared_ptr<const Asset>> Completion() const;
     const AssetLocation& Location() const;
@@ -57,6 +63,11 @@ class Addressables final : public EngineModule {
 public:
     static Addressables& Current() { return Engine::Module<Addressables>(); }
 
+    /// Makes a template that content builds in code loadable under an address, ahead of the catalogue and the files.
+    /// Its load completes with no document; `AssetHandle::TemplateResult` gives the template. Replaces a template
+    /// registered under the same address for later loads.
+    void RegisterTemplate(std::string address, Template source);
+
     /// Empty when no asset has the address.
     Task<std::vector<AssetLocation>> Locate(std::string address);
     AssetHandle Load(AssetLocation location);
@@ -81,6 +92,7 @@ private:
 
     std::vector<std::function<void()>> _queued;
     std::map<std::string, Group, std::less<>> _groups;
+    std::map<std::string, Template, std::less<>> _templates;
     std::shared_ptr<const Asset> _catalog;
     bool _catalogRead = false;
     int _loads = 0;

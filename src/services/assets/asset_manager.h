@@ -14,6 +14,8 @@
 #include "engine/core/object.h"
 #include "engine/json/json_serializer.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "services/assets/asset_reference.h"
 
 /// Loads assets by address or reference into named groups, so that an owner gives back all of its assets at once.
@@ -21,7 +23,10 @@
 /// releasing one leaves the other's copy alive.
 ///
 /// An asset is a JSON document read into a registered class: through the class's own `FromAsset(const Asset&)` when it
-/// has one, else by the serializer. Errors reach the caller.
+/// has one, else by the serializer. Asked for as a component class, an asset is a template registered in code
+/// (`Addressables::RegisterTemplate`), and the answer is that component on the template's specimen, or null when the
+/// specimen has none; the load is the template's, so every component of it shares one load in a group. The specimen
+/// belongs to the template: read it, do not change it. Errors reach the caller.
 class IAssetManager {
 public:
     virtual ~IAssetManager() = default;
@@ -47,7 +52,7 @@ public:
     /// `InvalidOperationException` while every load of it is under way, null when its load failed.
     template <class T>
     std::shared_ptr<T> GetAsset(std::string_view id) {
-        return std::dynamic_pointer_cast<T>(GetObject(id));
+        return std::dynamic_pointer_cast<T>(GetObject(id, &Read<T>));
     }
     template <class T>
     std::shared_ptr<T> GetAsset(const AssetReference& reference) {
@@ -60,17 +65,36 @@ public:
     virtual void SetCurrentGroup(std::string group) = 0;
 
 protected:
-    using Reader = std::shared_ptr<Object> (*)(const Asset&);
+    using Reader = std::shared_ptr<Object> (*)(const AssetHandle&);
 
     virtual Task<std::shared_ptr<Object>> LoadObject(std::string group, std::string id, std::string key,
                                                      Reader reader) = 0;
-    virtual std::shared_ptr<Object> GetObject(std::string_view id) = 0;
+    virtual std::shared_ptr<Object> GetObject(std::string_view id, Reader reader) = 0;
     /// Throws `ArgumentException` when no current group was set.
     virtual std::string CurrentGroup() const = 0;
 
 private:
     template <class T>
-    static std::shared_ptr<Object> Read(const Asset& asset) {
+    static std::shared_ptr<Object> Read(const AssetHandle& handle) {
+        if constexpr (std::derived_from<T, Component>) {
+            Template source = handle.TemplateResult();
+            if (!source)
+                throw InvalidCastException("the asset '" + handle.Location().address + "' is no template of a " +
+                                           TypeOf<T>().Name());
+            // The template owns its specimen: the answer keeps the template alive and points into it.
+            auto keeper = std::make_shared<Template>(std::move(source));
+            T* component = keeper->Inspect().template Get<T>().Get();
+            if (!component) return nullptr;
+            return std::shared_ptr<Object>(std::shared_ptr<Template>(keeper), static_cast<Object*>(component));
+        } else {
+            std::shared_ptr<const Asset> found = handle.Result();
+            if (!found) throw InvalidCastException("the asset '" + handle.Location().address + "' is a template");
+            return ReadDocument<T>(*found);
+        }
+    }
+
+    template <class T>
+    static std::shared_ptr<Object> ReadDocument(const Asset& asset) {
         if constexpr (requires { T::FromAsset(asset); }) {
             return T::FromAsset(asset);
         } else {
@@ -102,22 +126,22 @@ public:
 protected:
     Task<std::shared_ptr<Object>> LoadObject(std::string group, std::string id, std::string key,
                                              Reader reader) override;
-    std::shared_ptr<Object> GetObject(std::string_view id) override;
+    std::shared_ptr<Object> GetObject(std::string_view id, Reader reader) override;
     std::string CurrentGroup() const override;
 
 private:
-    /// One load of one asset in one group, and the object read from it once it has arrived.
+    /// One load of one asset in one group, and what each reader made of it once it arrived: every request of one
+    /// class gets the same object.
     struct Loaded {
         AssetHandle handle;
-        Reader reader = nullptr;
-        std::shared_ptr<Object> object;
+        std::map<Reader, std::shared_ptr<Object>> objects;
 
-        std::shared_ptr<::Object> Get();
+        std::shared_ptr<::Object> Get(Reader reader);
     };
     using Group = std::map<std::string, std::shared_ptr<Loaded>, std::less<>>;
 
     Group& GetGroup(const std::string& group);
-    static Task<std::shared_ptr<Object>> Await(std::shared_ptr<Loaded> loaded);
+    static Task<std::shared_ptr<Object>> Await(std::shared_ptr<Loaded> loaded, Reader reader);
 
     std::map<std::string, Group, std::less<>> _groups;
     std::map<std::string, std::vector<std::shared_ptr<Loaded>>, std::less<>> _handles;
