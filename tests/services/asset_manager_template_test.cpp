@@ -38,6 +38,11 @@ TEST_F(AssetManagerTemplateTest, ComponentsAreAnsweredFromTheTemplatesSpecimenAn
     // A class the specimen has no component of is none, from the same load.
     EXPECT_EQ(Await(assets.LoadAsset<Horn>("A", "Cars/Taxi")), nullptr);
     EXPECT_EQ(assets.GetAsset<Meter>("Cars/Taxi"), meter);
+    // The template itself comes from the same load too, and its specimen is the one the component lives on.
+    auto taxi = Await(assets.LoadAsset<TemplateAsset>("A", "Cars/Taxi"));
+    ASSERT_NE(taxi, nullptr);
+    EXPECT_EQ(taxi->Source.Name(), "Taxi");
+    EXPECT_EQ(taxi->Source.Inspect().Get<Meter>().Get(), meter.get());
     EXPECT_EQ(addressables.LoadCount(), 1);
 
     // Another group loads it again; releasing both forgets it.
@@ -53,6 +58,7 @@ TEST_F(AssetManagerTemplateTest, ComponentsAreAnsweredFromTheTemplatesSpecimenAn
 TEST_F(AssetManagerTemplateTest, TemplatesAndDocumentsAreNotMistakenForEachOther) {
     EXPECT_THROW(Await(assets.LoadAsset<Meter>("A", "sheets/balance")), InvalidCastException);
     EXPECT_THROW(Await(assets.LoadAsset<Object>("A", "Cars/Taxi")), InvalidCastException);
+    EXPECT_THROW(Await(assets.LoadAsset<TemplateAsset>("A", "sheets/balance")), InvalidCastException);
     try {
         Await(assets.LoadAsset<Meter>("A", "Cars/Bus"));
         ADD_FAILURE() << "an unknown address loaded";

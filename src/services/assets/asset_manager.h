@@ -18,6 +18,14 @@
 #include "engine/scene/scene_object.h"
 #include "services/assets/asset_reference.h"
 
+/// A template registered in code, as loaded by `IAssetManager`: ask for it as a `TemplateAsset` to spawn from it.
+class TemplateAsset final : public Object {
+public:
+    explicit TemplateAsset(Template source) : Source(std::move(source)) {}
+
+    const Template Source;
+};
+
 /// Loads assets by address or reference into named groups, so that an owner gives back all of its assets at once.
 /// Within a group an asset is loaded once and every request gets the same object; two groups load it twice, and
 /// releasing one leaves the other's copy alive.
@@ -76,7 +84,11 @@ protected:
 private:
     template <class T>
     static std::shared_ptr<Object> Read(const AssetHandle& handle) {
-        if constexpr (std::derived_from<T, Component>) {
+        if constexpr (std::same_as<T, TemplateAsset>) {
+            Template source = handle.TemplateResult();
+            if (!source) throw InvalidCastException("the asset '" + handle.Location().address + "' is no template");
+            return std::make_shared<TemplateAsset>(std::move(source));
+        } else if constexpr (std::derived_from<T, Component>) {
             Template source = handle.TemplateResult();
             if (!source)
                 throw InvalidCastException("the asset '" + handle.Location().address + "' is no template of a " +
