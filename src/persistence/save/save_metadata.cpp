@@ -8,7 +8,7 @@ namespace Velmora::SaveProgress {
 
 namespace {
 
-/// 1 when `a` decides for this side, -1 for the other, 0 when it decides nothing.
+/// 1 when this side is the newer by the value, -1 when the other is, 0 when the value decides nothing.
 template <class T>
 int Compare(bool hasThis, const T& thisValue, bool hasOther, const T& otherValue) {
     if (hasThis && hasOther) return thisValue > otherValue ? 1 : thisValue < otherValue ? -1 : 0;
