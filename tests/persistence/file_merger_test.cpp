@@ -14,7 +14,6 @@
 #include "engine/reflect/type_registry.h"
 #include "persistence/save/field_merger.h"
 #include "persistence/save/merge_attribute.h"
-#include "persistence/save/save_metadata.h"
 #include "support/log_capture.h"
 
 using Velmora::Factory::ObjectCreator;
@@ -22,7 +21,6 @@ using Velmora::SaveProgress::FileMerger;
 using Velmora::SaveProgress::IFieldMerger;
 using Velmora::SaveProgress::MergeAttribute;
 using Velmora::SaveProgress::MergeStrategy;
-using Velmora::SaveProgress::SaveMetadata;
 
 namespace MergeTest {
 

@@ -340,7 +340,7 @@ private:
                 continue;
             }
             JsonValue mine = *found;
-            Result merged = ByDeclaredType(&mine, &token, value, context + "[" + name + "]");
+            Result merged = ByDeclaredType(&mine, &token, value, fmt::format("{}[{}]", context, name));
             if (merged)
                 *found = std::move(*merged);
             else
@@ -375,7 +375,7 @@ private:
                                                   "'. Added only if not already present.");
             } else if (auto found = index.find(*itemKey); found != index.end()) {
                 JsonValue mine = result[found->second];
-                result[found->second] = Element(mine, item, element, context + "[" + *itemKey + "]");
+                result[found->second] = Element(mine, item, element, fmt::format("{}[{}]", context, *itemKey));
             } else {
                 result.push_back(item);
                 index.emplace(*itemKey, result.size() - 1);
@@ -405,7 +405,8 @@ private:
         Token name = Find(&element, "$type");
         if (!name || !name->is_string()) return nullptr;
         const Type* type = JsonSerializer::FindType(name->get_ref<const std::string&>());
-        return type && type->IsA(declared) ? type : nullptr;
+        // Elements declared as any object may be of any class.
+        return type && (declared == TypeOf<Object>() || type->IsA(declared)) ? type : nullptr;
     }
 
     Result ByDeclaredType(Token future, Token backup, const ValueShape& declared, const std::string& context) const {
