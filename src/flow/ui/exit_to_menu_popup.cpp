@@ -1,0 +1,56 @@
+#include "flow/ui/exit_to_menu_popup.h"
+
+#include "common/events/observable_extensions.h"
+#include "engine/core/frame_time.h"
+#include "engine/inject/injector.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "flow/ui/back_button_manager.h"
+#include "flow/ui/game_relauncher.h"
+#include "flow/ui/sound_switch.h"
+
+namespace GameUI {
+
+using namespace Velmora::DisposableActions;
+
+void ExitToMenuPopup::Inject(Injector& inject) {
+    inject(_backButtonManager);
+    inject.Optional(_soundSwitch);
+    inject.Optional(_gameRelauncher);
+}
+
+void ExitToMenuPopup::OnCreate() {
+    if (_exitButton) AddTo(AddListener(*_exitButton, [this] { ExitToMenu(); }), _buttons);
+    if (_continueButton) AddTo(AddListener(*_continueButton, [this] { Hide(); }), _buttons);
+}
+
+void ExitToMenuPopup::OnDestroy() {
+    _backButtonDisposable.Dispose();
+    _buttons.Dispose();
+}
+
+bool ExitToMenuPopup::IsShown() const {
+    return popup && popup->ActiveSelf();
+}
+
+void ExitToMenuPopup::Show() {
+    if (popup) popup->SetActive(true);
+    FrameTime::SetScale(0);
+    // A second press while it shows goes to the popup's own listener, so it never registers twice.
+    _backButtonDisposable.Dispose();
+    AddTo(AddListener(*_backButtonManager, [this] { Hide(); }), _backButtonDisposable);
+}
+
+void ExitToMenuPopup::Hide() {
+    _backButtonDisposable.Dispose();
+    FrameTime::SetScale(1);
+    if (popup) popup->SetActive(false);
+}
+
+void ExitToMenuPopup::ExitToMenu() {
+    Hide();
+    if (_soundSwitch) _soundSwitch->StopPlayingLoop();
+    if (_gameRelauncher) _gameRelauncher->LaunchGame(true);
+}
+
+}  // namespace GameUI

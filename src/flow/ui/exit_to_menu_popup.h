@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/events/composite_disposable.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class Button;
+class SceneObject;
+
+namespace Game::BackButton {
+class IBackButtonManager;
+}
+namespace Game::UI {
+class IGameRelauncher;
+class ISoundSwitch;
+}  // namespace Game::UI
+
+namespace GameUI {
+
+/// What the back key opens during a running level: the game stands still until the player goes on or leaves to the
+/// menu.
+class ExitToMenuPopup final : public Component {
+public:
+    Ref<SceneObject> popup;
+    Ref<Button> _exitButton;
+    Ref<Button> _continueButton;
+
+    void Inject(Injector& inject) override;
+
+    /// Freezes the game and takes the back key, which closes the popup again.
+    void Show();
+    void Hide();
+    /// Hides, stops the looping sound and reloads the game scene.
+    void ExitToMenu();
+
+    bool IsShown() const;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    Game::BackButton::IBackButtonManager* _backButtonManager = nullptr;
+    Game::UI::ISoundSwitch* _soundSwitch = nullptr;
+    Game::UI::IGameRelauncher* _gameRelauncher = nullptr;
+    Velmora::DisposableActions::CompositeDisposable _backButtonDisposable;
+    Velmora::DisposableActions::CompositeDisposable _buttons;
+};
+
+}  // namespace GameUI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <variant>
+
+namespace Game::Settings {
+
+enum class SettingsParameterType { None = 0, VibrationEnabled = 1, MusicVolume = 2, SfxVolume = 3 };
+
+/// A setting's value as the settings hand it out: a bool for vibration, a 32-bit float for the volumes, nothing for
+/// a type that is no setting. A double is accepted too, as older records carry them.
+using SettingValue = std::variant<std::monostate, bool, float, double>;
+
+/// The player's three settings: vibration, music volume and effects volume (both 0 to 1). Absent values read as the
+/// defaults; every change marks the record dirty, also one that changes nothing.
+class ISettingsManager {
+public:
+    virtual ~ISettingsManager() = default;
+
+    virtual bool VibrationEnabled() = 0;
+    virtual void SetVibrationEnabled(bool enabled) = 0;
+    virtual float MusicVolume() = 0;
+    virtual void SetMusicVolume(float volume) = 0;
+    virtual float SfxVolume() = 0;
+    virtual void SetSfxVolume(float volume) = 0;
+    /// With the defaults applied; nothing for `None` and any other value of the type.
+    virtual SettingValue GetParameterValue(SettingsParameterType type) = 0;
+};
+
+}  // namespace Game::Settings
