@@ -11,13 +11,13 @@ namespace Game::UI::Components {
 using namespace Velmora::DisposableActions;
 
 void PrivacyButtonControl::Inject(Injector& inject) {
-    inject(_privacyOptions);
+    inject.Optional(_privacyOptions);
     inject.Optional(_analytics);
 }
 
 void PrivacyButtonControl::OnCreate() {
     // Heard while hidden too, so that the button comes back when the ad-free mode ends.
-    AddTo(AddListener(_privacyOptions->AdFreeChanged(), [this] { Refresh(); }), _disposables);
+    if (_privacyOptions) AddTo(AddListener(_privacyOptions->AdFreeChanged(), [this] { Refresh(); }), _disposables);
 }
 
 void PrivacyButtonControl::OnEnable() {
@@ -29,16 +29,18 @@ void PrivacyButtonControl::OnDestroy() {
 }
 
 void PrivacyButtonControl::Refresh() {
-    const bool shown = !isCMPButton || (!_privacyOptions->IsAdFree() && _privacyOptions->NeedShowCmpButton());
+    // Without a consent manager there are no privacy options to offer.
+    const bool shown =
+        !isCMPButton || (_privacyOptions && !_privacyOptions->IsAdFree() && _privacyOptions->NeedShowCmpButton());
     Owner().SetActive(shown);
 }
 
 void PrivacyButtonControl::OnClick() {
     if (isCMPButton) {
-        _privacyOptions->ShowCmpFromSettings();
+        if (_privacyOptions) _privacyOptions->ShowCmpFromSettings();
         if (_analytics) _analytics->Settings("privacy_button_clicked");
     } else {
-        _privacyOptions->ShowGdprWindowFromSettings();
+        if (_privacyOptions) _privacyOptions->ShowGdprWindowFromSettings();
         if (_analytics) _analytics->Settings("gdpr_button_clicked");
     }
 }

@@ -1,0 +1,247 @@
+// Builds each popup, opens it and checks what a player would notice: every button a full touch target, every text
+// inside its box and none mirrored. With a GL device it also draws the settings and exit popups over the test street.
+#include "../../render_test_window.h"
+#include "content/screens/ui/exit_popup.h"
+#include "content/screens/ui/info_popup_screen.h"
+#include "content/screens/ui/settings_popup.h"
+#include "content/screens/ui/toast_popup.h"
+#include "content/showcase/showcase.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "flow/ui/back_button_manager.h"
+#include "flow/ui/exit_to_menu_popup.h"
+#include "flow/ui/flow_ui_fakes.h"
+#include "flow/ui/info_popup.h"
+#include "flow/ui/register_flow_ui_types.h"
+#include "flow/ui/settings_manager.h"
+#include "flow/ui/settings_panel_control.h"
+#include "flow/ui/system_message_config.h"
+#include "flow/ui/system_message_popup.h"
+#include "support/engine_test.h"
+#include "support/memory_progress_manager.h"
+
+namespace {
+
+class ScreensTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Game::FlowUi::RegisterTypes();
+        Screen::Resize(540, 960);
+        settings.SetProgressManager(&saves);
+        for (Object* service : std::initializer_list<Object*>{&settings, &analytics, &haptics, &sound, &relauncher})
+            Engine::Services().BindExisting(*service);
+        backKey = &Scenes::NewObject("BackButtonManager").Add<Game::BackButton::BackButtonManager>();
+        Engine::Services().BindExisting(*backKey);
+        hud = &Scenes::NewObject("HUD");
+        hud->Add<RectTransform>();
+        hud->Add<Canvas>();
+    }
+
+    /// Every button under `root` that a player can see, and its size in canvas units.
+    static std::vector<std::pair<std::string, Vec2>> Buttons(SceneObject& root) {
+        std::vector<std::pair<std::string, Vec2>> found;
+        for (const Ref<Button>& button : root.GetAllInChildren<Button>())
+            if (button->Owner().ActiveInHierarchy())
+                found.emplace_back(button->Owner().Name(), button->Owner().Get<RectTransform>()->Size());
+        return found;
+    }
+
+    /// What a player would notice on the screen under `root`.
+    void ExpectPlayable(SceneObject& root, int expectedButtons) {
+        UiSystem::Current().Layout();
+        const auto buttons = Buttons(root);
+        EXPECT_EQ(int(buttons.size()), expectedButtons) << root.Name();
+        for (const auto& [name, size] : buttons) {
+            EXPECT_GE(size.x, 130) << name;
+            EXPECT_GE(size.y, 130) << name;
+        }
+        for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
+            if (!label->Owner().ActiveInHierarchy()) continue;
+            const Vec2 box = label->Owner().Get<RectTransform>()->Size();
+            const TextLayout& layout = label->LayoutFor(box);
+            EXPECT_FALSE(layout.overflows) << "'" << label->Text() << "' in " << label->Owner().Name();
+            EXPECT_LE(layout.extent.x, box.x) << label->Text();
+            EXPECT_LE(layout.extent.y, box.y) << label->Text();
+            EXPECT_GE(layout.size, label->settings.size * 0.6f) << label->Text();
+            // Right-driving cities mirror the world, never the screens.
+            const Mat4 world = label->Owner().WorldMatrix();
+            EXPECT_GT(world[0][0], 0) << label->Text();
+        }
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const VisibleText& text : UiSystem::Current().VisibleTexts()) texts.push_back(text.text);
+        return texts;
+    }
+
+    void Tap(std::string_view name) {
+        UiSystem::Current().Layout();
+        Ref<SceneObject> target = UiSystem::Current().FindVisible(name);
+        ASSERT_TRUE(target) << name;
+        const Vec2 at = UiSystem::Current().ScreenCenterOf(*target).value();
+        Input::ReportPress(at);
+        Step();
+        Input::ReportRelease();
+        Step();
+    }
+
+    MemoryProgressManager saves;
+    Game::Settings::SettingsManager settings;
+    FakeAnalytics analytics;
+    FakeHaptics haptics;
+    FakeSound sound;
+    FakeRelauncher relauncher;
+    Game::BackButton::BackButtonManager* backKey = nullptr;
+    SceneObject* hud = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScreensTest, TheSettingsPopupOpensWithFullSizedControlsAndTextsThatFit) {
+    auto& panel = ScreensUi::BuildSettingsPopup(*hud);
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_TRUE(Buttons(*hud).empty());
+    panel.OpenSettingsPanel();
+    StepSeconds(0.3f);
+    // Close, the two switches and the consent button; the privacy-options button needs a consent manager.
+    ExpectPlayable(*hud, 4);
+    EXPECT_THAT(Texts(),
+                testing::IsSupersetOf({"SETTINGS", "MUSIC", "SOUND EFFECTS", "VIBRATION", "SOUND", "ON", "CONSENT"}));
+    for (const char* slider : {"MusicSlider", "SfxSlider"}) {
+        Vec2 size = hud->FindDescendant(slider)->Get<RectTransform>()->Size();
+        EXPECT_GE(size.y, 130) << slider;
+    }
+}
+
+TEST_F(ScreensTest, TheSettingsPopupAnswersTheFinger) {
+    auto& panel = ScreensUi::BuildSettingsPopup(*hud);
+    panel.OpenSettingsPanel();
+    StepSeconds(0.3f);
+    Tap("VibrationButton");
+    EXPECT_FALSE(settings.VibrationEnabled());
+    EXPECT_THAT(Texts(), testing::Contains("OFF"));
+    Tap("SoundButton");
+    EXPECT_FALSE(sound.enabled);
+
+    // A press at the left end of the music slider and a drag to three quarters.
+    SceneObject& track = *hud->FindDescendant("MusicSlider")->Find("Track");
+    UiSystem& ui = UiSystem::Current();
+    ui.Layout();
+    const Vec2 left = ui.CanvasToScreen(ui.ScreenToCanvas(ui.ScreenCenterOf(track).value()) - Vec2(330, 0));
+    const Vec2 right = ui.CanvasToScreen(ui.ScreenToCanvas(ui.ScreenCenterOf(track).value()) + Vec2(165, 0));
+    Input::ReportPress(left);
+    Step();
+    EXPECT_NEAR(settings.MusicVolume(), 0.01f, 0.02f);
+    Input::ReportMove(right);
+    Step();
+    Input::ReportRelease();
+    Step();
+    EXPECT_NEAR(settings.MusicVolume(), 0.75f, 0.03f);
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "settings music_volume_changed"), 1);
+
+    Tap("CloseButton");
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_EQ(backKey->Count(), 0);
+}
+
+TEST_F(ScreensTest, TheExitPopupOffersToGoOnOrToLeave) {
+    auto& popup = ScreensUi::BuildExitToMenuPopup(*hud);
+    EXPECT_FALSE(popup.IsShown());
+    popup.Show();
+    Step();
+    ExpectPlayable(*hud, 2);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"PAUSED", "CONTINUE", "EXIT TO MENU"}));
+    Tap("ContinueButton");
+    EXPECT_FALSE(popup.IsShown());
+    popup.Show();
+    Tap("ExitButton");
+    EXPECT_THAT(relauncher.launches, testing::ElementsAre(true));
+}
+
+TEST_F(ScreensTest, TheInfoPopupShowsItsTitleAndTextUntilOk) {
+    auto& info = ScreensUi::BuildInfoPopup(*hud);
+    info.Show("NO CONNECTION", "Check your internet connection and try again.");
+    Step();
+    ExpectPlayable(*hud, 1);
+    EXPECT_THAT(Texts(),
+                testing::IsSupersetOf({"NO CONNECTION", "Check your internet connection and try again.", "OK"}));
+    Tap("OkButton");
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("OK")));
+}
+
+TEST_F(ScreensTest, ToastsFitTheStandardMessagesAndTakeNoTouches) {
+    auto config = ScreensUi::MakeSystemMessageConfig();
+    for (const Template* source : {&config->GeneralPopup, &config->AttentionPopup}) {
+        SceneObject& toast = Instantiate(*source);
+        auto& popup = *toast.Get<UI::InfoDialog::SystemMessagePopup>();
+        for (const char* message : {"No AD available", "No internet connection"}) {
+            popup.Initialize(message);
+            StepSeconds(1);
+            ExpectPlayable(toast, 0);
+            EXPECT_THAT(Texts(), testing::Contains(message));
+            EXPECT_TRUE(UiSystem::Current().HitTestAll(UiSystem::Current().CanvasToScreen({0, 0})).empty());
+            StepSeconds(1.5f);
+            EXPECT_FALSE(toast.ActiveSelf());
+        }
+    }
+}
+
+namespace {
+
+/// The popups drawn over the test street, saved where a person can look at them.
+class ScreenPictureTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
+        try {
+            graphics.StartDevice();
+        } catch (const std::exception& problem) {
+            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
+        }
+        graphics.SetOffscreen(true);
+        ScreensTest::SetUp();
+        Engine::Services().BindExisting(privacy);
+        Showcase::Build(Scenes::Active(), {});
+    }
+    void TearDown() override {
+        if (graphics.HasDevice()) graphics.StopDevice();
+        ScreensTest::TearDown();
+    }
+
+    /// Draws a frame and keeps it as a picture in the temporary folder.
+    void Shoot(const std::string& name) {
+        Step();
+        const auto file = std::filesystem::temp_directory_path() / ("fareloop-flowui-" + name + ".png");
+        graphics.Shot(file);
+        Image shot = Image::LoadPng(file);
+        EXPECT_EQ(shot.width, 540);
+        EXPECT_EQ(shot.height, 960);
+    }
+
+    Graphics& graphics = Graphics::Current();
+    FakePrivacy privacy;
+};
+
+}  // namespace
+
+TEST_F(ScreenPictureTest, SettingsAndExitPopupsOverTheStreet) {
+    auto& settingsPopup = ScreensUi::BuildSettingsPopup(*hud);
+    settingsPopup.OpenSettingsPanel();
+    StepSeconds(0.5f);
+    Shoot("settings-popup");
+    settingsPopup.CloseSettingsPanel();
+    auto& exitPopup = ScreensUi::BuildExitToMenuPopup(*hud);
+    exitPopup.Show();
+    Step(2);
+    Shoot("exit-popup");
+    exitPopup.Hide();
+}
