@@ -1,13 +1,13 @@
 #include "flow/ui/exit_to_menu_popup.h"
 
 #include "common/events/observable_extensions.h"
-#include "engine/core/frame_time.h"
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "flow/ui/back_button_manager.h"
 #include "flow/ui/game_relauncher.h"
 #include "flow/ui/sound_switch.h"
+#include "framework/update/time_manager.h"
 
 namespace GameUI {
 
@@ -26,6 +26,9 @@ void ExitToMenuPopup::OnCreate() {
 
 void ExitToMenuPopup::OnDestroy() {
     _backButtonDisposable.Dispose();
+    // A popup that goes with its scene while it shows must not leave the next scene frozen.
+    if (_freezing) Dunmarrow::TimeManagement::TimeManager::RemoveTimeScaleModifier(*this);
+    _freezing = false;
     _buttons.Dispose();
 }
 
@@ -35,7 +38,8 @@ bool ExitToMenuPopup::IsShown() const {
 
 void ExitToMenuPopup::Show() {
     if (popup) popup->SetActive(true);
-    FrameTime::SetScale(0);
+    if (!_freezing) Dunmarrow::TimeManagement::TimeManager::AddTimeScaleModifier(*this);
+    _freezing = true;
     // A second press while it shows goes to the popup's own listener, so it never registers twice.
     _backButtonDisposable.Dispose();
     AddTo(AddListener(*_backButtonManager, [this] { Hide(); }), _backButtonDisposable);
@@ -43,7 +47,8 @@ void ExitToMenuPopup::Show() {
 
 void ExitToMenuPopup::Hide() {
     _backButtonDisposable.Dispose();
-    FrameTime::SetScale(1);
+    if (_freezing) Dunmarrow::TimeManagement::TimeManager::RemoveTimeScaleModifier(*this);
+    _freezing = false;
     if (popup) popup->SetActive(false);
 }
 

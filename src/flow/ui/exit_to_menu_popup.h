@@ -3,6 +3,7 @@
 #include "common/events/composite_disposable.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "framework/update/updatable.h"
 
 class Button;
 class SceneObject;
@@ -18,8 +19,8 @@ class ISoundSwitch;
 namespace GameUI {
 
 /// What the back key opens during a running level: the game stands still until the player goes on or leaves to the
-/// menu.
-class ExitToMenuPopup final : public Component {
+/// menu. It stops the game as one factor of the global time scale, so it leaves any other factor as it found it.
+class ExitToMenuPopup final : public Component, public Dunmarrow::TimeManagement::ITimeScaleModifier {
 public:
     Ref<SceneObject> popup;
     Ref<Button> _exitButton;
@@ -34,6 +35,7 @@ public:
     void ExitToMenu();
 
     bool IsShown() const;
+    float TimeScale() const override { return 0; }
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -44,6 +46,7 @@ private:
     Game::UI::IGameRelauncher* _gameRelauncher = nullptr;
     Velmora::DisposableActions::CompositeDisposable _backButtonDisposable;
     Velmora::DisposableActions::CompositeDisposable _buttons;
+    bool _freezing = false;
 };
 
 }  // namespace GameUI

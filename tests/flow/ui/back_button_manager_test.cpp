@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "flow/ui/exit_to_menu_popup.h"
 #include "flow_ui_fakes.h"
+#include "framework/update/time_manager.h"
 #include "support/engine_test.h"
 
 using namespace Game::BackButton;
@@ -172,5 +173,29 @@ TEST_F(ExitPopupTest, ShowingTwiceStillNeedsOnlyOneBackPress) {
     popup->Show();
     PressBack();
     EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(manager->Count(), 0);
+}
+
+namespace {
+
+struct SlowMotion final : Component, Dunmarrow::TimeManagement::ITimeScaleModifier {
+    float TimeScale() const override { return 0.5f; }
+};
+
+}  // namespace
+
+TEST_F(ExitPopupTest, ResumingGivesBackAnyOtherSlowdownAndAGonePopupFreezesNothing) {
+    auto& slow = Scenes::NewObject("Slow motion").Add<SlowMotion>();
+    Dunmarrow::TimeManagement::TimeManager::AddTimeScaleModifier(slow);
+    popup->Show();
+    EXPECT_EQ(FrameTime::Scale(), 0);
+    popup->Hide();
+    EXPECT_EQ(FrameTime::Scale(), 0.5f);
+    Dunmarrow::TimeManagement::TimeManager::RemoveTimeScaleModifier(slow);
+
+    popup->Show();
+    popup->Owner().Destroy();
+    Step();
+    EXPECT_EQ(FrameTime::Scale(), 1);
     EXPECT_EQ(manager->Count(), 0);
 }
