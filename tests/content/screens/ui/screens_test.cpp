@@ -1,6 +1,6 @@
 // Builds each popup, opens it and checks what a player would notice: every button a full touch target, every text
 // inside its box and none mirrored. With a GL device it also draws the settings and exit popups over the test street.
-#include "../../render_test_window.h"
+#include "content/render_test_window.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
 #include "content/screens/ui/settings_popup.h"
@@ -244,4 +244,10 @@ TEST_F(ScreenPictureTest, SettingsAndExitPopupsOverTheStreet) {
     Step(2);
     Shoot("exit-popup");
     exitPopup.Hide();
+
+    auto config = ScreensUi::MakeSystemMessageConfig();
+    SceneObject& toast = Instantiate(config->GeneralPopup);
+    toast.Get<UI::InfoDialog::SystemMessagePopup>()->Initialize("No internet connection");
+    StepSeconds(0.6f);
+    Shoot("toast");
 }
