@@ -1,19 +1,20 @@
 #pragma once
 
-#include "engine/scene/template.h"
+#include <string>
+
 #include "services/configs/config.h"
 
 namespace UI::InfoDialog {
 
-/// The two kinds of toast. Their templates are built in code by the screens' content, which makes this config.
+/// The two kinds of toast, as the addresses of their templates; the screens' content registers the templates.
 class SystemMessageConfig final : public Velmora::Configs::Config, public Velmora::Configs::ISingletonConfig {
 public:
-    /// Each builds an object with a `SystemMessagePopup`.
-    Template GeneralPopup;
-    Template AttentionPopup;
+    /// Each template builds an object with a `SystemMessagePopup`.
+    std::string GeneralPopup = "SystemMessagePopup";
+    std::string AttentionPopup = "AttentionMessagePopup";
 
-    BOOST_DESCRIBE_CLASS(SystemMessageConfig, (Velmora::Configs::Config, Velmora::Configs::ISingletonConfig), (), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(SystemMessageConfig, (Velmora::Configs::Config, Velmora::Configs::ISingletonConfig),
+                         (GeneralPopup, AttentionPopup), (), ())
 };
 
 }  // namespace UI::InfoDialog

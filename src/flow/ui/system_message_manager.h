@@ -1,11 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/utility/pool.h"
+#include "engine/async/task.h"
 #include "engine/core/object.h"
+#include "engine/scene/template.h"
 
+class IAssetManager;
 class Injector;
 
 namespace Velmora::Configs {
@@ -30,10 +35,13 @@ public:
 };
 
 /// Shows each message in a toast of its own, taken from a pool and given back when it has finished, so that several
-/// can run at once. The toasts are made on first use, kept across scene loads and never destroyed.
+/// can run at once. The toasts are made on first use, kept across scene loads and never destroyed. A kind's template
+/// is loaded by its first message, which shows as soon as it is there, a frame later.
 class SystemMessageManager final : public Object, public ISystemMessageManager {
 public:
     using PopupPool = Velmora::Utility::Pooling::Pool<SystemMessagePopup*>;
+    /// The asset group that holds the toasts' templates for the whole run.
+    static constexpr const char* AssetGroup = "SystemMessages";
 
     void Inject(Injector& inject) override;
 
@@ -41,23 +49,36 @@ public:
     void CreateAttentionMessage(const std::string& msg) override;
 
     /// None until the first message of that kind.
-    const PopupPool* GeneralPool() const { return _systemMsgGeneralPopupPool.get(); }
-    const PopupPool* AttentionPool() const { return _systemMsgAttantionPopupPool.get(); }
+    const PopupPool* GeneralPool() const { return _general.pool.get(); }
+    const PopupPool* AttentionPool() const { return _attention.pool.get(); }
 
     /// For use without the container.
-    void SetServices(Velmora::Configs::IConfigProvider* configProvider,
-                     Velmora::Factory::IObjectCreator* objectCreator) {
+    void SetServices(Velmora::Configs::IConfigProvider* configProvider, Velmora::Factory::IObjectCreator* objectCreator,
+                     IAssetManager* assetManager) {
         _configProvider = configProvider;
         _objectCreator = objectCreator;
+        _assetManager = assetManager;
     }
 
 private:
-    void Show(std::unique_ptr<PopupPool>& pool, bool attention, const std::string& msg);
+    struct Kind {
+        std::unique_ptr<PopupPool> pool;
+        Template source;
+        /// Messages that came while the template was loading.
+        std::vector<std::string> waiting;
+        std::optional<Task<>> load;
+        bool loading = false;
+    };
+
+    void Show(Kind& kind, bool attention, const std::string& msg);
+    void Display(Kind& kind, const std::string& msg);
+    Task<> Load(bool attention);
 
     Velmora::Configs::IConfigProvider* _configProvider = nullptr;
     Velmora::Factory::IObjectCreator* _objectCreator = nullptr;
-    std::unique_ptr<PopupPool> _systemMsgGeneralPopupPool;
-    std::unique_ptr<PopupPool> _systemMsgAttantionPopupPool;
+    IAssetManager* _assetManager = nullptr;
+    Kind _general;
+    Kind _attention;
     SystemMessageConfig* _config = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "flow/ui/system_message_manager.h"
 
 #include "common/factory/object_creator.h"
+#include "engine/assets/addressables.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +14,7 @@
 #include "flow/ui/register_flow_ui_types.h"
 #include "flow/ui/system_message_config.h"
 #include "flow/ui/system_message_popup.h"
+#include "services/assets/asset_manager.h"
 #include "services/configs/config_provider.h"
 #include "support/engine_test.h"
 
@@ -56,9 +58,13 @@ protected:
     void SetUp() override {
         Game::FlowUi::RegisterTypes();
         Engine::Services().Bind<Velmora::Factory::ObjectCreator>();
-        configs.config.GeneralPopup = Toast("General toast");
-        configs.config.AttentionPopup = Toast("Attention toast");
-        toasts.SetServices(&configs, &Engine::Services().Resolve<Velmora::Factory::IObjectCreator>());
+        Engine::Services().Bind<AssetManager>();
+        configs.config.GeneralPopup = "Toasts/General";
+        configs.config.AttentionPopup = "Toasts/Attention";
+        Addressables::Current().RegisterTemplate("Toasts/General", Toast("General toast"));
+        Addressables::Current().RegisterTemplate("Toasts/Attention", Toast("Attention toast"));
+        toasts.SetServices(&configs, &Engine::Services().Resolve<Velmora::Factory::IObjectCreator>(),
+                           &Engine::Services().Resolve<IAssetManager>());
         Online(false);
     }
     void TearDown() override {
@@ -90,6 +96,7 @@ protected:
 
 TEST_F(ToastTest, AFailedAdSaysWhetherTheDeviceIsOffline) {
     MessageExtension::NoAdAvailableMessage(toasts);
+    Step(2);
     EXPECT_THAT(Showing(), testing::ElementsAre("No internet connection"));
     Online(true);
     MessageExtension::NoAdAvailableMessage(toasts);
@@ -98,10 +105,11 @@ TEST_F(ToastTest, AFailedAdSaysWhetherTheDeviceIsOffline) {
 
 TEST_F(ToastTest, MessagesRunSideBySideAndTheirToastsAreReused) {
     toasts.CreateMessage("one");
+    Step(2);
     StepSeconds(1);
     toasts.CreateMessage("two");
     EXPECT_THAT(Showing(), testing::ElementsAre("one", "two"));
-    StepSeconds(1.25f);
+    StepSeconds(1.2f);
     EXPECT_THAT(Showing(), testing::ElementsAre("two"));
     StepSeconds(1);
     EXPECT_TRUE(Showing().empty());
@@ -119,6 +127,7 @@ TEST_F(ToastTest, MessagesRunSideBySideAndTheirToastsAreReused) {
 
 TEST_F(ToastTest, AReusedToastStartsTransparentAtItsStartPosition) {
     toasts.CreateMessage("first");
+    Step(2);
     SystemMessagePopup* popup = toasts.GeneralPool()->Occupied().front();
     const Vec3 start = popup->msgTransform->LocalPosition();
     StepSeconds(1);
@@ -139,6 +148,7 @@ TEST_F(ToastTest, AReusedToastStartsTransparentAtItsStartPosition) {
 
 TEST_F(ToastTest, AttentionMessagesUseTheirOwnToasts) {
     toasts.CreateAttentionMessage("careful");
+    Step(2);
     EXPECT_EQ(toasts.GeneralPool(), nullptr);
     ASSERT_NE(toasts.AttentionPool(), nullptr);
     EXPECT_EQ(toasts.AttentionPool()->Occupied().front()->Owner().Name(), "Attention toast");
@@ -146,10 +156,29 @@ TEST_F(ToastTest, AttentionMessagesUseTheirOwnToasts) {
 
 TEST_F(ToastTest, ToastsOutliveSceneLoads) {
     toasts.CreateMessage("kept");
+    Step(2);
     SystemMessagePopup* popup = toasts.GeneralPool()->Occupied().front();
     Ref<SystemMessagePopup> alive = popup;
     Scenes::Register("Next", [](Scene&) {});
     Scenes::Load("Next");
     Step(2);
     EXPECT_TRUE(alive);
+}
+
+TEST_F(ToastTest, MessagesThatComeWhileTheToastLoadsAllShow) {
+    toasts.CreateMessage("first");
+    toasts.CreateMessage("second");
+    EXPECT_TRUE(Showing().empty());
+    Step(2);
+    EXPECT_THAT(Showing(), testing::ElementsAre("first", "second"));
+}
+
+TEST_F(ToastTest, AToastThatCannotBeLoadedIsReportedAndShowsNothing) {
+    configs.config.GeneralPopup = "Toasts/Missing";
+    toasts.CreateMessage("lost");
+    Step(3);
+    EXPECT_TRUE(Showing().empty());
+    std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Toasts/Missing"));
 }

@@ -1,7 +1,9 @@
 #include "content/screens/ui/toast_popup.h"
 
 #include "content/screens/ui/screen_parts.h"
+#include "engine/assets/addressables.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
@@ -38,14 +40,14 @@ void BuildSystemMessagePopup(SceneObject& root, bool attention) {
     popup.text = text;
 }
 
-std::unique_ptr<UI::InfoDialog::SystemMessageConfig> MakeSystemMessageConfig() {
-    auto config = std::make_unique<UI::InfoDialog::SystemMessageConfig>();
-    config->AssetName = "SystemMessageConfig";
-    config->GeneralPopup =
-        Template("SystemMessagePopup", [](SceneObject& root) { BuildSystemMessagePopup(root, false); });
-    config->AttentionPopup =
-        Template("AttentionMessagePopup", [](SceneObject& root) { BuildSystemMessagePopup(root, true); });
-    return config;
+void RegisterSystemMessageTemplates() {
+    const UI::InfoDialog::SystemMessageConfig defaults;
+    Addressables::Current().RegisterTemplate(
+        defaults.GeneralPopup,
+        Template("SystemMessagePopup", [](SceneObject& root) { BuildSystemMessagePopup(root, false); }));
+    Addressables::Current().RegisterTemplate(
+        defaults.AttentionPopup,
+        Template("AttentionMessagePopup", [](SceneObject& root) { BuildSystemMessagePopup(root, true); }));
 }
 
 }  // namespace ScreensUi

@@ -24,6 +24,7 @@
 #include "flow/ui/settings_panel_control.h"
 #include "flow/ui/system_message_config.h"
 #include "flow/ui/system_message_popup.h"
+#include "services/assets/asset_manager.h"
 #include "support/engine_test.h"
 #include "support/memory_progress_manager.h"
 
@@ -178,9 +179,13 @@ TEST_F(ScreensTest, TheInfoPopupShowsItsTitleAndTextUntilOk) {
 }
 
 TEST_F(ScreensTest, ToastsFitTheStandardMessagesAndTakeNoTouches) {
-    auto config = ScreensUi::MakeSystemMessageConfig();
-    for (const Template* source : {&config->GeneralPopup, &config->AttentionPopup}) {
-        SceneObject& toast = Instantiate(*source);
+    ScreensUi::RegisterSystemMessageTemplates();
+    Engine::Services().Bind<AssetManager>();
+    const UI::InfoDialog::SystemMessageConfig config;
+    for (const std::string& address : {config.GeneralPopup, config.AttentionPopup}) {
+        std::shared_ptr<TemplateAsset> asset =
+            Await(Engine::Services().Resolve<IAssetManager>().LoadAsset<TemplateAsset>("Toasts", address));
+        SceneObject& toast = Instantiate(asset->Source);
         auto& popup = *toast.Get<UI::InfoDialog::SystemMessagePopup>();
         for (const char* message : {"No AD available", "No internet connection"}) {
             popup.Initialize(message);
@@ -245,8 +250,8 @@ TEST_F(ScreenPictureTest, SettingsAndExitPopupsOverTheStreet) {
     Shoot("exit-popup");
     exitPopup.Hide();
 
-    auto config = ScreensUi::MakeSystemMessageConfig();
-    SceneObject& toast = Instantiate(config->GeneralPopup);
+    SceneObject& toast =
+        Instantiate(Template("Toast", [](SceneObject& root) { ScreensUi::BuildSystemMessagePopup(root, false); }));
     toast.Get<UI::InfoDialog::SystemMessagePopup>()->Initialize("No internet connection");
     StepSeconds(0.6f);
     Shoot("toast");
