@@ -122,6 +122,36 @@ TEST_F(ScreensTest, TheSettingsPopupOpensWithFullSizedControlsAndTextsThatFit) {
     }
 }
 
+TEST_F(ScreensTest, EveryTextOfTheOpenPopupsIsWhollyOnScreenFromThreeByFourToNineByTwentyOne) {
+    auto& panel = ScreensUi::BuildSettingsPopup(*hud);
+    auto& exitPopup = ScreensUi::BuildExitToMenuPopup(*hud);
+    for (auto [width, height] : {std::pair{600, 800}, {540, 960}, {450, 1050}, {1280, 720}}) {
+        Screen::Resize(width, height);
+        for (bool settingsShown : {true, false}) {
+            if (settingsShown) {
+                panel.OpenSettingsPanel();
+                StepSeconds(0.3f);
+            } else {
+                panel.CloseSettingsPanel();
+                exitPopup.Show();
+                Step();
+            }
+            UiSystem::Current().Layout();
+            int texts = 0;
+            for (const VisibleText& text : UiSystem::Current().VisibleTexts()) {
+                if (!text.object->IsWithin(*hud)) continue;
+                texts++;
+                EXPECT_GE(text.bounds.x, 0) << text.text << " at " << width << "x" << height;
+                EXPECT_GE(text.bounds.y, 0) << text.text << " at " << width << "x" << height;
+                EXPECT_LE(text.bounds.x + text.bounds.width, width) << text.text << " at " << width << "x" << height;
+                EXPECT_LE(text.bounds.y + text.bounds.height, height) << text.text << " at " << width << "x" << height;
+            }
+            EXPECT_GE(texts, settingsShown ? 8 : 4) << width << "x" << height;
+        }
+        exitPopup.Hide();
+    }
+}
+
 TEST_F(ScreensTest, TheSettingsPopupAnswersTheFinger) {
     auto& panel = ScreensUi::BuildSettingsPopup(*hud);
     panel.OpenSettingsPanel();
