@@ -285,4 +285,9 @@ TEST_F(ScreenPictureTest, SettingsAndExitPopupsOverTheStreet) {
     toast.Get<UI::InfoDialog::SystemMessagePopup>()->Initialize("No internet connection");
     StepSeconds(0.6f);
     Shoot("toast");
+    StepSeconds(2);
+
+    ScreensUi::BuildInfoPopup(*hud).Show("NO CONNECTION", "Check your internet connection and try again.");
+    Step();
+    Shoot("info-popup");
 }
