@@ -1,14 +1,18 @@
 // Builds each popup, opens it and checks what a player would notice: every button a full touch target, every text
-// inside its box and none mirrored. With a GL device it also draws the settings and exit popups over the test street.
+// inside its box and none mirrored. With a GL device it also draws the popups over a street.
 #include "content/render_test_window.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
 #include "content/screens/ui/settings_popup.h"
 #include "content/screens/ui/toast_popup.h"
-#include "content/showcase/showcase.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -245,11 +249,35 @@ protected:
         graphics.SetOffscreen(true);
         ScreensTest::SetUp();
         Engine::Services().BindExisting(privacy);
-        Showcase::Build(Scenes::Active(), {});
+        BuildStreet();
     }
     void TearDown() override {
         if (graphics.HasDevice()) graphics.StopDevice();
         ScreensTest::TearDown();
+    }
+
+    /// A bright street seen from above and behind, for the popups to sit over.
+    static void BuildStreet() {
+        const SharedMaterial plain = Share(Material{});
+        auto add = [&](Mesh mesh, Vec3 at) {
+            Scenes::NewObject("Scenery").SetLocalPosition(at).Add<MeshRenderer>(Share(std::move(mesh)), plain);
+        };
+        add(MeshKit::Quad({200, 200}, Color::Hex(0x8ccf6b)), {0, -0.01f, 40});
+        add(MeshKit::Box({8, 0.1f, 200}, Color::Hex(0x575d6b)), {0, -0.05f, 40});
+        const Color walls[] = {Color::Hex(0xc8553d), Color::Hex(0xf2e3c6), Color::Hex(0x4fb0a5), Color::Hex(0xf7d06b)};
+        for (int i = 0; i < 8; i++)
+            for (float side : {-1.f, 1.f})
+                add(MeshKit::Box({6, 5.f + float(i % 3) * 2, 7}, walls[(i + (side > 0)) % 4], 0.2f),
+                    {side * 9, 0, float(i) * 9});
+        add(MeshKit::Box({1.9f, 1.4f, 4}, Color::Hex(0xffc21a), 0.25f), {-2, 0, 4});
+        Scenes::NewObject("Sun").SetLocalEulerAngles({60, 100, 0}).Add<Sun>();
+        SceneObject& eye = Scenes::NewObject("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.SetPosition({-2, 9, -8});
+        eye.LookAt({-2, 0, 12});
+        auto& camera = eye.Add<Camera>();
+        camera.fieldOfView = 48;
+        camera.clearColor = Color::Hex(0xa8dcf0);
     }
 
     /// Draws a frame and keeps it as a picture in the temporary folder.
