@@ -33,7 +33,9 @@ bool IsSidecarKey(std::string_view key) {
 }  // namespace
 
 ProgressManager::ProgressManager() = default;
-ProgressManager::~ProgressManager() = default;
+ProgressManager::~ProgressManager() {
+    if (_started) Dunmarrow::TimeManagement::UpdatableExtensions::DisableLateUpdates(*this);
+}
 
 void ProgressManager::Inject(Injector& inject) {
     inject(_instantiator, _appCallbacks, _timeManager, _authManager, _serializer, _localStorage, _externalStorages,
