@@ -264,7 +264,7 @@ class TestFileMerger final : public Object, public FileMerger {};
 /// One run of the game on a save folder: the device at a version, the container and the save service.
 struct Launch {
     Launch(std::map<std::string, std::string>& disk, const TemporaryFolder& folder, std::string version,
-           MemoryExternalStorage* external = nullptr, bool offline = false) {
+           Object* external = nullptr, bool offline = false) {
         Device::Install(std::make_unique<PhoneApplication>(
             PhoneApplication::Options{.dataFolder = folder.Path(), .version = std::move(version)}));
         local = std::make_shared<MemoryLocalStorage>(disk);
@@ -316,7 +316,7 @@ protected:
     }
 
     /// A launch that has started; the one before it is gone, as after a process ends.
-    Launch& Start(std::string version = "1.0.0", MemoryExternalStorage* external = nullptr, bool offline = false) {
+    Launch& Start(std::string version = "1.0.0", Object* external = nullptr, bool offline = false) {
         launch.reset();
         launch = std::make_unique<Launch>(disk, folder, std::move(version), external, offline);
         Await(launch->manager->Initialize());
