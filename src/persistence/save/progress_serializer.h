@@ -7,9 +7,9 @@
 
 #include "engine/core/object.h"
 #include "engine/json/json_fwd.h"
+#include "engine/reflect/type.h"
 
 class JsonSerializer;
-class Type;
 
 namespace Velmora::Configs {
 class ExtendedJsonConverter;
@@ -53,6 +53,7 @@ public:
 
     void Inject(Injector& inject) override;
 
+    using IProgressSerializer::Deserialize;
     JsonValue Tokenize(const Object* data) const override;
     std::string Serialize(const JsonValue& token) const override;
     std::shared_ptr<Object> Deserialize(const JsonValue& token, const Type& type) const override;
