@@ -3,10 +3,8 @@
 #include "persistence/progress_manager_fixture.h"
 
 using namespace SaveTests;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 namespace Velmora::SaveProgress {
 
