@@ -172,10 +172,12 @@ public:
 class GuestProvider final : public Velmora::Auth::IAuthProvider {
 public:
     std::string Id() const override { return "Guest"; }
-    std::string PlayerId() const override { return "Guest"; }
+    std::string PlayerId() const override { return playerId; }
     std::string PlayerName() const override { return "Guest"; }
     void Authenticate(std::function<void(Velmora::Auth::AuthResult)>) override {}
     void SignOut() override {}
+
+    std::string playerId = "Guest";
 };
 
 class FakeAuthManager final : public Object, public Velmora::Auth::IAuthManager {
@@ -194,10 +196,11 @@ public:
     void DelAccount(const std::string&, const std::string&, const std::map<std::string, std::string>&) override {}
 
     bool offline = false;
+    SaveTests::GuestProvider player;
 
 private:
     Velmora::DisposableActions::DisposableAction<> _changed;
-    SaveTests::GuestProvider _guest;
+    SaveTests::GuestProvider& _guest = player;
 };
 
 class FakeClock final : public Object, public Velmora::Time::ITimeManager {

@@ -331,3 +331,17 @@ TEST_F(ProgressManagerTest, AnUnreadableFileIsKeptAsACorruptCopyAndItsKeyStartsA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgressManagerTest, TheCorruptCopyStaysInsideTheDataFolderWhateverThePlayerIsCalled) {
+    disk = {{"Level", "[]"}};
+    launch = std::make_unique<Launch>(disk, folder, "1.0.0");
+    launch->auth->player.playerId = "../../escaped";
+    Await(launch->manager->Initialize());
+    EXPECT_EQ(folder.Read("Saves.Guest...%2F..%2Fescaped/Level.json.corrupt"), "[]");
+    EXPECT_THAT(folder.Files(), testing::Contains("Saves.Guest...%2F..%2Fescaped/Level.json.corrupt"));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+}  // namespace

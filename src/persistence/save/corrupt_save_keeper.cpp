@@ -30,12 +30,29 @@ bool IsPlainKey(const std::string& key) {
     return true;
 }
 
+/// An account name from outside may hold separators: escaped, it stays one folder name inside the data folder.
+std::string EscapeFolderPart(const std::string& part) {
+    std::string escaped;
+    for (char c : part) {
+        if (c == '/')
+            escaped += "%2F";
+        else if (c == '\\')
+            escaped += "%5C";
+        else if (c == '\0')
+            escaped += "%00";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 }  // namespace
 
 std::filesystem::path CorruptSaveKeeper::SaveFolder() const {
     Velmora::Auth::IAuthProvider* provider = _authManager ? _authManager->CurrentProvider() : nullptr;
     if (!provider && _authManager) provider = &_authManager->GuestProvider();
-    std::string account = provider ? provider->Id() + "." + provider->PlayerId() : "Guest.Guest";
+    std::string account =
+        provider ? EscapeFolderPart(provider->Id()) + "." + EscapeFolderPart(provider->PlayerId()) : "Guest.Guest";
     return Device::Application().DataFolder() / (std::string(Format::SaveFolderName) + "." + account);
 }
 
