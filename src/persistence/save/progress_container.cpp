@@ -358,7 +358,7 @@ std::optional<JsonValue> ProgressContainer::TryMergeWithFuture(const std::string
         std::vector<QuarantineEntry> kept;
         JsonValue futureQuarantine = future.value(Format::QuarantinePropertyName, JsonValue());
         JsonValue activeQuarantine = active.value(Format::QuarantinePropertyName, JsonValue());
-        std::optional<JsonValue> merged = MergeSides(key, key, active, std::move(future), type, rollback, kept);
+        std::optional<JsonValue> merged = MergeSides(key, active, std::move(future), type, rollback, kept);
         if (!merged) return std::nullopt;
 
         // The union of both sides' quarantined values, then what this merge cut out.
@@ -386,10 +386,9 @@ std::optional<JsonValue> ProgressContainer::TryMergeWithFuture(const std::string
     }
 }
 
-std::optional<JsonValue> ProgressContainer::MergeSides(const std::string& fileKey, const std::string& label,
-                                                       JsonValue active, JsonValue future, const Type& type,
-                                                       bool rollback, std::vector<QuarantineEntry>& kept) {
-    (void)label;
+std::optional<JsonValue> ProgressContainer::MergeSides(const std::string& fileKey, JsonValue active, JsonValue future,
+                                                       const Type& type, bool rollback,
+                                                       std::vector<QuarantineEntry>& kept) {
     bool hasActive = active.is_object();
     if (hasActive) active = _migrations.ApplyMigrations(std::move(active), type);
     future = _migrations.ApplyMigrations(std::move(future), type);
@@ -470,7 +469,7 @@ std::optional<JsonValue> ProgressContainer::MergeSubKey(const std::string& tail,
         JsonValue future = (*_futureRoot)[tail];
         std::vector<QuarantineEntry> kept;
         std::optional<JsonValue> merged =
-            _parent->MergeSides(_id, label, std::move(active), std::move(future), type, _rollback, kept);
+            _parent->MergeSides(_id, std::move(active), std::move(future), type, _rollback, kept);
         if (!merged) return std::nullopt;
         if (!kept.empty()) {
             auto& pending = _parent->_pendingQuarantineByKey[_id];

@@ -96,9 +96,8 @@ private:
                                                 bool& consumeFutureSidecar);
     /// The merge itself, for a whole file or one sub-key of a file: both sides migrated, values of unknown class cut
     /// out and kept in `kept`.
-    std::optional<JsonValue> MergeSides(const std::string& fileKey, const std::string& label, JsonValue active,
-                                        JsonValue future, const Type& type, bool rollback,
-                                        std::vector<QuarantineEntry>& kept);
+    std::optional<JsonValue> MergeSides(const std::string& fileKey, JsonValue active, JsonValue future,
+                                        const Type& type, bool rollback, std::vector<QuarantineEntry>& kept);
     /// A file of sub-keys takes its newer build's content one sub-key at a time, as each is first read.
     void PrepareSubKeyMerges(ProgressContainer& child);
     bool FutureIsAhead(const JsonValue& future, AppVersion& futureVersion) const;
