@@ -12,6 +12,7 @@ namespace {
 
 /// Newer values win; members and list items only the older side has are kept.
 JsonValue Union(const JsonValue* future, const JsonValue* backup) {
+    if (future && future->is_object() && future->contains("Unmergeable")) throw FormatException("cannot merge");
     if (!future) return backup ? *backup : JsonValue();
     if (!backup) return *future;
     if (future->is_object() && backup->is_object()) {
@@ -342,6 +343,38 @@ TEST_F(ProgressManagerTest, TheCorruptCopyStaysInsideTheDataFolderWhateverThePla
     EXPECT_EQ(folder.Read("Saves.Guest...%2F..%2Fescaped/Level.json.corrupt"), "[]");
     EXPECT_THAT(folder.Files(), testing::Contains("Saves.Guest...%2F..%2Fescaped/Level.json.corrupt"));
     EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgressManagerTest, NewerValuesOfAnUnknownClassSurviveTheRollbackInQuarantine) {
+    disk["Prizes"] = R"({"Prizes":[{"$type":"Tests.CashPrize, Game","Amount":5},)"
+                     R"({"$type":"Tests.CarPrize, Game","Amount":1,"Car":"cab"}],"$appVersion":"1.1.0"})";
+    disk["Prizes.bak"] = R"({"Prizes":[{"$type":"Tests.CashPrize, Game","Amount":5}],"$appVersion":"1.0.0"})";
+    Launch& old = Start("1.0.0");
+    EXPECT_EQ(old.Get<PrizeRecord>("Prizes")->Prizes.size(), 1u);
+    Step();
+    EXPECT_TRUE(old.manager->HasQuarantinedData("Prizes"));
+    EXPECT_EQ(old.Stored("Prizes")["$quarantine"][0]["Payload"]["Car"], "cab");
+    Quit();
+
+    TypeRegistry::Add<CarPrize>("Tests.CarPrize");
+    Launch& newer = Start("1.1.0");
+    auto prizes = newer.Get<PrizeRecord>("Prizes");
+    ASSERT_EQ(prizes->Prizes.size(), 2u) << "restored once, though both sides have it";
+    EXPECT_EQ(std::dynamic_pointer_cast<CarPrize>(prizes->Prizes[1])->Car, "cab");
+}
+
+TEST_F(ProgressManagerTest, AFailedMergeKeepsTheSidecarAndPlaysOnTheActiveContent) {
+    disk["Level"] = R"({"Level":3,"$appVersion":"1.0.0"})";
+    disk["Level.future"] = R"({"Level":9,"Unmergeable":true,"$appVersion":"1.0.0"})";
+    Launch& game = Start("1.0.0");
+    EXPECT_EQ(game.Get<LevelRecord>("Level")->Level, 3);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Future-merge failed for 'Level'")));
+    Step();
+    EXPECT_TRUE(game.local->data.contains("Level.future"));
 }
 
 }  // namespace
