@@ -261,9 +261,6 @@ private:
     std::map<const Type*, std::vector<MigrationStep>> _methods;
 };
 
-/// The merger's place in the container; what it does is defined beside the tests.
-class TestFileMerger final : public Object, public FileMerger {};
-
 /// One run of the game on a save folder: the device at a version, the container and the save service.
 struct Launch {
     Launch(std::map<std::string, std::string>& disk, const TemporaryFolder& folder, std::string version,
@@ -280,7 +277,7 @@ struct Launch {
         container.BindInstance(clock);
         container.BindInstance(callbacks);
         container.BindInstance(std::make_shared<FakeMigrators>());
-        container.BindInstance(std::make_shared<TestFileMerger>());
+        container.Bind<FileMerger>();
         if (external) container.BindExisting(*external);
         container.BindTo<Velmora::Configs::ExtendedJsonConverter, MigrationJsonConverter>();
         container.Bind<QuarantineProcessor>();
