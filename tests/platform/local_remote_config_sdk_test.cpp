@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/platform.h"
 #include "platform/remoteconfig/remote_config_sdk.h"
 #include "support/engine_test.h"
+#include "support/temporary_folder.h"
 #include "support/test_device.h"
 
 namespace {
@@ -68,6 +70,15 @@ TEST_F(LocalRemoteConfigSdkTest, ValuesReadAsTheKindAskedForOrRefuse) {
     for (const char* text : {"", "yes please", "2"})
         EXPECT_THROW(RemoteConfigValue(text, RemoteConfigValueSource::RemoteValue).BooleanValue(), FormatException)
             << text;
+}
+
+TEST_F(LocalRemoteConfigSdkTest, ThePlatformInstallsItForItsLifetime) {
+    TemporaryFolder folder;
+    {
+        Platform platform({.dataFolder = folder / "data"});
+        EXPECT_NE(dynamic_cast<LocalRemoteConfigSdk*>(RemoteConfigSdk::Current()), nullptr);
+    }
+    EXPECT_EQ(RemoteConfigSdk::Current(), nullptr);
 }
 
 }  // namespace
