@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/exceptions.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
@@ -92,11 +93,17 @@ void CharacterSkinsManager::MigratePrefs(std::string_view group, int count) {
     }
 }
 
+CharacterSkinsManager::PersistentData& CharacterSkinsManager::Data() const {
+    if (!_data) throw InvalidOperationException("The car skins are used before the start-up has read them.");
+    return *_data;
+}
+
 void CharacterSkinsManager::SyncUnlockedListFromSet() {
-    if (!_data->UnlockedSkinKeys) _data->UnlockedSkinKeys.emplace();
-    _data->UnlockedSkinKeys->assign(_unlocked.begin(), _unlocked.end());
+    std::optional<std::vector<std::string>>& keys = Data().UnlockedSkinKeys;
+    if (!keys) keys.emplace();
+    keys->assign(_unlocked.begin(), _unlocked.end());
     // Sorted, so that the file does not change its order from run to run.
-    std::ranges::sort(*_data->UnlockedSkinKeys);
+    std::ranges::sort(*keys);
 }
 
 void CharacterSkinsManager::SetDirty() {
@@ -108,6 +115,7 @@ bool CharacterSkinsManager::IsUnlocked(const std::string& group, int id) const {
 }
 
 void CharacterSkinsManager::Unlock(const std::string& group, int id) {
+    Data();
     if (!_unlocked.insert(ToSkinKey(group, id)).second) return;
     SyncUnlockedListFromSet();
     SetDirty();
@@ -115,9 +123,10 @@ void CharacterSkinsManager::Unlock(const std::string& group, int id) {
 }
 
 std::pair<std::string, int> CharacterSkinsManager::GetSelected() const {
+    const PersistentData& data = Data();
     // A save from a build with more cars keeps its selection on file, but this build drives the starter car.
-    if (!IsKnownCar(_data->SelectedType, _data->SelectedId)) return {CashChar, 0};
-    return {_data->SelectedType, _data->SelectedId};
+    if (!IsKnownCar(data.SelectedType, data.SelectedId)) return {CashChar, 0};
+    return {data.SelectedType, data.SelectedId};
 }
 
 void CharacterSkinsManager::SetSelected(const std::string& group, int id) {
@@ -126,18 +135,19 @@ void CharacterSkinsManager::SetSelected(const std::string& group, int id) {
                      ToSkinKey(group, id));
         return;
     }
-    if (_data->SelectedType == group && _data->SelectedId == id) return;
-    _data->SelectedType = group;
-    _data->SelectedId = id;
+    PersistentData& data = Data();
+    if (data.SelectedType == group && data.SelectedId == id) return;
+    data.SelectedType = group;
+    data.SelectedId = id;
     SetDirty();
 }
 
 float CharacterSkinsManager::GetUnlockCarProgress() const {
-    return _data->UnlockCarProgress;
+    return Data().UnlockCarProgress;
 }
 
 void CharacterSkinsManager::SetUnlockCarProgress(float value) {
-    _data->UnlockCarProgress = std::clamp(value, 0.f, 1.f);
+    Data().UnlockCarProgress = std::clamp(value, 0.f, 1.f);
     SetDirty();
 }
 

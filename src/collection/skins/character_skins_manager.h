@@ -110,6 +110,8 @@ private:
     void MigratePrefs(std::string_view group, int count);
     void SyncUnlockedListFromSet();
     void SetDirty();
+    /// The record; `InvalidOperationException` before start-up.
+    PersistentData& Data() const;
 
     Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
     std::shared_ptr<PersistentData> _data;

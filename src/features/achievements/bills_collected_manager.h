@@ -24,7 +24,7 @@ public:
     virtual int GetCollectedCountForLevel(int levelNumber) const = 0;
     /// The new lifetime total, after each `Add`.
     virtual Event<int>& OnTotalChanged() = 0;
-    /// Ignored unless both are above 0.
+    /// Ignored unless both are above 0, and before start-up.
     virtual void Add(int count, int levelNumber) = 0;
 };
 

@@ -48,7 +48,10 @@ protected:
 };
 
 TEST_F(CharacterSkinsManagerTest, ANewSaveOwnsAndDrivesTheStarterCarAndMigratesOnce) {
+    EXPECT_THROW(skins->GetSelected(), InvalidOperationException) << "nothing is read before start-up";
+    EXPECT_THROW(skins->Unlock("CashChar", 2), InvalidOperationException);
     Start();
+    EXPECT_FALSE(skins->IsUnlocked("CashChar", 2));
     EXPECT_TRUE(skins->IsUnlocked("CashChar", 0));
     EXPECT_EQ(skins->GetSelected(), Skin("CashChar", 0));
     EXPECT_EQ(skins->GetUnlockCarProgress(), 0);
