@@ -105,8 +105,8 @@ Task<> LocalRemoteConfigSdk::SetDefaultsAsync(std::map<std::string, std::string>
 Task<> LocalRemoteConfigSdk::FetchAsync(TimeSpan cacheExpiration) {
     Note({{"call", "fetch"}, {"cacheExpirationSeconds", cacheExpiration.TotalSeconds()}});
     _fetched.clear();
-    if (const JsonValue& server = *Device::Settings().remoteConfig; server.is_object())
-        for (const auto& [key, value] : server.items()) _fetched[key] = TextOf(value);
+    if (const auto& server = Device::Settings().remoteConfig; server && server->is_object())
+        for (const auto& [key, value] : server->items()) _fetched[key] = TextOf(value);
     _info = {.lastFetchStatus = LastFetchStatus::Success};
     return Later();
 }
