@@ -10,6 +10,7 @@
 #include "platform/identity/app_id_provider.h"
 #include "platform/outbox/file_outbox.h"
 #include "platform/preferences/preference_store.h"
+#include "platform/remoteconfig/remote_config_sdk.h"
 #include "platform/settings/platform_settings_file.h"
 
 Platform::Platform(const Options& options) {
@@ -36,9 +37,11 @@ Platform::Platform(const Options& options) {
     Device::Install(std::move(outbox));
     Device::Install(std::move(http));
     AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
+    RemoteConfigSdk::Install(std::make_unique<LocalRemoteConfigSdk>());
 }
 
 Platform::~Platform() {
+    RemoteConfigSdk::Install(nullptr);
     AppIdProvider::Install(nullptr);
     Device::Uninstall();
 }
