@@ -153,7 +153,7 @@ void LocalProgressStorage::ImportLegacyFolder() {
     DeleteLegacyFolderOnceWritten();
 }
 
-bool LocalProgressStorage::PushKey(const std::string& key) {
+bool LocalProgressStorage::PushKey(std::string key) {
     if (!EndsWith(key, ".bak") && !EndsWith(key, ".future")) {
         // The copies come first: replacing the file while its backup is unwritten could lose both.
         for (const char* suffix : {BackupSuffix, FutureSuffix}) {

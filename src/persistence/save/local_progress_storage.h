@@ -70,8 +70,9 @@ public:
 private:
     void Pull();
     void ImportLegacyFolder();
-    /// Writes or deletes the key's file. False when the disk refused; the key then waits for a retry.
-    bool PushKey(const std::string& key);
+    /// Writes or deletes the key's file. False when the disk refused; the key then waits for a retry. The key is a
+    /// copy: the queue it comes from changes.
+    bool PushKey(std::string key);
     void OnWritten(const std::string& key);
     void OnFailed(const std::string& key, std::string_view reason);
     /// Puts the keys whose write failed back in the queue.
