@@ -6,6 +6,8 @@
 #include "engine/device/device.h"
 #include "engine/device/file_system.h"
 #include "engine/inject/injector.h"
+#include "engine/json/json_exception.h"
+#include "engine/json/json_serializer.h"
 #include "engine/json/json_value.h"
 #include "persistence/accounts/auth_interfaces.h"
 #include "persistence/accounts/game_services_progress_storage.h"
@@ -21,8 +23,17 @@ namespace {
 
 constexpr const char* SavesKey = "Saves";
 
+/// The text as a tree; null when it is not JSON or nests too deep.
+JsonValue TryParse(const std::string& text) {
+    try {
+        return JsonSerializer::Parse(text);
+    } catch (const JsonException&) {
+        return nullptr;
+    }
+}
+
 bool IsDamaged(const std::string& text) {
-    return !JsonValue::parse(text, nullptr, false).is_object();
+    return !TryParse(text).is_object();
 }
 
 /// "Saves" goes last: a copy cut short then leaves the losing side's own, lower revision, and the next start copies
@@ -49,7 +60,7 @@ CloudProgressUpdater::ProgressSource CloudProgressUpdater::SourceOf(IProgressSto
     std::string text;
     if (!storage || !storage->TryGetValue(SavesKey, text)) return source;
     source.HasData = true;
-    const JsonValue record = JsonValue::parse(text, nullptr, false);
+    const JsonValue record = TryParse(text);
     if (record.is_object())
         if (auto revision = record.find("Revision"); revision != record.end() && revision->is_number_integer())
             source.Revision = revision->get<std::int64_t>();

@@ -10,6 +10,8 @@
 #include "engine/device/device.h"
 #include "engine/device/file_system.h"
 #include "engine/device/http.h"
+#include "engine/json/json_exception.h"
+#include "engine/json/json_serializer.h"
 
 struct FolderGameServices::State {
     GameServicesSettings settings;
@@ -38,11 +40,20 @@ struct FolderGameServices::State {
 
 namespace {
 
+/// The text as a tree; null when it is not JSON or nests too deep.
+JsonValue TryParse(std::string_view text) {
+    try {
+        return JsonSerializer::Parse(text);
+    } catch (const JsonException&) {
+        return nullptr;
+    }
+}
+
 /// The "Revision" of the set's "Saves" record; 0 without one.
 long long RevisionOf(const std::map<std::string, std::string, std::less<>>& values) {
     auto saves = values.find("Saves");
     if (saves == values.end()) return 0;
-    auto record = JsonValue::parse(saves->second, nullptr, false);
+    const JsonValue record = TryParse(saves->second);
     if (!record.is_object()) return 0;
     auto revision = record.find("Revision");
     return revision != record.end() && revision->is_number_integer() ? revision->get<long long>() : 0;
@@ -61,7 +72,7 @@ bool FolderGameServices::State::Synchronize() {
     std::optional<std::map<std::string, std::string, std::less<>>> cloud;
     try {
         if (auto text = Device::Files().TryRead(file)) {
-            auto json = JsonValue::parse(*text, nullptr, false);
+            const JsonValue json = TryParse(*text);
             if (!json.is_object()) {
                 Log::Error("The cloud storage '{}' is damaged; it is left as it is.", file.string());
                 return false;

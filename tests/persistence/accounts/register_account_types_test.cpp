@@ -2,35 +2,33 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/json/json_serializer.h"
-#include "engine/json/json_value.h"
+#include "engine/assets/resources.h"
+#include "engine/engine.h"
+#include "engine/inject/container.h"
 #include "persistence/accounts/auth_manager_config.h"
 #include "persistence/save/progress_config.h"
+#include "services/assets/asset_manager.h"
+#include "services/configs/config_provider.h"
+#include "services/register_types.h"
+#include "support/log_capture.h"
 
-/// The entry of that class in the shipped config collection, read as the game reads it.
-template <class T>
-std::unique_ptr<T> ShippedConfig() {
-    std::ifstream file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/ConfigCollection.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const JsonValue collection = JsonValue::parse(text.str());
-    for (const auto& entry : collection["Configs"])
-        if (JsonSerializer::FindType(entry.value("$type", "")) == &TypeOf<T>())
-            return std::unique_ptr<T>(static_cast<T*>(JsonSerializer().Create(entry, TypeOf<T>()).release()));
-    return nullptr;
-}
-
-TEST(RegisterAccountTypes, TheShippedConfigsSendNoDeletionRequestAndWriteTenFilesAFrame) {
+TEST(RegisterAccountTypes, TheShippedConfigsLoadAndSendNoDeletionRequestAndWriteTenFilesAFrame) {
+    LogCapture log;
+    Engine engine;
+    Services::RegisterTypes();
     Persistence::RegisterAccountTypes();
-    auto auth = ShippedConfig<Velmora::Auth::AuthManagerConfig>();
-    ASSERT_NE(auth, nullptr);
-    EXPECT_EQ(auth->RemoveDataUrl, "");
-    EXPECT_EQ(auth->BearerToken, "");
-    EXPECT_THAT(auth->Platforms, testing::ElementsAre(RuntimePlatform::Android));
-    auto progress = ShippedConfig<Velmora::SaveProgress::ProgressConfig>();
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->BatchSize, 10);
+    Resources::Current().SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Engine::Services().Bind<AssetManager>();
+    Engine::Services().Bind<Velmora::Configs::ConfigProvider>();
+    auto& provider = Engine::Services().Resolve<Velmora::Configs::ConfigProvider>();
+    auto start = provider.Initialize();
+    for (int frame = 0; frame < 60 && !start.IsCompleted(); frame++) engine.RunFrame(1.0 / 60);
+    start.Result();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    auto& auth = provider.Get<Velmora::Auth::AuthManagerConfig>();
+    EXPECT_EQ(auth.RemoveDataUrl, "");
+    EXPECT_EQ(auth.BearerToken, "");
+    EXPECT_THAT(auth.Platforms, testing::ElementsAre(RuntimePlatform::Android));
+    EXPECT_EQ(provider.Get<Velmora::SaveProgress::ProgressConfig>().BatchSize, 10);
 }
