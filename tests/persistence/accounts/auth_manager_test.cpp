@@ -121,7 +121,7 @@ TEST_F(AuthManagerTest, SignOutFallsBackToTheGuestUnlessTheDeviceIsOffline) {
 }
 
 TEST_F(AuthManagerTest, DeletingTheAccountSendsOnePutWithTheTokenNeverLoggedThenSignsOut) {
-    const DateTime at(2026, 12, 29, 8, 5, 3, DateTimeKind::Utc);
+    const DateTime at(DateTime(2026, 12, 29, 8, 5, 3).Ticks() + TimeSpan::TicksPerSecond / 4, DateTimeKind::Utc);
     Clock::Install(std::make_unique<ManualClock>(at));
     const std::string token = "Bearer 123e4567-e89b-12d3-a456-426614174000";
     auto launch = Open();
@@ -138,8 +138,7 @@ TEST_F(AuthManagerTest, DeletingTheAccountSendsOnePutWithTheTokenNeverLoggedThen
     EXPECT_EQ(request.headers.Get("Content-Type"), "application/json");
     const JsonValue body = JsonValue::parse(request.body);
     EXPECT_EQ(body["PartitionKey"], "gdpr");
-    EXPECT_EQ(body["Data"]["event_datetime"],
-              fmt::format("{}", double((at.Ticks() - DateTime::UnixEpoch().Ticks()) / TimeSpan::TicksPerSecond)));
+    EXPECT_EQ(body["Data"]["event_datetime"], "1798531503.25") << "seconds since 1970 by the game's clock";
     EXPECT_EQ(body["Data"]["bundle_id"], Device::Application().BundleId());
     EXPECT_EQ(body["Data"]["platform"], "android");
     EXPECT_EQ(body["Data"]["ids"],
