@@ -263,3 +263,69 @@ TEST_F(CloudProgressTest, PushesGatherChangesAndOneSynchronisationRunsAtATime) {
     EXPECT_EQ(values["Back"], "2");
     EXPECT_EQ(values["Later"], "3");
 }
+
+namespace {
+
+/// The stand-in game services, except that synchronisations answer only when the test lets them.
+class HeldGameServices final : public IGameServices {
+public:
+    explicit HeldGameServices(GameServicesSettings settings) : _inner(std::move(settings)) {}
+
+    bool IsAvailable() const override { return _inner.IsAvailable(); }
+    int AddSignInListener(StatusListener listener) override { return _inner.AddSignInListener(std::move(listener)); }
+    void RemoveSignInListener(int listener) override { _inner.RemoveSignInListener(listener); }
+    void SignIn(bool interactive) override { _inner.SignIn(interactive); }
+    void SignOut() override { _inner.SignOut(); }
+    bool IsSignedIn() const override { return _inner.IsSignedIn(); }
+    std::string LocalPlayerId() const override { return _inner.LocalPlayerId(); }
+    std::string LocalPlayerName() const override { return _inner.LocalPlayerName(); }
+    void Synchronize(SyncListener onComplete) override { held.push_back(std::move(onComplete)); }
+    int AddSyncListener(SyncListener listener) override { return _inner.AddSyncListener(std::move(listener)); }
+    void RemoveSyncListener(int listener) override { _inner.RemoveSyncListener(listener); }
+    bool HasKey(std::string_view key) const override { return _inner.HasKey(key); }
+    std::optional<std::string> GetString(std::string_view key) const override { return _inner.GetString(key); }
+    void SetString(std::string_view key, std::string_view text) override { _inner.SetString(key, text); }
+    void Remove(std::string_view key) override { _inner.Remove(key); }
+    std::vector<std::pair<std::string, std::string>> Snapshot() const override { return _inner.Snapshot(); }
+
+    /// Lets the oldest held synchronisation run.
+    void Release() {
+        auto next = std::move(held.front());
+        held.erase(held.begin());
+        _inner.Synchronize(std::move(next));
+    }
+
+    std::vector<SyncListener> held;
+
+private:
+    FolderGameServices _inner;
+};
+
+}  // namespace
+
+TEST_F(CloudProgressTest, StartUpWaitsTenSecondsForTheCloudAndALateAnswerStillCounts) {
+    WriteCloud(first, {{"Saves", Saves(8)}, {"Wallet", R"("cloud")"}});
+    first.SwitchOn();
+    auto owned = std::make_unique<HeldGameServices>(first.settings.gameServices);
+    HeldGameServices& services = *owned;
+    Device::Install(std::unique_ptr<IGameServices>(std::move(owned)));
+
+    Launch launch;
+    launch.BindCloud();
+    Await(launch.Auth().Initialize());
+    Await(launch.Local().Initialize());
+    Task<> sync = launch.Cloud().Initialize();
+    StepSeconds(9.8f);
+    EXPECT_FALSE(sync.IsCompleted());
+    StepSeconds(0.4f);
+    ASSERT_TRUE(sync.IsCompleted()) << "start-up goes on without the cloud";
+    EXPECT_FALSE(launch.Cloud().SyncInProgress());
+    Await(launch.Updater().Initialize());
+    std::string text;
+    EXPECT_FALSE(launch.Local().TryGetValue("Wallet", text)) << "nothing merged with a cloud nobody heard";
+
+    services.Release();
+    Step();
+    EXPECT_TRUE(launch.Cloud().HasSynchronized());
+    EXPECT_EQ(launch.Cloud().Enumerate().size(), 2u);
+}
