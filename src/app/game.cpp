@@ -6,6 +6,7 @@
 #include "content/showcase/showcase.h"
 #include "engine/engine.h"
 #include "framework/register_types.h"
+#include "persistence/accounts/register_account_types.h"
 #include "platform/platform.h"
 #include "services/register_types.h"
 
@@ -20,6 +21,7 @@ void ComposeGame(Engine&, const GameOptions&) {
     Framework::RegisterTypes();
     Common::RegisterTypes();
     Services::RegisterTypes();
+    Persistence::RegisterAccountTypes();
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
 
