@@ -7,6 +7,8 @@
 #include "persistence/accounts/game_services_auth_provider.h"
 #include "persistence/accounts/game_services_progress_storage.h"
 #include "persistence/accounts/guest_auth_provider.h"
+#include "persistence/accounts/initialize_auth_task.h"
+#include "persistence/accounts/initialize_cloud_progress_task.h"
 #include "persistence/accounts/offline_auth_provider.h"
 #include "persistence/save/local_progress_storage.h"
 #include "persistence/save/progress_config.h"
@@ -22,4 +24,6 @@ void Persistence::RegisterAccountTypes() {
     // The device's save folder belongs to the save service's folder but is registered here, with its config.
     TypeRegistry::Add<Velmora::SaveProgress::ProgressConfig>();
     TypeRegistry::Add<Velmora::SaveProgress::LocalProgressStorage>();
+    TypeRegistry::Add<Velmora::Auth::InitializeAuthTask>();
+    TypeRegistry::Add<Velmora::CloudSaveProgress::InitializeCloudProgressTask>();
 }
