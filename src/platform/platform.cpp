@@ -3,13 +3,17 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
+#include "platform/analytics/event_analytics_sdk.h"
 #include "platform/app/phone_application.h"
+#include "platform/attribution/attribution_sdk.h"
+#include "platform/crash/crash_report_sdk.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/local_file_system.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/identity/app_id_provider.h"
 #include "platform/outbox/file_outbox.h"
 #include "platform/preferences/preference_store.h"
+#include "platform/push/push_messaging_sdk.h"
 #include "platform/settings/platform_settings_file.h"
 
 Platform::Platform(const Options& options) {
@@ -36,9 +40,17 @@ Platform::Platform(const Options& options) {
     Device::Install(std::move(outbox));
     Device::Install(std::move(http));
     AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
+    EventAnalyticsSdk::Install(std::make_unique<LocalEventAnalyticsSdk>());
+    AttributionSdk::Install(std::make_unique<LocalAttributionSdk>());
+    CrashReportSdk::Install(std::make_unique<LocalCrashReportSdk>());
+    PushMessagingSdk::Install(std::make_unique<LocalPushMessagingSdk>());
 }
 
 Platform::~Platform() {
+    PushMessagingSdk::Install(nullptr);
+    CrashReportSdk::Install(nullptr);
+    AttributionSdk::Install(nullptr);
+    EventAnalyticsSdk::Install(nullptr);
     AppIdProvider::Install(nullptr);
     Device::Uninstall();
 }
