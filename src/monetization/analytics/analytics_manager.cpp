@@ -303,8 +303,8 @@ void AnalyticsManager::ChestUnlock(int keysUsed, const std::string& reward, bool
                 {{"keys_used", keysUsed}, {"reward", reward}, {"main_reward", Flag(mainReward)}, {"ad_cnt", adCnt}});
 }
 
-void AnalyticsManager::EventAction(const std::string& eventName, int eventNum, const std::string& action,
-                                   int position, int remainTime) {
+void AnalyticsManager::EventAction(const std::string& eventName, int eventNum, const std::string& action, int position,
+                                   int remainTime) {
     ReportEvent("event_action", {{"event_name", eventName},
                                  {"event_num", eventNum},
                                  {"action", action},
@@ -322,9 +322,9 @@ void AnalyticsManager::FreePass(const std::string& action, int rewardNumber) {
 
 void AnalyticsManager::FreePassEvent(const std::string& action, int rewardNumber) {
     using Velmora::Analytics::AnalyticsValue;
-    ReportEvent("free_pass", {{"action", action},
-                              {"rewardNumber", rewardNumber == 0 ? AnalyticsValue(std::string())
-                                                                 : AnalyticsValue(rewardNumber)}});
+    ReportEvent("free_pass",
+                {{"action", action},
+                 {"rewardNumber", rewardNumber == 0 ? AnalyticsValue(std::string()) : AnalyticsValue(rewardNumber)}});
 }
 
 void AnalyticsManager::TutorialStart(const std::string& name) {

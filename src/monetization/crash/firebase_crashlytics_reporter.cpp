@@ -35,12 +35,13 @@ Task<> FirebaseCrashlyticsReporter::Initialize() {
         co_return;
     }
     TaskCompletionSource<> handled;
-    sdk->CheckAndFixDependencies([self = Ref<FirebaseCrashlyticsReporter>(this), handled](CrashReportDependencies status) {
-        // The SDK is asked again for itself: the answer may come after it was replaced.
-        if (FirebaseCrashlyticsReporter* reporter = self.Get(); reporter && CrashReportSdk::Current())
-            reporter->OnDependencies(*CrashReportSdk::Current(), int(status));
-        handled.TrySetResult();
-    });
+    sdk->CheckAndFixDependencies(
+        [self = Ref<FirebaseCrashlyticsReporter>(this), handled](CrashReportDependencies status) {
+            // The SDK is asked again for itself: the answer may come after it was replaced.
+            if (FirebaseCrashlyticsReporter* reporter = self.Get(); reporter && CrashReportSdk::Current())
+                reporter->OnDependencies(*CrashReportSdk::Current(), int(status));
+            handled.TrySetResult();
+        });
     co_await handled.GetTask();
 }
 

@@ -30,7 +30,8 @@ public:
 
     virtual void SetDebug(bool on) = 0;
     /// Without a handler the SDK keeps the conversion data to itself.
-    virtual void Initialize(std::string_view devKey, std::string_view appId, ConversionDataHandler onConversionData) = 0;
+    virtual void Initialize(std::string_view devKey, std::string_view appId,
+                            ConversionDataHandler onConversionData) = 0;
     virtual void SetCustomerUserId(std::string_view id) = 0;
     virtual void Start() = 0;
     virtual void SendEvent(std::string_view name, const AttributionValues& values) = 0;

@@ -6,7 +6,13 @@
 #include <string_view>
 
 /// What the crash-report SDK finds when it checks the libraries it needs.
-enum class CrashReportDependencies { Available, UnavailableDisabled, UnavailableMissing, UnavailableUpdating, UnavailableOther };
+enum class CrashReportDependencies {
+    Available,
+    UnavailableDisabled,
+    UnavailableMissing,
+    UnavailableUpdating,
+    UnavailableOther
+};
 
 std::string_view NameOf(CrashReportDependencies status);
 

@@ -5,8 +5,8 @@
 #include "support/engine_test.h"
 
 using namespace Velmora::Analytics;
-using Velmora::Ads::Analytics::AdAnalytics;
 using testing::ElementsAre;
+using Velmora::Ads::Analytics::AdAnalytics;
 
 namespace {
 

@@ -117,11 +117,8 @@ protected:
         adapter.events.clear();
         manager = std::make_unique<AnalyticsManager>();
         manager->Construct({&adapter});
-        manager->SetServices({.progress = &progress,
-                              .level = &level,
-                              .car = &car,
-                              .skins = &skins,
-                              .crashContext = &crashContext});
+        manager->SetServices(
+            {.progress = &progress, .level = &level, .car = &car, .skins = &skins, .crashContext = &crashContext});
         manager->SetSystemInfoReader(&SomeDevice);
         Await(manager->Initialize());
         return *manager;
@@ -142,9 +139,9 @@ TEST_F(AnalyticsManagerTest, StartUpNotesTheHardwareOnceTheFirstAppStartAndEachU
     EXPECT_THAT(adapter.Names(), ElementsAre("tech_data", "technical"));
     std::vector<std::string> techData;
     for (const auto& [name, value] : adapter.events[0].parameters) techData.push_back(name + "=" + ToText(value));
-    EXPECT_THAT(techData, ElementsAre("ram=3072", "gpu_name=Test GPU", "cpu_name=Test CPU", "cpu_cores=8",
-                                      "cpu_freq=2400", testing::MatchesRegex("resolution=[0-9]+x[0-9]+"),
-                                      "density=401"));
+    EXPECT_THAT(techData,
+                ElementsAre("ram=3072", "gpu_name=Test GPU", "cpu_name=Test CPU", "cpu_cores=8", "cpu_freq=2400",
+                            testing::MatchesRegex("resolution=[0-9]+x[0-9]+"), "density=401"));
     EXPECT_EQ(adapter.Last("technical").parameters,
               (AnalyticsParameters{{"step_name", "app_start"}, {"first_start", 1}, {"time", 0}}));
 
@@ -204,10 +201,10 @@ TEST_F(AnalyticsManagerTest, ALevelFinishCarriesTheLevelTheCarAndTheRunInOrder) 
         names.push_back(name);
         if (name != "time") texts.push_back(ToText(value));
     }
-    EXPECT_THAT(names, ElementsAre("level_number", "level_name", "level_count", "level_type", "location_name",
-                                   "start_num", "start_type", "skin_id", "start_checkpoint", "result", "progress",
-                                   "time", "continue", "soft_reward", "keys", "checkpoint", "car_progress",
-                                   "close_moves", "minor_collisions"));
+    EXPECT_THAT(names,
+                ElementsAre("level_number", "level_name", "level_count", "level_type", "location_name", "start_num",
+                            "start_type", "skin_id", "start_checkpoint", "result", "progress", "time", "continue",
+                            "soft_reward", "keys", "checkpoint", "car_progress", "close_moves", "minor_collisions"));
     EXPECT_THAT(texts, ElementsAre("7", "level_7", "1", "default", "paris", "1", "new", "cashchar_3", "2", "loose",
                                    "63", "True", "150", "1", "2", "99", "4", "2"));
     ASSERT_TRUE(std::holds_alternative<float>(*finish.Find("time")));
@@ -259,8 +256,8 @@ TEST_F(AnalyticsManagerTest, UnknownCitiesAndNoSelectedSkinAreReportedAsSuch) {
         int location;
         const char* name;
     };
-    for (auto [location, name] : {Case{-1, "unknown"}, Case{0, "new_york_city"}, Case{10, "italy"},
-                                  Case{11, "unknown"}}) {
+    for (auto [location, name] :
+         {Case{-1, "unknown"}, Case{0, "new_york_city"}, Case{10, "italy"}, Case{11, "unknown"}}) {
         level.location = location;
         manager->LevelStartEvent(0);
         EXPECT_EQ(Text(adapter.Last("level_start").parameters, "location_name"), name) << location;
@@ -300,12 +297,12 @@ TEST_F(AnalyticsManagerTest, TheCrashContextHearsLevelsWindowsGroupsAndSkins) {
     manager->LevelStartEvent(0);
     manager->LevelFinishEvent(2, "win");
 
-    EXPECT_THAT(reporter.logs, ElementsAre("technical step=app_start first=True time_ms=0", "open_window id=garage",
-                                           "ab_group name=group_b action=add",
-                                           "level_start lvl=2 type=default loc=paris",
-                                           "level_finish lvl=2 result=win type=default"));
-    EXPECT_THAT(reporter.keys, testing::IsSupersetOf({"last_window=garage", "ab_group=group_b",
-                                                      "skin_id=chestchar_1"}));
+    EXPECT_THAT(reporter.logs,
+                ElementsAre("technical step=app_start first=True time_ms=0", "open_window id=garage",
+                            "ab_group name=group_b action=add", "level_start lvl=2 type=default loc=paris",
+                            "level_finish lvl=2 result=win type=default"));
+    EXPECT_THAT(reporter.keys,
+                testing::IsSupersetOf({"last_window=garage", "ab_group=group_b", "skin_id=chestchar_1"}));
     EXPECT_EQ(Text(adapter.Last("ab_group").parameters, "ab_group_name"), "group_b");
 }
 

@@ -10,10 +10,9 @@ TEST(AnalyticsParameters, KeepTheirOrderAndTheEventWinsAClashWithTheGeneralOnes)
 
     const AnalyticsParameters merged = WithGeneralParameters(event, general);
 
-    EXPECT_EQ(merged, (AnalyticsParameters{{"level_number", 3},
-                                           {"ab_group", std::string("mine")},
-                                           {"playtime", 12},
-                                           {"soft_balance", 40}}));
+    EXPECT_EQ(merged,
+              (AnalyticsParameters{
+                  {"level_number", 3}, {"ab_group", std::string("mine")}, {"playtime", 12}, {"soft_balance", 40}}));
     EXPECT_EQ(event.size(), 2u);
     EXPECT_EQ(general.size(), 3u);
 }
@@ -27,10 +26,9 @@ TEST(AnalyticsParameters, SettingAPresentNameKeepsItsPlace) {
 
 TEST(AnalyticsParameters, TextFormsFollowTheirKind) {
     // A text literal is text, never the boolean a pointer would convert to.
-    const AnalyticsParameters parameters{{"flag", true},      {"off", false},     {"count", 7},
-                                         {"big", std::int64_t(1) << 40},          {"time", 1.5f},
-                                         {"whole", 2.f},      {"ratio", 0.1},     {"name", "cashchar_3"},
-                                         {"quote", "say \"hi\""}};
+    const AnalyticsParameters parameters{
+        {"flag", true}, {"off", false}, {"count", 7},           {"big", std::int64_t(1) << 40}, {"time", 1.5f},
+        {"whole", 2.f}, {"ratio", 0.1}, {"name", "cashchar_3"}, {"quote", "say \"hi\""}};
 
     EXPECT_EQ(ToJsonText(parameters),
               R"({"flag":true,"off":false,"count":7,"big":1099511627776,"time":1.5,"whole":2.0,"ratio":0.1,)"

@@ -85,8 +85,8 @@ TEST_F(FirebaseCrashlyticsReporterTest, LinesAndErrorsWaitForTheSdkAndFollowItsF
     sdk->pending(CrashReportDependencies::Available);
     EXPECT_TRUE(started.IsCompleted());
     EXPECT_TRUE(reporter.IsInitialized());
-    EXPECT_THAT(sdk->calls, ElementsAre("collection true", "user player-7", "key app_version=1.4.0", "key build=build-9",
-                                        "log crashlytics_initialized", "log first", "log second",
+    EXPECT_THAT(sdk->calls, ElementsAre("collection true", "user player-7", "key app_version=1.4.0",
+                                        "key build=build-9", "log crashlytics_initialized", "log first", "log second",
                                         "exception InvalidOperationException: broken"));
 }
 

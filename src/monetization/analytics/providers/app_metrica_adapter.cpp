@@ -65,6 +65,7 @@ Task<> AppMetricaAdapter::CompleteActivation() {
                     if (AppMetricaAdapter* adapter = self.Get()) adapter->HandleLog(LogLevel::Exception, text);
                 });
             });
+    _activationCompleted = true;
     _onCompleteInit.Invoke();
     (void)SendBufAttributes();
     (void)SendBufEvent();
@@ -103,7 +104,7 @@ void AppMetricaAdapter::OnUnpause() {
 
 void AppMetricaAdapter::Tick() {
     // A drain that found the SDK not yet activated has ended; without another, the queues would wait for ever.
-    if (!_isInitialized || !SdkIsActivated()) return;
+    if (!_activationCompleted || !SdkIsActivated()) return;
     if (!_drainingAttributes && _bufAttributes && !_bufAttributes->empty()) (void)SendBufAttributes();
     if (!_drainingEvents && _bufDataEvents && !_bufDataEvents->empty()) (void)SendBufEvent();
 }

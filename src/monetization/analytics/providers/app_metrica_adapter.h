@@ -49,7 +49,8 @@ public:
 
     void OnPause() override;
     void OnUnpause() override;
-    /// Starts a drain when the SDK is active, a queue holds something and no drain of it runs.
+    /// Once the activation has completed, starts a drain when the SDK is active, a queue holds something and no drain
+    /// of it runs.
     void Tick() override;
 
     /// Raised once the activation has completed.
@@ -74,6 +75,8 @@ private:
 
     Velmora::DisposableActions::DisposableAction<> _onCompleteInit;
     bool _isInitialized = false;
+    /// The session has resumed and the first drains have been started.
+    bool _activationCompleted = false;
     Velmora::Configs::IConfigProvider* _configProvider = nullptr;
     IApplicationIdentityManager* _applicationIdentityManager = nullptr;
     IAppCallbacksProvider* _appCallbacksProvider = nullptr;

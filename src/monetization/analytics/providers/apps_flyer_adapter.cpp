@@ -61,9 +61,11 @@ Task<> AppsFlyerAdapter::Initialize() {
     sdk->Start();
 
     if (_appsFlyerCallbackListener)
-        DisposableActions::AddListener(_appsFlyerCallbackListener->OnConversionDataSuccess(), [self = Ref<AppsFlyerAdapter>(this)] {
-            if (AppsFlyerAdapter* adapter = self.Get()) adapter->_onConversionDataSuccess.Invoke();
-        });
+        DisposableActions::AddListener(_appsFlyerCallbackListener->OnConversionDataSuccess(),
+                                       [self = Ref<AppsFlyerAdapter>(this)] {
+                                           if (AppsFlyerAdapter* adapter = self.Get())
+                                               adapter->_onConversionDataSuccess.Invoke();
+                                       });
     _isInitialized = true;
     return CompletedTask();
 }
@@ -88,14 +90,13 @@ void AppsFlyerAdapter::SendAdRevenue(const std::string&, double revenue, const s
     if (!sdk) return;
     Log::Info("[AppsFlyerAdapter] Ad revenue: network {}, mediation {}, revenue {}, type {}, unit {}, placement {}",
               networkName, MediationNetwork, revenue, adType, adUnitId, placement);
-    sdk->LogAdRevenue({.networkName = Lower(networkName),
-                       .mediationNetwork = MediationNetwork,
-                       .currency = "USD",
-                       .revenue = revenue,
-                       .additionalParameters = {{"ad_unit", adUnitId},
-                                                {"ad_type", adType},
-                                                {"placement", Lower(placement)},
-                                                {"location", country}}});
+    sdk->LogAdRevenue(
+        {.networkName = Lower(networkName),
+         .mediationNetwork = MediationNetwork,
+         .currency = "USD",
+         .revenue = revenue,
+         .additionalParameters = {
+             {"ad_unit", adUnitId}, {"ad_type", adType}, {"placement", Lower(placement)}, {"location", country}}});
 }
 
 std::optional<std::string> AppsFlyerAdapter::GetConversionData(const std::string& key) const {

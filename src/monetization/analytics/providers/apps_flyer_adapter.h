@@ -22,7 +22,10 @@ class AppsFlyerConfig;
 /// Starts the install-attribution SDK, tells it who the player is, forwards analytics events (all, or only those
 /// whose names carry the configured prefix) as text and logs each paid ad impression; in return it passes on where
 /// the install came from.
-class AppsFlyerAdapter : public Object, public IAnalyticsAdapter, public IAdRevenueReceiver, public IInitializableAsync {
+class AppsFlyerAdapter : public Object,
+                         public IAnalyticsAdapter,
+                         public IAdRevenueReceiver,
+                         public IInitializableAsync {
 public:
     /// The SDK's name for the ad-mediation SDK that serves the game's ads.
     static constexpr const char* MediationNetwork = "ad_mediation";

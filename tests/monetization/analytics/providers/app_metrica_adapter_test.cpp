@@ -8,11 +8,12 @@
 #include "services/configs/config_collection.h"
 #include "services/configs/config_provider.h"
 #include "support/engine_test.h"
+#include "support/test_device.h"
 
 using namespace Velmora::Analytics;
+using testing::ElementsAre;
 using Velmora::Analytics::AppMetrica::AppMetricaAdapter;
 using Velmora::Analytics::AppMetrica::AppMetricaConfig;
-using testing::ElementsAre;
 
 namespace {
 
@@ -160,4 +161,21 @@ TEST_F(AppMetricaAdapterTest, ExceptionsStayHereWhenTheConfigSaysSo) {
 TEST_F(AppMetricaAdapterTest, TheConfigIsKnownToDataByItsDottedName) {
     EXPECT_TRUE(TypeRegistry::Find("Velmora.Analytics.AppMetrica.AppMetricaConfig"));
     EXPECT_TRUE(TypeRegistry::Find("Velmora.Analytics.AppsFlyer.AppsFlyerConfig"));
+}
+
+TEST_F(AppMetricaAdapterTest, WithTheLocalStandInAnEventReportedAtStartUpLandsInTheOutbox) {
+    TestDevice device;
+    EventAnalyticsSdk::Install(std::make_unique<LocalEventAnalyticsSdk>());
+    AppMetricaAdapter& adapter = Bind();
+    Await(adapter.Initialize());
+    adapter.ReportEvent("technical", {{"step_name", "app_start"}, {"first_start", 1}}, {{"playtime", 0}});
+    Step(3);
+
+    auto calls = device.Outbox("event-analytics");
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0]["call"], "activate");
+    EXPECT_EQ(calls[0].dump().find("secret-key"), std::string::npos);
+    EXPECT_EQ(calls[1]["call"], "resume_session");
+    EXPECT_EQ(calls[2].dump(),
+              R"({"call":"event","name":"technical","params":{"step_name":"app_start","first_start":1,"playtime":0}})");
 }

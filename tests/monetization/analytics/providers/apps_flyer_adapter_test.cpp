@@ -86,8 +86,8 @@ protected:
 
 TEST_F(AppsFlyerAdapterTest, StartsTheSdkAsThePlayerAndForwardsEventsAsText) {
     Start();
-    EXPECT_THAT(sdk->Take(), ElementsAre("debug false", "init dev-key com.fareloop.game listening", "cuid player-7",
-                                         "start"));
+    EXPECT_THAT(sdk->Take(),
+                ElementsAre("debug false", "init dev-key com.fareloop.game listening", "cuid player-7", "start"));
     EXPECT_TRUE(adapter.IsInitialized());
 
     adapter.ReportEvent("level_finish", {{"continue", true}, {"time", 2.5f}, {"ab_group", "mine"}},
@@ -123,8 +123,7 @@ TEST_F(AppsFlyerAdapterTest, NothingReachesTheSdkWhileTheGameIsAdFree) {
 TEST_F(AppsFlyerAdapterTest, ConversionDataArrivesThroughTheListenerAndEachAnswerReplacesTheLast) {
     Start();
     int raised = 0;
-    auto subscription =
-        Velmora::DisposableActions::AddListener(adapter.OnConversionDataSuccess(), [&] { raised++; });
+    auto subscription = Velmora::DisposableActions::AddListener(adapter.OnConversionDataSuccess(), [&] { raised++; });
     EXPECT_EQ(adapter.GetConversionData("media_source"), std::nullopt);
 
     sdk->onConversionData(R"({"af_status":"Non-organic","media_source":"campaign_a","is_first_launch":true})");
