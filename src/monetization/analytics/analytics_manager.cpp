@@ -40,7 +40,7 @@ AnalyticsManager::~AnalyticsManager() = default;
 
 void AnalyticsManager::Inject(Injector& inject) {
     BaseAnalyticsManager::Inject(inject);
-    inject(_services.progress);
+    inject.Optional(_services.progress);
     inject.Optional(_services.level);
     inject.Optional(_services.car);
     inject.Optional(_services.skins);

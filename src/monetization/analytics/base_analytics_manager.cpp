@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/exceptions.h"
+#include "engine/core/log.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/inject/injector.h"
@@ -78,7 +79,8 @@ void BaseAnalyticsManager::Send(const std::string& name, const AnalyticsParamete
     if (!InEditor()) {
         for (const Type* type : adapterTypes) {
             auto found = std::ranges::find_if(_adapters, [&](const auto& entry) { return entry.first == type; });
-            if (found != _adapters.end()) found->second->ReportEvent(name, parameters, general);
+            // One provider that breaks must not cost the others the event, nor the caller its work.
+            if (found != _adapters.end()) Log::Guarded([&] { found->second->ReportEvent(name, parameters, general); });
         }
     }
     OnEventReported(name, merged, adapterTypes);

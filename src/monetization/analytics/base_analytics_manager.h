@@ -34,7 +34,7 @@ public:
     bool IsInitialized() const { return _initialized; }
 
 protected:
-    /// To every registered adapter.
+    /// To every registered adapter. An adapter that throws is logged and the next one still hears the event.
     void ReportEvent(const std::string& name, AnalyticsParameters parameters);
     /// Only to the adapters of these classes; a class without an adapter is skipped.
     void ReportEvent(const std::string& name, AnalyticsParameters parameters, AdapterTypes adapterTypes);

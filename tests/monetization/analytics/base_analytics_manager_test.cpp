@@ -110,6 +110,20 @@ TEST_F(BaseAnalyticsManagerTest, WithoutAdaptersOrInTheEditorTheManagerStillMerg
     Device::Uninstall();
 }
 
+TEST_F(BaseAnalyticsManagerTest, AnAdapterThatBreaksIsLoggedAndTheOthersStillHearTheEvent) {
+    class BrokenAdapter final : public RecordingAdapter {
+        void ReportEvent(const std::string&, const AnalyticsParameters&, const AnalyticsParameters&) override {
+            throw InvalidOperationException("provider down");
+        }
+    } broken;
+    manager.Construct({&broken, &second});
+    Await(manager.Initialize());
+    manager.ReportEvent("level_start", {});
+    EXPECT_THAT(second.Names(), ElementsAre("level_start"));
+    EXPECT_EQ(manager.delivered.size(), 1u);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("provider down")));
+}
+
 TEST_F(BaseAnalyticsManagerTest, TwoAdaptersOfOneClassAreABindingMistake) {
     RecordingAdapter again;
     EXPECT_THROW(manager.Construct({&first, &again}), DuplicateKeyException);
