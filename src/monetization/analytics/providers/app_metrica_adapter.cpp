@@ -19,9 +19,8 @@ namespace Velmora::Analytics::AppMetrica {
 
 AppMetricaAdapter::AppMetricaAdapter() = default;
 
-AppMetricaAdapter::~AppMetricaAdapter() {
-    if (_appCallbacksProvider) _appCallbacksProvider->RemoveListener(this);
-}
+// The application callbacks and this adapter are services: both go only when the container does.
+AppMetricaAdapter::~AppMetricaAdapter() = default;
 
 void AppMetricaAdapter::Inject(Injector& inject) {
     Object::Inject(inject);
