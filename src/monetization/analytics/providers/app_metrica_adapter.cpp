@@ -4,7 +4,6 @@
 
 #include "engine/async/main_thread.h"
 #include "engine/async/wait.h"
-#include "engine/core/ref.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/inject/injector.h"
@@ -17,7 +16,7 @@
 
 namespace Velmora::Analytics::AppMetrica {
 
-AppMetricaAdapter::AppMetricaAdapter() = default;
+AppMetricaAdapter::AppMetricaAdapter() : _self(std::make_shared<AppMetricaAdapter*>(this)) {}
 
 // The application callbacks and this adapter are services: both go only when the container does.
 AppMetricaAdapter::~AppMetricaAdapter() = default;
@@ -57,11 +56,11 @@ Task<> AppMetricaAdapter::CompleteActivation() {
     if (IEventAnalyticsSdk* sdk = EventAnalyticsSdk::Current()) sdk->ResumeSession();
     if (_config->ExceptionsReporting)
         _logSubscriber = std::make_unique<::Log::Subscriber>(
-            [self = Ref<AppMetricaAdapter>(this)](LogLevel level, std::string_view message) {
+            [self = std::weak_ptr<AppMetricaAdapter*>(_self)](LogLevel level, std::string_view message) {
                 if (level != LogLevel::Exception) return;
-                // The log may be written on any thread; the SDK is called on the main one.
+                // The log may be written on any thread; the SDK is called on the main one, where the adapter ends.
                 MainThread::Post([self, text = std::string(message)] {
-                    if (AppMetricaAdapter* adapter = self.Get()) adapter->HandleLog(LogLevel::Exception, text);
+                    if (auto adapter = self.lock()) (*adapter)->HandleLog(LogLevel::Exception, text);
                 });
             });
     _activationCompleted = true;

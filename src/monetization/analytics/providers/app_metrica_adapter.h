@@ -85,6 +85,8 @@ private:
     std::unique_ptr<std::deque<AnalyticsParameters>> _bufAttributes;
     bool _drainingEvents = false;
     bool _drainingAttributes = false;
+    /// What a log line from another thread reaches this adapter through: a weak handle is safe to copy anywhere.
+    std::shared_ptr<AppMetricaAdapter*> _self;
     std::unique_ptr<::Log::Subscriber> _logSubscriber;
 };
 
