@@ -69,7 +69,7 @@ std::string ToJsonText(const AnalyticsParameters& parameters) {
     std::string json = "{";
     for (const auto& [name, value] : parameters) {
         if (json.size() > 1) json += ',';
-        json += JsonValue(name).dump();
+        json += JsonValue(name).dump(-1, ' ', false, JsonValue::error_handler_t::replace);
         json += ':';
         json += std::visit(
             [](const auto& held) -> std::string {

@@ -39,6 +39,8 @@ TEST(AnalyticsParameters, TextFormsFollowTheirKind) {
                                             "say \"hi\""));
 }
 
-TEST(AnalyticsParameters, AFloatThatIsNotFiniteIsNullInJson) {
+TEST(AnalyticsParameters, WhatJsonCannotCarryBecomesNullOrTheReplacementCharacter) {
     EXPECT_EQ(ToJsonText({{"time", std::numeric_limits<float>::infinity()}}), R"({"time":null})");
+    // A name cut inside a character, as a truncated text would be.
+    EXPECT_EQ(ToJsonText({{"caf\xC3", "cr\xC3"}}), "{\"caf\xEF\xBF\xBD\":\"cr\xEF\xBF\xBD\"}");
 }
