@@ -1,5 +1,7 @@
 #include "platform/system/system_info.h"
 
+#include <SDL.h>
+
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -32,5 +34,8 @@ SystemInfo SystemInfo::Read() {
     std::istringstream frequency(FieldOf("/proc/cpuinfo", "cpu MHz"));
     double megahertz = 0;
     if (frequency >> megahertz) info.processorFrequencyMegahertz = int(megahertz);
+    // Only a window knows its screen: without one (tests, the driver's offscreen video) the density stays unknown.
+    float dpi = 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) info.screenDpi = dpi;
     return info;
 }
