@@ -3,7 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
+#include "platform/analytics/event_analytics_sdk.h"
 #include "platform/app/phone_application.h"
+#include "platform/attribution/attribution_sdk.h"
+#include "platform/crash/crash_report_sdk.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/local_file_system.h"
 #include "platform/gameservices/folder_game_services.h"
@@ -12,6 +15,7 @@
 #include "platform/outbox/file_outbox.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/remoteconfig/remote_config_sdk.h"
+#include "platform/push/push_messaging_sdk.h"
 #include "platform/settings/platform_settings_file.h"
 
 Platform::Platform(const Options& options) {
@@ -41,9 +45,17 @@ Platform::Platform(const Options& options) {
     Device::Install(std::move(gameServices));
     AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
     RemoteConfigSdk::Install(std::make_unique<LocalRemoteConfigSdk>());
+    EventAnalyticsSdk::Install(std::make_unique<LocalEventAnalyticsSdk>());
+    AttributionSdk::Install(std::make_unique<LocalAttributionSdk>());
+    CrashReportSdk::Install(std::make_unique<LocalCrashReportSdk>());
+    PushMessagingSdk::Install(std::make_unique<LocalPushMessagingSdk>());
 }
 
 Platform::~Platform() {
+    PushMessagingSdk::Install(nullptr);
+    CrashReportSdk::Install(nullptr);
+    AttributionSdk::Install(nullptr);
+    EventAnalyticsSdk::Install(nullptr);
     RemoteConfigSdk::Install(nullptr);
     AppIdProvider::Install(nullptr);
     Device::Uninstall();
