@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
+#include "platform/ads/ad_mediation_sdk.h"
+#include "platform/ads/local_ad_mediation_sdk.h"
 #include "platform/app/phone_application.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/local_file_system.h"
@@ -36,9 +38,11 @@ Platform::Platform(const Options& options) {
     Device::Install(std::move(outbox));
     Device::Install(std::move(http));
     AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
+    AdMediationSdk::Install(std::make_unique<LocalAdMediationSdk>());
 }
 
 Platform::~Platform() {
+    AdMediationSdk::Install(nullptr);
     AppIdProvider::Install(nullptr);
     Device::Uninstall();
 }
