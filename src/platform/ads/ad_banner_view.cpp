@@ -53,7 +53,7 @@ AdBannerView& AdBannerView::Show(Color background, std::function<void()> onClick
 
     SceneObject& copy = strip.AddChild("Copy");
     copy.Add<RectTransform>().Anchor({0.5f, 0.5f}, {760, 80}, {60, 0});
-    auto& text = copy.Add<Label>("Sponsored · a test banner from the local ad network");
+    auto& text = copy.Add<Label>("Sponsored · the local ad network");
     text.settings.size = 38;
     text.settings.bestFit = true;
     text.settings.minSize = 24;

@@ -86,7 +86,12 @@ AdCard& AdCard::Open(Kind kind, Handlers handlers) {
     // The cross: a round grey button in the card's corner, as large as a thumb.
     UiImage& cross = Panel(card.Owner(), "AdClose", {1, 1}, {130, 130}, {-95, -95}, CrossGrey.Darker(0.2f), 65);
     UiImage& crossFace = Panel(cross.Owner(), "Face", {0.5f, 0.5f}, {130, 122}, {0, 4}, CrossGrey, 61);
-    Text(crossFace.Owner(), "Cross", "✕", {0.5f, 0.5f}, {100, 100}, {}, 64, Ink);
+    // The cross is two crossed bars, sharp at any size.
+    for (float angle : {45.f, -45.f}) {
+        UiImage& bar = Panel(crossFace.Owner(), "Bar", {0.5f, 0.5f}, {64, 12}, {}, Ink, 6);
+        bar.raycastTarget = false;
+        bar.Owner().SetLocalEulerAngles({0, 0, angle});
+    }
     auto& close = cross.Owner().Add<Button>();
     close.face = crossFace.Owner().Get<RectTransform>();
 
