@@ -184,14 +184,30 @@ TEST_F(AdServiceTest, InterstitialsWaitForMoreGameplayThanTheCooldownFirst20Then
     EXPECT_EQ(ads->InterstitialCooldown(), AdManagerRemoteFirebaseConfig::DefaultInterstitialCooldown);
     EXPECT_EQ(Timer().AdTimer(), 0);
     EXPECT_NE(saves->Saved("AdManager").find("\"IsFirstInterstitial\":false"), std::string::npos);
+}
 
-    // The next run starts with the later cooldown.
-    saves->Restart();
-    container.~Container();
-    new (&container) Container();
-    SetUp();
-    Start();
+TEST_F(AdServiceTest, ARunAfterTheFirstInterstitialUsesTheLaterCooldownAndAnySetOne) {
+    saves->Seed("AdManager", R"({"IsInterstitialEnabled":false,"IsBannerEnabled":false,"IsFirstInterstitial":false,)"
+                             R"("LeaveAdDataList":[],"IsProtectFirstInterstitialCooldownExpired":false,)"
+                             R"("ProtectFirstInterstitialCooldownRemaining":-1})");
+    adapter = &container.Resolve<CustomAppLovinAdapter>();
+    ads = &container.Resolve<AdManagerWithCustomTimer>();
+    ads->SetInterstitialCooldowns(40.f, 0.f);
+    Await(adapter->Initialize());
+    Await(ads->Initialize());
+    adapter->OnSdkInitialized();
     EXPECT_EQ(ads->InterstitialCooldown(), 15);
+    EXPECT_FALSE(ads->IsInterstitialEnabled()) << "the saved switch holds";
+    Timer().SetAdTimer(100);
+    ads->ShowInterstitial("continue_clicked", Heard("shown"), Heard("refused"));
+    EXPECT_THAT(heard, testing::ElementsAre("refused"));
+    EXPECT_TRUE(analytics->reports.empty()) << "a switched-off interstitial is not reported";
+    ads->SetInterstitialEnabled(true, false);
+    ads->ShowInterstitial("continue_clicked", Heard("shown"), Heard("refused"));
+    adapter->OnInterstitialClicked(Info());
+    adapter->OnInterstitialHidden(Info());
+    EXPECT_EQ(analytics->reports.back(), "watch interstitial continue_clicked clicked online");
+    EXPECT_EQ(ads->InterstitialCooldown(), 40) << "the cooldown a caller set outlasts start-up";
 }
 
 TEST_F(AdServiceTest, TheAdFreeModeShowsNothingAndHoldsTheNetworkBackUntilItEnds) {
