@@ -255,3 +255,16 @@ TEST_F(LocalAdNetworkTest, TheCardAndTheBannerAreDrawnOverTheGame) {
     ASSERT_FALSE(onButton.empty());
     EXPECT_EQ(onButton.front().object->Name(), "Play");
 }
+
+TEST_F(LocalAdNetworkTest, ACardTakenAwayByAnythingButItsCrossStillEndsItsAd) {
+    Use(AdFill::Fill);
+    sdk->LoadInterstitial("inter");
+    Step();
+    sdk->ShowInterstitial("inter", "");
+    Step();
+    ASSERT_TRUE(sdk->OpenCard());
+    sdk->OpenCard()->Owner().Destroy();
+    Step(2);
+    EXPECT_FALSE(sdk->OpenCard());
+    EXPECT_THAT(journal.heard, testing::Contains("interstitial hidden"));
+}

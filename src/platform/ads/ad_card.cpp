@@ -114,6 +114,12 @@ void AdCard::Close() {
     if (_handlers.onClosed) _handlers.onClosed();
 }
 
+void AdCard::OnDestroy() {
+    if (_closed) return;
+    _closed = true;
+    if (_handlers.onClosed) _handlers.onClosed();
+}
+
 void AdCard::Click() {
     if (!_closed && _handlers.onClicked) _handlers.onClicked();
 }

@@ -38,6 +38,8 @@ public:
     void Click();
 
     void OnFrame() override;
+    /// A card taken away by anything but its cross still ends its ad, so the network never waits for it.
+    void OnDestroy() override;
 
     Ref<Label> countdown;
     Ref<Label> hint;
