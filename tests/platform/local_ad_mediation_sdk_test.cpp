@@ -179,7 +179,7 @@ TEST_F(LocalAdNetworkTest, ABannerIsASlimStripAtTheBottomUnderTheCard) {
     EXPECT_GE(strip.Size().x, 1080);
     EXPECT_EQ(banner->Owner().Find("Banner")->Get<UiImage>()->color, Color::Hex(0xffeecc));
     EXPECT_LT(banner->Owner().Get<Canvas>()->sortOrder, AdCard::SortOrder);
-    // Screen points are from the bottom left, at half a pixel a canvas unit: the banner is the lowest 55 pixels.
+    // Screen points are from the bottom left, at half a pixel a canvas unit: the banner is the lowest 45 pixels.
     EXPECT_FALSE(UiSystem::Current().HitTestAll({270, 20}).empty());
     EXPECT_TRUE(UiSystem::Current().HitTestAll({270, AdBannerView::Height / 2 + 10}).empty());
 
@@ -218,7 +218,7 @@ TEST_F(LocalAdNetworkTest, TheCardAndTheBannerAreDrawnOverTheGame) {
     hud.Add<RectTransform>();
     hud.Add<Canvas>();
     SceneObject& button = hud.AddChild("Play");
-    button.Add<RectTransform>().Anchor({0.5f, 0}, {560, 180}, {0, 220});
+    button.Add<RectTransform>().Anchor({0.5f, 0}, {560, 180}, {0, 190});
     button.Add<UiImage>().color = Color::Hex(0x4cc94a);
     button.Get<UiImage>()->cornerRadius = 50;
     button.Add<Button>();
@@ -250,7 +250,12 @@ TEST_F(LocalAdNetworkTest, TheCardAndTheBannerAreDrawnOverTheGame) {
     graphics.StopDevice();
     EXPECT_GT(picture.Pixel(270, 950).g, 0.9f) << "the banner lies along the bottom";
     EXPECT_GT(picture.Pixel(20, 40).b, 0.9f) << "the game is bright again";
-    // The game's button stays clear of the banner.
+    // The game's lowest buttons, 100 canvas units up as on the street's screen, stay clear of the banner.
+    for (float y : {51.f, 60.f}) {
+        std::vector<UiHit> hits = UiSystem::Current().HitTestAll({270, y});
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().object->Name(), "Play") << y;
+    }
     onButton = UiSystem::Current().HitTestAll({270, 110});
     ASSERT_FALSE(onButton.empty());
     EXPECT_EQ(onButton.front().object->Name(), "Play");

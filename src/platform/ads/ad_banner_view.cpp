@@ -41,23 +41,23 @@ AdBannerView& AdBannerView::Show(Color background, std::function<void()> onClick
     line.Add<UiImage>().color = Edge;
 
     SceneObject& badge = strip.AddChild("Badge");
-    badge.Add<RectTransform>().Anchor({0, 0.5f}, {96, 56}, {80, 0});
+    badge.Add<RectTransform>().Anchor({0, 0.5f}, {84, 50}, {74, 0});
     auto& badgeFace = badge.Add<UiImage>();
     badgeFace.color = AdOrange;
     badgeFace.cornerRadius = 16;
     badgeFace.raycastTarget = false;
     SceneObject& badgeText = badge.AddChild("Badge text");
-    badgeText.Add<RectTransform>().Anchor({0.5f, 0.5f}, {84, 48}, {});
+    badgeText.Add<RectTransform>().Anchor({0.5f, 0.5f}, {76, 44}, {});
     auto& ad = badgeText.Add<Label>("AD");
-    ad.settings.size = 36;
+    ad.settings.size = 32;
 
     SceneObject& copy = strip.AddChild("Copy");
-    copy.Add<RectTransform>().Anchor({0.5f, 0.5f}, {760, 80}, {60, 0});
+    copy.Add<RectTransform>().Anchor({0.5f, 0.5f}, {760, 70}, {60, 0});
     auto& text = copy.Add<Label>("Sponsored · the local ad network");
-    text.settings.size = 38;
+    text.settings.size = 34;
     text.settings.bestFit = true;
     text.settings.minSize = 24;
-    text.settings.maxSize = 38;
+    text.settings.maxSize = 34;
     text.settings.horizontal = HorizontalAlign::Left;
     text.color = Ink;
 

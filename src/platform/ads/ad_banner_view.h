@@ -10,7 +10,7 @@
 class AdBannerView final : public Component {
 public:
     /// In canvas units.
-    static constexpr float Height = 110;
+    static constexpr float Height = 90;
     static constexpr int SortOrder = 32766;
 
     /// A new banner on an object of its own, kept across scene loads.

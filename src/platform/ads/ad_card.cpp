@@ -132,7 +132,7 @@ void AdCard::OnFrame() {
 }
 
 void AdCard::ShowTime() {
-    if (countdown) countdown->SetText(_secondsLeft > 0 ? std::to_string(int(std::ceil(_secondsLeft))) : "✓");
+    if (countdown) countdown->SetText(_secondsLeft > 0 ? std::to_string(int(std::ceil(_secondsLeft))) : "✅");
     if (!hint) return;
     if (_kind == Kind::Rewarded)
         hint->SetText(_secondsLeft > 0 ? "Closing now skips the reward" : "Reward earned! Close the ad");
