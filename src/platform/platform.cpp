@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
+#include "platform/ads/ad_mediation_sdk.h"
+#include "platform/ads/local_ad_mediation_sdk.h"
 #include "platform/analytics/event_analytics_sdk.h"
 #include "platform/app/phone_application.h"
 #include "platform/attribution/attribution_sdk.h"
@@ -14,8 +16,8 @@
 #include "platform/identity/app_id_provider.h"
 #include "platform/outbox/file_outbox.h"
 #include "platform/preferences/preference_store.h"
-#include "platform/remoteconfig/remote_config_sdk.h"
 #include "platform/push/push_messaging_sdk.h"
+#include "platform/remoteconfig/remote_config_sdk.h"
 #include "platform/settings/platform_settings_file.h"
 
 Platform::Platform(const Options& options) {
@@ -45,6 +47,7 @@ Platform::Platform(const Options& options) {
     Device::Install(std::move(gameServices));
     AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
     RemoteConfigSdk::Install(std::make_unique<LocalRemoteConfigSdk>());
+    AdMediationSdk::Install(std::make_unique<LocalAdMediationSdk>());
     EventAnalyticsSdk::Install(std::make_unique<LocalEventAnalyticsSdk>());
     AttributionSdk::Install(std::make_unique<LocalAttributionSdk>());
     CrashReportSdk::Install(std::make_unique<LocalCrashReportSdk>());
@@ -53,6 +56,7 @@ Platform::Platform(const Options& options) {
 
 Platform::~Platform() {
     PushMessagingSdk::Install(nullptr);
+    AdMediationSdk::Install(nullptr);
     CrashReportSdk::Install(nullptr);
     AttributionSdk::Install(nullptr);
     EventAnalyticsSdk::Install(nullptr);
