@@ -3,19 +3,11 @@
 #include <charconv>
 
 #include "app/project_installer.h"
-#include "collection/skins/register_skin_types.h"
-#include "common/register_types.h"
+#include "app/register_game_types.h"
 #include "content/showcase/showcase.h"
 #include "engine/engine.h"
-#include "features/achievements/register_achievement_types.h"
-#include "flow/pending/register_pending_types.h"
 #include "framework/register_types.h"
-#include "monetization/remoteconfig/register_remote_config_types.h"
-#include "persistence/accounts/register_account_types.h"
-#include "persistence/save/register_merge_types.h"
-#include "persistence/save/register_save_types.h"
 #include "platform/platform.h"
-#include "services/register_types.h"
 
 std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
     Platform::Options platform{.version = options.appVersion, .debug = options.debug};
@@ -24,17 +16,7 @@ std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
 }
 
 void ComposeGame(Engine&, const GameOptions&) {
-    // The classes that data may name, folder by folder, before anything reads data.
-    Framework::RegisterTypes();
-    Common::RegisterTypes();
-    Services::RegisterTypes();
-    Velmora::SaveProgress::RegisterSaveTypes();
-    Velmora::SaveProgress::RegisterMergeTypes();
-    Persistence::RegisterAccountTypes();
-    Skins::RegisterTypes();
-    Achievements::RegisterTypes();
-    Game::RemoteConfig::RegisterTypes();
-    Pending::RegisterTypes();
+    RegisterGameTypes();
     Scripts::Initialization::ProjectInstaller::InstallBindings(Engine::Services());
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
