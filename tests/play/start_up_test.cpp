@@ -1,13 +1,25 @@
 // The game's start-up list over the services as the composition root binds them, on a device without network.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
 #include "app/game.h"
 #include "common/initialization/initializable_async.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
+#include "engine/json/json_value.h"
+#include "engine/scene/scenes.h"
 #include "persistence/save/progress_manager.h"
 #include "platform/platform.h"
+#include "services/app/application_identity_manager.h"
+#include "services/app/internet_connection_manager.h"
 #include "services/initialization/initialization_manager.h"
+#include "services/time/time_manager.h"
+#include "support/http_test_server.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -15,14 +27,18 @@ namespace {
 
 class StartUpTest : public testing::Test {
 protected:
-    /// Opens the device on the data folder, composes the game and runs the start-up list to its end.
-    void Launch() {
+    /// Opens the device on the data folder, composes the game and runs the start-up list to its end, within
+    /// `frames` frames; a web answer may take a moment of real time.
+    void Launch(int frames = 600) {
         platform = OpenPlatform({.dataDir = folder.Path()});
         engine = std::make_unique<Engine>();
         ComposeGame(*engine, {});
         engine->Start();
         Task<> start = Engine::Services().Resolve<InitializationManager>().Execute();
-        for (int frame = 0; frame < 600 && !start.IsCompleted(); frame++) engine->RunFrame(1.0 / 60);
+        for (int frame = 0; frame < frames && !start.IsCompleted(); frame++) {
+            engine->RunFrame(1.0 / 60);
+            if (frames > 600) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         ASSERT_TRUE(start.IsCompleted());
         start.await_resume();
     }
@@ -47,14 +63,20 @@ TEST_F(StartUpTest, StartsEveryServiceWithStartUpWorkAndKeepsTheGuestsSaveAcross
     for (IInitializableAsync* service : Engine::Services().ResolveAll<IInitializableAsync>()) {
         std::string name(dynamic_cast<Object&>(*service).GetType().ShortName());
         // The save and sign-in services and their storages are started by their own entries.
-        static const std::set<std::string> byTheirEntries = {"AuthManager", "ProgressManager", "LocalProgressStorage",
-                                                             "GameServicesProgressStorage", "CloudProgressUpdater",
-                                                             "AppCallbacksProvider"};
+        static const std::set<std::string> byTheirEntries = {"AuthManager",          "ProgressManager",
+                                                             "LocalProgressStorage", "GameServicesProgressStorage",
+                                                             "CloudProgressUpdater", "AppCallbacksProvider"};
         if (byTheirEntries.contains(name)) continue;
         EXPECT_TRUE(log.Contains("Initialization task complete: " + name)) << name;
     }
     for (const char* entry : {"Initialize authentication", "Initialize cloud progress", "Initialize app callbacks"})
         EXPECT_TRUE(log.Contains(std::string("Initialization task complete: ") + entry)) << entry;
+    // Offline, the clock runs on the device's time and the identity falls back to its stored id.
+    EXPECT_TRUE(Engine::Services().Resolve<Velmora::Time::TimeManager>().IsTimeValidate());
+    EXPECT_TRUE(Engine::Services().Resolve<ApplicationIdentityManager>().CUID().has_value());
+    EXPECT_FALSE(Engine::Services().Resolve<InternetConnectionManager>().IsConnected());
+    // The callbacks provider is known only by its interfaces; the list reaches it anyway, so pause and quit are heard.
+    EXPECT_TRUE(Scenes::FindObject("[AppCallbacks]"));
 
     auto& saves = Engine::Services().Resolve<Velmora::SaveProgress::ProgressManager>();
     EXPECT_TRUE(saves.FirstLaunch());
@@ -64,6 +86,23 @@ TEST_F(StartUpTest, StartsEveryServiceWithStartUpWorkAndKeepsTheGuestsSaveAcross
 
     Launch();
     EXPECT_FALSE(Engine::Services().Resolve<Velmora::SaveProgress::ProgressManager>().FirstLaunch());
+}
+
+TEST_F(StartUpTest, GoesOnlineThroughTheAddressesThatThePlatformSettingsRoute) {
+    HttpTestServer server;
+    server.On("/probe", {.status = 204});
+    server.On("/time", {.status = 200, .headers = {{"Date", "Sat, 01 Jan 2000 00:00:00 GMT"}}});
+    std::ifstream file(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/WebAddresses.json");
+    const JsonValue shipped = JsonValue::parse(file);
+    JsonValue addresses = JsonValue::object();
+    for (const auto& probe : shipped["ConnectivityProbes"]) addresses[probe.get<std::string>()] = server.Url("/probe");
+    addresses[shipped["TimeUrl"].get<std::string>()] = server.Url("/time");
+    folder.Write("platform.json", JsonValue{{"online", true}, {"addresses", addresses}}.dump());
+
+    Launch(20'000);
+    EXPECT_TRUE(Engine::Services().Resolve<InternetConnectionManager>().IsConnected());
+    EXPECT_EQ(Engine::Services().Resolve<Velmora::Time::TimeManager>().TimeProvider(), "Online");
+    EXPECT_EQ(Engine::Services().Resolve<Velmora::Time::TimeManager>().UnshiftedDateTime().Year(), 2000);
 }
 
 }  // namespace
