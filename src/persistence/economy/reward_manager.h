@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/initialization/initializable_async.h"
@@ -77,9 +78,10 @@ public:
         const std::string used = StageRewards(placement, rewards, ValidGroup(group));
         ReceiveStagedRewards<TReceiver>(used);
     }
+    /// Both classes are named: `StageAndReceiveRewards<Screen, Offer>(placement, rewards, offer)`.
     template <class TReceiver, class TPayload>
     void StageAndReceiveRewards(const Analytics::PlacementPtr& placement, const RewardList& rewards,
-                                const TPayload& payload, std::string_view group = {}) {
+                                const std::type_identity_t<TPayload>& payload, std::string_view group = {}) {
         const std::string used = StageRewards(placement, rewards, ValidGroup(group));
         ReceiveStagedRewards<TReceiver, TPayload>(used, payload);
     }

@@ -40,7 +40,7 @@ public:
 template <class T>
 class IInstantRewardReceiver : public IInstantRewardReceiver<void> {
 public:
-    const Type& RewardType() const final { return TypeOf<T>(); }
+    const Type& RewardType() const override { return TypeOf<T>(); }
     void Receive(const RewardHandle& handle) final {
         Receive(handle.Placement, detail::RewardAs<T>(handle.Reward.get()));
     }
@@ -62,7 +62,7 @@ public:
 template <class T>
 class IStagableRewardReceiver : public IStagableRewardReceiver<void> {
 public:
-    const Type& RewardType() const final { return TypeOf<T>(); }
+    const Type& RewardType() const override { return TypeOf<T>(); }
     void OnStaged(const RewardHandle& handle, const std::string& group) final {
         OnStaged(handle.Placement, detail::RewardAs<T>(handle.Reward.get()), group);
     }
