@@ -161,7 +161,7 @@ protected:
         TypeRegistry::Add<SportsCarItem>("Test.SportsCarItem");
         TypeRegistry::Add<CarConfig>("Test.CarConfig");
         TypeRegistry::Add<SportsCarConfig>("Test.SportsCarConfig");
-        auto collection = std::make_shared<Velmora::Configs::ConfigCollection>();
+        collection = std::make_shared<Velmora::Configs::ConfigCollection>();
         cash = Add<Velmora::Currency::CurrencyConfig>(*collection, CashId);
         cash->WalletId = "meta";
         cash->Type = Velmora::Currency::CurrencyType::Soft;
@@ -193,6 +193,8 @@ protected:
         return added;
     }
 
+    /// Kept here too, so that a test may index a second collection beside it.
+    std::shared_ptr<Velmora::Configs::ConfigCollection> collection;
     Velmora::Configs::ConfigProvider provider;
     Velmora::Configs::ConfigJsonConverter converter;
     Velmora::Configs::JsonConverters converters{{&converter}};

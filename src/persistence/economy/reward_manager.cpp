@@ -97,13 +97,13 @@ std::string RewardManager::StageRewards(const Analytics::PlacementPtr& placement
 bool RewardManager::Receive(const RewardHandle& handle) {
     const Type* type = ClassOf(handle.Reward.get());
     if (!type) {
-        Log::Error("[Rewards] The staged reward {} of the group {} could not be read; it stays staged", handle.Id,
+        Log::Error("[Rewards] The reward {} of the group {} could not be read and is not received", handle.Id,
                    handle.Group);
         return false;
     }
     auto found = _instantReceivers.find(type);
     if (found == _instantReceivers.end()) {
-        Log::Error("[Rewards] No receiver takes the reward {} ({}); it stays staged", handle.Reward->AsString(),
+        Log::Error("[Rewards] No receiver takes the reward {} ({}), so it is not received", handle.Reward->AsString(),
                    type->Name());
         return false;
     }
@@ -111,8 +111,7 @@ bool RewardManager::Receive(const RewardHandle& handle) {
         found->second->Receive(handle);
         return true;
     } catch (const std::exception& error) {
-        Log::Error("[Rewards] The reward {} ({}) could not be received: {}; it stays staged", handle.Id, type->Name(),
-                   error.what());
+        Log::Error("[Rewards] The reward {} ({}) could not be received: {}", handle.Id, type->Name(), error.what());
         return false;
     }
 }
