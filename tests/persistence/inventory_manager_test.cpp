@@ -26,7 +26,7 @@ protected:
     InventoryManager& Start(const std::shared_ptr<MemoryProgressManager>& save) {
         save->AddMigrator(migrator);
         auto& services = *runs.emplace_back(std::make_unique<Container>());
-        services.BindExisting(*save);
+        services.BindInstance(save);
         services.BindExisting(provider);
         services.Bind<Velmora::Factory::ObjectCreator>();
         services.Bind<InventoryItemFactory>();

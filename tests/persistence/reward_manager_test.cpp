@@ -107,7 +107,7 @@ protected:
     RewardManager& Start(const std::shared_ptr<MemoryProgressManager>& save) {
         save->AddMigrator(migrator);
         services = &*runs.emplace_back(std::make_unique<Container>());
-        services->BindExisting(*save);
+        services->BindInstance(save);
         services->BindExisting(provider);
         services->Bind<StartUp>();
         services->Bind<Velmora::Factory::ObjectCreator>();

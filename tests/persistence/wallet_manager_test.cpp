@@ -29,7 +29,7 @@ protected:
     WalletManager& Start(const std::shared_ptr<MemoryProgressManager>& save) {
         save->AddMigrator(version);
         auto& services = *runs.emplace_back(std::make_unique<Container>());
-        services.BindExisting(*save);
+        services.BindInstance(save);
         services.Bind<WalletManager>();
         auto& manager = services.Resolve<WalletManager>();
         Await(manager.Initialize());

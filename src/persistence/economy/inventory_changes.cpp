@@ -22,7 +22,8 @@ void InventoryChanges::Clear() {
 
 void InventoryChanges::Merge(const IReadOnlyInventoryChanges& other) {
     // Copies first: merging a record into itself must not walk what it changes.
-    const auto changed = other.ChangedItems();
+    const std::vector<std::pair<ItemPtr, std::int32_t>> changed(other.ChangedItems().begin(),
+                                                                other.ChangedItems().end());
     const std::vector<ItemPtr> created(other.CreatedItems().begin(), other.CreatedItems().end());
     const std::vector<ItemPtr> deleted(other.DeletedItems().begin(), other.DeletedItems().end());
     for (const auto& [item, difference] : changed) CommitItemCountChanged(item, difference);

@@ -89,7 +89,7 @@ std::string RewardManager::StageReward(const Analytics::PlacementPtr& placement,
 
 std::string RewardManager::StageRewards(const Analytics::PlacementPtr& placement, const RewardList& rewards,
                                         std::string_view group) {
-    const std::string used = ValidGroup(group);
+    std::string used = ValidGroup(group);
     for (const auto& reward : rewards) StageReward(placement, reward, used);
     return used;
 }
