@@ -131,6 +131,10 @@ TEST_F(WalletManagerTest, IgnoresAmountsItCannotTakeButStillMarksTheSave) {
     for (auto [amount, enough] : {std::pair{0LL, true}, {-2LL, true}, {1LL, false}})
         EXPECT_EQ(wallets.IsEnoughCurrency(*cash, amount), enough) << amount;
     EXPECT_TRUE(wallets.IsEnoughCurrency(CurrencyAmount(cash, 0)));
+    // A price whose currency the configs lost is reported, not followed.
+    EXPECT_THROW(wallets.IsEnoughCurrency(CurrencyAmount(nullptr, 1)), NullReferenceException);
+    EXPECT_THROW(wallets.GetWallet("meta").TryReduceCurrencyAmount(CurrencyAmount(nullptr, 1), nullptr),
+                 NullReferenceException);
 }
 
 TEST_F(WalletManagerTest, SetToTheSameValueGivesTheCurrencyAnEntryWithoutAnEvent) {

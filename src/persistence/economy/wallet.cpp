@@ -1,11 +1,18 @@
 #include "persistence/economy/wallet.h"
 
+#include "engine/core/exceptions.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/money.h"
 
 namespace Velmora::Currency {
 
 namespace {
+
+/// A price whose currency did not resolve is a fault of the data, reported rather than followed.
+const CurrencyConfig& ConfigOf(const CurrencyConfig* config) {
+    if (!config) throw NullReferenceException("the amount names no currency");
+    return *config;
+}
 
 std::int64_t AmountIn(const std::map<std::string, std::int64_t>& amounts, const CurrencyConfig& config) {
     auto found = amounts.find(config.IdText());
@@ -66,7 +73,7 @@ void Wallet::IncreaseCurrencyAmount(const CurrencyConfig& config, std::int64_t a
 }
 
 void Wallet::IncreaseCurrencyAmount(const CurrencyAmount& amount, const Analytics::PlacementPtr& placement) {
-    IncreaseCurrencyAmount(*amount.CurrencyConfig, amount.Amount, placement);
+    IncreaseCurrencyAmount(ConfigOf(amount.CurrencyConfig), amount.Amount, placement);
 }
 
 bool Wallet::TryReduceCurrencyAmount(const CurrencyConfig& config, std::int64_t amount,
@@ -87,11 +94,11 @@ bool Wallet::TryReduceCurrencyAmount(const CurrencyConfig& config, std::int64_t 
 }
 
 bool Wallet::TryReduceCurrencyAmount(const CurrencyAmount& amount, const Analytics::PlacementPtr& placement) {
-    return TryReduceCurrencyAmount(*amount.CurrencyConfig, amount.Amount, placement);
+    return TryReduceCurrencyAmount(ConfigOf(amount.CurrencyConfig), amount.Amount, placement);
 }
 
 bool Wallet::TryReduceCurrencyAmount(const ConfigAmount& amount, const Analytics::PlacementPtr& placement) {
-    return TryReduceCurrencyAmount(*amount.first, amount.second, placement);
+    return TryReduceCurrencyAmount(ConfigOf(amount.first), amount.second, placement);
 }
 
 bool Wallet::IsEnoughCurrency(const CurrencyConfig& config, std::int64_t amount) const {
@@ -99,11 +106,11 @@ bool Wallet::IsEnoughCurrency(const CurrencyConfig& config, std::int64_t amount)
 }
 
 bool Wallet::IsEnoughCurrency(const CurrencyAmount& amount) const {
-    return IsEnoughCurrency(*amount.CurrencyConfig, amount.Amount);
+    return IsEnoughCurrency(ConfigOf(amount.CurrencyConfig), amount.Amount);
 }
 
 bool Wallet::IsEnoughCurrency(const ConfigAmount& amount) const {
-    return IsEnoughCurrency(*amount.first, amount.second);
+    return IsEnoughCurrency(ConfigOf(amount.first), amount.second);
 }
 
 void Wallet::SetData(const WalletData& data) {

@@ -59,6 +59,7 @@ public:
     bool TryReduceCurrencyAmount(const CurrencyAmount& amount, const Analytics::PlacementPtr& placement);
     bool TryReduceCurrencyAmount(const ConfigAmount& amount, const Analytics::PlacementPtr& placement);
     bool IsEnoughCurrency(const CurrencyConfig& config, std::int64_t amount) const;
+    /// The amount and pair forms throw `NullReferenceException` for an amount without a currency.
     bool IsEnoughCurrency(const CurrencyAmount& amount) const;
     bool IsEnoughCurrency(const ConfigAmount& amount) const;
 

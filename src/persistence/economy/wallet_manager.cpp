@@ -1,6 +1,7 @@
 #include "persistence/economy/wallet_manager.h"
 
 #include "common/events/observable_extensions.h"
+#include "engine/core/exceptions.h"
 #include "engine/inject/injector.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/save/progress_interfaces.h"
@@ -69,6 +70,7 @@ bool WalletManager::IsEnoughCurrency(const CurrencyConfig& config, std::int64_t 
 }
 
 bool WalletManager::IsEnoughCurrency(const CurrencyAmount& amount) {
+    if (!amount.CurrencyConfig) throw NullReferenceException("the amount names no currency");
     return IsEnoughCurrency(*amount.CurrencyConfig, amount.Amount);
 }
 
