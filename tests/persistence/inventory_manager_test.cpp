@@ -175,6 +175,21 @@ TEST_F(InventoryManagerTest, AnItemRewardAddsItsUnitsAndOneBeyondACountAddsNone)
     EXPECT_EQ(inventory.GetItemCount(*car), 0);
 }
 
+TEST_F(InventoryManagerTest, AnUpgradedSaveKeepsEveryStackWhetherItHadTheOldFormOrOnlyLackedItsVersion) {
+    for (const char* form : {R"({{"Items":[{{"InstanceId":"a","Config":"{0}","Count":7}}]}})",
+                             R"({{"Collections":{{"{0}":[{{"InstanceId":"a","Config":"{0}","Count":7}}]}}}})"}) {
+        auto save = std::make_shared<MemoryProgressManager>(converters.Options());
+        save->files["Inventory"] = JsonValue::parse(fmt::format(fmt::runtime(form), GearId));
+        InventoryManager& inventory = Start(save);
+        EXPECT_EQ(inventory.GetItemCount(*gear), 7) << form;
+        inventory.SetDirty();
+        save->StageAndCommitChanges();
+        EXPECT_EQ(save->files.at("Inventory")["Collections"][GearId][0]["InstanceId"], "a") << form;
+        EXPECT_EQ(save->files.at("Inventory")["$Version"], 1);
+        EXPECT_FALSE(save->files.at("Inventory").contains("Items"));
+    }
+}
+
 TEST(InventoryMigration, RegroupsTheOldListByKindAndLeavesTheNewFormAsItIs) {
     const JsonValue old = JsonValue::parse(
         R"({"Items":[{"InstanceId":"1","Config":"A","Count":1},{"InstanceId":"2","Config":"B","Count":2},)"

@@ -237,6 +237,20 @@ TEST_F(RewardManagerTest, AStagedRewardThatCannotBeReceivedStaysStagedAndTheRest
     EXPECT_EQ(log.TakeErrors().size(), 4u);
 }
 
+TEST_F(RewardManagerTest, RewardsSavedByPlaceInAnOlderBuildAreReceivedAfterTheUpgrade) {
+    progress->files["Rewards"] = JsonValue::parse(fmt::format(
+        R"({{"StagedRewards":{{"level_win":[{{"$type":"Velmora.Currency.CurrencyReward, Game","Currency":"{}","Amount":4}},)"
+        R"({{"$type":"Test.TokenReward, Game","Name":"old"}}]}}}})",
+        CashId));
+    Start(progress);
+    CompleteStartUp();
+    EXPECT_EQ(Cash(), 4);
+    EXPECT_THAT(heard, testing::ElementsAre("received old at level_win_saveMigration"));
+    progress->StageAndCommitChanges();
+    EXPECT_TRUE(Staged().empty());
+    EXPECT_EQ(progress->files.at("Rewards")["$Version"], 1);
+}
+
 TEST_F(RewardManagerTest, TwoReceiversForOneRewardClassAreAnError) {
     Container services;
     services.BindExisting(*progress);
