@@ -11,6 +11,7 @@
 #include "persistence/economy/inventory_manager.h"
 #include "persistence/economy/reward_migrator.h"
 #include "persistence/economy/wallet_manager.h"
+#include "services/configs/composite_parts.h"
 #include "services/initialization/initialization_manager.h"
 
 using namespace Velmora::Rewards;
@@ -249,6 +250,21 @@ TEST_F(RewardManagerTest, RewardsSavedByPlaceInAnOlderBuildAreReceivedAfterTheUp
     progress->StageAndCommitChanges();
     EXPECT_TRUE(Staged().empty());
     EXPECT_EQ(progress->files.at("Rewards")["$Version"], 1);
+}
+
+TEST_F(RewardManagerTest, AStagedRewardReadFromTheSaveFindsItsOwnPartsBeforeThoseOfItsCurrency) {
+    cash->Extensions.Add(std::make_shared<Velmora::Configs::Icon>());
+    progress->files["Rewards"] = JsonValue::parse(fmt::format(
+        R"({{"StagedRewards":[{{"Id":"1","Group":"g","Placement":null,"Reward":{{"$type":"Velmora.Currency.CurrencyReward, Game",)"
+        R"("Currency":"{}","Amount":1,"Ext":{{"parts":[{{"$type":"Velmora.Configs.Int, Game","Value":3}}]}}}}}}],"$Version":1}})",
+        CashId));
+    RewardManager& rewards = Start(progress);
+    auto staged = rewards.GetStagedRewards("g");
+    ASSERT_EQ(staged.size(), 1u);
+    const Velmora::Configs::CompositeConfig* parts = staged[0].Reward->Extensions();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(Velmora::Configs::ValueOf(parts->Get<Velmora::Configs::Int>()), 3);
+    EXPECT_TRUE(parts->Has<Velmora::Configs::Icon>());
 }
 
 TEST_F(RewardManagerTest, TwoReceiversForOneRewardClassAreAnError) {

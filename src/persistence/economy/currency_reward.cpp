@@ -38,4 +38,10 @@ bool CurrencyReward::Merge(const Rewards::IReward& reward) {
     return true;
 }
 
+void CurrencyReward::OnAfterDeserialize() {
+    if (!extensions) return;
+    extensions->OnAfterDeserialize();
+    extensions->SetParent(currency ? &currency->Extensions : nullptr);
+}
+
 }  // namespace Velmora::Currency

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/utility/serialization_callback_receiver.h"
 #include "engine/core/object.h"
 #include "engine/reflect/describe.h"
 #include "persistence/economy/reward.h"
@@ -14,7 +15,7 @@ namespace Velmora::Currency {
 class CurrencyConfig;
 
 /// An amount of a currency, paid into the wallet when it is received.
-class CurrencyReward final : public Object, public Rewards::IReward {
+class CurrencyReward final : public Object, public Rewards::IReward, public ISerializationCallbackReceiver {
 public:
     CurrencyReward() = default;
     CurrencyReward(CurrencyConfig* currency, std::int64_t amount) : currency(currency), amount(amount) {}
@@ -29,6 +30,9 @@ public:
     bool SameAs(const Rewards::IReward& reward) const override;
     bool Merge(const Rewards::IReward& reward) override;
     void SetAmount(std::int64_t value) override { amount = value; }
+    void OnBeforeSerialize() override {}
+    /// Indexes the reward's own parts once it has been read.
+    void OnAfterDeserialize() override;
 
     CurrencyConfig* currency = nullptr;
     std::int64_t amount = 0;

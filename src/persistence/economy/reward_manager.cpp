@@ -4,6 +4,7 @@
 
 #include "common/events/disposable.h"
 #include "common/events/observable_extensions.h"
+#include "common/utility/serialization_callback_receiver.h"
 #include "common/utility/unique_identifier.h"
 #include "engine/core/log.h"
 #include "engine/inject/injector.h"
@@ -49,6 +50,15 @@ Task<> RewardManager::Initialize() {
     for (IStagedRewardReceiver* receiver : _stagedReceiverList)
         Index(_stagedReceivers, dynamic_cast<Object&>(*receiver).GetType(), receiver, "staged");
     _record = _progressManager->GetOrCreateValue<PersistentData>(SaveKey);
+    // Rewards read from the save find their own parts only once these are indexed.
+    for (const RewardHandle& handle : _record->StagedRewards)
+        if (auto* read = dynamic_cast<ISerializationCallbackReceiver*>(handle.Reward.get())) {
+            try {
+                read->OnAfterDeserialize();
+            } catch (const std::exception& error) {
+                Log::Error("[Rewards] The parts of the staged reward {} cannot be used: {}", handle.Id, error.what());
+            }
+        }
     _startUpSubscription =
         DisposableActions::AddListener(_initializationManager->OnComplete(), [this] { OnStartUpComplete(); });
     return CompletedTask();
