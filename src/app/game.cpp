@@ -2,10 +2,19 @@
 
 #include <charconv>
 
+#include "app/project_installer.h"
+#include "collection/skins/register_skin_types.h"
 #include "common/register_types.h"
 #include "content/showcase/showcase.h"
 #include "engine/engine.h"
+#include "features/achievements/register_achievement_types.h"
+#include "flow/pending/register_pending_types.h"
 #include "framework/register_types.h"
+#include "monetization/remoteconfig/register_remote_config_types.h"
+#include "persistence/accounts/register_account_types.h"
+#include "persistence/economy/register_economy_types.h"
+#include "persistence/save/register_merge_types.h"
+#include "persistence/save/register_save_types.h"
 #include "platform/platform.h"
 #include "services/register_types.h"
 
@@ -20,6 +29,15 @@ void ComposeGame(Engine&, const GameOptions&) {
     Framework::RegisterTypes();
     Common::RegisterTypes();
     Services::RegisterTypes();
+    Velmora::SaveProgress::RegisterSaveTypes();
+    Velmora::SaveProgress::RegisterMergeTypes();
+    Persistence::RegisterAccountTypes();
+    Persistence::RegisterEconomyTypes();
+    Skins::RegisterTypes();
+    Achievements::RegisterTypes();
+    Game::RemoteConfig::RegisterTypes();
+    Pending::RegisterTypes();
+    Scripts::Initialization::ProjectInstaller::InstallBindings(Engine::Services());
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
 

@@ -3,12 +3,10 @@
 #include <filesystem>
 
 #include "engine/assets/resources.h"
+#include "persistence/accounts/register_account_types.h"
 #include "persistence/economy/register_economy_types.h"
 #include "services/assets/asset_manager.h"
-#include "services/audio/audio_config.h"
 #include "services/configs/config_provider.h"
-#include "services/online-tables/online_config_settings.h"
-#include "services/online-tables/table_experiment.h"
 #include "services/register_types.h"
 #include "support/engine_test.h"
 
@@ -16,11 +14,11 @@ using namespace Velmora::Currency;
 
 namespace {
 
-// The shipped collection names classes of every folder up to this one, so it is read where all of them are known.
-TEST(AuthoredConfigs, LoadWithFixedIdsTheAudioGroupsUnderTheVolumeSettingsAndTheCashInTheWalletMeta) {
+TEST(AuthoredCurrencies, TheCashLivesInTheWalletMetaUnderAFixedId) {
     LogCapture log;
     Engine engine;
     Services::RegisterTypes();
+    Persistence::RegisterAccountTypes();
     Persistence::RegisterEconomyTypes();
     Resources::Current().SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
     Engine::Services().Bind<AssetManager>();
@@ -30,13 +28,6 @@ TEST(AuthoredConfigs, LoadWithFixedIdsTheAudioGroupsUnderTheVolumeSettingsAndThe
     for (int frame = 0; frame < 60 && !start.IsCompleted(); frame++) engine.RunFrame(1.0 / 60);
     start.Result();
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-
-    auto& audio = provider.Get<Game::Audio::AudioConfig>();
-    EXPECT_EQ(audio.IdText(), "3f6b2c1e-8d4a-4f0b-9c2e-5a7d1e9b4c01");
-    EXPECT_EQ(*audio.GetMixerParameter(Game::Audio::AudioTrackGroup::Music), "MusicVolume");
-    EXPECT_EQ(*audio.GetMixerParameter(Game::Audio::AudioTrackGroup::Sfx), "SfxVolume");
-    EXPECT_NE(provider.TryGet<TableExperiment>(), nullptr);
-    EXPECT_NE(provider.TryGet<OnlineConfigSettings>(), nullptr);
 
     auto* cash = provider.Get<CurrencyConfig>("3d4f4d2d-f83c-4deb-8cf7-c551834a10f0");
     ASSERT_NE(cash, nullptr);

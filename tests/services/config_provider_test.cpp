@@ -6,12 +6,16 @@
 #include "engine/json/json_value.h"
 #include "engine/reflect/type_registry.h"
 #include "services/assets/asset_manager.h"
+#include "services/audio/audio_config.h"
 #include "services/configs/composite_parts.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_json_converter.h"
 #include "services/configs/initialize_configs_task.h"
 #include "services/configs/register_config_types.h"
 #include "services/configs/type_mappings.h"
+#include "services/online-tables/online_config_settings.h"
+#include "services/online-tables/table_experiment.h"
+#include "services/register_types.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
@@ -185,6 +189,39 @@ TEST(CompositeConfig, AnswersFromItsOwnPartsThenItsParents) {
     twice.parts = {icon, other};
     EXPECT_THROW(twice.OnAfterDeserialize(), DuplicateKeyException);
     EXPECT_FALSE(twice.Has<Icon>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AuthoredConfigs, LoadWithFixedIdsAndTheAudioGroupsUnderTheVolumeSettings) {
+    LogCapture log;
+    Engine engine;
+    Services::RegisterTypes();
+    Resources::Current().SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    Engine::Services().Bind<AssetManager>();
+    Engine::Services().Bind<ConfigProvider>();
+    auto& provider = Engine::Services().Resolve<ConfigProvider>();
+    auto start = provider.Initialize();
+    for (int frame = 0; frame < 60 && !start.IsCompleted(); frame++) engine.RunFrame(1.0 / 60);
+    start.Result();
+    // The saves' and the economy's configs are classes of a folder this program does not link; its own tests load
+    // them.
+    auto errors = log.TakeErrors();
+    std::erase_if(errors, [](const std::string& error) {
+        return error.find("no class is registered as 'Velmora.Auth.") != error.npos ||
+               error.find("no class is registered as 'Velmora.SaveProgress.") != error.npos ||
+               error.find("no class is registered as 'Velmora.Currency.") != error.npos;
+    });
+    EXPECT_THAT(errors, IsEmpty());
+
+    auto& audio = provider.Get<Game::Audio::AudioConfig>();
+    EXPECT_EQ(audio.IdText(), "3f6b2c1e-8d4a-4f0b-9c2e-5a7d1e9b4c01");
+    EXPECT_EQ(*audio.GetMixerParameter(Game::Audio::AudioTrackGroup::Music), "MusicVolume");
+    EXPECT_EQ(*audio.GetMixerParameter(Game::Audio::AudioTrackGroup::Sfx), "SfxVolume");
+    EXPECT_NE(provider.TryGet<TableExperiment>(), nullptr);
+    EXPECT_NE(provider.TryGet<OnlineConfigSettings>(), nullptr);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/json/json_fwd.h"
 
 class Type;
+
+namespace Velmora::Factory {
+class IObjectCreator;
+}
 
 namespace Velmora::SaveProgress {
 
@@ -29,6 +34,29 @@ class IMigratorRegistry {
 public:
     virtual ~IMigratorRegistry() = default;
     virtual const std::map<const Type*, std::vector<MigrationStep>>& Methods() const = 0;
+};
+
+/// Finds every registered migrator class and makes one of each through the object creator, the first time the steps
+/// are asked for: the creator may not be ready while the container is still filling the registry's services. A
+/// migrator that cannot be made, or that names a record type that already has steps, is logged and left out, so that
+/// the other records still load.
+class MigratorRegistry : public Object, public IMigratorRegistry {
+public:
+    MigratorRegistry();
+    ~MigratorRegistry() override;
+
+    void Inject(Injector& inject) override;
+
+    const std::map<const Type*, std::vector<MigrationStep>>& Methods() const override;
+
+private:
+    void Build() const;
+
+    Velmora::Factory::IObjectCreator* _objectCreator = nullptr;
+    mutable bool _built = false;
+    /// The steps may call back into their migrator, so it lives as long as they do.
+    mutable std::vector<std::unique_ptr<Object>> _migrators;
+    mutable std::map<const Type*, std::vector<MigrationStep>> _methods;
 };
 
 }  // namespace Velmora::SaveProgress

@@ -15,7 +15,8 @@ namespace Velmora::SaveProgress {
 
 /// The save service as every other service sees it. A service keeps its state as one record (a registered, described
 /// class) under a key; the save service owns the record for the whole run and hands out the same object every time.
-/// Change its fields, then `SetDirty` its key: it is written after the frame.
+/// Change its fields, then `SetDirty` its key: it is written after the frame. An implementation brings the typed forms
+/// back into view with `using IProgressManager::TryGetValue;` and `using IProgressManager::GetOrCreateValue;`.
 class IProgressManager {
 public:
     virtual ~IProgressManager() = default;

@@ -14,8 +14,10 @@ struct WebAddresses {
     std::vector<std::string> ConnectivityProbes;
     /// A secure site that answers with a standard "Date" header.
     std::string TimeUrl;
+    /// The spreadsheet service whose sheets a table's link points at.
+    std::string SpreadsheetServiceUrl;
 
     /// None when the asset is missing or unreadable, which is logged.
     static WebAddresses Load();
 };
-BOOST_DESCRIBE_STRUCT(WebAddresses, (), (ConnectivityProbes, TimeUrl))
+BOOST_DESCRIBE_STRUCT(WebAddresses, (), (ConnectivityProbes, TimeUrl, SpreadsheetServiceUrl))

@@ -159,11 +159,11 @@ Task<std::set<SheetConfig*>> OnlineConfigManager::CheckAllSheets() {
     for (const auto& [sheet, objects] : _sheets)
         if (sheet->ForceUpdate) result.insert(sheet);
 
-    const std::string last = Device::Preferences().GetString(LastCheckKey, "0");
+    const std::string last = Device::Preferences().GetString(LAST_CHECK_KEY, "0");
     if (last != "0") {
         auto lastMs = ToInt64(last);
         if (!lastMs) throw FormatException("'" + last + "' is not a time of the last check");
-        if (NowMs() - *lastMs < OneDayMs) co_return result;
+        if (NowMs() - *lastMs < ONE_DAY_MS) co_return result;
     }
     if (_sheets.empty()) throw InvalidOperationException("there is no sheet to check");
 
@@ -196,7 +196,7 @@ Task<std::set<SheetConfig*>> OnlineConfigManager::CheckAllSheets() {
         }
     }
     Log::Info("{} tables need update", result.size());
-    Device::Preferences().SetString(LastCheckKey, std::to_string(NowMs()));
+    Device::Preferences().SetString(LAST_CHECK_KEY, std::to_string(NowMs()));
     Device::Preferences().Save();
     co_return result;
 }

@@ -47,8 +47,8 @@ public:
 /// to the cache, so the game always starts.
 class OnlineConfigManager final : public Object, public IOnlineConfigManager, public IInitializableAsync {
 public:
-    static constexpr std::string_view LastCheckKey = "LastCheckTimestamp";
-    static constexpr std::int64_t OneDayMs = 86'400'000;
+    static constexpr std::string_view LAST_CHECK_KEY = "LastCheckTimestamp";
+    static constexpr std::int64_t ONE_DAY_MS = 86'400'000;
 
     OnlineConfigManager();
     ~OnlineConfigManager() override;

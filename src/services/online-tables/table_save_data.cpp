@@ -10,7 +10,7 @@ namespace TableSaveDataPresent {
 namespace {
 
 std::string DataKey(std::string_view sheetName, std::string_view suffix) {
-    return std::string(TableDataPrefix) + std::string(sheetName) + std::string(suffix);
+    return std::string(TABLE_DATA_PREFIX) + std::string(sheetName) + std::string(suffix);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void ClearTableData(std::string_view sheetName, std::string_view suffix) {
 
 void SaveLastUpdate(std::string_view sheetName, std::string_view date) {
     try {
-        Device::Preferences().SetString(std::string(LastUpdatePrefix) + std::string(sheetName), date);
+        Device::Preferences().SetString(std::string(LAST_UPDATE_PREFIX) + std::string(sheetName), date);
         Device::Preferences().Save();
     } catch (const std::exception& error) {
         Log::Error("Failed to save last update: {}", error.what());
@@ -55,7 +55,7 @@ void SaveLastUpdate(std::string_view sheetName, std::string_view date) {
 }
 
 std::string LoadLastUpdate(std::string_view sheetName) {
-    return Device::Preferences().GetString(std::string(LastUpdatePrefix) + std::string(sheetName));
+    return Device::Preferences().GetString(std::string(LAST_UPDATE_PREFIX) + std::string(sheetName));
 }
 
 }  // namespace TableSaveDataPresent

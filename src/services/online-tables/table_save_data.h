@@ -33,8 +33,8 @@ struct TableSaveData {
 /// Every write saves the store at once; failures are logged and read as nothing.
 namespace TableSaveDataPresent {
 
-inline constexpr std::string_view TableDataPrefix = "table_data_";
-inline constexpr std::string_view LastUpdatePrefix = "table_update_";
+inline constexpr std::string_view TABLE_DATA_PREFIX = "table_data_";
+inline constexpr std::string_view LAST_UPDATE_PREFIX = "table_update_";
 
 void SaveTableData(std::string_view sheetName, std::string_view suffix, const std::vector<TableData>& tables);
 std::vector<TableData> LoadTableData(std::string_view sheetName, std::string_view suffix);
