@@ -1,0 +1,250 @@
+// Builds small scenes of the content kit and draws them offscreen into pictures under the temporary folder, to be
+// looked at; the checks here hold whatever the art. Needs OpenGL ES 3; without it these tests are skipped.
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "content/kit/car_builder.h"
+#include "content/kit/cars.h"
+#include "content/kit/materials.h"
+#include "content/kit/monument.h"
+#include "content/kit/palette.h"
+#include "content/kit/person_builder.h"
+#include "content/kit/person_clips.h"
+#include "content/kit/road_pieces.h"
+#include "content/kit/street_furniture.h"
+#include "content/kit/walk_up.h"
+#include "content/widgets/counter_pill.h"
+#include "content/widgets/panel.h"
+#include "content/widgets/progress_bar.h"
+#include "content/widgets/text.h"
+#include "content/widgets/thick_button.h"
+#include "engine/animation/animator.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sun.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "render_test_window.h"
+#include "support/engine_test.h"
+
+using namespace kit;
+
+namespace {
+
+class GalleryTest : public EngineTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
+        try {
+            graphics.StartDevice();
+        } catch (const std::exception& problem) {
+            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
+        }
+        graphics.SetOffscreen(true);
+        SceneObject& sun = Scenes::NewObject("Sun");
+        sun.SetLocalEulerAngles({55, 120, 0});
+        sun.Add<Sun>();
+        Scenes::NewObject("Fog").Add<Fog>().start = 70;
+        world = &Scenes::NewObject("World");
+        world->Add<MeshRenderer>(Share(MeshKit::Box({600, 0.2f, 600}, palette::Pavement.Darker(0.05f))),
+                                 materials::Plain(), true);
+        world->SetPosition({0, -0.45f, 0});
+        world = &Scenes::NewObject("Gallery");
+    }
+
+    void TearDown() override {
+        graphics.StopDevice();
+        EngineTest::TearDown();
+    }
+
+    Camera& LookFrom(Vec3 from, Vec3 at, float fieldOfView = 40) {
+        SceneObject& eye = Scenes::NewObject("Camera");
+        eye.SetTag("MainCamera");
+        eye.SetPosition(from);
+        eye.LookAt(at);
+        auto& camera = eye.Add<Camera>();
+        camera.fieldOfView = fieldOfView;
+        camera.farClip = 260;
+        camera.clearColor = palette::Sky;
+        return camera;
+    }
+
+    /// Draws the frame into a picture file named after the shot, and gives it back.
+    Image Shoot(std::string_view name) {
+        Step();
+        Image image = graphics.Capture();
+        auto file = std::filesystem::temp_directory_path() / fmt::format("fareloop-kit-{}.png", name);
+        graphics.Shot(file);
+        return image;
+    }
+
+    static Color PixelAt(const Image& image, Vec3 screen) {
+        return image.Pixel(int(screen.x), image.height - 1 - int(screen.y));
+    }
+
+    static float Saturation(Color c) {
+        float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+        return high > 0 ? (high - low) / high : 0;
+    }
+
+    /// A street corner of the first city: a crossroads with walk-ups on its corners and life on its pavements.
+    CarModel BuildCorner() {
+        using namespace RoadSizes;
+        RoadOptions options{.length = 60, .lanes = 2, .armLength = 26};
+        RoadPiece before = RoadPieces::Straight(*world, "Before", {.length = 40, .zebraAt = 20});
+        before.root->SetPosition({0, 0, -40});
+        RoadPiece crossing = RoadPieces::Crossing(*world, "Crossing", options);
+        RoadPiece after = RoadPieces::Straight(*world, "After", {.length = 60});
+        after.root->SetPosition({0, 0, 60});
+
+        float half = crossing.width / 2, kerb = half + KerbWidth, back = kerb + PavementWidth;
+        float pave = PavementHeight;
+        int style = 0;
+        for (float side : {-1.f, 1.f}) {
+            // Each side: a row before the side road and one after it, fronts to the road.
+            for (auto [from, to] : {std::pair{-40.f, 30 - half - KerbWidth - PavementWidth}, {30 + half + KerbWidth + PavementWidth, 120.f}}) {
+                float z = from;
+                while (z + 7 < to) {
+                    float width = 7.5f + float((style * 5) % 4);
+                    width = std::min(width, to - z);
+                    int floors = 3 + (style * 7) % 3;
+                    BuildWalkUp(*world, "Walk-up", {.width = width, .depth = 11, .floors = floors, .style = style},
+                                {side * back, pave, z + width / 2}, side > 0 ? 90.f : -90.f);
+                    z += width + 0.2f;
+                    style++;
+                }
+            }
+            for (float z : {-34.f, -22.f, 8.f, 50.f, 62.f, 86.f}) StreetFurniture::Tree(*world, {side * (kerb + 1.2f), pave, z}, int(z));
+            for (float z : {-28.f, 14.f, 56.f, 92.f})
+                StreetFurniture::Lamp(*world, {side * (kerb + 0.5f), pave, z}, side > 0 ? 180.f : 0.f);
+        }
+        StreetFurniture::Hydrant(*world, {-(kerb + 0.6f), pave, 2});
+        StreetFurniture::PhoneBox(*world, {kerb + 1.8f, pave, 20}, -90);
+        StreetFurniture::Bench(*world, {-(kerb + 2.8f), pave, -10}, 90);
+        StreetFurniture::Bin(*world, {kerb + 1.0f, pave, 46});
+        StreetFurniture::Cone(*world, {1.6f, 0, 8});
+
+        BuildCar(*world, "Parked", Cars::Van(), {-(half - 1.3f), 0, 46});
+        BuildCar(*world, "Parked", Cars::Hatchback(), {half - 1.2f, 0, 4}).root->SetLocalEulerAngles({0, 180, 0});
+        BuildCar(*world, "Oncoming", Cars::Saloon(), {1.7f, 0, 68}).root->SetLocalEulerAngles({0, 180, 0});
+
+        for (int i = 0; i < 6; i++) {
+            PersonModel person = BuildPerson(*world, "Walker", PersonLook::FromSeed(std::uint64_t(i)),
+                                             {-(kerb + 1.5f + float(i % 2)), pave, 12 + float(i) * 3.2f});
+            Animator& animator = PersonClips::Animate(person);
+            animator.SetBool(i == 2 ? PersonClips::Waving : PersonClips::Walking, true);
+            if (i == 2) person.root->SetLocalEulerAngles({0, 120, 0});
+        }
+        // Someone crossing the side road on its zebra.
+        PersonModel crosser = BuildPerson(*world, "Crosser", PersonLook::FromSeed(11), {half + 2.6f, 0, 28});
+        PersonClips::Animate(crosser).SetBool(PersonClips::Walking, true);
+        return BuildCar(*world, "Cab", Cars::Cab(), {-1.7f, 0, 10});
+    }
+
+    Graphics& graphics = Graphics::Current();
+    SceneObject* world = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GalleryTest, TheStreetCornerFromTheDriversCameraShowsTheCabAsTheBrightestThing) {
+    Screen::Resize(540, 960);
+    CarModel cab = BuildCorner();
+    Camera& camera = LookFrom(cab.root->Position() + Vec3(0, 22, -15), cab.root->Position() + Vec3(0, 0, 5), 48);
+    StepSeconds(0.5f);
+    Image image = Shoot("street");
+    Color onCab = PixelAt(image, camera.WorldToScreen(cab.root->Position() + Vec3(0, 1.0f, 0.3f)));
+    EXPECT_GT(Saturation(onCab), 0.6f) << "the cab reads as a strong yellow";
+    EXPECT_GT(onCab.r, onCab.b + 0.4f);
+    Vec3 onScreen = camera.WorldToScreen(cab.root->Position());
+    EXPECT_LT(onScreen.y, 960 / 2.f) << "the cab sits in the lower part of the picture";
+
+    // A second picture from the pavement's height, to see the fronts.
+    camera.Owner().SetPosition({9, 7, -14});
+    camera.Owner().LookAt({-2, 3, 18});
+    Shoot("street-low");
+}
+
+TEST_F(GalleryTest, CarsOfEverySilhouetteStandOnTheirWheels) {
+    Screen::Resize(1280, 720);
+    std::vector<CarModel> cars;
+    float x = -7.5f;
+    for (const CarShape& shape : {Cars::Cab(), Cars::Hatchback(), Cars::Saloon(), Cars::Van()}) {
+        cars.push_back(BuildCar(*world, shape.name, shape, {x, 0, 0}));
+        cars.back().root->SetLocalEulerAngles({0, -35, 0});
+        x += 5;
+    }
+    cars[0].leftLight->SetActive(true);
+    cars[0].rightLight->SetActive(true);
+    cars[0].frontLeftLight->SetActive(true);
+    cars[0].frontRightLight->SetActive(true);
+    Camera& camera = LookFrom({-3, 9, -15}, {0, 0.6f, 0}, 40);
+    Shoot("cars");
+    // From behind, where the game's camera sits.
+    camera.Owner().SetPosition({2, 8, 14});
+    camera.Owner().LookAt({0, 0.6f, 0});
+    Shoot("cars-back");
+}
+
+TEST_F(GalleryTest, PeopleWalkWaveStandAndTumble) {
+    Screen::Resize(1280, 720);
+    const char* clips[] = {PersonClips::Walking, PersonClips::Waving, nullptr, PersonClips::Dead};
+    for (int i = 0; i < 8; i++) {
+        PersonModel person =
+            BuildPerson(*world, "Person", PersonLook::FromSeed(std::uint64_t(i + 20)), {-7 + float(i) * 2, 0, 0});
+        person.root->SetLocalEulerAngles({0, 180 + float(i % 3 - 1) * 25, 0});
+        Animator& animator = PersonClips::Animate(person);
+        if (clips[i % 4]) animator.SetBool(clips[i % 4], true);
+    }
+    LookFrom({0, 3.5f, -11}, {0, 1.1f, 0}, 42);
+    StepSeconds(0.4f);
+    Shoot("people");
+}
+
+TEST_F(GalleryTest, TheMonumentStandsOverTheEndOfTheRoad) {
+    Screen::Resize(540, 960);
+    RoadPieces::Straight(*world, "Road", {.length = 50});
+    BuildTorchStatue(*world, "Monument", {0, 0, 70}, 180);
+    LookFrom({0, 22, -12}, {0, 6, 50}, 48);
+    Shoot("monument");
+}
+
+TEST_F(GalleryTest, AResultPanelOverTheStreetHasThickButtonsACounterAndABar) {
+    Screen::Resize(540, 960);
+    CarModel cab = BuildCorner();
+    LookFrom(cab.root->Position() + Vec3(0, 22, -15), cab.root->Position() + Vec3(0, 0, 5), 48);
+
+    SceneObject& canvas = Scenes::NewObject("Screen");
+    canvas.Add<RectTransform>();
+    canvas.Add<Canvas>();
+    widgets::CashCounter(canvas, "Cash", {.value = "1,250"});
+    widgets::Label(canvas, "LEVEL 12", widgets::TextStyle::Title,
+                   {.anchor = widgets::Anchor::Top, .size = {800, 150}, .position = {0, -200}});
+    widgets::ProgressBar(canvas, "Progress", {.position = {0, -380}, .value = 0.62f});
+    SceneObject& panel = widgets::Panel(canvas, "Panel", {.size = {900, 760}, .position = {0, -40}});
+    widgets::Label(panel, "COMPLETE!", widgets::TextStyle::Heading,
+                   {.anchor = widgets::Anchor::Top, .size = {760, 130}, .position = {0, -50}, .color = Color::Hex(0xffc21a)});
+    widgets::Label(panel, "<sprite name=\"bill\"> 350", widgets::TextStyle::Heading,
+                   {.anchor = widgets::Anchor::Top, .size = {760, 120}, .position = {0, -200}, .color = widgets::palette::TextDark, .outline = false});
+    ::Button& ad = widgets::Button(panel, "Triple", {.kind = widgets::ButtonKind::Ad, .text = "x3", .position = {0, -20}});
+    ::Button& go = widgets::Button(panel, "Next", {.kind = widgets::ButtonKind::Go, .text = "NEXT", .position = {0, -230}});
+    ::Button& no = widgets::Button(canvas, "No thanks", {.kind = widgets::ButtonKind::Decline, .text = "No, thanks", .anchor = widgets::Anchor::Bottom, .size = {420, 130}, .position = {0, 220}});
+    Step();
+    for (::Button* button : {&ad, &go, &no}) {
+        Vec2 size = button->Owner().Get<RectTransform>()->Size();
+        EXPECT_GE(std::min(size.x, size.y), widgets::MinTouchSize) << button->Owner().Name();
+    }
+    Image image = Shoot("screen");
+    Vec2 middle = UiSystem::Current().ScreenCenterOf(go.Owner()).value();
+    Color face = image.Pixel(int(middle.x) + 90, image.height - 1 - int(middle.y) - 8);
+    EXPECT_GT(face.g, face.r + 0.2f) << "the go-on button is green";
+}
