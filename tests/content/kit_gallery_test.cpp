@@ -32,6 +32,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "kit_street_corner.h"
 #include "render_test_window.h"
 #include "support/engine_test.h"
 
@@ -96,59 +97,7 @@ protected:
         return high > 0 ? (high - low) / high : 0;
     }
 
-    /// A street corner of the first city: a crossroads with walk-ups on its corners and life on its pavements.
-    CarModel BuildCorner() {
-        using namespace RoadSizes;
-        RoadOptions options{.length = 60, .lanes = 2, .armLength = 26};
-        RoadPiece before = RoadPieces::Straight(*world, "Before", {.length = 40, .zebraAt = 20});
-        before.root->SetPosition({0, 0, -40});
-        RoadPiece crossing = RoadPieces::Crossing(*world, "Crossing", options);
-        RoadPiece after = RoadPieces::Straight(*world, "After", {.length = 60});
-        after.root->SetPosition({0, 0, 60});
-
-        float half = crossing.width / 2, kerb = half + KerbWidth, back = kerb + PavementWidth;
-        float pave = PavementHeight;
-        int style = 0;
-        for (float side : {-1.f, 1.f}) {
-            // Each side: a row before the side road and one after it, fronts to the road.
-            for (auto [from, to] : {std::pair{-40.f, 30 - half - KerbWidth - PavementWidth}, {30 + half + KerbWidth + PavementWidth, 120.f}}) {
-                float z = from;
-                while (z + 7 < to) {
-                    float width = 7.5f + float((style * 5) % 4);
-                    width = std::min(width, to - z);
-                    int floors = 3 + (style * 7) % 3;
-                    BuildWalkUp(*world, "Walk-up", {.width = width, .depth = 11, .floors = floors, .style = style},
-                                {side * back, pave, z + width / 2}, side > 0 ? 90.f : -90.f);
-                    z += width + 0.2f;
-                    style++;
-                }
-            }
-            for (float z : {-34.f, -22.f, 8.f, 50.f, 62.f, 86.f}) StreetFurniture::Tree(*world, {side * (kerb + 1.2f), pave, z}, int(z));
-            for (float z : {-28.f, 14.f, 56.f, 92.f})
-                StreetFurniture::Lamp(*world, {side * (kerb + 0.5f), pave, z}, side > 0 ? 180.f : 0.f);
-        }
-        StreetFurniture::Hydrant(*world, {-(kerb + 0.6f), pave, 2});
-        StreetFurniture::PhoneBox(*world, {kerb + 1.8f, pave, 20}, -90);
-        StreetFurniture::Bench(*world, {-(kerb + 2.8f), pave, -10}, 90);
-        StreetFurniture::Bin(*world, {kerb + 1.0f, pave, 46});
-        StreetFurniture::Cone(*world, {1.6f, 0, 8});
-
-        BuildCar(*world, "Parked", Cars::Van(), {-(half - 1.3f), 0, 46});
-        BuildCar(*world, "Parked", Cars::Hatchback(), {half - 1.2f, 0, 4}).root->SetLocalEulerAngles({0, 180, 0});
-        BuildCar(*world, "Oncoming", Cars::Saloon(), {1.7f, 0, 68}).root->SetLocalEulerAngles({0, 180, 0});
-
-        for (int i = 0; i < 6; i++) {
-            PersonModel person = BuildPerson(*world, "Walker", PersonLook::FromSeed(std::uint64_t(i)),
-                                             {-(kerb + 1.5f + float(i % 2)), pave, 12 + float(i) * 3.2f});
-            Animator& animator = PersonClips::Animate(person);
-            animator.SetBool(i == 2 ? PersonClips::Waving : PersonClips::Walking, true);
-            if (i == 2) person.root->SetLocalEulerAngles({0, 120, 0});
-        }
-        // Someone crossing the side road on its zebra.
-        PersonModel crosser = BuildPerson(*world, "Crosser", PersonLook::FromSeed(11), {half + 2.6f, 0, 28});
-        PersonClips::Animate(crosser).SetBool(PersonClips::Walking, true);
-        return BuildCar(*world, "Cab", Cars::Cab(), {-1.7f, 0, 10});
-    }
+    CarModel BuildCorner() { return BuildStreetCorner(*world); }
 
     Graphics& graphics = Graphics::Current();
     SceneObject* world = nullptr;
@@ -169,8 +118,8 @@ TEST_F(GalleryTest, TheStreetCornerFromTheDriversCameraShowsTheCabAsTheBrightest
     EXPECT_LT(onScreen.y, 960 / 2.f) << "the cab sits in the lower part of the picture";
 
     // A second picture from the pavement's height, to see the fronts.
-    camera.Owner().SetPosition({9, 7, -14});
-    camera.Owner().LookAt({-2, 3, 18});
+    camera.Owner().SetPosition({6.5f, 3.5f, -8});
+    camera.Owner().LookAt({-4, 4, 20});
     Shoot("street-low");
 }
 
@@ -230,14 +179,26 @@ TEST_F(GalleryTest, AResultPanelOverTheStreetHasThickButtonsACounterAndABar) {
     widgets::Label(canvas, "LEVEL 12", widgets::TextStyle::Title,
                    {.anchor = widgets::Anchor::Top, .size = {800, 150}, .position = {0, -200}});
     widgets::ProgressBar(canvas, "Progress", {.position = {0, -380}, .value = 0.62f});
-    SceneObject& panel = widgets::Panel(canvas, "Panel", {.size = {900, 760}, .position = {0, -40}});
-    widgets::Label(panel, "COMPLETE!", widgets::TextStyle::Heading,
-                   {.anchor = widgets::Anchor::Top, .size = {760, 130}, .position = {0, -50}, .color = Color::Hex(0xffc21a)});
+    SceneObject& panel = widgets::Panel(canvas, "Panel", {.size = {900, 900}, .position = {0, -80}});
+    widgets::Label(
+        panel, "COMPLETE!", widgets::TextStyle::Heading,
+        {.anchor = widgets::Anchor::Top, .size = {760, 130}, .position = {0, -50}, .color = Color::Hex(0xffc21a)});
     widgets::Label(panel, "<sprite name=\"bill\"> 350", widgets::TextStyle::Heading,
-                   {.anchor = widgets::Anchor::Top, .size = {760, 120}, .position = {0, -200}, .color = widgets::palette::TextDark, .outline = false});
-    ::Button& ad = widgets::Button(panel, "Triple", {.kind = widgets::ButtonKind::Ad, .text = "x3", .position = {0, -20}});
-    ::Button& go = widgets::Button(panel, "Next", {.kind = widgets::ButtonKind::Go, .text = "NEXT", .position = {0, -230}});
-    ::Button& no = widgets::Button(canvas, "No thanks", {.kind = widgets::ButtonKind::Decline, .text = "No, thanks", .anchor = widgets::Anchor::Bottom, .size = {420, 130}, .position = {0, 220}});
+                   {.anchor = widgets::Anchor::Top,
+                    .size = {760, 120},
+                    .position = {0, -200},
+                    .color = widgets::palette::TextDark,
+                    .outline = false});
+    ::Button& ad =
+        widgets::Button(panel, "Triple", {.kind = widgets::ButtonKind::Ad, .text = "x3", .position = {0, 40}});
+    ::Button& go =
+        widgets::Button(panel, "Next", {.kind = widgets::ButtonKind::Go, .text = "NEXT", .position = {0, -170}});
+    ::Button& no = widgets::Button(panel, "No thanks",
+                                   {.kind = widgets::ButtonKind::Decline,
+                                    .text = "No, thanks",
+                                    .anchor = widgets::Anchor::Bottom,
+                                    .size = {420, 130},
+                                    .position = {0, 30}});
     Step();
     for (::Button* button : {&ad, &go, &no}) {
         Vec2 size = button->Owner().Get<RectTransform>()->Size();

@@ -37,7 +37,8 @@ Shapes::Outline Cabin(const CarShape& s) {
     // The cabin's foot sinks into the body, so that no two faces lie on one another.
     float foot = s.beltHeight - 0.08f;
     return Shapes::Chamfered(
-        Shapes::Outline{{s.cabinRear, foot}, {s.cabinFront, foot}, {s.roofFront, s.roofHeight}, {s.roofRear, s.roofHeight}},
+        Shapes::Outline{
+            {s.cabinRear, foot}, {s.cabinFront, foot}, {s.roofFront, s.roofHeight}, {s.roofRear, s.roofHeight}},
         s.bevel * 0.6f);
 }
 
@@ -71,7 +72,7 @@ Mesh BodyMesh(const CarShape& s) {
     add(Shapes::Prism(Shapes::Band(Shapes::Offset(cabin, 0.025f), glassBottom, glassTop), cabinWidth + 0.05f, s.glass,
                       s.bevel * 0.4f));
     float pillarZ = (s.roofRear + s.roofFront) / 2;
-    add(MeshKit::Box({cabinWidth + 0.09f, glassTop - glassBottom, 0.14f}, s.paint),
+    add(MeshKit::Box({cabinWidth + 0.09f, glassTop - glassBottom + 0.03f, 0.14f}, s.paint),
         Pose({0, (glassTop + glassBottom) / 2, pillarZ}));
     for (float axle : {s.frontAxle, s.rearAxle}) add(WheelArch(s, axle));
 
@@ -90,18 +91,21 @@ Mesh BodyMesh(const CarShape& s) {
     }
 
     if (s.checkerStripe) {
-        // Two rows of squares on the flat of each side, clear of the bevels.
+        // Two rows of squares on the doors, clear of the bevels and of the wheel arches.
         constexpr float Square = 0.12f;
         float top = s.beltHeight - s.bevel - 0.04f;
-        float from = tail + s.bootRun + 0.2f, to = nose - s.bonnetRun - 0.1f;
+        float clear = s.wheelRadius + 0.12f;
+        float from = s.rearAxle + clear, to = s.frontAxle - clear;
         int count = int((to - from) / Square);
-        Mesh square = MeshKit::Box({0.03f, Square, Square}, palette::Checker);
+        from = (from + to) / 2 - Square * float(count) / 2;
+        Mesh square = MeshKit::Box({0.024f, Square, Square}, palette::Checker);
         for (float side : {-1.f, 1.f})
             for (int row = 0; row < 2; row++)
                 for (int i = 0; i < count; i++) {
                     Color color = (i + row) % 2 ? palette::SignWhite : palette::Checker;
                     add(square,
-                        Pose({side * s.width / 2, top - Square * (float(row) + 0.5f), from + Square * (float(i) + 0.5f)}),
+                        Pose({side * s.width / 2, top - Square * (float(row) + 0.5f),
+                              from + Square * (float(i) + 0.5f)}),
                         color);
                 }
     }
@@ -122,21 +126,24 @@ Mesh BodyMesh(const CarShape& s) {
             break;
         case RoofProp::Siren:
             add(MeshKit::Box({1.0f, 0.1f, 0.3f}, s.trim, 0.03f), Pose({0, roofTop + 0.03f, roofMiddle}));
-            add(MeshKit::Box({0.46f, 0.16f, 0.26f}, Color::Hex(0xe2362b), 0.05f), Pose({-0.25f, roofTop + 0.12f, roofMiddle}));
-            add(MeshKit::Box({0.46f, 0.16f, 0.26f}, Color::Hex(0x2f6fe0), 0.05f), Pose({0.25f, roofTop + 0.12f, roofMiddle}));
+            add(MeshKit::Box({0.46f, 0.16f, 0.26f}, Color::Hex(0xe2362b), 0.05f),
+                Pose({-0.25f, roofTop + 0.12f, roofMiddle}));
+            add(MeshKit::Box({0.46f, 0.16f, 0.26f}, Color::Hex(0x2f6fe0), 0.05f),
+                Pose({0.25f, roofTop + 0.12f, roofMiddle}));
             break;
     }
     return mesh;
 }
 
 Mesh WheelMesh(float radius, float width) {
-    Mesh tyre = MeshKit::Cylinder(radius, width, palette::Rubber, 14);
+    // Sixteen sides put a corner at the bottom: the tyre stands on the ground rather than just above it.
+    Mesh tyre = MeshKit::Cylinder(radius, width, palette::Rubber, 16);
     Mesh hub = MeshKit::Cylinder(radius * 0.55f, width + 0.04f, palette::Hub, 7);
     Mesh cap = MeshKit::Cylinder(radius * 0.2f, width + 0.08f, palette::Trim, 6);
     // A spoke across the hub, so that a turning wheel shows it turns.
     Mesh spoke = MeshKit::Box({radius * 1.0f, width + 0.06f, radius * 0.16f}, palette::Chrome);
-    Mesh wheel = MeshKit::Merge({{tyre}, {hub, Pose({0, -0.02f, 0})}, {cap, Pose({0, -0.04f, 0})},
-                                 {spoke, Pose({0, width / 2, 0})}});
+    Mesh wheel = MeshKit::Merge(
+        {{tyre}, {hub, Pose({0, -0.02f, 0})}, {cap, Pose({0, -0.04f, 0})}, {spoke, Pose({0, width / 2, 0})}});
     // Cylinders stand along y from the origin; turned a quarter about z and centred, the wheel lies along x, its hub
     // facing +x.
     Bounds bounds = MeshKit::BoundsOf(wheel);
@@ -177,10 +184,10 @@ CarModel BuildCar(SceneObject& parent, std::string name, const CarShape& shape, 
 
     float nose = shape.length / 2 + 0.025f, tail = -shape.length / 2 - 0.025f;
     float lampY = shape.noseHeight - 0.16f, tailY = shape.tailHeight - 0.2f;
-    AddLight(body, car.frontLeftLight, "Front left light", {-(shape.width / 2 - 0.3f), lampY, nose}, {0.28f, 0.11f, 0.1f},
-             palette::HeadLight.Lighter(0.5f));
-    AddLight(body, car.frontRightLight, "Front right light", {shape.width / 2 - 0.3f, lampY, nose}, {0.28f, 0.11f, 0.1f},
-             palette::HeadLight.Lighter(0.5f));
+    AddLight(body, car.frontLeftLight, "Front left light", {-(shape.width / 2 - 0.3f), lampY, nose},
+             {0.28f, 0.11f, 0.1f}, palette::HeadLight.Lighter(0.5f));
+    AddLight(body, car.frontRightLight, "Front right light", {shape.width / 2 - 0.3f, lampY, nose},
+             {0.28f, 0.11f, 0.1f}, palette::HeadLight.Lighter(0.5f));
     AddLight(body, car.leftLight, "Left light", {-(shape.width / 2 - 0.28f), tailY, tail}, {0.25f, 0.11f, 0.1f},
              palette::BrakeGlow);
     AddLight(body, car.rightLight, "Right light", {shape.width / 2 - 0.28f, tailY, tail}, {0.25f, 0.11f, 0.1f},

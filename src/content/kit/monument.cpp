@@ -5,6 +5,7 @@
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
+#include "content/kit/shapes.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -46,13 +47,13 @@ Mesh FigureMesh() {
     const Color copper = palette::Verdigris, shade = palette::VerdigrisDark;
     const float y = Plinth;
     Mesh mesh;
-    // The robe falls in tiers to the feet; a sash crosses it.
-    MeshKit::Append(mesh, {MeshKit::Cylinder(2.0f, 1.6f, shade, 10), Pose({0, y, 0})});
-    MeshKit::Append(mesh, {MeshKit::Cylinder(1.75f, 2.1f, copper, 10), Pose({0, y + 1.5f, 0}, {0, 18, 0})});
-    MeshKit::Append(mesh, {MeshKit::Cylinder(1.5f, 2.2f, shade, 10), Pose({0, y + 3.5f, 0})});
-    MeshKit::Append(mesh, {MeshKit::Box({2.7f, 2.4f, 1.9f}, copper, 0.35f), Pose({0, y + 6.6f, 0})});
-    MeshKit::Append(mesh, {MeshKit::Box({3.1f, 0.5f, 0.5f}, shade, 0.1f), Pose({0, y + 6.3f, -0.8f}, {0, 0, 32})});
-    MeshKit::Append(mesh, {MeshKit::Cylinder(0.4f, 0.7f, copper, 8), Pose({0, y + 7.7f, 0})});
+    // The robe falls from the shoulders to the feet in a long taper; a sash crosses it and a fold hangs at the hem.
+    MeshKit::Append(mesh, {Shapes::Frustum(2.0f, 1.45f, 5.4f, shade, 10), Pose({0, y, 0})});
+    MeshKit::Append(mesh, {Shapes::Frustum(1.7f, 1.5f, 1.2f, copper, 10), Pose({0, y + 0.3f, -0.12f}, {0, 18, 0})});
+    MeshKit::Append(mesh, {Shapes::Frustum(1.46f, 1.3f, 2.3f, copper, 10), Pose({0, y + 5.3f, 0}, {0, 18, 0})});
+    MeshKit::Append(mesh, {MeshKit::Box({2.9f, 0.9f, 1.7f}, copper, 0.35f), Pose({0, y + 7.3f, 0})});
+    MeshKit::Append(mesh, {MeshKit::Box({3.0f, 0.45f, 0.45f}, shade, 0.1f), Pose({0, y + 6.4f, -1.1f}, {0, 0, 32})});
+    MeshKit::Append(mesh, {MeshKit::Cylinder(0.4f, 0.7f, copper, 8), Pose({0, y + 7.6f, 0})});
     // The head and its crown of rays, fanned over the front.
     MeshKit::Append(mesh, {MeshKit::Sphere(0.9f, copper, 6), Pose({0, y + 8.9f, 0})});
     MeshKit::Append(mesh, {MeshKit::Cylinder(0.98f, 0.35f, shade, 10), Pose({0, y + 9.25f, 0})});
@@ -70,8 +71,10 @@ Mesh FigureMesh() {
     MeshKit::Append(mesh, {MeshKit::Cylinder(0.62f, 0.55f, Color::Hex(0xd9a441), 10),
                            Pose(torch + Vec3(0.25f, 0.95f, 0), {0, 0, -lean})});
     // The other arm holds a tablet against the body.
-    MeshKit::Append(mesh, {MeshKit::Box({0.7f, 2.6f, 0.7f}, copper, 0.2f), Pose({-1.5f, y + 6.4f, -0.3f}, {-20, 0, 8})});
-    MeshKit::Append(mesh, {MeshKit::Box({1.4f, 2.2f, 0.35f}, shade, 0.08f), Pose({-1.55f, y + 5.7f, -1.05f}, {-12, 0, 10})});
+    MeshKit::Append(mesh,
+                    {MeshKit::Box({0.7f, 2.6f, 0.7f}, copper, 0.2f), Pose({-1.5f, y + 6.4f, -0.3f}, {-20, 0, 8})});
+    MeshKit::Append(mesh,
+                    {MeshKit::Box({1.4f, 2.2f, 0.35f}, shade, 0.08f), Pose({-1.55f, y + 5.7f, -1.05f}, {-12, 0, 10})});
     return mesh;
 }
 
@@ -89,10 +92,9 @@ SceneObject& BuildTorchStatue(SceneObject& parent, std::string name, Vec3 positi
     monument.SetLocalEulerAngles({0, yaw, 0});
     monument.Add<MeshRenderer>(MeshCache::Get("torch statue pedestal", PedestalMesh), materials::Plain(), true);
     monument.AddChild("Figure").Add<MeshRenderer>(MeshCache::Get("torch statue figure", FigureMesh), materials::Plain(),
-                                                   true);
+                                                  true);
     float lean = glm::radians(ArmLean);
-    SceneObject& flame =
-        monument.AddChild("Flame", TorchAt() + Vec3(0.25f + std::sin(lean) * 0.9f, 1.55f, 0));
+    SceneObject& flame = monument.AddChild("Flame", TorchAt() + Vec3(0.25f + std::sin(lean) * 0.9f, 1.55f, 0));
     flame.Add<MeshRenderer>(MeshCache::Get("torch statue flame", FlameMesh), materials::Glow(), true);
     return monument;
 }

@@ -41,10 +41,9 @@ inline constexpr Color Skins[] = {Color::Hex(0xf6d2b8), Color::Hex(0xe8b48f), Co
 inline constexpr Color Hairs[] = {Color::Hex(0x2b1d16), Color::Hex(0x4a2f23), Color::Hex(0x8a5a3b),
                                   Color::Hex(0xd9a441), Color::Hex(0xb5462c), Color::Hex(0xdedad3),
                                   Color::Hex(0x1d1d24)};
-inline constexpr Color Clothes[] = {Color::Hex(0xe84a5f), Color::Hex(0x2a9d8f), Color::Hex(0x457b9d),
-                                    Color::Hex(0xf4a261), Color::Hex(0xf7f3ea), Color::Hex(0x7b6fd6),
-                                    Color::Hex(0xf6c343), Color::Hex(0x56a84f), Color::Hex(0xef7fa4),
-                                    Color::Hex(0x3d3f4a)};
+inline constexpr Color Clothes[] = {
+    Color::Hex(0xe84a5f), Color::Hex(0x2a9d8f), Color::Hex(0x457b9d), Color::Hex(0xf4a261), Color::Hex(0xf7f3ea),
+    Color::Hex(0x7b6fd6), Color::Hex(0xf6c343), Color::Hex(0x56a84f), Color::Hex(0xef7fa4), Color::Hex(0x3d3f4a)};
 inline constexpr Color Trousers[] = {Color::Hex(0x34508a), Color::Hex(0x3d3f4a), Color::Hex(0x8a6f52),
                                      Color::Hex(0x5b7d5a), Color::Hex(0x26355c), Color::Hex(0xc9b99a)};
 inline constexpr Color Shoes[] = {Color::Hex(0x2b2d33), Color::Hex(0x6b4430), Color::Hex(0xf1f1ee)};

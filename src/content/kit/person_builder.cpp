@@ -33,10 +33,9 @@ Mesh TorsoMesh(const PersonLook& look) {
         {torso, Pose({0, y + Shoulder - 0.22f, 0})},
         {hips, Pose({0, y + Hip + 0.06f, 0})},
         {neck, Pose({0, y + Neck - 0.1f, 0})},
-        {collar, Pose({0, y + Shoulder + 0.02f, 0})},
+        {collar, Pose({0, y + Shoulder + 0.04f, 0})},
     });
-    if (look.skirt)
-        MeshKit::Append(mesh, {MeshKit::Cone(0.34f, 0.7f, look.trousers, 8), Pose({0, y + Hip - 0.3f, 0})});
+    if (look.skirt) MeshKit::Append(mesh, {MeshKit::Cone(0.34f, 0.7f, look.trousers, 8), Pose({0, y + Hip - 0.3f, 0})});
     return mesh;
 }
 
@@ -57,20 +56,23 @@ Mesh HeadMesh(const PersonLook& look) {
             break;
         case HairStyle::Long:
             MeshKit::Append(mesh, {crown, Pose({0, Centre + 0.05f, -0.04f}, {}, {1, 0.8f, 1})});
-            MeshKit::Append(mesh, {MeshKit::Box({0.44f, 0.36f, 0.16f}, look.hair, 0.06f), Pose({0, Centre - 0.1f, -0.12f})});
+            MeshKit::Append(mesh,
+                            {MeshKit::Box({0.44f, 0.36f, 0.16f}, look.hair, 0.06f), Pose({0, Centre - 0.1f, -0.12f})});
             break;
         case HairStyle::Bun:
             MeshKit::Append(mesh, {crown, Pose({0, Centre + 0.05f, -0.035f}, {}, {1, 0.8f, 1})});
             MeshKit::Append(mesh, {MeshKit::Sphere(0.1f, look.hair, 4, false), Pose({0, Centre + 0.22f, -0.1f})});
             break;
         case HairStyle::Cap:
-            MeshKit::Append(mesh, {MeshKit::Sphere(Radius + 0.03f, look.hat, 6), Pose({0, Centre + 0.07f, -0.02f}, {}, {1, 0.7f, 1})});
+            MeshKit::Append(mesh, {MeshKit::Sphere(Radius + 0.03f, look.hat, 6),
+                                   Pose({0, Centre + 0.07f, -0.02f}, {}, {1, 0.7f, 1})});
             MeshKit::Append(mesh, {MeshKit::Box({0.3f, 0.04f, 0.18f}, look.hat.Darker(0.1f), 0.015f),
                                    Pose({0, Centre + 0.1f, Radius + 0.04f})});
             break;
         case HairStyle::Bald: break;
         case HairStyle::Beanie:
-            MeshKit::Append(mesh, {MeshKit::Sphere(Radius + 0.035f, look.hat, 6), Pose({0, Centre + 0.08f, -0.01f}, {}, {1, 0.75f, 1})});
+            MeshKit::Append(mesh, {MeshKit::Sphere(Radius + 0.035f, look.hat, 6),
+                                   Pose({0, Centre + 0.08f, -0.01f}, {}, {1, 0.75f, 1})});
             MeshKit::Append(mesh, {MeshKit::Sphere(0.06f, palette::SignWhite, 3, false), Pose({0, Centre + 0.27f, 0})});
             break;
     }
@@ -120,10 +122,12 @@ PersonModel BuildPerson(SceneObject& parent, std::string name, const PersonLook&
     figure.Add<MeshRenderer>(MeshCache::Get("person torso " + colours, [&] { return TorsoMesh(look); }),
                              materials::Plain());
     SceneObject& head = figure.AddChild("Head", {0, Neck - Middle, 0});
-    head.Add<MeshRenderer>(MeshCache::Get("person head " + colours, [&] { return HeadMesh(look); }), materials::Plain());
+    head.Add<MeshRenderer>(MeshCache::Get("person head " + colours, [&] { return HeadMesh(look); }),
+                           materials::Plain());
     person.head = head;
 
-    auto limb = [&](std::string limbName, Vec3 joint, float length, float thickness, Color color, Color end, bool foot) {
+    auto limb = [&](std::string limbName, Vec3 joint, float length, float thickness, Color color, Color end,
+                    bool foot) {
         SceneObject& part = figure.AddChild(std::move(limbName), joint - Vec3(0, Middle, 0));
         std::string key = fmt::format("person limb {} {} {} {} {}", length, thickness, Hex(color), Hex(end), foot);
         part.Add<MeshRenderer>(MeshCache::Get(key, [&] { return LimbMesh(length, thickness, color, end, foot); }),

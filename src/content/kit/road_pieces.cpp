@@ -34,9 +34,10 @@ void AddSlab(Mesh& mesh, Vec3 a, Vec3 b, Color color, float bevel = 0) {
     MeshKit::Append(mesh, {MeshKit::Box(high - low, color, bevel), MeshKit::Pose((low + high) / 2.f)});
 }
 
-/// A marking lying on the asphalt from (x0, z0) to (x1, z1).
+/// A marking lying on the asphalt from (x0, z0) to (x1, z1). It sits on the asphalt rather than in it, so that where
+/// it runs to a piece's end its end face is not on the asphalt's.
 void AddPaint(Mesh& mesh, float x0, float z0, float x1, float z1, Color color = palette::LaneWhite) {
-    AddSlab(mesh, {x0, -0.01f, z0}, {x1, PaintHeight, z1}, color);
+    AddSlab(mesh, {x0, 0, z0}, {x1, PaintHeight, z1}, color);
 }
 
 /// What is left of `whole` outside the gaps.
@@ -140,7 +141,8 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
         std::vector<Interval> gaps = zebras;
         if (exit) gaps.push_back({middle - half, middle + half});
         float x = side * (half - 0.4f);
-        for (Interval run : Runs({0, length}, gaps)) AddPaint(mesh, x - LineWidth / 2, run.from, x + LineWidth / 2, run.to);
+        for (Interval run : Runs({0, length}, gaps))
+            AddPaint(mesh, x - LineWidth / 2, run.from, x + LineWidth / 2, run.to);
     }
 
     // The side roads': a zebra just off the junction, its stop line, the centre dashes and the edges.
@@ -150,7 +152,8 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
         Zebra(mesh, half, zebraFrom, true, middle);
         // Traffic coming in along -x keeps to the side of smaller z, and the other way round.
         float stop = side * (half + ZebraGap + ZebraDepth + StopGap);
-        float zNear = side > 0 ? middle - half + 0.5f : middle + 0.2f, zFar = side > 0 ? middle - 0.2f : middle + half - 0.5f;
+        float zNear = side > 0 ? middle - half + 0.5f : middle + 0.2f,
+              zFar = side > 0 ? middle - 0.2f : middle + half - 0.5f;
         AddPaint(mesh, stop, zNear, stop + side * StopDepth, zFar);
         float from = half + ZebraGap + ZebraDepth + StopGap + StopDepth + 0.5f;
         Dashes({{from, half + arm}}, [&](float a, float b) {
@@ -166,15 +169,18 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
 }
 
 RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options, bool left, bool right) {
-    if (options.lanes < 2) throw ArgumentException(fmt::format("A road needs two lanes or more, not {}", options.lanes));
+    if (options.lanes < 2)
+        throw ArgumentException(fmt::format("A road needs two lanes or more, not {}", options.lanes));
     const float half = float(options.lanes) * LaneWidth / 2;
     float shortest = left || right ? 2 * (half + ZebraGap + ZebraDepth + StopGap + StopDepth) + 1
                                    : (options.zebraAt >= 0 ? ZebraDepth + 2 * (StopGap + StopDepth) : 1);
     if (options.length < shortest)
-        throw ArgumentException(fmt::format("A road piece of this kind needs {} m or more, not {}", shortest, options.length));
+        throw ArgumentException(
+            fmt::format("A road piece of this kind needs {} m or more, not {}", shortest, options.length));
     if (options.zebraAt >= 0 && (options.zebraAt - ZebraDepth / 2 - StopGap - StopDepth < 0 ||
                                  options.zebraAt + ZebraDepth / 2 + StopGap + StopDepth > options.length))
-        throw ArgumentException(fmt::format("A zebra at {} does not fit a road {} m long", options.zebraAt, options.length));
+        throw ArgumentException(
+            fmt::format("A zebra at {} does not fit a road {} m long", options.zebraAt, options.length));
     if ((left || right) && options.armLength < ZebraGap + ZebraDepth + StopGap + StopDepth + KerbWidth + PavementWidth)
         throw ArgumentException(fmt::format("Side roads of {} m leave no room for their crossings", options.armLength));
 

@@ -1,6 +1,9 @@
 #include "content/kit/shapes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/exceptions.h"
 #include "engine/render/mesh_kit.h"
@@ -52,6 +55,55 @@ void AddFace(Mesh& mesh, std::span<const Vec3> corners, Vec3 inside, Color color
     }
 }
 
+/// The outline drawn in by `distance`, keeping one point for each of the outline's: where a short edge would vanish
+/// (a tight bevel on a chamfered corner), its points meet instead of crossing over, so the ring never turns inside
+/// out.
+Outline Inset(const Outline& ring, float distance) {
+    const std::size_t n = ring.size();
+    // The exact inset, as the overlap of every edge's half plane moved in.
+    Outline exact;
+    Vec2 low(1e9f), high(-1e9f);
+    for (Vec2 point : ring) low = glm::min(low, point), high = glm::max(high, point);
+    exact = {{low.x - 1, low.y - 1}, {high.x + 1, low.y - 1}, {high.x + 1, high.y + 1}, {low.x - 1, high.y + 1}};
+    for (std::size_t i = 0; i < n && exact.size() >= 3; i++) {
+        Vec2 a = ring[i], normal = InwardNormal(a, ring[(i + 1) % n]);
+        Outline kept;
+        for (std::size_t k = 0; k < exact.size(); k++) {
+            Vec2 p = exact[k], q = exact[(k + 1) % exact.size()];
+            float dp = glm::dot(normal, p - a) - distance, dq = glm::dot(normal, q - a) - distance;
+            if (dp >= 0) kept.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) kept.push_back(glm::mix(p, q, dp / (dp - dq)));
+        }
+        exact = std::move(kept);
+    }
+    Vec2 middle(0);
+    for (Vec2 point : ring) middle += point / float(n);
+    if (exact.size() < 3) return Outline(n, middle);
+    auto inside = [&](Vec2 p) {
+        for (std::size_t k = 0; k < exact.size(); k++)
+            if (glm::dot(InwardNormal(exact[k], exact[(k + 1) % exact.size()]), p - exact[k]) < -1e-6f) return false;
+        return true;
+    };
+    auto nearest = [&](Vec2 p) {
+        Vec2 best = exact[0];
+        for (std::size_t k = 0; k < exact.size(); k++) {
+            Vec2 a = exact[k], b = exact[(k + 1) % exact.size()];
+            float t = std::clamp(glm::dot(p - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-12f), 0.f, 1.f);
+            Vec2 on = a + (b - a) * t;
+            if (glm::length(on - p) < glm::length(best - p)) best = on;
+        }
+        return best;
+    };
+    Outline result;
+    for (std::size_t i = 0; i < n; i++) {
+        Vec2 before = ring[(i + n - 1) % n], at = ring[i], after = ring[(i + 1) % n];
+        Vec2 n1 = InwardNormal(before, at), n2 = InwardNormal(at, after);
+        Vec2 mitre = at + distance * (n1 + n2) / (1 + glm::dot(n1, n2));
+        result.push_back(inside(mitre) ? mitre : nearest(mitre));
+    }
+    return result;
+}
+
 }  // namespace
 
 Outline Offset(std::span<const Vec2> outline, float distance) {
@@ -73,7 +125,8 @@ Outline Chamfered(std::span<const Vec2> outline, float cut) {
     for (std::size_t i = 0; i < n; i++) {
         Vec2 before = ring[(i + n - 1) % n], at = ring[i], after = ring[(i + 1) % n];
         // At most a third of either edge, so that neighbouring cuts never meet.
-        float toBefore = std::min(cut, glm::length(before - at) / 3), toAfter = std::min(cut, glm::length(after - at) / 3);
+        float toBefore = std::min(cut, glm::length(before - at) / 3),
+              toAfter = std::min(cut, glm::length(after - at) / 3);
         result.push_back(at + glm::normalize(before - at) * toBefore);
         result.push_back(at + glm::normalize(after - at) * toAfter);
     }
@@ -102,7 +155,7 @@ Mesh Prism(std::span<const Vec2> outline, float width, Color color, float bevel)
     // Four rings across x: the sides' faces are the outline drawn in by the bevel, joined to the full outline by the
     // slanted bevel strips.
     std::vector<std::pair<float, Outline>> rings;
-    Outline inner = bevel > 0 ? Offset(ring, -bevel) : ring;
+    Outline inner = bevel > 0 ? Inset(ring, bevel) : ring;
     rings.emplace_back(-half, inner);
     if (bevel > 0) {
         rings.emplace_back(-half + bevel, ring);
@@ -130,6 +183,27 @@ Mesh Prism(std::span<const Vec2> outline, float width, Color color, float bevel)
         for (Vec2 point : cap) corners.push_back(at(x, point));
         AddFace(mesh, corners, inside, color);
     }
+    return mesh;
+}
+
+Mesh Frustum(float bottomRadius, float topRadius, float height, Color color, int sides) {
+    if (sides < 3) throw ArgumentException(fmt::format("A round solid needs three sides or more, not {}", sides));
+    auto around = [&](int i, float radius, float y) {
+        float angle = 6.2831853f * float(i) / float(sides);
+        return Vec3(std::sin(angle) * radius, y, std::cos(angle) * radius);
+    };
+    const Vec3 inside(0, height / 2, 0);
+    Mesh mesh;
+    std::vector<Vec3> bottom, top;
+    for (int i = 0; i < sides; i++) {
+        Vec3 quad[] = {around(i, bottomRadius, 0), around(i + 1, bottomRadius, 0), around(i + 1, topRadius, height),
+                       around(i, topRadius, height)};
+        AddFace(mesh, quad, inside, color);
+        bottom.push_back(around(i, bottomRadius, 0));
+        top.push_back(around(i, topRadius, height));
+    }
+    AddFace(mesh, bottom, inside, color);
+    AddFace(mesh, top, inside, color);
     return mesh;
 }
 

@@ -15,6 +15,10 @@ using Outline = std::vector<Vec2>;
 /// The outline stood across x, `width` wide and centred on x = 0, its side edges cut off by `bevel`.
 Mesh Prism(std::span<const Vec2> outline, float width, Color color, float bevel = 0);
 
+/// A round solid standing on the origin along +y that narrows (or widens) from `bottomRadius` to `topRadius`: robes,
+/// posts, barrels.
+Mesh Frustum(float bottomRadius, float topRadius, float height, Color color, int sides = 10);
+
 /// Each corner of a convex outline cut off `cut` along both of its edges (less where an edge is short).
 Outline Chamfered(std::span<const Vec2> outline, float cut);
 /// Every edge of a convex outline moved outwards by `distance` (inwards when negative).

@@ -80,7 +80,7 @@ Mesh PhoneBoxMesh() {
     // Four posts and a roof around glass sides, the handset on the back wall.
     for (float x : {-0.45f, 0.45f})
         for (float z : {-0.45f, 0.45f})
-            MeshKit::Append(mesh, {MeshKit::Box({0.1f, 2.2f, 0.1f}, blue, 0.02f), Pose({x, 1.2f, z})});
+            MeshKit::Append(mesh, {MeshKit::Box({0.1f, 2.18f, 0.1f}, blue, 0.02f), Pose({x, 1.21f, z})});
     MeshKit::Append(mesh, {MeshKit::Box({0.84f, 1.7f, 0.84f}, palette::GlassShine.Darker(0.1f)), Pose({0, 1.25f, 0})});
     MeshKit::Append(mesh, {MeshKit::Box({1.04f, 0.36f, 1.04f}, blue, 0.04f), Pose({0, 2.36f, 0})});
     MeshKit::Append(mesh, {MeshKit::Box({1.1f, 0.1f, 1.1f}, blue.Darker(0.2f), 0.03f), Pose({0, 2.58f, 0})});
@@ -123,9 +123,12 @@ SceneObject& Tree(SceneObject& parent, Vec3 position, int variant) {
 SceneObject& Lamp(SceneObject& parent, Vec3 position, float yaw) {
     SceneObject& lamp = Place(parent, "Lamp", position, yaw, MeshCache::Get("lamp", LampMesh));
     SceneObject& glow = lamp.AddChild("Glow", {1.1f, 4.34f, 0});
-    auto& renderer = glow.Add<MeshRenderer>(
-        MeshCache::Get("lamp glow", [] { return MeshKit::Box({0.4f, 0.08f, 0.22f}, palette::LampGlow); }),
-        materials::Glow(), true);
+    auto& renderer =
+        glow.Add<MeshRenderer>(MeshCache::Get("lamp glow",
+                                              [] {
+                                                  return MeshKit::Box({0.4f, 0.08f, 0.22f}, palette::LampGlow);
+                                              }),
+                               materials::Glow(), true);
     renderer.castShadows = false;
     return lamp;
 }

@@ -26,8 +26,8 @@ struct Look {
 };
 
 Look LookOf(int style) {
-    constexpr Color Walls[] = {palette::Brick, palette::Brownstone, palette::Slate, palette::BrickDark,
-                               palette::Limestone, palette::Brick};
+    constexpr Color Walls[] = {palette::Brick,     palette::Brownstone, palette::Slate,
+                               palette::BrickDark, palette::Limestone,  palette::Brick};
     Look look;
     look.wall = Walls[style % 6];
     bool pale = look.wall == palette::Limestone;
@@ -46,14 +46,15 @@ void AddWindow(Mesh& mesh, const Mat4& face, Vec2 at, const Look& look, bool lit
     constexpr float W = 1.1f, H = 1.6f;
     MeshKit::Append(mesh, {Shapes::Frame({W + 0.24f, H + 0.24f}, 0.12f, 0.16f, palette::WindowFrame),
                            face * Pose({at.x, at.y, 0})});
-    MeshKit::Append(mesh, {MeshKit::Box({W, H, 0.08f}, lit ? palette::WindowLit : palette::Window),
+    // The glass and the glazing bar reach into the frame, so that no face of theirs lies on one of its own.
+    MeshKit::Append(mesh, {MeshKit::Box({W + 0.06f, H + 0.06f, 0.08f}, lit ? palette::WindowLit : palette::Window),
                            face * Pose({at.x, at.y, 0})});
-    // A glazing bar across the middle.
-    MeshKit::Append(mesh, {MeshKit::Box({W, 0.07f, 0.11f}, palette::WindowFrame), face * Pose({at.x, at.y + 0.15f, 0})});
+    MeshKit::Append(
+        mesh, {MeshKit::Box({W + 0.1f, 0.07f, 0.11f}, palette::WindowFrame), face * Pose({at.x, at.y + 0.15f, 0})});
     MeshKit::Append(mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim, 0.02f),
                            face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
-    MeshKit::Append(mesh, {MeshKit::Box({W + 0.4f, 0.2f, 0.22f}, look.trim, 0.02f),
-                           face * Pose({at.x, at.y + H / 2 + 0.2f, 0})});
+    MeshKit::Append(
+        mesh, {MeshKit::Box({W + 0.4f, 0.2f, 0.22f}, look.trim, 0.02f), face * Pose({at.x, at.y + H / 2 + 0.2f, 0})});
 }
 
 /// Rows of windows on a wall `wide` across, from floor `first` up.
@@ -71,7 +72,8 @@ void AddWindows(Mesh& mesh, const Mat4& face, float wide, int floors, int first,
 /// A striped awning sloping out from the wall over a shop front.
 void AddAwning(Mesh& mesh, float x, float wide, float top, Color color) {
     const Shapes::Outline side = {{0.05f, top}, {0.05f, top - 0.14f}, {-1.4f, top - 0.72f}, {-1.4f, top - 0.56f}};
-    const Shapes::Outline valance = {{-1.36f, top - 0.6f}, {-1.44f, top - 0.6f}, {-1.44f, top - 0.95f}, {-1.36f, top - 0.95f}};
+    const Shapes::Outline valance = {
+        {-1.36f, top - 0.6f}, {-1.44f, top - 0.6f}, {-1.44f, top - 0.95f}, {-1.36f, top - 0.95f}};
     int stripes = std::max(3, int(wide / 0.5f)) | 1;
     float stripe = wide / float(stripes);
     for (int i = 0; i < stripes; i++) {
@@ -84,12 +86,12 @@ void AddAwning(Mesh& mesh, float x, float wide, float top, Color color) {
 
 void AddShopFront(Mesh& mesh, float width, const Look& look, int style) {
     Color frame = look.awning.Darker(0.45f);
-    MeshKit::Append(mesh, {MeshKit::Box({width - 0.4f, 2.95f, 0.3f}, frame, 0.03f), Pose({0, 1.475f, -0.05f})});
+    MeshKit::Append(mesh, {MeshKit::Box({width - 0.4f, 2.97f, 0.3f}, frame, 0.03f), Pose({0, 1.465f, -0.05f})});
     float glassWide = (width - 2.6f) / 2;
     for (float side : {-1.f, 1.f})
         MeshKit::Append(mesh, {MeshKit::Box({glassWide, 1.8f, 0.34f}, palette::WindowLit),
                                Pose({side * (0.75f + glassWide / 2), 1.3f, -0.05f})});
-    MeshKit::Append(mesh, {MeshKit::Box({1.1f, 2.2f, 0.36f}, palette::Door), Pose({0, 1.1f, -0.05f})});
+    MeshKit::Append(mesh, {MeshKit::Box({1.1f, 2.19f, 0.36f}, palette::Door), Pose({0, 1.105f, -0.05f})});
     MeshKit::Append(mesh, {MeshKit::Box({0.7f, 1.0f, 0.38f}, palette::WindowLit), Pose({0, 1.5f, -0.05f})});
     // The sign board over the shop: cab yellow on some streets, the awning's colour on others.
     Color sign = style % 4 == 0 ? palette::CabYellow : look.awning;
@@ -102,10 +104,11 @@ void AddStoop(Mesh& mesh, float x, const Look& look) {
     for (int step = 0; step < 4; step++) {
         float h = 0.22f * float(step + 1);
         float out = 1.6f - 0.38f * float(step);
-        MeshKit::Append(mesh, {MeshKit::Box({1.9f, h, out}, palette::Stone, 0.02f), Pose({x, h / 2, -out / 2 + 0.02f})});
+        MeshKit::Append(mesh, {MeshKit::Box({1.9f, h + 0.02f, out}, palette::Stone, 0.02f),
+                               Pose({x, h / 2 - 0.01f, -out / 2 + 0.02f})});
     }
     MeshKit::Append(mesh, {Shapes::Frame({1.6f, 2.7f}, 0.2f, 0.24f, look.trim), Pose({x, 0.88f + 1.25f, 0})});
-    MeshKit::Append(mesh, {MeshKit::Box({1.2f, 2.3f, 0.12f}, palette::Door), Pose({x, 0.88f + 1.15f, 0})});
+    MeshKit::Append(mesh, {MeshKit::Box({1.26f, 2.3f, 0.12f}, palette::Door), Pose({x, 0.88f + 1.15f, 0})});
     for (float side : {-1.f, 1.f})
         MeshKit::Append(mesh, {MeshKit::Box({0.06f, 0.9f, 1.6f}, palette::FireEscape),
                                Pose({x + side * 0.98f, 1.2f, -0.78f}, {-28, 0, 0})});
@@ -123,7 +126,8 @@ void AddFireEscape(Mesh& mesh, float x, int floors) {
         MeshKit::Append(mesh, {MeshKit::Box({Wide, 0.08f, Deep}, iron), Pose({x, y, -Deep / 2 - 0.02f})});
         MeshKit::Append(mesh, {rail, Pose({x, y + 0.95f, -Deep})});
         MeshKit::Append(mesh, {rail, Pose({x, y + 0.5f, -Deep})});
-        for (float side : {-1.f, 1.f}) MeshKit::Append(mesh, {sideRail, Pose({x + side * Wide / 2, y + 0.95f, -Deep / 2})});
+        for (float side : {-1.f, 1.f})
+            MeshKit::Append(mesh, {sideRail, Pose({x + side * Wide / 2, y + 0.95f, -Deep / 2})});
         for (int i = 0; i <= 4; i++)
             MeshKit::Append(mesh, {post, Pose({x - Wide / 2 + Wide * float(i) / 4, y + 0.5f, -Deep})});
         // The stair runs down across the balcony to the floor below; the lowest hangs as a ladder.
@@ -132,8 +136,8 @@ void AddFireEscape(Mesh& mesh, float x, int floors) {
         float length = std::sqrt(run * run + drop * drop);
         float angle = std::atan2(drop, run) * 180 / Pi;
         for (float z : {-0.3f, -0.75f})
-            MeshKit::Append(mesh, {MeshKit::Box({length, 0.08f, 0.05f}, iron),
-                                   Pose({x + 0.1f, y - drop / 2, z}, {0, 0, -angle})});
+            MeshKit::Append(
+                mesh, {MeshKit::Box({length, 0.08f, 0.05f}, iron), Pose({x + 0.1f, y - drop / 2, z}, {0, 0, -angle})});
     }
 }
 
@@ -164,9 +168,10 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
     MeshKit::Append(mesh, {MeshKit::Box({width + 0.6f, 0.45f, depth + 0.6f}, look.cornice, 0.06f),
                            Pose({0, height - 0.32f, depth / 2})});
     for (float x = -width / 2 + 0.4f; x < width / 2 - 0.2f; x += 0.9f)
-        MeshKit::Append(mesh, {MeshKit::Box({0.2f, 0.3f, 0.3f}, look.cornice.Darker(0.15f)),
-                               Pose({x, height - 0.68f, -0.12f})});
-    MeshKit::Append(mesh, {MeshKit::Box({width - 0.5f, 0.1f, depth - 0.5f}, palette::Roof), Pose({0, height + 0.03f, depth / 2})});
+        MeshKit::Append(
+            mesh, {MeshKit::Box({0.2f, 0.3f, 0.3f}, look.cornice.Darker(0.15f)), Pose({x, height - 0.68f, -0.12f})});
+    MeshKit::Append(
+        mesh, {MeshKit::Box({width - 0.5f, 0.1f, depth - 0.5f}, palette::Roof), Pose({0, height + 0.03f, depth / 2})});
 
     const Mat4 front(1);
     const Mat4 left = Pose({-width / 2, 0, depth / 2}, {0, 90, 0});
@@ -204,8 +209,7 @@ SceneObject& BuildWalkUp(SceneObject& parent, std::string name, const WalkUpOpti
                          float yaw) {
     SceneObject& building = parent.AddChild(std::move(name), position);
     building.SetLocalEulerAngles({0, yaw, 0});
-    std::string key =
-        fmt::format("walk-up {} {} {} {}", options.width, options.depth, options.floors, options.style);
+    std::string key = fmt::format("walk-up {} {} {} {}", options.width, options.depth, options.floors, options.style);
     building.Add<MeshRenderer>(MeshCache::Get(key, [&] { return WalkUpMesh(options); }), materials::Plain(), true);
     return building;
 }

@@ -41,6 +41,8 @@ ProgressBarParts ProgressBar(SceneObject& parent, std::string name, const Progre
     auto fill = [&](std::string fillName, Color color) {
         SceneObject& object = clip.AddChild(std::move(fillName));
         RectTransform& rect = Place(object, Anchor::Left, clipSize);
+        // Held by its left end, so that its place along x is how far it has slid out.
+        rect.pivot = {0, 0.5f};
         auto& image = object.Add<UiImage>();
         image.color = color;
         image.cornerRadius = radius;
@@ -50,7 +52,6 @@ ProgressBarParts ProgressBar(SceneObject& parent, std::string name, const Progre
     };
     parts.bottomFill = fill("Bottom fill", options.color.Lighter(0.45f));
     parts.topFill = fill("Top fill", options.color);
-    // A light line along the top of the fill.
     return parts;
 }
 

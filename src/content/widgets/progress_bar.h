@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/widgets/placement.h"
-#include "engine/core/ref.h"
 #include "content/widgets/widget_palette.h"
+#include "engine/core/ref.h"
 
 class RectTransform;
 class SceneObject;
@@ -30,7 +30,7 @@ struct ProgressBarParts {
 
 ProgressBarParts ProgressBar(SceneObject& parent, std::string name, const ProgressOptions& options = {});
 
-/// Slides a fill of the bar to show `value` (0..1).
+/// Slides a fill of the bar to show `value` (0..1): its left end goes (1 - value) of its width to the left of the clip.
 void PlaceFill(RectTransform& fill, float value);
 
 }  // namespace widgets
