@@ -14,6 +14,8 @@
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
 #include "content/kit/walk_up.h"
+#include "content/showcase/cab_driver.h"
+#include "content/showcase/showcase.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/panel.h"
 #include "content/widgets/progress_bar.h"
@@ -208,4 +210,16 @@ TEST_F(GalleryTest, AResultPanelOverTheStreetHasThickButtonsACounterAndABar) {
     Vec2 middle = UiSystem::Current().ScreenCenterOf(go.Owner()).value();
     Color face = image.Pixel(int(middle.x) + 90, image.height - 1 - int(middle.y) - 8);
     EXPECT_GT(face.g, face.r + 0.2f) << "the go-on button is green";
+}
+
+TEST_F(GalleryTest, TheTestStreetIsAFirstCityStreetBuiltFromTheKit) {
+    Screen::Resize(540, 960);
+    world->SetActive(false);
+    Showcase::Build(Scenes::Active(), {});
+    StepSeconds(0.5f);
+    Image image = Shoot("showcase");
+    Ref<Camera> camera = Camera::Main();
+    SceneObject& cab = Scenes::FindComponent<CabDriver>()->Owner();
+    Color onCab = PixelAt(image, camera->WorldToScreen(cab.ToWorld({0, 0.95f, 1.5f})));
+    EXPECT_GT(Saturation(onCab), 0.6f) << "the cab's bonnet is a strong yellow";
 }

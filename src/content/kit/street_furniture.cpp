@@ -42,6 +42,7 @@ Mesh LampMesh() {
         {MeshKit::Cylinder(0.08f, 4.6f, palette::Iron, 6)},
         {MeshKit::Box({1.2f, 0.09f, 0.09f}, palette::Iron), Pose({0.55f, 4.5f, 0})},
         {MeshKit::Box({0.5f, 0.16f, 0.3f}, palette::Iron, 0.05f), Pose({1.1f, 4.45f, 0})},
+        {MeshKit::Box({0.4f, 0.08f, 0.22f}, palette::LampGlow), Pose({1.1f, 4.34f, 0})},
     });
 }
 
@@ -121,16 +122,7 @@ SceneObject& Tree(SceneObject& parent, Vec3 position, int variant) {
 }
 
 SceneObject& Lamp(SceneObject& parent, Vec3 position, float yaw) {
-    SceneObject& lamp = Place(parent, "Lamp", position, yaw, MeshCache::Get("lamp", LampMesh));
-    SceneObject& glow = lamp.AddChild("Glow", {1.1f, 4.34f, 0});
-    auto& renderer =
-        glow.Add<MeshRenderer>(MeshCache::Get("lamp glow",
-                                              [] {
-                                                  return MeshKit::Box({0.4f, 0.08f, 0.22f}, palette::LampGlow);
-                                              }),
-                               materials::Glow(), true);
-    renderer.castShadows = false;
-    return lamp;
+    return Place(parent, "Lamp", position, yaw, MeshCache::Get("lamp", LampMesh));
 }
 
 SceneObject& Bench(SceneObject& parent, Vec3 position, float yaw) {
