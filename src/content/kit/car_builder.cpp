@@ -83,8 +83,8 @@ Mesh BodyMesh(const CarShape& s) {
     add(bumper, Pose({0, bumperY, tail}));
     float lampY = s.noseHeight - 0.16f;
     add(MeshKit::Box({s.width * 0.36f, 0.16f, 0.08f}, s.trim, 0.02f), Pose({0, lampY - 0.02f, nose}));
-    Mesh headLamp = MeshKit::Box({0.34f, 0.16f, 0.07f}, palette::HeadLight, 0.03f);
-    Mesh tailLamp = MeshKit::Box({0.3f, 0.16f, 0.07f}, palette::TailLight, 0.03f);
+    Mesh headLamp = MeshKit::Box({0.42f, 0.2f, 0.07f}, palette::HeadLight, 0.035f);
+    Mesh tailLamp = MeshKit::Box({0.36f, 0.18f, 0.07f}, palette::TailLight, 0.03f);
     for (float side : {-1.f, 1.f}) {
         add(headLamp, Pose({side * (s.width / 2 - 0.3f), lampY, nose}));
         add(tailLamp, Pose({side * (s.width / 2 - 0.28f), s.tailHeight - 0.2f, tail}));
@@ -185,12 +185,12 @@ CarModel BuildCar(SceneObject& parent, std::string name, const CarShape& shape, 
     float nose = shape.length / 2 + 0.025f, tail = -shape.length / 2 - 0.025f;
     float lampY = shape.noseHeight - 0.16f, tailY = shape.tailHeight - 0.2f;
     AddLight(body, car.frontLeftLight, "Front left light", {-(shape.width / 2 - 0.3f), lampY, nose},
-             {0.28f, 0.11f, 0.1f}, palette::HeadLight.Lighter(0.5f));
+             {0.36f, 0.15f, 0.1f}, palette::HeadLight.Lighter(0.5f));
     AddLight(body, car.frontRightLight, "Front right light", {shape.width / 2 - 0.3f, lampY, nose},
-             {0.28f, 0.11f, 0.1f}, palette::HeadLight.Lighter(0.5f));
-    AddLight(body, car.leftLight, "Left light", {-(shape.width / 2 - 0.28f), tailY, tail}, {0.25f, 0.11f, 0.1f},
+             {0.36f, 0.15f, 0.1f}, palette::HeadLight.Lighter(0.5f));
+    AddLight(body, car.leftLight, "Left light", {-(shape.width / 2 - 0.28f), tailY, tail}, {0.3f, 0.13f, 0.1f},
              palette::BrakeGlow);
-    AddLight(body, car.rightLight, "Right light", {shape.width / 2 - 0.28f, tailY, tail}, {0.25f, 0.11f, 0.1f},
+    AddLight(body, car.rightLight, "Right light", {shape.width / 2 - 0.28f, tailY, tail}, {0.3f, 0.13f, 0.1f},
              palette::BrakeGlow);
 
     car.outLeft = body.AddChild("Out left", {-(shape.width / 2 + 0.6f), 0, 0});

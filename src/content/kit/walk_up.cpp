@@ -109,9 +109,16 @@ void AddStoop(Mesh& mesh, float x, const Look& look) {
     }
     MeshKit::Append(mesh, {Shapes::Frame({1.6f, 2.7f}, 0.2f, 0.24f, look.trim), Pose({x, 0.88f + 1.25f, 0})});
     MeshKit::Append(mesh, {MeshKit::Box({1.26f, 2.3f, 0.12f}, palette::Door), Pose({x, 0.88f + 1.15f, 0})});
-    for (float side : {-1.f, 1.f})
-        MeshKit::Append(mesh, {MeshKit::Box({0.06f, 0.9f, 1.6f}, palette::FireEscape),
-                               Pose({x + side * 0.98f, 1.2f, -0.78f}, {-28, 0, 0})});
+    // Iron handrails up either side of the steps, each on two posts.
+    for (float side : {-1.f, 1.f}) {
+        MeshKit::Append(mesh, {MeshKit::Box({0.07f, 0.07f, 1.75f}, palette::FireEscape),
+                               Pose({x + side * 0.98f, 1.45f, -0.8f}, {-22, 0, 0})});
+        for (auto [z, foot] : {std::pair{-1.45f, 0.22f}, {-0.35f, 0.88f}}) {
+            float top = 1.45f + (z + 0.8f) * 0.404f;
+            MeshKit::Append(mesh, {MeshKit::Box({0.06f, top - foot, 0.06f}, palette::FireEscape),
+                                   Pose({x + side * 0.98f, (top + foot) / 2, z})});
+        }
+    }
 }
 
 /// The iron fire escape: a balcony on every floor above the first, railings, and a stair down to the one below.
