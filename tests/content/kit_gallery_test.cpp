@@ -164,9 +164,12 @@ TEST_F(GalleryTest, PeopleWalkWaveStandAndTumble) {
 TEST_F(GalleryTest, TheMonumentStandsOverTheEndOfTheRoad) {
     Screen::Resize(540, 960);
     RoadPieces::Straight(*world, "Road", {.length = 50});
-    BuildTorchStatue(*world, "Monument", {0, 0, 70}, 180);
-    LookFrom({0, 22, -12}, {0, 6, 50}, 48);
+    BuildTorchStatue(*world, "Monument", {0, 0, 70});
+    Camera& camera = LookFrom({0, 22, -12}, {0, 6, 50}, 48);
     Shoot("monument");
+    camera.Owner().SetPosition({-16, 9, 44});
+    camera.Owner().LookAt({0, 12, 70});
+    Shoot("monument-near");
 }
 
 TEST_F(GalleryTest, AResultPanelOverTheStreetHasThickButtonsACounterAndABar) {

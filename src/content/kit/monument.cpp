@@ -17,13 +17,13 @@ namespace {
 
 /// Where the figure stands: the top of the pedestal.
 constexpr float Plinth = 9.8f;
-/// The raised arm: from the shoulder, leaning out to the figure's right.
-constexpr Vec3 Shoulder{1.25f, Plinth + 7.5f, 0};
+/// The raised arm: from the shoulder, leaning out to the figure's right, which is -x as it faces -z.
+constexpr Vec3 Shoulder{-1.25f, Plinth + 7.5f, 0};
 constexpr float ArmLean = 14, ArmLength = 3.4f;
 
 Vec3 TorchAt() {
     float lean = glm::radians(ArmLean);
-    return Shoulder + Vec3(std::sin(lean), std::cos(lean), 0) * ArmLength;
+    return Shoulder + Vec3(-std::sin(lean), std::cos(lean), 0) * ArmLength;
 }
 
 Mesh PedestalMesh() {
@@ -65,16 +65,16 @@ Mesh FigureMesh() {
     // The raised arm and its hand round the torch's handle.
     float lean = ArmLean;
     MeshKit::Append(mesh, {MeshKit::Box({0.75f, ArmLength, 0.75f}, copper, 0.2f),
-                           Pose(Shoulder, {0, 0, -lean}) * Pose({0, ArmLength / 2, 0})});
+                           Pose(Shoulder, {0, 0, lean}) * Pose({0, ArmLength / 2, 0})});
     Vec3 torch = TorchAt();
-    MeshKit::Append(mesh, {MeshKit::Cylinder(0.26f, 1.3f, shade, 8), Pose(torch + Vec3(0, -0.3f, 0), {0, 0, -lean})});
+    MeshKit::Append(mesh, {MeshKit::Cylinder(0.26f, 1.3f, shade, 8), Pose(torch + Vec3(0, -0.3f, 0), {0, 0, lean})});
     MeshKit::Append(mesh, {MeshKit::Cylinder(0.62f, 0.55f, Color::Hex(0xd9a441), 10),
-                           Pose(torch + Vec3(0.25f, 0.95f, 0), {0, 0, -lean})});
+                           Pose(torch + Vec3(-0.25f, 0.95f, 0), {0, 0, lean})});
     // The other arm holds a tablet against the body.
     MeshKit::Append(mesh,
-                    {MeshKit::Box({0.7f, 2.6f, 0.7f}, copper, 0.2f), Pose({-1.5f, y + 6.4f, -0.3f}, {-20, 0, 8})});
+                    {MeshKit::Box({0.7f, 2.6f, 0.7f}, copper, 0.2f), Pose({1.5f, y + 6.4f, -0.3f}, {-20, 0, -8})});
     MeshKit::Append(mesh,
-                    {MeshKit::Box({1.4f, 2.2f, 0.35f}, shade, 0.08f), Pose({-1.55f, y + 5.7f, -1.05f}, {-12, 0, 10})});
+                    {MeshKit::Box({1.4f, 2.2f, 0.35f}, shade, 0.08f), Pose({1.55f, y + 5.7f, -1.05f}, {-12, 0, -10})});
     return mesh;
 }
 
@@ -94,7 +94,7 @@ SceneObject& BuildTorchStatue(SceneObject& parent, std::string name, Vec3 positi
     monument.AddChild("Figure").Add<MeshRenderer>(MeshCache::Get("torch statue figure", FigureMesh), materials::Plain(),
                                                   true);
     float lean = glm::radians(ArmLean);
-    SceneObject& flame = monument.AddChild("Flame", TorchAt() + Vec3(0.25f + std::sin(lean) * 0.9f, 1.55f, 0));
+    SceneObject& flame = monument.AddChild("Flame", TorchAt() + Vec3(-0.25f - std::sin(lean) * 0.9f, 1.55f, 0));
     flame.Add<MeshRenderer>(MeshCache::Get("torch statue flame", FlameMesh), materials::Glow(), true);
     return monument;
 }
