@@ -23,6 +23,7 @@ constexpr float LineWidth = 0.16f;
 constexpr float DashLength = 3, DashGap = 3;
 /// From the edge of the junction to its zebras, and from a zebra to its stop line.
 constexpr float ZebraGap = 1.0f, StopGap = 1.2f, StopDepth = 0.45f;
+constexpr float JointSpacing = 2.25f;
 
 struct Interval {
     float from, to;
@@ -86,7 +87,22 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
 
     // Kerbs and pavements. Where a side road leaves, each corner is an L: the main road's strip and the side road's.
     auto kerb = [&](Vec3 a, Vec3 b) { AddSlab(mesh, a, b, palette::Kerb, 0.04f); };
-    auto pavement = [&](Vec3 a, Vec3 b) { AddSlab(mesh, a, b, palette::Pavement); };
+    // Pavements are laid in slabs: joints stand a centimetre proud across them every couple of metres, stopping
+    // short of their edges.
+    auto pavement = [&](Vec3 a, Vec3 b) {
+        AddSlab(mesh, a, b, palette::Pavement);
+        Vec3 low = glm::min(a, b), high = glm::max(a, b);
+        bool alongZ = high.z - low.z >= high.x - low.x;
+        float from = alongZ ? low.z : low.x, to = alongZ ? high.z : high.x;
+        for (float at = from + JointSpacing; at < to - 0.5f; at += JointSpacing) {
+            if (alongZ)
+                AddSlab(mesh, {low.x + 0.06f, PavementHeight - 0.03f, at - 0.03f},
+                        {high.x - 0.06f, PavementHeight + 0.01f, at + 0.03f}, palette::PavementJoint);
+            else
+                AddSlab(mesh, {at - 0.03f, PavementHeight - 0.03f, low.z + 0.06f},
+                        {at + 0.03f, PavementHeight + 0.01f, high.z - 0.06f}, palette::PavementJoint);
+        }
+    };
     for (float side : {-1.f, 1.f}) {
         const bool exit = (side < 0 && left) || (side > 0 && right);
         float x0 = side * half, x1 = side * (half + KerbWidth), x2 = side * (half + KerbWidth + PavementWidth);
