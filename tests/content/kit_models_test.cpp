@@ -75,7 +75,7 @@ TEST_F(KitTest, EveryModelIsClosedFacesOutwardsAndNothingInItFlickers) {
         const Mesh& mesh = *renderer->mesh;
         if (!seen.insert(&mesh).second) continue;
         std::string name = renderer->Owner().Name();
-        if (Ref<SceneObject> parent = renderer->Owner().Parent()) name = parent->Name() + " / " + name;
+        if (Ref<SceneObject> parent = renderer->Owner().Parent()) name = fmt::format("{} / {}", parent->Name(), name);
         EXPECT_EQ(MeshChecks::OpenEdges(mesh), 0) << name;
         EXPECT_GT(MeshChecks::Volume(mesh), 0) << name;
         EXPECT_EQ(MeshChecks::BackLitTriangles(mesh), 0) << name;

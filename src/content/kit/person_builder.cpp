@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
@@ -18,15 +20,15 @@ namespace {
 using namespace PersonJoints;
 
 std::string Hex(Color color) {
-    return fmt::format("{:02x}{:02x}{:02x}", int(color.r * 255 + 0.5f), int(color.g * 255 + 0.5f),
-                       int(color.b * 255 + 0.5f));
+    return fmt::format("{:02x}{:02x}{:02x}", std::lround(color.r * 255), std::lround(color.g * 255),
+                       std::lround(color.b * 255));
 }
 
 /// The torso with its hips and neck, placed around the figure's pivot.
 Mesh TorsoMesh(const PersonLook& look) {
     float y = -Middle;
     Mesh torso = MeshKit::Box({0.46f, 0.5f, 0.28f}, look.shirt, 0.08f);
-    Mesh hips = MeshKit::Box({0.42f, 0.18f, 0.27f}, look.skirt ? look.trousers : look.trousers, 0.05f);
+    Mesh hips = MeshKit::Box({0.42f, 0.18f, 0.27f}, look.trousers, 0.05f);
     Mesh neck = MeshKit::Cylinder(0.07f, 0.12f, look.skin, 6);
     Mesh collar = MeshKit::Box({0.3f, 0.06f, 0.22f}, look.shirt.Darker(0.15f), 0.02f);
     Mesh mesh = MeshKit::Merge({
