@@ -51,10 +51,10 @@ void AddWindow(Mesh& mesh, const Mat4& face, Vec2 at, const Look& look, bool lit
                            face * Pose({at.x, at.y, 0})});
     MeshKit::Append(
         mesh, {MeshKit::Box({W + 0.1f, 0.07f, 0.11f}, palette::WindowFrame), face * Pose({at.x, at.y + 0.15f, 0})});
-    MeshKit::Append(mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim, 0.02f),
-                           face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
     MeshKit::Append(
-        mesh, {MeshKit::Box({W + 0.4f, 0.2f, 0.22f}, look.trim, 0.02f), face * Pose({at.x, at.y + H / 2 + 0.2f, 0})});
+        mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim), face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
+    MeshKit::Append(mesh,
+                    {MeshKit::Box({W + 0.4f, 0.2f, 0.22f}, look.trim), face * Pose({at.x, at.y + H / 2 + 0.2f, 0})});
 }
 
 /// Rows of windows on a wall `wide` across, from floor `first` up.
