@@ -151,7 +151,7 @@ TEST_F(GalleryTest, PeopleWalkWaveStandAndTumble) {
     const char* clips[] = {PersonClips::Walking, PersonClips::Waving, nullptr, PersonClips::Dead};
     for (int i = 0; i < 8; i++) {
         PersonModel person =
-            BuildPerson(*world, "Person", PersonLook::FromSeed(std::uint64_t(i) + 20), {-7 + float(i) * 2, 0, 0});
+            BuildPerson(*world, "Person", PersonLook::FromSeed(std::uint64_t(i) + 20), {-6.3f + float(i) * 1.8f, 0, 0});
         person.root->SetLocalEulerAngles({0, 180 + float(i % 3 - 1) * 25, 0});
         Animator& animator = PersonClips::Animate(person);
         if (clips[i % 4]) animator.SetBool(clips[i % 4], true);
