@@ -219,6 +219,9 @@ TEST_F(GalleryTest, TheTestStreetIsAFirstCityStreetBuiltFromTheKit) {
     Screen::Resize(540, 960);
     world->SetActive(false);
     Showcase::Build(Scenes::Active(), {});
+    // The cards' pictures are left out: drawing the picture stage and then stopping the device leaves an allocation
+    // of the software GL driver's behind, which the leak checker reports. The street is what this picture is for.
+    Scenes::FindObject("Picture stage")->SetActive(false);
     StepSeconds(0.5f);
     Image image = Shoot("showcase");
     Ref<Camera> camera = Camera::Main();
