@@ -37,8 +37,9 @@ void BuildSoundPlayer(SceneObject& root) {
     simulator._accelerationValue = 3.5f;
     auto& note = engine.Add<EngineSound>();
     note.shape = {.cylinders = 4, .idleRpm = simulator._idleRpm, .maxRpm = simulator._maxRpm};
-    note.SetVolume(0.3f);
-    note.SetThrottle(0.4f);
+    // Loud enough to be heard under the road loop at the default volumes, where effects sit 6 dB under the music.
+    note.SetVolume(1);
+    note.SetThrottle(0.5f);
     note.SetOutput("Effects");
     note.SetEnabled(false);
     auto& bridge = engine.Add<SetRPMToEngine>();
