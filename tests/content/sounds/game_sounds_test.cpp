@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "gameplay/feedback/audio_manager_old.h"
 #include "gameplay/feedback/car_engine_simulator.h"
@@ -154,4 +155,17 @@ TEST_F(SoundPlayerContentTest, TheEngineNoteRisesWithTheGasAndNothingClipsAtTheT
     player->OnCarSpeedDown();
     StepSeconds(2.5f);
     EXPECT_LE(player->engineSound->Rpm(), player->_carEngineSimulator->_idleRpm);
+}
+
+TEST_F(SoundPlayerContentTest, IsTheOnePlayerAndPlaysOnAcrossSceneLoads) {
+    EXPECT_EQ(AudioManagerOld::Instance().Get(), player);
+    player->SetMenuMusic();
+    Ref<AudioManagerOld> kept = player;
+    Scenes::Register("Next level", [](Scene&) {});
+    auto load = Scenes::Load("Next level");
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+    Step();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(player->_musicAudioSource->IsPlaying());
+    EXPECT_EQ(player->_musicAudioSource->Clip(), Sounds::Game().menuMusic);
 }
