@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_registry.h"
 #include "persistence/save/file_type_registry.h"
+#include "persistence/save/initialize_progress_task.h"
 #include "persistence/save/migration_json_converter.h"
 #include "persistence/save/progress_container.h"
 #include "persistence/save/progress_manager.h"
@@ -20,6 +21,7 @@ void RegisterSaveTypes() {
     TypeRegistry::Add<QuarantineProcessor>();
     TypeRegistry::Add<FileTypeRegistry>();
     TypeRegistry::Add<StableAppVersionConfig>();
+    TypeRegistry::Add<InitializeProgressTask>();
 }
 
 }  // namespace Velmora::SaveProgress
