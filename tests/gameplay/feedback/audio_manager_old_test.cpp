@@ -225,7 +225,7 @@ TEST_F(SoundPlayerTest, TheGasPedalFollowsTheCar) {
     EXPECT_TRUE(player.engineSound->IsPlaying()) << "the engine idles on";
 }
 
-TEST_F(SoundPlayerTest, APlayerWithoutSourcesOrSettingsPlaysNothingAndBreaksNothing) {
+TEST_F(SoundPlayerTest, APlayerWithoutSourcesPlaysNothingAndBreaksNothing) {
     Ref<AudioManagerOld> player = AudioManagerOld::Instance();
     ASSERT_TRUE(player);
     player->PlayCarCrashSound(0.5f);
