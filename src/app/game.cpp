@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "common/register_types.h"
+#include "app/project_installer.h"
+#include "app/register_game_types.h"
 #include "content/showcase/showcase.h"
 #include "engine/engine.h"
 #include "framework/register_types.h"
 #include "platform/platform.h"
-#include "services/register_types.h"
 
 std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
     Platform::Options platform{.version = options.appVersion, .debug = options.debug};
@@ -16,10 +16,8 @@ std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
 }
 
 void ComposeGame(Engine&, const GameOptions&) {
-    // The classes that data may name, folder by folder, before anything reads data.
-    Framework::RegisterTypes();
-    Common::RegisterTypes();
-    Services::RegisterTypes();
+    RegisterGameTypes();
+    Scripts::Initialization::ProjectInstaller::InstallBindings(Engine::Services());
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
 

@@ -3,13 +3,21 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
+#include "platform/ads/ad_mediation_sdk.h"
+#include "platform/ads/local_ad_mediation_sdk.h"
+#include "platform/analytics/event_analytics_sdk.h"
 #include "platform/app/phone_application.h"
+#include "platform/attribution/attribution_sdk.h"
+#include "platform/crash/crash_report_sdk.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/local_file_system.h"
+#include "platform/gameservices/folder_game_services.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/identity/app_id_provider.h"
 #include "platform/outbox/file_outbox.h"
 #include "platform/preferences/preference_store.h"
+#include "platform/push/push_messaging_sdk.h"
+#include "platform/remoteconfig/remote_config_sdk.h"
 #include "platform/settings/platform_settings_file.h"
 
 Platform::Platform(const Options& options) {
@@ -25,6 +33,7 @@ Platform::Platform(const Options& options) {
     auto settings = std::make_unique<PlatformSettings>(ReadPlatformSettings(*files, folder));
     auto preferences = std::make_unique<PreferenceStore>(*files, folder / "preferences.json");
     auto outbox = std::make_unique<FileOutbox>(*files, folder / "outbox");
+    auto gameServices = std::make_unique<FolderGameServices>(settings->gameServices);
     auto http =
         std::make_unique<CurlHttpClient>([routes = *settings](std::string_view url) { return routes.Route(url); });
 
@@ -35,10 +44,23 @@ Platform::Platform(const Options& options) {
     Device::Install(std::move(preferences));
     Device::Install(std::move(outbox));
     Device::Install(std::move(http));
+    Device::Install(std::move(gameServices));
     AppIdProvider::Install(std::make_unique<LocalAppIdProvider>());
+    RemoteConfigSdk::Install(std::make_unique<LocalRemoteConfigSdk>());
+    AdMediationSdk::Install(std::make_unique<LocalAdMediationSdk>());
+    EventAnalyticsSdk::Install(std::make_unique<LocalEventAnalyticsSdk>());
+    AttributionSdk::Install(std::make_unique<LocalAttributionSdk>());
+    CrashReportSdk::Install(std::make_unique<LocalCrashReportSdk>());
+    PushMessagingSdk::Install(std::make_unique<LocalPushMessagingSdk>());
 }
 
 Platform::~Platform() {
+    PushMessagingSdk::Install(nullptr);
+    AdMediationSdk::Install(nullptr);
+    CrashReportSdk::Install(nullptr);
+    AttributionSdk::Install(nullptr);
+    EventAnalyticsSdk::Install(nullptr);
+    RemoteConfigSdk::Install(nullptr);
     AppIdProvider::Install(nullptr);
     Device::Uninstall();
 }

@@ -5,7 +5,8 @@
 #include <string>
 
 /// Puts the device under the engine: the application, the files, the preference store, the web, the platform
-/// settings and the outbox, all rooted in one data folder. One exists at a time, for the whole run; it takes the
+/// settings and the outbox, all rooted in one data folder, and the local stand-ins of the outside SDKs (identity,
+/// event analytics, attribution, crash reports, push messaging). One exists at a time, for the whole run; it takes the
 /// parts away again when it ends, writing the preferences first.
 class Platform {
 public:

@@ -24,6 +24,7 @@ TEST_F(PlatformSettingsFileTest, WithoutAFileTheDeviceHasNoAccountAndNoNetwork) 
     EXPECT_FALSE(settings.adFree);
     EXPECT_FALSE(settings.vip);
     EXPECT_TRUE(settings.remoteConfig->empty());
+    EXPECT_FALSE(settings.gameServices.available) << "without the entry the player is the guest";
     EXPECT_EQ(settings.gameServices.signIn, SignInOutcome::Fail);
     EXPECT_EQ(settings.gameServices.cloudDir, folder / "cloud");
     EXPECT_EQ(settings.Route("https://www.example.com/"), std::nullopt);
@@ -43,6 +44,7 @@ TEST_F(PlatformSettingsFileTest, ReadsEveryEntry) {
     EXPECT_TRUE(settings.adFree);
     EXPECT_TRUE(settings.vip);
     EXPECT_EQ(settings.remoteConfig->at("cooldown"), 45);
+    EXPECT_TRUE(settings.gameServices.available);
     EXPECT_EQ(settings.gameServices.signIn, SignInOutcome::Ok);
     EXPECT_EQ(settings.gameServices.playerId, "g-42");
     EXPECT_EQ(settings.gameServices.cloudDir, "/elsewhere/cloud");

@@ -9,6 +9,10 @@
 #include "engine/device/outbox.h"
 #include "engine/device/platform_settings.h"
 #include "engine/device/preferences.h"
+#include "platform/analytics/event_analytics_sdk.h"
+#include "platform/attribution/attribution_sdk.h"
+#include "platform/crash/crash_report_sdk.h"
+#include "platform/push/push_messaging_sdk.h"
 #include "support/engine_test.h"
 #include "support/http_test_server.h"
 #include "support/temporary_folder.h"
@@ -28,7 +32,11 @@ TEST_F(PlatformTest, InstallsTheDeviceInTheDataFolderAndTakesItAwayAgain) {
         Device::Preferences().SetString("Language", "en");
         Device::Outbox().Record("crash-reports", {{"call", "log"}});
         EXPECT_TRUE(Device::Files().Exists(folder / "data/outbox/crash-reports.jsonl"));
+        EXPECT_TRUE(EventAnalyticsSdk::Current() && AttributionSdk::Current() && CrashReportSdk::Current() &&
+                    PushMessagingSdk::Current());
     }
+    EXPECT_FALSE(EventAnalyticsSdk::Current() || AttributionSdk::Current() || CrashReportSdk::Current() ||
+                 PushMessagingSdk::Current());
     EXPECT_THROW(Device::Preferences(), InvalidOperationException);
     EXPECT_FALSE(Device::HasApplication());
 

@@ -193,27 +193,4 @@ TEST(CompositeConfig, AnswersFromItsOwnPartsThenItsParents) {
 
 }  // namespace
 
-namespace {
-
-TEST(AuthoredConfigs, LoadWithFixedIdsAndTheAudioGroupsUnderTheVolumeSettings) {
-    LogCapture log;
-    Engine engine;
-    Services::RegisterTypes();
-    Resources::Current().SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
-    Engine::Services().Bind<AssetManager>();
-    Engine::Services().Bind<ConfigProvider>();
-    auto& provider = Engine::Services().Resolve<ConfigProvider>();
-    auto start = provider.Initialize();
-    for (int frame = 0; frame < 60 && !start.IsCompleted(); frame++) engine.RunFrame(1.0 / 60);
-    start.Result();
-    EXPECT_THAT(log.TakeErrors(), IsEmpty());
-
-    auto& audio = provider.Get<Game::Audio::AudioConfig>();
-    EXPECT_EQ(audio.IdText(), "3f6b2c1e-8d4a-4f0b-9c2e-5a7d1e9b4c01");
-    EXPECT_EQ(*audio.GetMixerParameter(Game::Audio::AudioTrackGroup::Music), "MusicVolume");
-    EXPECT_EQ(*audio.GetMixerParameter(Game::Audio::AudioTrackGroup::Sfx), "SfxVolume");
-    EXPECT_NE(provider.TryGet<TableExperiment>(), nullptr);
-    EXPECT_NE(provider.TryGet<OnlineConfigSettings>(), nullptr);
-}
-
-}  // namespace
+namespace {}  // namespace

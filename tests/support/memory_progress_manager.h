@@ -12,7 +12,7 @@
 /// A save service for tests of the services that keep records in it: one live record per key, and the JSON it would
 /// write. A record marked dirty is written at once, so `Saved` shows a record's file form; `Seed` plays a file that an
 /// earlier run left, read on first use.
-class MemoryProgressManager final : public Velmora::SaveProgress::IProgressManager {
+class MemoryProgressManager final : public Object, public Velmora::SaveProgress::IProgressManager {
 public:
     using ProgressKey = Velmora::SaveProgress::ProgressKey;
     using IProgressManager::GetOrCreateValue;

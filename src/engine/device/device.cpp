@@ -5,6 +5,7 @@
 #include "engine/core/exceptions.h"
 #include "engine/device/application.h"
 #include "engine/device/file_system.h"
+#include "engine/device/game_services.h"
 #include "engine/device/http.h"
 #include "engine/device/outbox.h"
 #include "engine/device/platform_settings.h"
@@ -19,6 +20,7 @@ struct Parts {
     std::unique_ptr<IHttpClient> http;
     std::unique_ptr<IOutbox> outbox;
     std::unique_ptr<PlatformSettings> settings;
+    std::unique_ptr<IGameServices> gameServices;
 };
 
 Parts& Installed() {
@@ -54,12 +56,18 @@ IOutbox& Outbox() {
 const PlatformSettings& Settings() {
     return Require(Installed().settings, "platform settings");
 }
+IGameServices& GameServices() {
+    return Require(Installed().gameServices, "game services");
+}
 
 bool HasApplication() {
     return Installed().application != nullptr;
 }
 bool HasHttp() {
     return Installed().http != nullptr;
+}
+bool HasGameServices() {
+    return Installed().gameServices != nullptr;
 }
 
 void Install(std::unique_ptr<IApplication> application) {
@@ -80,9 +88,13 @@ void Install(std::unique_ptr<IOutbox> outbox) {
 void Install(std::unique_ptr<PlatformSettings> settings) {
     Installed().settings = std::move(settings);
 }
+void Install(std::unique_ptr<IGameServices> gameServices) {
+    Installed().gameServices = std::move(gameServices);
+}
 
 void Uninstall() {
     Parts& parts = Installed();
+    parts.gameServices.reset();
     parts.preferences.reset();
     parts.http.reset();
     parts.outbox.reset();

@@ -4,6 +4,7 @@
 
 class IApplication;
 class IFileSystem;
+class IGameServices;
 class IHttpClient;
 class IOutbox;
 class IPreferences;
@@ -19,9 +20,11 @@ IPreferences& Preferences();
 IHttpClient& Http();
 IOutbox& Outbox();
 const PlatformSettings& Settings();
+IGameServices& GameServices();
 
 bool HasApplication();
 bool HasHttp();
+bool HasGameServices();
 
 /// Each replaces the part installed before; null removes it.
 void Install(std::unique_ptr<IApplication> application);
@@ -30,6 +33,7 @@ void Install(std::unique_ptr<IPreferences> preferences);
 void Install(std::unique_ptr<IHttpClient> http);
 void Install(std::unique_ptr<IOutbox> outbox);
 void Install(std::unique_ptr<PlatformSettings> settings);
+void Install(std::unique_ptr<IGameServices> gameServices);
 /// Removes every part, the preferences first so that they can still be written to the files.
 void Uninstall();
 

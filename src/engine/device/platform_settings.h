@@ -17,6 +17,9 @@ enum class AdFill { Fill, None, Fail };
 enum class SignInOutcome { Ok, Fail, Silent };
 
 struct GameServicesSettings {
+    /// Whether `platform.json` has a `gameServices` entry: without one the device offers no game services, and the
+    /// player is the guest.
+    bool available = false;
     SignInOutcome signIn = SignInOutcome::Fail;
     std::string playerId = "player-1";
     /// The stand-in cloud storage; relative to the data folder unless absolute.

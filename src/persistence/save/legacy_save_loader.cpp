@@ -1,48 +1,13 @@
 #include "persistence/save/legacy_save_loader.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string_view>
-
 #include "engine/core/log.h"
-#include "engine/device/application.h"
-#include "engine/device/device.h"
-#include "engine/device/file_system.h"
 #include "engine/json/json_serializer.h"
 #include "engine/json/json_value.h"
+#include "persistence/save/progress_utility.h"
 
 namespace Game {
 
 namespace {
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-    if (text.size() < ending.size()) return false;
-    return std::ranges::equal(text.substr(text.size() - ending.size()), ending, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-/// The key of a save file's name, or empty for any other file.
-std::string KeyOf(const std::string& name) {
-    if (EndsWithIgnoringCase(name, ".json")) return name.substr(0, name.size() - 5);
-    if (EndsWithIgnoringCase(name, ".json.bak")) return name.substr(0, name.size() - 9) + ".bak";
-    if (EndsWithIgnoringCase(name, ".json.future")) return name.substr(0, name.size() - 12) + ".future";
-    return {};
-}
-
-void ReadInto(const std::filesystem::path& folder, const std::string& prefix,
-              std::vector<std::pair<std::string, std::string>>& files) {
-    IFileSystem& disk = Device::Files();
-    std::vector<IFileSystem::Entry> entries = disk.List(folder);
-    for (const IFileSystem::Entry& entry : entries) {
-        if (entry.isDirectory) continue;
-        std::string key = KeyOf(entry.name);
-        if (key.empty()) continue;
-        files.emplace_back(prefix + key, disk.Read(folder / entry.name));
-    }
-    for (const IFileSystem::Entry& entry : entries)
-        if (entry.isDirectory) ReadInto(folder / entry.name, prefix + entry.name + "/", files);
-}
 
 std::vector<std::string> PartsOf(const std::string& key) {
     std::vector<std::string> parts;
@@ -60,13 +25,11 @@ JsonValue LegacySaveLoader::Load() {
 }
 
 std::filesystem::path LegacySaveLoader::LegacyFolder() {
-    return Device::Application().DataFolder() / "Saves";
+    return Velmora::SaveProgress::ProgressUtility::LegacySaveDirectory();
 }
 
 std::vector<std::pair<std::string, std::string>> LegacySaveLoader::ReadFolder(const std::filesystem::path& folder) {
-    std::vector<std::pair<std::string, std::string>> files;
-    if (Device::Files().IsDirectory(folder)) ReadInto(folder, {}, files);
-    return files;
+    return Velmora::SaveProgress::ProgressUtility::EnumerateData(folder);
 }
 
 JsonValue LegacySaveLoader::Assemble(const std::vector<std::pair<std::string, std::string>>& files) {

@@ -62,6 +62,7 @@ constexpr std::pair<const char*, SignInOutcome> SignInChoices[] = {
 void ReadGameServices(const Reader& reader, const Json& value, GameServicesSettings& field,
                       const std::filesystem::path& dataFolder) {
     if (!value.is_object()) return reader.Bad("gameServices", "an object");
+    field.available = true;
     for (const auto& [name, member] : value.items()) {
         std::string entry = "gameServices." + name;
         if (name == "signIn") {

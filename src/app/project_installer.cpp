@@ -1,0 +1,122 @@
+#include "app/project_installer.h"
+
+#include "collection/skins/character_skins_manager.h"
+#include "common/conditions/condition_manager.h"
+#include "common/factory/object_creator.h"
+#include "engine/inject/container.h"
+#include "features/achievements/bills_collected_manager.h"
+#include "features/achievements/gameplay_session_manager.h"
+#include "features/vip/vip_manager.h"
+#include "flow/pending/pending_free_pass_manager.h"
+#include "flow/pending/pending_rate_us_manager.h"
+#include "flow/pending/pending_tutorial_manager.h"
+#include "framework/tags/tag_manager.h"
+#include "monetization/ads/ad_analytics.h"
+#include "monetization/ads/ad_free_mode.h"
+#include "monetization/ads/ad_manager_with_custom_timer.h"
+#include "monetization/ads/ads_for_organic_users_manager.h"
+#include "monetization/ads/custom_app_lovin_adapter.h"
+#include "monetization/ads/no_ads_manager.h"
+#include "monetization/analytics/analytics_manager.h"
+#include "monetization/analytics/providers/app_metrica_adapter.h"
+#include "monetization/analytics/providers/apps_flyer_callback_listener.h"
+#include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
+#include "monetization/crash/crashlytics_context_updater.h"
+#include "monetization/crash/firebase_crashlytics_reporter.h"
+#include "monetization/remoteconfig/remote_config_firebase_manager.h"
+#include "persistence/economy/currency_reward_receiver.h"
+#include "persistence/economy/inventory_item_factory.h"
+#include "persistence/economy/inventory_item_reward_receiver.h"
+#include "persistence/economy/inventory_manager.h"
+#include "persistence/economy/reward_manager.h"
+#include "persistence/economy/wallet_manager.h"
+#include "persistence/save/legacy_save_loader.h"
+#include "services/app/app_callbacks_provider.h"
+#include "services/app/application_identity_manager.h"
+#include "services/app/internet_connection_manager.h"
+#include "services/assets/asset_manager.h"
+#include "services/audio/audio_manager.h"
+#include "services/configs/config_json_converter.h"
+#include "services/configs/config_provider.h"
+#include "services/configs/type_json_converter.h"
+#include "services/configs/type_mappings.h"
+#include "services/initialization/initialization_manager.h"
+#include "services/online-tables/web_service.h"
+#include "services/time/time_manager.h"
+
+namespace Scripts::Initialization {
+
+namespace {
+
+void BindCoreServices(Container& container) {
+    container.Bind<PendingRateUsManager>();
+    container.Bind<CharacterSkinsManager>();
+    container.Bind<InitializationManager>();
+    container.Bind<Game::LegacySaveLoader>();
+    container.Bind<Velmora::Time::TimeManager>();
+    container.Bind<Game::RemoteConfig::RemoteConfigFirebaseManager>();
+    container.Bind<Velmora::Configs::ConfigProvider>();
+    container.Bind<AssetManager>();
+    container.Bind<ApplicationIdentityManager>();
+}
+
+/// The order of the adapters is the order in which events and ad revenue reach them.
+void BindAdapters(Container& container) {
+    container.Bind<Velmora::Analytics::AppsFlyer::AppsFlyerCallbackListener>(As::Self);
+    container.Bind<Velmora::Analytics::AppMetrica::AppMetricaAdapter>();
+    container.Bind<Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter>();
+    container.Bind<Analytics::FirebaseCrashlyticsReporter>();
+    container.Bind<Analytics::CrashlyticsContextUpdater>(As::Self);
+    container.Bind<Analytics::AnalyticsManager>();
+    container.Bind<Velmora::Ads::Analytics::AdAnalytics>();
+}
+
+void BindJsonConverters(Container& container) {
+    container.Bind<Velmora::Configs::TypeMappings>();
+    container.BindTo<Velmora::Configs::ExtendedJsonConverter, Velmora::Configs::ConfigJsonConverter>();
+    container.Bind<Velmora::Configs::TypeJsonConverter>();
+}
+
+void BindFurtherServices(Container& container) {
+    container.Bind<Velmora::Factory::ObjectCreator>();
+    container.Bind<WebService>();
+    container.Bind<InternetConnectionManager>();
+    // The ad-free mode is what the ad services and the attribution adapter ask before anything else.
+    container.Bind<Velmora::Ads::AdFreeMode>();
+    container.Bind<Velmora::Ads::CustomAppLovinAdapter>();
+    container.Bind<Velmora::Ads::AdManagerWithCustomTimer>();
+    container.Bind<Velmora::Vip::VipManager>();
+    container.Bind<Controllers::AdsForOrganicUsersManager>();
+    container.Bind<Velmora::Ads::NoAdsManager>();
+    container.Bind<Velmora::Inventory::InventoryItemFactory>();
+    container.Bind<Velmora::Inventory::InventoryManager>();
+    container.Bind<Velmora::Currency::WalletManager>();
+    container.Bind<Game::Audio::AudioManager>();
+    container.Bind<Velmora::Tags::TagManager>();
+    container.Bind<Velmora::Conditions::ConditionManager>();
+    container.Bind<PendingFreePassManager>();
+    container.Bind<GameplaySessionManager>();
+    container.Bind<BillsCollectedManager>();
+}
+
+/// The reward service and the receivers it hands each kind of reward to.
+void BindRewards(Container& container) {
+    container.Bind<Velmora::Rewards::RewardManager>();
+    container.Bind<Velmora::Inventory::InventoryItemRewardReceiver>();
+    container.Bind<Velmora::Currency::CurrencyRewardReceiver>();
+}
+
+}  // namespace
+
+void ProjectInstaller::InstallBindings(Container& container) {
+    BindCoreServices(container);
+    BindAdapters(container);
+    // Pause, resume and quit reach the services through it from the first frame on.
+    container.Bind<AppCallbacksProvider>(As::Interfaces).Eager();
+    BindJsonConverters(container);
+    BindFurtherServices(container);
+    container.Bind<PendingTutorialManager>();
+    BindRewards(container);
+}
+
+}  // namespace Scripts::Initialization

@@ -1,0 +1,35 @@
+#include "app/register_game_types.h"
+
+#include "collection/skins/register_skin_types.h"
+#include "common/register_types.h"
+#include "features/achievements/register_achievement_types.h"
+#include "features/vip/register_vip_types.h"
+#include "flow/pending/register_pending_types.h"
+#include "framework/register_types.h"
+#include "monetization/ads/register_ad_types.h"
+#include "monetization/analytics/register_analytics_types.h"
+#include "monetization/crash/register_crash_types.h"
+#include "monetization/remoteconfig/register_remote_config_types.h"
+#include "persistence/accounts/register_account_types.h"
+#include "persistence/economy/register_economy_types.h"
+#include "persistence/save/register_merge_types.h"
+#include "persistence/save/register_save_types.h"
+#include "services/register_types.h"
+
+void RegisterGameTypes() {
+    Framework::RegisterTypes();
+    Common::RegisterTypes();
+    Services::RegisterTypes();
+    Velmora::SaveProgress::RegisterSaveTypes();
+    Velmora::SaveProgress::RegisterMergeTypes();
+    Persistence::RegisterAccountTypes();
+    Persistence::RegisterEconomyTypes();
+    Skins::RegisterTypes();
+    Achievements::RegisterTypes();
+    Vip::RegisterTypes();
+    Game::RemoteConfig::RegisterTypes();
+    Analytics::RegisterCrashTypes();
+    Velmora::Analytics::RegisterAnalyticsTypes();
+    Ads::RegisterTypes();
+    Pending::RegisterTypes();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+/// The VIP perks' classes, for data and the container.
+namespace Vip {
+void RegisterTypes();
+}

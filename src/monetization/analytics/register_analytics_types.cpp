@@ -1,0 +1,24 @@
+#include "monetization/analytics/register_analytics_types.h"
+
+#include "engine/reflect/type_registry.h"
+#include "monetization/ads/ad_analytics.h"
+#include "monetization/analytics/analytics_manager.h"
+#include "monetization/analytics/providers/af_uninstall_initialization_task.h"
+#include "monetization/analytics/providers/app_metrica_adapter.h"
+#include "monetization/analytics/providers/app_metrica_config.h"
+#include "monetization/analytics/providers/apps_flyer_callback_listener.h"
+#include "monetization/analytics/providers/apps_flyer_config.h"
+#include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
+
+void Velmora::Analytics::RegisterAnalyticsTypes() {
+    TypeRegistry::Add<::Analytics::PersistentData>();
+    TypeRegistry::Add<::Analytics::AnalyticsManager>();
+    TypeRegistry::Add<Velmora::Ads::Analytics::AdAnalytics>();
+    TypeRegistry::Add<AppMetrica::AppMetricaConfig>();
+    TypeRegistry::Add<AppMetrica::AppMetricaAdapter>();
+    TypeRegistry::Add<AppsFlyer::AppsFlyerConfig>();
+    TypeRegistry::Add<AppsFlyer::AppsFlyerAdapter>();
+    TypeRegistry::Add<AppsFlyer::CustomAppsFlyerAdapter>();
+    TypeRegistry::Add<AppsFlyer::AppsFlyerCallbackListener>();
+    TypeRegistry::Add<Game::AFUninstallInitializationTask>();
+}

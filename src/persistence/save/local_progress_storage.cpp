@@ -1,0 +1,212 @@
+#include "persistence/save/local_progress_storage.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/device/file_system.h"
+#include "engine/inject/injector.h"
+#include "engine/json/json_value.h"
+#include "framework/update/updatable_extensions.h"
+#include "persistence/accounts/auth_interfaces.h"
+#include "persistence/save/legacy_save_loader.h"
+#include "persistence/save/progress_config.h"
+#include "persistence/save/progress_utility.h"
+#include "services/configs/config_provider.h"
+
+namespace Velmora::SaveProgress {
+
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view ending) {
+    return text.ends_with(ending);
+}
+
+}  // namespace
+
+LocalProgressStorage::~LocalProgressStorage() {
+    Dunmarrow::TimeManagement::UpdatableExtensions::DisableLateUpdates(*this);
+}
+
+void LocalProgressStorage::Inject(Injector& inject) {
+    inject(_configProvider, _authManager);
+    inject.Optional(_legacySaveLoader);
+}
+
+void LocalProgressStorage::CopyActiveToSidecar(const std::string& key, const std::string& suffix) {
+    auto found = _data.find(key);
+    if (found == _data.end()) return;
+    SetValue(key + suffix, found->second);
+}
+
+std::optional<std::string> LocalProgressStorage::TryReadSidecar(const std::string& key,
+                                                                const std::string& suffix) const {
+    auto found = _data.find(key + suffix);
+    if (found == _data.end()) return std::nullopt;
+    return found->second;
+}
+
+void LocalProgressStorage::DeleteSidecar(const std::string& key, const std::string& suffix) {
+    Remove(key + suffix);
+}
+
+bool LocalProgressStorage::HasSidecar(const std::string& key, const std::string& suffix) const {
+    return _data.contains(key + suffix);
+}
+
+std::vector<std::pair<std::string, std::string>> LocalProgressStorage::Enumerate() const {
+    return {_data.begin(), _data.end()};
+}
+
+bool LocalProgressStorage::TryGetValue(const std::string& key, std::string& text) const {
+    auto found = _data.find(key);
+    if (found == _data.end()) return false;
+    text = found->second;
+    return true;
+}
+
+void LocalProgressStorage::SetValue(const std::string& key, std::string text) {
+    if (!ProgressUtility::IsSafeKey(key)) {
+        Log::Error("[SaveProgress] The key '{}' would name a file outside the save folder; it is not saved.", key);
+        return;
+    }
+    Retry();
+    _data[key] = std::move(text);
+    _changeQueue.Enqueue(key);
+}
+
+void LocalProgressStorage::Remove(const std::string& key) {
+    if (!ProgressUtility::IsSafeKey(key)) {
+        Log::Error("[SaveProgress] The key '{}' would name a file outside the save folder; it is not removed.", key);
+        return;
+    }
+    Retry();
+    _data.erase(key);
+    _changeQueue.Enqueue(key);
+}
+
+Task<> LocalProgressStorage::Push() {
+    Retry();
+    while (!_changeQueue.IsEmpty()) PushKey(_changeQueue.Enumerate().front().Value());
+    return CompletedTask();
+}
+
+Task<> LocalProgressStorage::Initialize() {
+    _config = &_configProvider->Get<ProgressConfig>();
+    Pull();
+    Dunmarrow::TimeManagement::UpdatableExtensions::EnableLateUpdates(*this);
+    co_return;
+}
+
+void LocalProgressStorage::OnLateUpdate() {
+    // The count is read again before every write, so a pass writes at most half of what was pending.
+    for (int i = 0; i < std::min(_config ? _config->BatchSize : 0, int(_changeQueue.GetCount())); i++)
+        PushKey(_changeQueue.Enumerate().front().Value());
+}
+
+std::filesystem::path LocalProgressStorage::SaveFolder() const {
+    Velmora::Auth::IAuthProvider* provider = _authManager->CurrentProvider();
+    return ProgressUtility::GetSaveFolderPath(provider ? *provider : _authManager->GuestProvider());
+}
+
+std::filesystem::path LocalProgressStorage::GetDiskPathForKey(const std::string& key) const {
+    const std::filesystem::path folder = SaveFolder();
+    if (EndsWith(key, ".bak")) return folder / (key.substr(0, key.size() - 4) + ".json.bak");
+    if (EndsWith(key, ".future")) return folder / (key.substr(0, key.size() - 7) + ".json.future");
+    return folder / (key + ".json");
+}
+
+void LocalProgressStorage::Pull() {
+    // The account's own files first: keys the old folder does not have must not read as absent in this launch.
+    for (auto& [key, text] : ProgressUtility::EnumerateData(SaveFolder())) _data[key] = std::move(text);
+    if (_legacySaveLoader && Device::Files().IsDirectory(ProgressUtility::LegacySaveDirectory())) ImportLegacyFolder();
+}
+
+void LocalProgressStorage::ImportLegacyFolder() {
+    JsonValue legacy;
+    try {
+        legacy = _legacySaveLoader->Load();
+    } catch (const std::exception& error) {
+        Log::Error("[SaveProgress] The old save folder could not be imported; it is kept for the next start: {}",
+                   error.what());
+        return;
+    }
+    if (!legacy.is_object()) {
+        Log::Error("[SaveProgress] The old save folder did not read as an object; it is kept for the next start.");
+        return;
+    }
+    _legacyFolderPending = true;
+    for (const auto& [key, value] : legacy.items()) {
+        if (!ProgressUtility::IsSafeKey(key)) {
+            Log::Error(
+                "[SaveProgress] The old save holds the key '{}', which would name a file outside the save "
+                "folder; it is left out.",
+                key);
+            continue;
+        }
+        _data[key] = value.dump(2);
+        _legacyKeys.insert(key);
+    }
+    // Each imported file is written at once; one the disk refuses waits for a retry, and the old folder with it.
+    const std::vector<std::string> keys(_legacyKeys.begin(), _legacyKeys.end());
+    for (const std::string& key : keys) PushKey(key);
+    DeleteLegacyFolderOnceWritten();
+}
+
+bool LocalProgressStorage::PushKey(std::string key) {
+    if (!EndsWith(key, ".bak") && !EndsWith(key, ".future")) {
+        // The copies come first: replacing the file while its backup is unwritten could lose both.
+        for (const char* suffix : {BackupSuffix, FutureSuffix}) {
+            const std::string sidecar = key + suffix;
+            const bool pending = _changeQueue.Contains(sidecar) || _failedQueue.Contains(sidecar);
+            if (pending && _data.contains(sidecar) && !PushKey(sidecar)) {
+                OnFailed(key, fmt::format("its copy '{}' is not written yet", sidecar));
+                return false;
+            }
+        }
+    }
+    const std::filesystem::path path = GetDiskPathForKey(key);
+    try {
+        auto found = _data.find(key);
+        if (found != _data.end())
+            Device::Files().WriteAtomically(path, found->second);
+        else
+            Device::Files().Remove(path);
+    } catch (const std::exception& error) {
+        OnFailed(key, error.what());
+        return false;
+    }
+    OnWritten(key);
+    return true;
+}
+
+void LocalProgressStorage::OnWritten(const std::string& key) {
+    _changeQueue.Remove(key);
+    _failedQueue.Remove(key);
+    if (_failing.erase(key)) Log::Info("[SaveProgress] '{}' is saved again.", key);
+    if (_legacyKeys.erase(key)) DeleteLegacyFolderOnceWritten();
+}
+
+void LocalProgressStorage::OnFailed(const std::string& key, std::string_view reason) {
+    _changeQueue.Remove(key);
+    _failedQueue.Enqueue(key);
+    if (_failing.insert(key).second)
+        Log::Error("[SaveProgress] Could not save '{}': {}. It will be tried again.", key, reason);
+}
+
+void LocalProgressStorage::Retry() {
+    while (!_failedQueue.IsEmpty()) _changeQueue.Enqueue(_failedQueue.Dequeue());
+}
+
+void LocalProgressStorage::DeleteLegacyFolderOnceWritten() {
+    if (!_legacyFolderPending || !_legacyKeys.empty()) return;
+    try {
+        Device::Files().RemoveAll(ProgressUtility::LegacySaveDirectory());
+        _legacyFolderPending = false;
+        Log::Info("[SaveProgress] The old save folder is imported and deleted.");
+    } catch (const std::exception& error) {
+        Log::Warning("[SaveProgress] The old save folder is imported but could not be deleted: {}", error.what());
+    }
+}
+
+}  // namespace Velmora::SaveProgress

@@ -1,0 +1,165 @@
+#include "features/vip/vip_manager.h"
+
+#include "../monetization/ad_test_doubles.h"
+#include "common/events/observable_extensions.h"
+#include "engine/device/device.h"
+#include "engine/device/platform_settings.h"
+#include "features/vip/register_vip_types.h"
+#include "monetization/ads/ad_free_mode.h"
+#include "monetization/ads/ad_manager_interfaces.h"
+#include "monetization/ads/ads_for_organic_users_manager.h"
+#include "monetization/ads/no_ads_manager.h"
+#include "monetization/ads/register_ad_types.h"
+#include "support/engine_test.h"
+
+using namespace Velmora;
+
+namespace {
+
+/// Notes each switch: "banner off", "interstitial on".
+class SwitchJournal final : public Object, public Velmora::Ads::IAdManager {
+public:
+    DisposableActions::DisposableAction<>& RewardedIsReadyStateChanged() override { return _event; }
+    DisposableActions::DisposableAction<>& RewardedAdShown() override { return _event; }
+    DisposableActions::DisposableAction<>& InterstitialIsReadyStateChanged() override { return _event; }
+    DisposableActions::DisposableAction<>& InterstitialAdShown() override { return _event; }
+    bool IsInitCompleted() const override { return true; }
+    bool DisableAds() const override { return false; }
+    void SetDisableAds(bool) override {}
+    bool IsInterstitialEnabled() const override { return interstitial; }
+    bool IsBannerEnabled() const override { return banner; }
+    bool IsRewardedReady() const override { return true; }
+    bool IsInterstitialReady() const override { return true; }
+    bool CanShowInterstitial() const override { return true; }
+    float TimeUntilNextInterstitial() const override { return 0; }
+    bool IsInterstitialCooldownFinished() const override { return true; }
+    bool IsShowing() const override { return false; }
+    void SetInterstitialCooldowns(std::optional<float>, std::optional<float>, std::optional<float>) override {}
+    void SetInterstitialEnabled(bool on, bool) override {
+        interstitial = on;
+        switches.push_back(on ? "interstitial on" : "interstitial off");
+    }
+    void SetBannerEnabled(bool on, bool) override {
+        banner = on;
+        switches.push_back(on ? "banner on" : "banner off");
+    }
+    void ShowRewarded(const std::string&, Callback, Callback, Callback) override {}
+    void ShowInterstitial(const std::string&, Callback, Callback) override {}
+    void DisableProtectFirstInterstitialCooldown() override {}
+    void ResetInterstitialCooldownAfterInterstitial() override {}
+    void ResetInterstitialCooldownAfterRewarded() override {}
+    void ResetInterstitialCooldown(float) override {}
+
+    std::vector<std::string> switches;
+    bool interstitial = true, banner = true;
+
+private:
+    DisposableActions::DisposableAction<> _event;
+};
+
+class VipTest : public EngineTest {
+protected:
+    void Run(bool adFree, bool vip) {
+        auto settings = std::make_unique<PlatformSettings>();
+        settings->adFree = adFree;
+        settings->vip = vip;
+        Device::Install(std::move(settings));
+        ::Ads::RegisterTypes();
+        ::Vip::RegisterTypes();
+        container.~Container();
+        new (&container) Container();
+        container.BindInstance(saves);
+        container.BindInstance(ads);
+        container.Bind<Velmora::Ads::AdFreeMode>();
+        container.Bind<Controllers::AdsForOrganicUsersManager>();
+        container.Bind<Velmora::Ads::NoAdsManager>();
+        container.Bind<Velmora::Vip::VipManager>();
+        mode = &container.Resolve<Velmora::Ads::AdFreeMode>();
+        organic = &container.Resolve<Controllers::AdsForOrganicUsersManager>();
+        vipManager = &container.Resolve<Velmora::Vip::VipManager>();
+        // In the start-up list's order.
+        Await(mode->Initialize());
+        Await(organic->Initialize());
+        Await(container.Resolve<Velmora::Ads::NoAdsManager>().Initialize());
+        Await(vipManager->Initialize());
+    }
+    void TearDown() override {
+        Device::Install(std::unique_ptr<PlatformSettings>());
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<BoundSaves> saves = std::make_shared<BoundSaves>();
+    std::shared_ptr<SwitchJournal> ads = std::make_shared<SwitchJournal>();
+    Container container;
+    Velmora::Ads::AdFreeMode* mode = nullptr;
+    Controllers::AdsForOrganicUsersManager* organic = nullptr;
+    Velmora::Vip::VipManager* vipManager = nullptr;
+};
+
+}  // namespace
+
+TEST_F(VipTest, AdFreeOrSubscribedPlayersHaveVipAndNoBannerOrInterstitial) {
+    struct Case {
+        bool adFree, vip, active;
+        std::vector<std::string> switches;
+    };
+    for (const Case& each :
+         {Case{false, false, false, {"banner on", "interstitial on"}},
+          Case{true,
+               false,
+               true,
+               {"banner off", "interstitial off", "banner off", "interstitial off", "banner off", "interstitial off"}},
+          Case{false, true, true, {"banner on", "interstitial on", "banner off", "interstitial off"}}}) {
+        ads->switches.clear();
+        saves = std::make_shared<BoundSaves>();
+        Run(each.adFree, each.vip);
+        EXPECT_EQ(vipManager->IsVipActive(), each.active) << each.adFree << each.vip;
+        EXPECT_EQ(ads->switches, each.switches) << each.adFree << each.vip;
+        EXPECT_EQ(mode->WasEverActive(), each.adFree);
+    }
+}
+
+TEST_F(VipTest, TheAdFreeModeRemembersItWasEverActiveAndARefundTurnsAdsBackOn) {
+    Run(true, false);
+    EXPECT_NE(saves->Saved("AdFreeMode").find("\"WasEverActive\":true"), std::string::npos);
+    saves->Restart();
+    ads->switches.clear();
+    Run(false, false);
+    EXPECT_TRUE(mode->WasEverActive());
+    EXPECT_TRUE(mode->ChangedThisRun());
+    EXPECT_FALSE(vipManager->IsVipActive());
+    EXPECT_TRUE(ads->banner);
+    EXPECT_TRUE(ads->interstitial);
+
+    // The mode changing during the run re-decides the ads.
+    std::vector<bool> told;
+    auto listening = DisposableActions::AddListener(vipManager->VipChangeActiveAction(),
+                                                    [&](bool active) { told.push_back(active); });
+    mode->SetActive(true);
+    EXPECT_FALSE(ads->banner);
+    EXPECT_FALSE(ads->interstitial);
+    vipManager->SetVipAccessGranted(true);
+    vipManager->SetVipAccessGranted(false);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+TEST_F(VipTest, OrganicPlayersLoseAdsOnlyWhenTheRemoteSwitchSaysSo) {
+    Run(false, false);
+    ads->switches.clear();
+    organic->HandleConversionDataSuccess(std::string("campaign"), false);
+    EXPECT_TRUE(organic->IsEnableAds()) << "a player from a campaign keeps ads";
+    organic->HandleConversionDataSuccess(std::nullopt, true);
+    EXPECT_TRUE(ads->switches.empty());
+    organic->HandleConversionDataSuccess(std::nullopt, false);
+    EXPECT_FALSE(organic->IsEnableAds());
+    EXPECT_THAT(ads->switches, testing::ElementsAre("interstitial off", "banner off"));
+    vipManager->UpdateAdsState();
+    EXPECT_FALSE(ads->banner) << "VIP's own rule keeps them off for organic players";
+}
+
+TEST_F(VipTest, TheBadgeAndTheGiftTimeAreSaved) {
+    Run(false, false);
+    vipManager->SetIndicatorVIP(true);
+    vipManager->SetVipGiftLastTimeBinary(638000000000000000);
+    EXPECT_EQ(saves->Saved("VipManager"), R"({"IndicatorVIP":true,"VipGiftLastTimeBinary":638000000000000000})");
+}

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "engine/inject/container.h"
+#include "engine/reflect/type_registry.h"
+#include "features/freepass/free_pass_manager.h"
+#include "features/rateus/rate_us_manager.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "flow/pending/register_pending_types.h"
+
+namespace {
+
+// The composition root binds the stand-ins by their registered names; the screens reach them by the features'
+// interfaces and must find nothing to wait for.
+TEST(PendingFeatures, BoundByNameTheyOfferNothingToWaitFor) {
+    Pending::RegisterTypes();
+    Container container;
+    for (const char* name : {"PendingTutorialManager", "PendingFreePassManager", "PendingRateUsManager"}) {
+        const Type* type = TypeRegistry::Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        container.Bind(*type);
+    }
+
+    auto& tutorials = container.Resolve<ITutorialManager>();
+    EXPECT_FALSE(tutorials.IsPlaying());
+
+    auto& freePass = container.Resolve<IFreePassManager>();
+    EXPECT_FALSE(freePass.IsActiveOffer());
+    freePass.RestoreActivationPopupFlag();
+    EXPECT_FALSE(freePass.NeedShowActivationPopup());
+
+    auto& rateUs = container.Resolve<IRateUsManager>();
+    rateUs.RegisterGamePlayed();
+    for (int sessionLength : {0, 5, 100}) EXPECT_FALSE(rateUs.TryBeginWindowShow(sessionLength)) << sessionLength;
+}
+
+}  // namespace
