@@ -4,7 +4,7 @@
 
 #include "engine/core/input.h"
 #include "engine/inject/injector.h"
-#include "flow/ui/tutorial_state.h"
+#include "features/tutorial/tutorial_manager.h"
 
 namespace Game::BackButton {
 

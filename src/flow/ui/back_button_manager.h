@@ -6,9 +6,7 @@
 #include "common/events/observable.h"
 #include "engine/scene/component.h"
 
-namespace Game::UI {
-class ITutorialState;
-}
+class ITutorialManager;
 
 namespace Game::BackButton {
 
@@ -30,12 +28,12 @@ public:
 
     int Count() const { return int(_observers.size()); }
     /// For use without the container.
-    void SetTutorialState(UI::ITutorialState* tutorialState) { _tutorialManager = tutorialState; }
+    void SetTutorialManager(ITutorialManager* tutorialManager) { _tutorialManager = tutorialManager; }
 
     void OnFrame() override;
 
 private:
-    UI::ITutorialState* _tutorialManager = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
     std::vector<std::shared_ptr<Velmora::DisposableActions::IObserver<>>> _observers;
 };
 

@@ -6,8 +6,8 @@
 #include "engine/ui/button.h"
 #include "flow/ui/back_button_manager.h"
 #include "flow/ui/game_relauncher.h"
-#include "flow/ui/sound_switch.h"
 #include "framework/update/time_manager.h"
+#include "gameplay/feedback/audio_manager_old.h"
 
 namespace GameUI {
 
@@ -15,7 +15,6 @@ using namespace Velmora::DisposableActions;
 
 void ExitToMenuPopup::Inject(Injector& inject) {
     inject(_backButtonManager);
-    inject.Optional(_soundSwitch);
     inject.Optional(_gameRelauncher);
 }
 
@@ -54,7 +53,7 @@ void ExitToMenuPopup::Hide() {
 
 void ExitToMenuPopup::ExitToMenu() {
     Hide();
-    if (_soundSwitch) _soundSwitch->StopPlayingLoop();
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->StopPlayingLoop();
     if (_gameRelauncher) _gameRelauncher->LaunchGame(true);
 }
 

@@ -13,8 +13,7 @@ class IBackButtonManager;
 }
 namespace Game::UI {
 class IGameRelauncher;
-class ISoundSwitch;
-}  // namespace Game::UI
+}
 
 namespace GameUI {
 
@@ -42,7 +41,6 @@ public:
 
 private:
     Game::BackButton::IBackButtonManager* _backButtonManager = nullptr;
-    Game::UI::ISoundSwitch* _soundSwitch = nullptr;
     Game::UI::IGameRelauncher* _gameRelauncher = nullptr;
     Velmora::DisposableActions::CompositeDisposable _backButtonDisposable;
     Velmora::DisposableActions::CompositeDisposable _buttons;

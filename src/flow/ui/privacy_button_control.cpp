@@ -3,21 +3,24 @@
 #include "common/events/observable_extensions.h"
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
-#include "flow/ui/privacy_options.h"
-#include "flow/ui/ui_analytics.h"
+#include "flow/ui/consent_forms.h"
+#include "monetization/ads/ad_free_mode_interfaces.h"
+#include "monetization/analytics/game_analytics_interfaces.h"
 
 namespace Game::UI::Components {
 
 using namespace Velmora::DisposableActions;
 
 void PrivacyButtonControl::Inject(Injector& inject) {
-    inject.Optional(_privacyOptions);
+    inject.Optional(_adFreeMode);
+    inject.Optional(_consentForms);
     inject.Optional(_analytics);
 }
 
 void PrivacyButtonControl::OnCreate() {
     // Heard while hidden too, so that the button comes back when the ad-free mode ends.
-    if (_privacyOptions) AddTo(AddListener(_privacyOptions->AdFreeChanged(), [this] { Refresh(); }), _disposables);
+    if (_adFreeMode)
+        AddTo(AddListener<bool>(_adFreeMode->ActiveChangedAction(), [this](bool) { Refresh(); }), _disposables);
 }
 
 void PrivacyButtonControl::OnEnable() {
@@ -30,17 +33,17 @@ void PrivacyButtonControl::OnDestroy() {
 
 void PrivacyButtonControl::Refresh() {
     // Without a consent manager there are no privacy options to offer.
-    const bool shown =
-        !isCMPButton || (_privacyOptions && !_privacyOptions->IsAdFree() && _privacyOptions->NeedShowCmpButton());
+    const bool adFree = _adFreeMode && _adFreeMode->IsActive();
+    const bool shown = !isCMPButton || (_consentForms && !adFree && _consentForms->NeedShowCmpButton());
     Owner().SetActive(shown);
 }
 
 void PrivacyButtonControl::OnClick() {
     if (isCMPButton) {
-        if (_privacyOptions) _privacyOptions->ShowCmpFromSettings();
+        if (_consentForms) _consentForms->ShowCmpFromSettings();
         if (_analytics) _analytics->Settings("privacy_button_clicked");
     } else {
-        if (_privacyOptions) _privacyOptions->ShowGdprWindowFromSettings();
+        if (_consentForms) _consentForms->ShowGdprWindowFromSettings();
         if (_analytics) _analytics->Settings("gdpr_button_clicked");
     }
 }

@@ -3,10 +3,15 @@
 #include "common/events/composite_disposable.h"
 #include "engine/scene/component.h"
 
+namespace Analytics {
+class IGameAnalytics;
+}
+namespace Velmora::Ads {
+class IAdFreeMode;
+}
 namespace Game::UI {
-class IPrivacyOptions;
-class IUiAnalytics;
-}  // namespace Game::UI
+class IConsentForms;
+}
 
 namespace Game::UI::Components {
 
@@ -27,8 +32,9 @@ public:
 private:
     void Refresh();
 
-    IUiAnalytics* _analytics = nullptr;
-    IPrivacyOptions* _privacyOptions = nullptr;
+    ::Analytics::IGameAnalytics* _analytics = nullptr;
+    Velmora::Ads::IAdFreeMode* _adFreeMode = nullptr;
+    IConsentForms* _consentForms = nullptr;
     Velmora::DisposableActions::CompositeDisposable _disposables;
 };
 

@@ -9,9 +9,9 @@
 #include "flow/ui/back_button_manager.h"
 #include "flow/ui/settings_interfaces.h"
 #include "flow/ui/settings_slider.h"
-#include "flow/ui/sound_switch.h"
-#include "flow/ui/ui_analytics.h"
-#include "flow/ui/ui_haptics.h"
+#include "gameplay/car/haptic_feedback_manager.h"
+#include "gameplay/feedback/audio_manager_old.h"
+#include "monetization/analytics/game_analytics_interfaces.h"
 
 namespace Game::Settings {
 
@@ -32,7 +32,6 @@ void SettingsPanelControl::Inject(Injector& inject) {
     inject(_settingsManager, _backButtonManager);
     inject.Optional(_analytics);
     inject.Optional(_hapticFeedbackManager);
-    inject.Optional(_soundSwitch);
 }
 
 void SettingsPanelControl::OnCreate() {
@@ -40,7 +39,8 @@ void SettingsPanelControl::OnCreate() {
         AddTo(AddListener<float>(_musicVolume->OnValueChanged,
                                  [this](float value) {
                                      _settingsManager->SetMusicVolume(value);
-                                     if (_soundSwitch) _soundSwitch->SetMusicVolume(value);
+                                     if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance())
+                                         sound->SetMusicVolume(value);
                                  }),
               _sliderSubscriptions);
         AddTo(AddListener<float>(_musicVolume->OnValueCommitted,
@@ -53,7 +53,8 @@ void SettingsPanelControl::OnCreate() {
         AddTo(AddListener<float>(_sfxVolume->OnValueChanged,
                                  [this](float value) {
                                      _settingsManager->SetSfxVolume(value);
-                                     if (_soundSwitch) _soundSwitch->SetSfxVolume(value);
+                                     if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance())
+                                         sound->SetSfxVolume(value);
                                  }),
               _sliderSubscriptions);
         AddTo(AddListener<float>(_sfxVolume->OnValueCommitted,
@@ -88,7 +89,8 @@ void SettingsPanelControl::ShowState(UiImage* image, Label* text, bool on) const
 void SettingsPanelControl::OpenSettingsPanel() {
     if (_analytics) _analytics->OpenWindow("settings");
     ShowState(VibarationStateImage.Get(), VibrationStateText.Get(), _settingsManager->VibrationEnabled());
-    if (_soundSwitch) ShowState(AudioStateImage.Get(), AudioStateText.Get(), _soundSwitch->AudioEnabled());
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance())
+        ShowState(AudioStateImage.Get(), AudioStateText.Get(), sound->AudioEnabled());
     if (SettingsPanel) {
         SettingsPanel->SetLocalScale(0);
         Tweens::Scale(*SettingsPanel, 1, PopSeconds).SetEase(Ease::OutBack).SetUnscaled();
@@ -113,14 +115,15 @@ void SettingsPanelControl::OnHapticButtonPressed() {
         _settingsManager->SetVibrationEnabled(true);
         ShowState(VibarationStateImage.Get(), VibrationStateText.Get(), true);
         // Felt, since vibration is on now.
-        if (_hapticFeedbackManager) _hapticFeedbackManager->MediumImpact();
+        if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
         if (_analytics) _analytics->Settings("vibration_on");
     }
 }
 
 void SettingsPanelControl::OnAudioButtonPressed() {
-    if (!_soundSwitch) return;
-    const bool enabled = _soundSwitch->ToggleAudioState();
+    Ref<AudioManagerOld> sound = AudioManagerOld::Instance();
+    if (!sound) return;
+    const bool enabled = sound->ToggleAudioState();
     ShowState(AudioStateImage.Get(), AudioStateText.Get(), enabled);
     if (_analytics) _analytics->Settings(enabled ? "sound_on" : "sound_off");
 }

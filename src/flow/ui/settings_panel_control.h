@@ -15,11 +15,10 @@ class UiImage;
 namespace Game::BackButton {
 class IBackButtonManager;
 }
-namespace Game::UI {
-class ISoundSwitch;
-class IUiAnalytics;
-class IUiHaptics;
-}  // namespace Game::UI
+namespace Analytics {
+class IGameAnalytics;
+}
+class IHapticFeedbackManager;
 
 namespace Game::Settings {
 
@@ -65,11 +64,10 @@ public:
 private:
     void ShowState(UiImage* image, Label* text, bool on) const;
 
-    UI::IUiAnalytics* _analytics = nullptr;
+    Analytics::IGameAnalytics* _analytics = nullptr;
     ISettingsManager* _settingsManager = nullptr;
-    UI::IUiHaptics* _hapticFeedbackManager = nullptr;
+    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
     BackButton::IBackButtonManager* _backButtonManager = nullptr;
-    UI::ISoundSwitch* _soundSwitch = nullptr;
     Velmora::DisposableActions::CompositeDisposable _backButtonDisposable;
     Velmora::DisposableActions::CompositeDisposable _sliderSubscriptions;
 };

@@ -2,6 +2,8 @@
 
 #include "common/events/composite_disposable.h"
 #include "common/events/observable_extensions.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/stock_sounds.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/input.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +11,7 @@
 #include "flow/ui/exit_to_menu_popup.h"
 #include "flow_ui_fakes.h"
 #include "framework/update/time_manager.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "support/engine_test.h"
 
 using namespace Game::BackButton;
@@ -20,7 +23,6 @@ class BackKeyTest : public EngineTest {
 protected:
     void SetUp() override {
         Engine::Services().BindExisting(tutorial);
-        Engine::Services().BindExisting(sound);
         Engine::Services().BindExisting(relauncher);
         manager = &Scenes::NewObject("BackButtonManager").Add<BackButtonManager>();
         Engine::Services().BindExisting(*manager);
@@ -37,7 +39,6 @@ protected:
     }
 
     FakeTutorial tutorial;
-    FakeSound sound;
     FakeRelauncher relauncher;
     BackButtonManager* manager = nullptr;
     std::vector<std::string> heard;
@@ -159,11 +160,16 @@ TEST_F(ExitPopupTest, FreezesTheGameUntilTheBackKeyOrTheContinueButton) {
 }
 
 TEST_F(ExitPopupTest, TheExitButtonResumesStopsTheLoopAndReloadsTheLevel) {
+    Ref<AudioManagerOld> sound = AudioManagerOld::Instance();
+    auto& loop = sound->Owner().AddChild("Loop").Add<AudioSource>();
+    sound->_loopAudioSource = loop;
+    sound->PlayLoop(StockSounds::RoadLoop(), 0.4f);
+    ASSERT_TRUE(loop.IsPlaying());
     popup->Show();
     exit->Click();
     EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(FrameTime::Scale(), 1);
-    EXPECT_EQ(sound.loopStops, 1);
+    EXPECT_FALSE(loop.IsPlaying());
     EXPECT_THAT(relauncher.launches, testing::ElementsAre(true));
     EXPECT_EQ(manager->Count(), 0);
 }

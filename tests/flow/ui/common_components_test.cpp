@@ -313,7 +313,8 @@ namespace {
 class PrivacyButtonTest : public EngineTest {
 protected:
     void SetUp() override {
-        Engine::Services().BindExisting(privacy);
+        Engine::Services().BindExisting(adFree);
+        Engine::Services().BindExisting(consent);
         Engine::Services().BindExisting(analytics);
     }
 
@@ -326,7 +327,8 @@ protected:
         return control;
     }
 
-    FakePrivacy privacy;
+    FakeAdFree adFree;
+    FakeConsent consent;
     FakeAnalytics analytics;
 };
 
@@ -334,23 +336,23 @@ protected:
 
 TEST_F(PrivacyButtonTest, ThePrivacyOptionsButtonShowsOnlyWhenNeededAndNeverAdFree) {
     auto& options = Button(true);
-    auto& consent = Button(false);
+    auto& consentButton = Button(false);
     EXPECT_TRUE(options.Owner().ActiveSelf());
-    privacy.SetAdFree(true);
+    adFree.Set(true);
     EXPECT_FALSE(options.Owner().ActiveSelf());
-    EXPECT_TRUE(consent.Owner().ActiveSelf());
-    privacy.needCmp = false;
-    privacy.SetAdFree(false);
+    EXPECT_TRUE(consentButton.Owner().ActiveSelf());
+    consent.needCmp = false;
+    adFree.Set(false);
     EXPECT_FALSE(options.Owner().ActiveSelf());
-    privacy.needCmp = true;
-    privacy.SetAdFree(false);
+    consent.needCmp = true;
+    adFree.Set(false);
     EXPECT_TRUE(options.Owner().ActiveSelf());
 }
 
 TEST_F(PrivacyButtonTest, EachButtonOpensItsFormAndReportsIt) {
     Button(true).OnClick();
     Button(false).OnClick();
-    EXPECT_THAT(privacy.forms, testing::ElementsAre("cmp", "gdpr"));
+    EXPECT_THAT(consent.forms, testing::ElementsAre("cmp", "gdpr"));
     EXPECT_THAT(analytics.events,
                 testing::ElementsAre("settings privacy_button_clicked", "settings gdpr_button_clicked"));
 }

@@ -4,41 +4,58 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/engine.h"
-#include "engine/inject/container.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "flow/ui/consent_forms.h"
 #include "flow/ui/game_relauncher.h"
-#include "flow/ui/privacy_options.h"
-#include "flow/ui/sound_switch.h"
 #include "flow/ui/system_browser.h"
-#include "flow/ui/tutorial_state.h"
-#include "flow/ui/ui_analytics.h"
-#include "flow/ui/ui_haptics.h"
+#include "gameplay/car/haptic_feedback_manager.h"
+#include "monetization/ads/ad_free_mode_interfaces.h"
+#include "monetization/analytics/game_analytics_interfaces.h"
 
 /// Stand-ins for the services that the screens report to, each noting what it was asked.
-struct FakeAnalytics final : Object, Game::UI::IUiAnalytics {
+struct FakeAnalytics final : Object, Analytics::IGameAnalytics {
     void OpenWindow(const std::string& windowId) override { events.push_back("open_window " + windowId); }
     void Settings(const std::string& action) override { events.push_back("settings " + action); }
+
+    void SkinUnlock(const std::string&, const std::string&, int) override {}
+    void LevelStartEvent(int) override {}
+    void LevelFinishEvent(int, const std::string&) override {}
+    void ContinueLevelPressed() override {}
+    void ChangeAbGroup(const std::string&, const std::string&) override {}
+    void PopUp(const std::string&, const std::string&, const std::string&) override {}
+    void Technical(const std::string&, bool, int) override {}
+    void TechData(int, const std::string&, const std::string&, int, int, const std::string&,
+                  const std::string&) override {}
+    void ResultWindow(int, const std::string&, int, const std::string&, const std::string&, int, const std::string&,
+                      const std::string&, int, bool, int, bool) override {}
+    void ResultWindow(const std::string&, bool, int, bool) override {}
+    void SkinChange(const std::string&) override {}
+    void SoftCurrency(const std::string&, const std::string&, int) override {}
+    void AppUpdate(const std::string&) override {}
+    void ChestUnlock(int, const std::string&, bool, int) override {}
+    void EventAction(const std::string&, int, const std::string&, int, int) override {}
+    void UpdateCar(const std::string&, int, float) override {}
+    void FreePass(const std::string&, int) override {}
+    void TutorialStart(const std::string&) override {}
+    void TutorialFinish(const std::string&) override {}
+
     std::vector<std::string> events;
 };
 
-struct FakeHaptics final : Object, Game::UI::IUiHaptics {
-    void MediumImpact() override { impacts++; }
+struct FakeHaptics final : Object, IHapticFeedbackManager {
+    void SetHapticImpact(ImpactType type) override {
+        if (type == ImpactType::Medium) impacts++;
+    }
+    void ToggleHapticFeedbackStatus() override {}
     int impacts = 0;
 };
 
-struct FakeSound final : Object, Game::UI::ISoundSwitch {
-    void SetMusicVolume(float volume) override { music.push_back(volume); }
-    void SetSfxVolume(float volume) override { sfx.push_back(volume); }
-    bool AudioEnabled() override { return enabled; }
-    bool ToggleAudioState() override { return enabled = !enabled; }
-    void StopPlayingLoop() override { loopStops++; }
-    std::vector<float> music, sfx;
-    bool enabled = true;
-    int loopStops = 0;
-};
-
-struct FakeTutorial final : Object, Game::UI::ITutorialState {
+struct FakeTutorial final : Object, ITutorialManager {
+    Velmora::DisposableActions::DisposableAction<>& TutorialStart() override { return started; }
+    Velmora::DisposableActions::DisposableAction<>& TutorialComplete() override { return completed; }
     bool IsPlaying() const override { return playing; }
+    bool IsTutorialCompleted(const TutorialConfig&) const override { return true; }
+    Velmora::DisposableActions::DisposableAction<> started, completed;
     bool playing = false;
 };
 
@@ -47,18 +64,23 @@ struct FakeRelauncher final : Object, Game::UI::IGameRelauncher {
     std::vector<bool> launches;
 };
 
-struct FakePrivacy final : Object, Game::UI::IPrivacyOptions {
-    bool IsAdFree() const override { return adFree; }
-    Velmora::DisposableActions::DisposableAction<>& AdFreeChanged() override { return adFreeChanged; }
+struct FakeAdFree final : Object, Velmora::Ads::IAdFreeMode {
+    bool IsActive() const override { return active; }
+    Velmora::DisposableActions::DisposableAction<bool>& ActiveChangedAction() override { return changed; }
+    bool WasEverActive() const override { return active; }
+    bool ChangedThisRun() const override { return false; }
+    void Set(bool value) {
+        active = value;
+        changed.Invoke(value);
+    }
+    Velmora::DisposableActions::DisposableAction<bool> changed;
+    bool active = false;
+};
+
+struct FakeConsent final : Object, Game::UI::IConsentForms {
     bool NeedShowCmpButton() override { return needCmp; }
     void ShowCmpFromSettings() override { forms.push_back("cmp"); }
     void ShowGdprWindowFromSettings() override { forms.push_back("gdpr"); }
-    void SetAdFree(bool value) {
-        adFree = value;
-        adFreeChanged.Invoke();
-    }
-    Velmora::DisposableActions::DisposableAction<> adFreeChanged;
-    bool adFree = false;
     bool needCmp = true;
     std::vector<std::string> forms;
 };

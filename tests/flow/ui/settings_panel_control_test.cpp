@@ -2,6 +2,8 @@
 
 #include "common/events/composite_disposable.h"
 #include "common/events/observable_extensions.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
@@ -13,6 +15,7 @@
 #include "flow/ui/settings_manager.h"
 #include "flow/ui/settings_slider.h"
 #include "flow_ui_fakes.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "support/engine_test.h"
 #include "support/memory_progress_manager.h"
 
@@ -26,7 +29,7 @@ protected:
     void SetUp() override {
         Game::FlowUi::RegisterTypes();
         settings.SetProgressManager(&saves);
-        for (Object* service : std::initializer_list<Object*>{&settings, &analytics, &haptics, &sound})
+        for (Object* service : std::initializer_list<Object*>{&settings, &analytics, &haptics})
             Engine::Services().BindExisting(*service);
         backKey = &Scenes::NewObject("BackButtonManager").Add<Game::BackButton::BackButtonManager>();
         Engine::Services().BindExisting(*backKey);
@@ -64,6 +67,10 @@ protected:
         return control;
     }
 
+    static float MixerDb(std::string_view parameter) {
+        return AudioSystem::Current().Mixer().GetFloat(parameter).value_or(999);
+    }
+
     void PressBack() {
         Input::ReportBack();
         Step();
@@ -73,7 +80,6 @@ protected:
     SettingsManager settings;
     FakeAnalytics analytics;
     FakeHaptics haptics;
-    FakeSound sound;
     Game::BackButton::BackButtonManager* backKey = nullptr;
     SettingsSlider* music = nullptr;
     SettingsSlider* sfx = nullptr;
@@ -86,9 +92,9 @@ TEST_F(SettingsPanelTest, CreatingThePopupStoresBothVolumesAndAppliesThem) {
     Build();
     EXPECT_EQ(saves.Saved("SettingsManager"),
               R"({"VibrationEnabled":null,"MusicVolume":0.5,"SfxVolume":0.25,"Values":null})");
-    ASSERT_FALSE(sound.music.empty());
-    EXPECT_FLOAT_EQ(sound.music.back(), 0.5f);
-    EXPECT_FLOAT_EQ(sound.sfx.back(), 0.25f);
+    // The sound player's mixer takes them: 0.5 plays at 0 dB, 0.25 at -6 dB.
+    EXPECT_NEAR(MixerDb("MusicVolume"), 0, 0.01f);
+    EXPECT_NEAR(MixerDb("SfxVolume"), -6.02f, 0.01f);
     EXPECT_FLOAT_EQ(music->_slider->Value(), 0.5f);
     EXPECT_FLOAT_EQ(sfx->_slider->Value(), 0.25f);
     EXPECT_TRUE(analytics.events.empty());
@@ -100,7 +106,7 @@ TEST_F(SettingsPanelTest, AVolumeFollowsEveryMoveAndIsReportedOnceWhenTheFingerL
     for (float value : {0.3f, 0.6f, 0.9f, 0.7f}) {
         music->_slider->SetValue(value);
         EXPECT_FLOAT_EQ(settings.MusicVolume(), value);
-        EXPECT_FLOAT_EQ(sound.music.back(), value);
+        EXPECT_NEAR(MixerDb("MusicVolume"), 20 * std::log10(2 * value), 0.01f);
     }
     music->OnEndDrag({});
     music->OnPointerUp({});
@@ -146,7 +152,7 @@ TEST_F(SettingsPanelTest, TheSoundButtonFlipsTheSoundPlayersSwitch) {
     panel.OpenSettingsPanel();
     EXPECT_EQ(panel.AudioStateText->Text(), "ON");
     panel.OnAudioButtonPressed();
-    EXPECT_FALSE(sound.enabled);
+    EXPECT_FALSE(AudioManagerOld::Instance()->AudioEnabled());
     EXPECT_EQ(panel.AudioStateText->Text(), "OFF");
     panel.OnAudioButtonPressed();
     EXPECT_EQ(panel.AudioStateText->Text(), "ON");

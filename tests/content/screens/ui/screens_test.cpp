@@ -28,6 +28,7 @@
 #include "flow/ui/settings_panel_control.h"
 #include "flow/ui/system_message_config.h"
 #include "flow/ui/system_message_popup.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "services/assets/asset_manager.h"
 #include "support/engine_test.h"
 #include "support/memory_progress_manager.h"
@@ -40,7 +41,7 @@ protected:
         Game::FlowUi::RegisterTypes();
         Screen::Resize(540, 960);
         settings.SetProgressManager(&saves);
-        for (Object* service : std::initializer_list<Object*>{&settings, &analytics, &haptics, &sound, &relauncher})
+        for (Object* service : std::initializer_list<Object*>{&settings, &analytics, &haptics, &relauncher})
             Engine::Services().BindExisting(*service);
         backKey = &Scenes::NewObject("BackButtonManager").Add<Game::BackButton::BackButtonManager>();
         Engine::Services().BindExisting(*backKey);
@@ -102,7 +103,6 @@ protected:
     Game::Settings::SettingsManager settings;
     FakeAnalytics analytics;
     FakeHaptics haptics;
-    FakeSound sound;
     FakeRelauncher relauncher;
     Game::BackButton::BackButtonManager* backKey = nullptr;
     SceneObject* hud = nullptr;
@@ -164,7 +164,7 @@ TEST_F(ScreensTest, TheSettingsPopupAnswersTheFinger) {
     EXPECT_FALSE(settings.VibrationEnabled());
     EXPECT_THAT(Texts(), testing::Contains("OFF"));
     Tap("SoundButton");
-    EXPECT_FALSE(sound.enabled);
+    EXPECT_FALSE(AudioManagerOld::Instance()->AudioEnabled());
 
     // A press at the left end of the music slider and a drag to three quarters.
     SceneObject& track = *hud->FindDescendant("MusicSlider")->Find("Track");
@@ -248,7 +248,7 @@ protected:
         }
         graphics.SetOffscreen(true);
         ScreensTest::SetUp();
-        Engine::Services().BindExisting(privacy);
+        Engine::Services().BindExisting(consent);
         BuildStreet();
     }
     void TearDown() override {
@@ -291,7 +291,7 @@ protected:
     }
 
     Graphics& graphics = Graphics::Current();
-    FakePrivacy privacy;
+    FakeConsent consent;
 };
 
 }  // namespace
