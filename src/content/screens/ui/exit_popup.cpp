@@ -15,15 +15,6 @@ namespace {
 constexpr int SortOrder = 60;
 constexpr Vec2 Top{0.5f, 1};
 
-/// Declining is grey text, as large a target as any button.
-Button& TextButton(SceneObject& parent, std::string name, std::string text, Vec2 size, Vec2 position) {
-    SceneObject& object = Element(parent, std::move(name), Top, size, position);
-    object.Add<UiImage>().color = Colors::Clear;
-    Label& label = Text(object, "Label", std::move(text), {0.5f, 0.5f}, size, {0, 0}, 54);
-    label.color = Colours::Off.Darker(0.15f);
-    return object.Add<Button>();
-}
-
 }  // namespace
 
 GameUI::ExitToMenuPopup& BuildExitToMenuPopup(SceneObject& parent) {
@@ -39,8 +30,10 @@ GameUI::ExitToMenuPopup& BuildExitToMenuPopup(SceneObject& parent) {
     header.shadowColor = Colors::Clear;
     OutlinedText(header.Owner(), "Title", "PAUSED", {0.5f, 0.5f}, {600, 140}, {0, 0}, 88);
     Text(panel, "Question", "Leave this ride and go back to the menu?", Top, {740, 200}, {0, -320}, 58);
-    Button& resume = ThickButton(panel, "ContinueButton", "CONTINUE", Top, {620, 170}, {0, -545}, Colours::Go);
-    Button& exit = TextButton(panel, "ExitButton", "EXIT TO MENU", {620, 140}, {0, -715});
+    Button& resume =
+        ThickButton(panel, "ContinueButton", "CONTINUE", Top, {620, 170}, {0, -545}, widgets::ButtonKind::Go);
+    Button& exit =
+        ThickButton(panel, "ExitButton", "EXIT TO MENU", Top, {620, 140}, {0, -715}, widgets::ButtonKind::Decline);
 
     auto& control = layer.Add<GameUI::ExitToMenuPopup>();
     control.popup = popup;

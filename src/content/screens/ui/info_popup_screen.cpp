@@ -24,7 +24,7 @@ UI::InfoDialog::InfoPopup& BuildInfoPopup(SceneObject& parent) {
     header.shadowColor = Colors::Clear;
     Label& title = OutlinedText(header.Owner(), "Title", "", {0.5f, 0.5f}, {700, 140}, {0, 0}, 80);
     Label& description = Text(panel, "Description", "", Top, {740, 300}, {0, -360}, 56);
-    Button& ok = ThickButton(panel, "OkButton", "OK", Top, {480, 170}, {0, -625}, Colours::Go);
+    Button& ok = ThickButton(panel, "OkButton", "OK", Top, {480, 170}, {0, -625}, widgets::ButtonKind::Go);
 
     auto& popup = layer.Add<UI::InfoDialog::InfoPopup>();
     popup._title = title;

@@ -1,5 +1,8 @@
 #include "content/screens/ui/screen_parts.h"
 
+#include "content/widgets/panel.h"
+#include "content/widgets/placement.h"
+#include "content/widgets/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,8 +14,37 @@ namespace ScreensUi {
 
 namespace {
 
-constexpr float EdgeHeight = 16;
-constexpr float LabelOutline = 5;
+widgets::Anchor AnchorOf(Vec2 point) {
+    if (point == Vec2(0.5f, 1)) return widgets::Anchor::Top;
+    if (point == Vec2(0.5f, 0)) return widgets::Anchor::Bottom;
+    if (point == Vec2(0, 0.5f)) return widgets::Anchor::Left;
+    if (point == Vec2(1, 0.5f)) return widgets::Anchor::Right;
+    if (point == Vec2(0, 1)) return widgets::Anchor::TopLeft;
+    if (point == Vec2(1, 1)) return widgets::Anchor::TopRight;
+    if (point == Vec2(0, 0)) return widgets::Anchor::BottomLeft;
+    if (point == Vec2(1, 0)) return widgets::Anchor::BottomRight;
+    return widgets::Anchor::Centre;
+}
+
+/// The kit places an element by its edge; the popups give the place of its middle.
+Vec2 EdgeOffset(Vec2 anchor, Vec2 size, Vec2 middle) {
+    return middle - (Vec2(0.5f) - anchor) * size;
+}
+
+Label& Type(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,
+            float fontSize, bool outlined) {
+    Label& label = widgets::Label(parent, std::move(text), widgets::TextStyle::Body,
+                                  {.anchor = AnchorOf(anchor),
+                                   .size = size,
+                                   .position = EdgeOffset(anchor, size, position),
+                                   .color = outlined ? widgets::palette::TextWhite : Colours::Ink,
+                                   .outline = outlined});
+    label.Owner().SetName(std::move(name));
+    label.settings.size = label.settings.maxSize = fontSize;
+    label.settings.minSize = fontSize * 0.6f;
+    if (outlined) label.outlineWidth = std::max(3.f, fontSize * 0.075f);
+    return label;
+}
 
 }  // namespace
 
@@ -40,71 +72,34 @@ UiImage& Dimmer(SceneObject& parent) {
 }
 
 UiImage& RoundedPanel(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position, Color color) {
-    auto& panel = Element(parent, std::move(name), anchor, size, position).Add<UiImage>();
-    panel.color = color;
-    panel.cornerRadius = 56;
-    panel.shadowColor = Colors::Black.WithAlpha(0.28f);
-    panel.shadowOffset = {0, -16};
-    panel.shadowSoftness = 40;
-    return panel;
+    SceneObject& panel = widgets::Panel(
+        parent, std::move(name),
+        {.anchor = AnchorOf(anchor), .size = size, .position = EdgeOffset(anchor, size, position), .color = color});
+    return *panel.Get<UiImage>();
 }
-
-namespace {
-
-Label& PlainLabel(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,
-                  float fontSize) {
-    auto& label = Element(parent, std::move(name), anchor, size, position).Add<Label>(std::move(text));
-    label.settings.size = fontSize;
-    // Longer texts shrink to fit rather than overflow.
-    label.settings.bestFit = true;
-    label.settings.maxSize = fontSize;
-    label.settings.minSize = fontSize * 0.6f;
-    return label;
-}
-
-}  // namespace
 
 Label& Text(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,
             float fontSize) {
-    Label& label = PlainLabel(parent, std::move(name), std::move(text), anchor, size, position, fontSize);
-    label.color = Colours::Ink;
-    return label;
+    return Type(parent, std::move(name), std::move(text), anchor, size, position, fontSize, false);
 }
 
 Label& OutlinedText(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,
                     float fontSize) {
-    Label& label = PlainLabel(parent, std::move(name), std::move(text), anchor, size, position, fontSize);
-    label.color = Colors::White;
-    label.outlineWidth = LabelOutline;
-    label.outlineColor = Colours::Outline;
-    return label;
+    return Type(parent, std::move(name), std::move(text), anchor, size, position, fontSize, true);
 }
 
 Button& ThickButton(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,
-                    Color color) {
-    // The lower edge is the button's own picture; the face sits above it and sinks onto it when pressed.
-    auto& edge = Element(parent, std::move(name), anchor, size, position).Add<UiImage>();
-    const float radius = std::min(size.y / 2, 48.f);
-    edge.color = color.Darker(0.3f);
-    edge.cornerRadius = radius;
-    edge.shadowColor = Colors::Black.WithAlpha(0.2f);
-    edge.shadowOffset = {0, -8};
-    SceneObject& button = edge.Owner();
-    auto& face =
-        Element(button, "Face", {0.5f, 0.5f}, {size.x, size.y - EdgeHeight}, {0, EdgeHeight / 2}).Add<UiImage>();
-    face.color = color;
-    face.cornerRadius = radius;
-    face.raycastTarget = false;
-    OutlinedText(face.Owner(), "Label", std::move(text), {0.5f, 0.5f}, {size.x - 40, size.y - EdgeHeight - 24}, {0, 0},
-                 std::min(64.f, (size.y - EdgeHeight) * 0.5f));
-    auto& tap = button.Add<Button>();
-    tap.face = face.Owner().Get<RectTransform>();
-    tap.sinkDepth = EdgeHeight - 4;
-    return tap;
+                    widgets::ButtonKind kind) {
+    return widgets::Button(parent, std::move(name),
+                           {.kind = kind,
+                            .text = std::move(text),
+                            .anchor = AnchorOf(anchor),
+                            .size = size,
+                            .position = EdgeOffset(anchor, size, position)});
 }
 
 Label& ButtonLabel(Button& button) {
-    return *button.Owner().Find("Face/Label")->Get<Label>();
+    return widgets::LabelOf(button);
 }
 
 }  // namespace ScreensUi

@@ -69,7 +69,7 @@ Label& RowTitle(SceneObject& panel, std::string name, std::string text, Vec2 siz
 
 /// A switch is a thick button whose face and label show its state.
 Button& Switch(SceneObject& panel, std::string name, float y) {
-    Button& button = ThickButton(panel, std::move(name), "ON", Top, {260, 150}, {250, y}, Colours::Go);
+    Button& button = ThickButton(panel, std::move(name), "ON", Top, {260, 150}, {250, y}, widgets::ButtonKind::Go);
     button.Owner().Get<UiImage>()->color = Colours::Outline.Lighter(0.25f);
     return button;
 }
@@ -90,7 +90,13 @@ SettingsPanelControl& BuildSettingsPopup(SceneObject& parent) {
     UiImage& header = RoundedPanel(panel, "Header", Top, {900, 180}, {0, -90}, Colours::Header);
     header.shadowColor = Colors::Clear;
     OutlinedText(header.Owner(), "Title", "SETTINGS", {0.5f, 0.5f}, {560, 140}, {0, 0}, 88);
-    Button& close = ThickButton(panel, "CloseButton", "X", {1, 1}, {140, 140}, {-90, -90}, Colours::Close);
+    Button& close =
+        ThickButton(panel, "CloseButton", "X", {1, 1}, {140, 140}, {-90, -90}, widgets::ButtonKind::Neutral);
+    // Red, so that it stands out on the blue header.
+    constexpr Color CloseRed = Color::Hex(0xf0584a);
+    close.Owner().Get<UiImage>()->color = CloseRed.Darker(0.32f);
+    close.face->Owner().Get<UiImage>()->color = CloseRed;
+    ButtonLabel(close).outlineColor = CloseRed.Darker(0.5f);
 
     auto& control = layer.Add<SettingsPanelControl>();
     control.popup = popup;
@@ -118,10 +124,10 @@ SettingsPanelControl& BuildSettingsPopup(SceneObject& parent) {
     auto& row = privacyRow.Add<RowLayout>();
     row.mainAlign = LayoutAlign::Center;
     row.spacing = {20, 0};
-    Button& privacy =
-        ThickButton(privacyRow, "PrivacyButton", "PRIVACY", {0.5f, 0.5f}, {370, 150}, {0, 0}, Colours::Link);
-    Button& consent =
-        ThickButton(privacyRow, "ConsentButton", "CONSENT", {0.5f, 0.5f}, {370, 150}, {0, 0}, Colours::Link);
+    Button& privacy = ThickButton(privacyRow, "PrivacyButton", "PRIVACY", {0.5f, 0.5f}, {370, 150}, {0, 0},
+                                  widgets::ButtonKind::Neutral);
+    Button& consent = ThickButton(privacyRow, "ConsentButton", "CONSENT", {0.5f, 0.5f}, {370, 150}, {0, 0},
+                                  widgets::ButtonKind::Neutral);
     auto& privacyControl = privacy.Owner().Add<Game::UI::Components::PrivacyButtonControl>();
     privacyControl.isCMPButton = true;
     auto& consentControl = consent.Owner().Add<Game::UI::Components::PrivacyButtonControl>();

@@ -24,7 +24,7 @@ void BuildSystemMessagePopup(SceneObject& root, bool attention) {
     root.Add<RectTransform>();
     root.Add<Canvas>().sortOrder = SortOrder;
     UiImage& pill = RoundedPanel(root, "Message", {0.5f, 0.5f}, {920, 170}, {0, 0},
-                                 attention ? Colours::Attention : Colours::Outline.WithAlpha(0.88f));
+                                 attention ? Colours::Attention : Colours::Toast);
     // It rises from a little below the middle of the screen to a little above it.
     pill.Owner().Get<RectTransform>()->SetAnchoredPosition({0, -150});
     pill.cornerRadius = 85;
