@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/reflect/describe.h"
+
+/// The cities, in the order the levels visit them; saved and authored as these numbers.
+enum class Location {
+    NewYorkCity = 0,
+    Egypt = 1,
+    London = 2,
+    SouthKorea = 3,
+    Paris = 4,
+    Sydney = 5,
+    Moscow = 6,
+    LosAngeles = 7,
+    Brazil = 8,
+    India = 9,
+    Italy = 10,
+};
+BOOST_DESCRIBE_ENUM(Location, NewYorkCity, Egypt, London, SouthKorea, Paris, Sydney, Moscow, LosAngeles, Brazil, India,
+                    Italy)
+
+/// "NewYorkCity"; empty for a number that names no city.
+std::string_view NameOf(Location location);
