@@ -210,7 +210,8 @@ TEST(AuthoredConfigs, LoadWithFixedIdsAndTheAudioGroupsUnderTheVolumeSettings) {
     auto errors = log.TakeErrors();
     std::erase_if(errors, [](const std::string& error) {
         return error.find("no class is registered as 'Velmora.Auth.") != error.npos ||
-               error.find("no class is registered as 'Velmora.SaveProgress.") != error.npos;
+               error.find("no class is registered as 'Velmora.SaveProgress.") != error.npos ||
+               error.find("no class is registered as 'Scripts.Scenes.") != error.npos;
     });
     EXPECT_THAT(errors, IsEmpty());
 
