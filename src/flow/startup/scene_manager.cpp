@@ -1,8 +1,10 @@
 #include "flow/startup/scene_manager.h"
 
+#include "common/factory/object_creator.h"
 #include "engine/async/wait.h"
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
+#include "engine/inject/injector.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
 #include "flow/startup/scene_config.h"
@@ -19,6 +21,10 @@ const std::string& NameOf(const SceneConfig& config) {
 }
 
 }  // namespace
+
+void SceneManager::Inject(Injector& inject) {
+    inject.Optional(_objectCreator);
+}
 
 Task<> SceneManager::Initialize() {
     Log::Info("Initialize {}", GetType().ShortName());

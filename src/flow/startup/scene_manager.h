@@ -40,6 +40,7 @@ public:
 /// operations that the waits look at.
 class SceneManager final : public Object, public ISceneManager, public IInitializableAsync {
 public:
+    void Inject(Injector& inject) override;
     Task<> Initialize() override;
 
     Velmora::DisposableActions::DisposableAction<const SceneConfig*>& SceneActivateAction() override {

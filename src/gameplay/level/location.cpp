@@ -1,7 +1,11 @@
 #include "gameplay/level/location.h"
 
-#include <boost/describe/enum_to_string.hpp>
+#include <array>
 
 std::string_view NameOf(Location location) {
-    return boost::describe::enum_to_string(location, "");
+    static constexpr std::array<std::string_view, LocationCount> Names = {
+        "NewYorkCity", "Egypt",      "London", "SouthKorea", "Paris", "Sydney",
+        "Moscow",      "LosAngeles", "Brazil", "India",      "Italy"};
+    const int index = int(location);
+    return index >= 0 && index < LocationCount ? Names[index] : std::string_view();
 }

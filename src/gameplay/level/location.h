@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "engine/reflect/describe.h"
-
 /// The cities, in the order the levels visit them; saved and authored as these numbers.
 enum class Location {
     NewYorkCity = 0,
@@ -18,8 +16,8 @@ enum class Location {
     India = 9,
     Italy = 10,
 };
-BOOST_DESCRIBE_ENUM(Location, NewYorkCity, Egypt, London, SouthKorea, Paris, Sydney, Moscow, LosAngeles, Brazil, India,
-                    Italy)
+
+inline constexpr int LocationCount = 11;
 
 /// "NewYorkCity"; empty for a number that names no city.
 std::string_view NameOf(Location location);

@@ -1,6 +1,7 @@
 #include "flow/startup/scene_manager.h"
 
 #include "common/events/observable_extensions.h"
+#include "common/factory/object_creator.h"
 #include "engine/scene/scene.h"
 #include "flow/startup/scene_config.h"
 #include "support/engine_test.h"
@@ -110,10 +111,19 @@ TEST_F(SceneManagerTest, AnActivationFailsWhenItsActiveSceneIsNotLoaded) {
     EXPECT_THROW(nothing.Result(), InvalidOperationException) << "nothing was loaded";
 }
 
-TEST_F(SceneManagerTest, StartsUpAtOnce) {
+TEST_F(SceneManagerTest, StartsUpAtOnceWithTheObjectCreatorWhereOneIsBound) {
     Task<> start = scenes.Initialize();
     EXPECT_TRUE(start.IsCompleted());
     EXPECT_TRUE(log.Contains("Initialize SceneManager"));
+
+    Container services;
+    services.Bind<SceneManager>();
+    EXPECT_EQ(services.Resolve<Scripts::Scenes::ISceneManager>().ObjectCreator(), nullptr);
+    Container withCreator;
+    withCreator.Bind<SceneManager>();
+    withCreator.Bind<Velmora::Factory::ObjectCreator>();
+    EXPECT_EQ(withCreator.Resolve<Scripts::Scenes::ISceneManager>().ObjectCreator(),
+              &withCreator.Resolve<Velmora::Factory::IObjectCreator>());
 }
 
 }  // namespace
