@@ -17,9 +17,11 @@ namespace {
 struct HeldTask : InitializationTask {
     void Bind() override {}
     Task<> Execute() override {
+        if (fails) throw InvalidOperationException("the disk is full");
         return ToTask(WaitUntil([this] { return released; }));
     }
     bool released = false;
+    bool fails = false;
 };
 BOOST_DESCRIBE_STRUCT(HeldTask, (InitializationTask), ())
 
@@ -108,6 +110,15 @@ TEST_F(StartUpScreenTest, TheFirstSceneRunsTheStartUpList) {
     Step(3);
     EXPECT_EQ(log.Count("Initialization task start"), 2);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(StartUpScreenTest, AFailingStartUpListEndsInTheLogAndTheScreenStays) {
+    tasks[0]->fails = true;
+    BuildScreen();
+    Step(5);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("the disk is full")));
+    EXPECT_EQ(log.Count("Initialization task start"), 1) << "no retry";
+    EXPECT_TRUE(Scenes::FindObject("Loading screen"));
 }
 
 TEST(LoadingSuffix, RunsThroughNoneToThreeDotsEveryTwoSeconds) {
