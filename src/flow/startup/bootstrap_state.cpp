@@ -14,7 +14,11 @@ Task<> BootstrapState::OnEnter() {
 }
 
 int BootstrapState::MillisecondsSinceStart() {
-    const float seconds = float(FrameTime::UnscaledNow());
+    return ToMilliseconds(float(FrameTime::UnscaledNow()));
+}
+
+int BootstrapState::ToMilliseconds(float seconds) {
+    // The default rounding mode takes halves to the even neighbour.
     return int(std::nearbyint(seconds * 1000));
 }
 

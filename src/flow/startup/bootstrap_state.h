@@ -9,9 +9,10 @@ public:
     /// Starts bringing in the game scene and ends at once, so the state machine is not held up by the load.
     Task<> OnEnter() override;
 
-    /// Milliseconds since the application started, from the engine's clock in seconds as the technical analytics
-    /// events count them: single precision, halves to even.
+    /// Milliseconds since the application started, as the technical analytics events count them.
     static int MillisecondsSinceStart();
+    /// Seconds in single precision to whole milliseconds, halves to even.
+    static int ToMilliseconds(float seconds);
 
 private:
     Task<> Process();

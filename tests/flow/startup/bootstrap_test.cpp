@@ -79,6 +79,12 @@ private:
     Event<const std::string&, int> _onUnlocked;
 };
 
+TEST(StartUpTime, CountsWholeMillisecondsWithHalvesToEven) {
+    for (auto [seconds, milliseconds] :
+         {std::pair{0.f, 0}, {0.0625f, 62}, {0.1875f, 188}, {2.f, 2000}, {1.2344f, 1234}})
+        EXPECT_EQ(BootstrapState::ToMilliseconds(seconds), milliseconds) << seconds << " s";
+}
+
 class BootstrapTest : public EngineTest {
 protected:
     void SetUp() override {
