@@ -1,5 +1,6 @@
 #include "app/register_game_types.h"
 
+#include "collection/merge/register_merge_types.h"
 #include "collection/skins/register_skin_types.h"
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     Persistence::RegisterAccountTypes();
     Persistence::RegisterEconomyTypes();
     Skins::RegisterTypes();
+    Merge::RegisterTypes();
     Achievements::RegisterTypes();
     Vip::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
