@@ -4,6 +4,7 @@
 
 #include "app/project_installer.h"
 #include "app/register_game_types.h"
+#include "content/screens/loading/loading_scene.h"
 #include "content/showcase/showcase.h"
 #include "engine/engine.h"
 #include "framework/register_types.h"
@@ -21,7 +22,9 @@ void ComposeGame(Engine&, const GameOptions&) {
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
 
-    // Until the game has scenes of its own, both programs show the engine's test street.
+    // The loading screen comes first and runs the start-up list; until the game has a level of its own, the game
+    // scene is the engine's test street.
+    LoadingScene::Register();
     Showcase::Register({});
 }
 

@@ -3,6 +3,7 @@
 #include "collection/skins/character_skins_manager.h"
 #include "common/conditions/condition_manager.h"
 #include "common/factory/object_creator.h"
+#include "common/fsm/game_state_machine.h"
 #include "engine/inject/container.h"
 #include "features/achievements/bills_collected_manager.h"
 #include "features/achievements/gameplay_session_manager.h"
@@ -10,7 +11,10 @@
 #include "flow/pending/pending_free_pass_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
+#include "flow/startup/bootstrap_state.h"
+#include "flow/startup/scene_manager.h"
 #include "framework/tags/tag_manager.h"
+#include "gameplay/level/level_progress_manager.h"
 #include "monetization/ads/ad_analytics.h"
 #include "monetization/ads/ad_free_mode.h"
 #include "monetization/ads/ad_manager_with_custom_timer.h"
@@ -51,6 +55,7 @@ namespace {
 void BindCoreServices(Container& container) {
     container.Bind<PendingRateUsManager>();
     container.Bind<CharacterSkinsManager>();
+    container.Bind<LevelProgressManager>();
     container.Bind<InitializationManager>();
     container.Bind<Game::LegacySaveLoader>();
     container.Bind<Velmora::Time::TimeManager>();
@@ -79,6 +84,7 @@ void BindJsonConverters(Container& container) {
 
 void BindFurtherServices(Container& container) {
     container.Bind<Velmora::Factory::ObjectCreator>();
+    container.Bind<Scripts::Scenes::SceneManager>();
     container.Bind<WebService>();
     container.Bind<InternetConnectionManager>();
     // The ad-free mode is what the ad services and the attribution adapter ask before anything else.
@@ -88,6 +94,8 @@ void BindFurtherServices(Container& container) {
     container.Bind<Velmora::Vip::VipManager>();
     container.Bind<Controllers::AdsForOrganicUsersManager>();
     container.Bind<Velmora::Ads::NoAdsManager>();
+    container.Bind<BootstrapState>();
+    container.Bind<Velmora::FSM::GameStateMachine>();
     container.Bind<Velmora::Inventory::InventoryItemFactory>();
     container.Bind<Velmora::Inventory::InventoryManager>();
     container.Bind<Velmora::Currency::WalletManager>();

@@ -1,11 +1,15 @@
 #include "app/register_game_types.h"
 
+#include "collection/merge/register_merge_types.h"
 #include "collection/skins/register_skin_types.h"
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/pending/register_pending_types.h"
+#include "flow/startup/register_startup_types.h"
 #include "framework/register_types.h"
+#include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/level/register_level_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -25,6 +29,7 @@ void RegisterGameTypes() {
     Persistence::RegisterAccountTypes();
     Persistence::RegisterEconomyTypes();
     Skins::RegisterTypes();
+    Merge::RegisterTypes();
     Achievements::RegisterTypes();
     Vip::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
@@ -32,4 +37,7 @@ void RegisterGameTypes() {
     Velmora::Analytics::RegisterAnalyticsTypes();
     Ads::RegisterTypes();
     Pending::RegisterTypes();
+    Level::RegisterTypes();
+    Game::Feedback::RegisterTypes();
+    Startup::RegisterTypes();
 }

@@ -10,6 +10,7 @@
 #include "monetization/ads/ads_for_organic_users_manager.h"
 #include "monetization/ads/no_ads_manager.h"
 #include "monetization/ads/register_ad_types.h"
+#include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
 #include "support/engine_test.h"
 
 using namespace Velmora;
@@ -70,6 +71,8 @@ protected:
         new (&container) Container();
         container.BindInstance(saves);
         container.BindInstance(ads);
+        container.BindInstance(std::make_shared<Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter>());
+        container.BindInstance(std::make_shared<FakeRemoteConfig>());
         container.Bind<Velmora::Ads::AdFreeMode>();
         container.Bind<Controllers::AdsForOrganicUsersManager>();
         container.Bind<Velmora::Ads::NoAdsManager>();

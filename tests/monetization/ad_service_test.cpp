@@ -5,10 +5,13 @@
 #include "monetization/ads/ad_manager_config.h"
 #include "monetization/ads/ad_manager_remote_firebase_config.h"
 #include "monetization/ads/ad_manager_with_custom_timer.h"
+#include "monetization/ads/ads_for_organic_users_manager.h"
 #include "monetization/ads/app_lovin_config.h"
 #include "monetization/ads/custom_app_lovin_adapter.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/ads/timer_manager.h"
+#include "monetization/analytics/providers/apps_flyer_callback_listener.h"
+#include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
 #include "support/engine_test.h"
 
 using namespace Velmora::Ads;
@@ -186,6 +189,21 @@ TEST_F(AdServiceTest, InterstitialsWaitForMoreGameplayThanTheCooldownFirst20Then
     EXPECT_NE(saves->Saved("AdManager").find("\"IsFirstInterstitial\":false"), std::string::npos);
 }
 
+TEST_F(AdServiceTest, RemoteConfigurationSetsBothInterstitialCooldowns) {
+    auto remote = std::make_shared<FakeRemoteConfig>();
+    remote->ints = {{"first_interstitial_cooldown", 45}, {"interstitial_cooldown", 30}};
+    container.BindInstance(remote);
+    Start();
+    EXPECT_EQ(ads->InterstitialCooldown(), 45);
+    Timer().SetAdTimer(45);
+    ads->ShowInterstitial("on_level_finished", Heard("shown"), Heard("refused"));
+    Timer().SetAdTimer(46);
+    ads->ShowInterstitial("on_level_finished", Heard("shown"), Heard("refused"));
+    adapter->OnInterstitialHidden(Info());
+    EXPECT_THAT(heard, testing::ElementsAre("refused", "shown"));
+    EXPECT_EQ(ads->InterstitialCooldown(), 30) << "later interstitials wait for the remote value";
+}
+
 TEST_F(AdServiceTest, ARunAfterTheFirstInterstitialUsesTheLaterCooldownAndAnySetOne) {
     saves->Seed("AdManager", R"({"IsInterstitialEnabled":false,"IsBannerEnabled":false,"IsFirstInterstitial":false,)"
                              R"("LeaveAdDataList":[],"IsProtectFirstInterstitialCooldownExpired":false,)"
@@ -275,4 +293,78 @@ TEST_F(AdServiceTest, AnAdLeftOpenByTheLastRunIsReportedAsLeftAndRevenueIsNeverN
     adapter->OnRewardedRevenuePaid(paid);
     EXPECT_THAT(analytics->reports, testing::ElementsAre("revenue local_mediation 0 Net rw garage REWARDED DE"));
     EXPECT_THROW(static_cast<IAdManager*>(ads)->SetInterstitialCooldowns(1.f, 2.f, 3.f), InvalidOperationException);
+}
+
+namespace {
+
+/// The organic-user rule over the real ad service, hearing conversion data through the attribution adapter.
+class AdsForOrganicUsersTest : public AdServiceTest {
+protected:
+    void SetUp() override {
+        AdServiceTest::SetUp();
+        attribution->SetServices(nullptr, nullptr, listener.get());
+        container.BindInstance(attribution);
+        container.BindInstance(remote);
+        container.Bind<Controllers::AdsForOrganicUsersManager>();
+    }
+
+    /// The attribution SDK answers, and the adapter passes the answer on as it does once started.
+    void Convert(const std::string& conversionData) {
+        listener->onConversionDataSuccess(conversionData);
+        attribution->OnConversionDataSuccess().Invoke();
+    }
+
+    std::shared_ptr<Velmora::Analytics::AppsFlyer::AppsFlyerCallbackListener> listener =
+        std::make_shared<Velmora::Analytics::AppsFlyer::AppsFlyerCallbackListener>();
+    std::shared_ptr<Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter> attribution =
+        std::make_shared<Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter>();
+    std::shared_ptr<FakeRemoteConfig> remote = std::make_shared<FakeRemoteConfig>();
+};
+
+}  // namespace
+
+TEST_F(AdsForOrganicUsersTest, OnlyOrganicPlayersAreSwitchedOffAndOnlyWhenTheRemoteSwitchSaysSo) {
+    struct Case {
+        const char* name;
+        const char* conversionData;
+        std::optional<bool> remoteSwitch;
+        bool adsOn;
+        /// Whether the switch was read at all: campaign players never need it.
+        bool read;
+    };
+    for (const Case& each : {
+             Case{"campaign player, switch off", R"({"media_source":"ad_network","af_status":"Non-organic"})", false,
+                  true, false},
+             Case{"organic player, switch off", R"({"af_status":"Organic"})", false, false, true},
+             Case{"organic player, switch on", R"({"af_status":"Organic"})", true, true, true},
+             Case{"organic player, no remote value", R"({"af_status":"Organic","media_source":null})", std::nullopt,
+                  true, true},
+         }) {
+        if (!ads) Start();
+        ads->SetInterstitialEnabled(true, true);
+        ads->SetBannerEnabled(true, true);
+        remote->reads.clear();
+        remote->bools.clear();
+        if (each.remoteSwitch) remote->bools["enable_ads_for_organic_users"] = *each.remoteSwitch;
+        auto organic = std::make_shared<Controllers::AdsForOrganicUsersManager>();
+        container.Inject(*organic);
+        Convert(each.conversionData);
+        EXPECT_TRUE(remote->reads.empty()) << each.name << ": nothing is heard before start-up";
+        Await(organic->Initialize());
+
+        Convert(each.conversionData);
+        EXPECT_EQ(organic->IsEnableAds(), each.adsOn) << each.name;
+        EXPECT_EQ(ads->IsInterstitialEnabled(), each.adsOn) << each.name;
+        EXPECT_EQ(ads->IsBannerEnabled(), each.adsOn) << each.name;
+        EXPECT_EQ(remote->reads,
+                  each.read ? std::vector<std::string>{"enable_ads_for_organic_users"} : std::vector<std::string>{})
+            << each.name;
+        EXPECT_EQ(log.Contains("[AdsForOrganicUsersManager] It is Non-Organic User. Return"), !each.read) << each.name;
+        if (!each.adsOn)
+            EXPECT_NE(saves->Saved("AdManager").find("\"IsInterstitialEnabled\":false"), std::string::npos);
+        organic->Dispose();
+        Convert(each.conversionData);
+        EXPECT_EQ(remote->reads.size(), each.read ? 1u : 0u) << each.name << ": disposed, it hears no more";
+        log.lines.clear();
+    }
 }

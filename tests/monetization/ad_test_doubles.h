@@ -9,6 +9,7 @@
 #include "engine/inject/container.h"
 #include "monetization/ads/ad_analytics_interfaces.h"
 #include "monetization/ads/ad_free_mode_interfaces.h"
+#include "monetization/remoteconfig/remote_config_firebase_manager.h"
 #include "platform/ads/ad_mediation_sdk.h"
 #include "services/app/application_identity_manager.h"
 #include "services/app/internet_connection_manager.h"
@@ -35,6 +36,29 @@ public:
 
 private:
     std::map<const Type*, std::shared_ptr<Velmora::Configs::Config>> _singletons;
+};
+
+/// Remote values by key, with every key read noted; a key without a value gives the caller's fallback.
+class FakeRemoteConfig final : public Object, public Game::RemoteConfig::IRemoteConfigFirebaseManager {
+public:
+    int GetInt(const std::string& key, int defaultValue) override {
+        reads.push_back(key);
+        auto found = ints.find(key);
+        return found == ints.end() ? defaultValue : found->second;
+    }
+    std::string GetString(const std::string& key, const std::string& defaultValue) override {
+        reads.push_back(key);
+        return defaultValue;
+    }
+    bool GetBool(const std::string& key, bool defaultValue) override {
+        reads.push_back(key);
+        auto found = bools.find(key);
+        return found == bools.end() ? defaultValue : found->second;
+    }
+
+    std::map<std::string, int> ints;
+    std::map<std::string, bool> bools;
+    std::vector<std::string> reads;
 };
 
 class FakeIdentity final : public Object, public IApplicationIdentityManager {

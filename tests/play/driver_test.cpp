@@ -64,7 +64,7 @@ TEST_F(DriverTest, AnswersEveryLineAndGoesOnAfterABadCommand) {
 TEST_F(DriverTest, TapsAVisibleButtonAndDrawsThePresentFrame) {
     const std::string shot = (_folder / "street.png").string();
     const std::vector<Json> answers =
-        Drive({"step 2", "texts", "tap MIRROR", "render on", "step 2", "shot " + shot, "stats"});
+        Drive({"wait 10 MIRROR", "texts", "tap MIRROR", "render on", "step 2", "shot " + shot, "stats"});
     ASSERT_EQ(answers.size(), 7u);
     for (const Json& answer : answers) EXPECT_TRUE(answer["ok"]) << answer << Log();
     EXPECT_THAT(answers[1]["texts"].get<std::vector<std::string>>(), testing::Contains("MIRROR"));

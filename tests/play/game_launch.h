@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "common/events/observable_extensions.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "platform/platform.h"
@@ -20,19 +21,21 @@
 /// root and the start-up list. A test may close it and launch it again, at another version, on the same folder.
 class GameLaunchTest : public testing::Test {
 protected:
-    /// Runs the start-up list to its end within `frames` frames; a web answer may take a moment of real time.
+    /// Runs frames until the loading screen has run the start-up list to its end, within `frames` frames; a web
+    /// answer may take a moment of real time.
     void Launch(std::string version = {}, int frames = 600) {
         platform = OpenPlatform({.dataDir = dataDir, .appVersion = std::move(version)});
         engine = std::make_unique<Engine>();
         ComposeGame(*engine, {});
+        auto started = std::make_shared<bool>(false);
+        Velmora::DisposableActions::AddListener(Service<InitializationManager>().OnComplete(),
+                                                [started] { *started = true; });
         engine->Start();
-        Task<> start = Engine::Services().Resolve<InitializationManager>().Execute();
-        for (int frame = 0; frame < frames && !start.IsCompleted(); frame++) {
+        for (int frame = 0; frame < frames && !*started; frame++) {
             engine->RunFrame(1.0 / 60);
             if (frames > 600) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_TRUE(start.IsCompleted());
-        start.await_resume();
+        ASSERT_TRUE(*started);
     }
     void Step(int frames = 1) {
         for (int frame = 0; frame < frames; frame++) engine->RunFrame(1.0 / 60);

@@ -12,6 +12,8 @@
 #include "engine/inject/container.h"
 #include "engine/json/json_value.h"
 #include "engine/scene/scenes.h"
+#include "monetization/ads/ad_manager_with_custom_timer.h"
+#include "monetization/ads/ads_for_organic_users_manager.h"
 #include "persistence/save/progress_manager.h"
 #include "platform/platform.h"
 #include "play/game_launch.h"
@@ -55,6 +57,21 @@ TEST_F(StartUpTest, StartsEveryServiceWithStartUpWorkAndKeepsTheGuestsSaveAcross
 
     Launch();
     EXPECT_FALSE(Engine::Services().Resolve<Velmora::SaveProgress::ProgressManager>().FirstLaunch());
+}
+
+TEST_F(StartUpTest, RemoteSwitchesPaceInterstitialsAndTurnAdsOffForAnOrganicInstall) {
+    folder.Write(
+        "platform.json",
+        JsonValue{{"remoteConfig", {{"first_interstitial_cooldown", 33}, {"enable_ads_for_organic_users", false}}}}
+            .dump());
+    Launch();
+    for (int frame = 0; frame < 10; frame++) engine->RunFrame(1.0 / 60);
+    auto& ads = Engine::Services().Resolve<Velmora::Ads::AdManagerWithCustomTimer>();
+    EXPECT_EQ(ads.InterstitialCooldown(), 33);
+    // The stand-in attribution answers an organic install.
+    EXPECT_FALSE(Engine::Services().Resolve<Controllers::IAdsForOrganicUsersManager>().IsEnableAds());
+    EXPECT_FALSE(ads.IsInterstitialEnabled());
+    EXPECT_FALSE(ads.IsBannerEnabled());
 }
 
 TEST_F(StartUpTest, GoesOnlineThroughTheAddressesThatThePlatformSettingsRoute) {

@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/reflect/describe.h"
+#include "monetization/analytics/skin_analytics_source.h"
 
 namespace Velmora::SaveProgress {
 class IProgressManager;
@@ -47,8 +48,12 @@ public:
 };
 
 /// Keeps the skin collection in the save under "CharacterSkins". Owned skins are held as "group:id" keys in a set that
-/// answers every query; the saved list is rewritten from it only when a skin is added.
-class CharacterSkinsManager final : public Object, public ICharacterSkinsManager, public IInitializableAsync {
+/// answers every query; the saved list is rewritten from it only when a skin is added. It is also what the game
+/// analytics reads of the skins.
+class CharacterSkinsManager final : public Object,
+                                    public ICharacterSkinsManager,
+                                    public Analytics::ISkinAnalyticsSource,
+                                    public IInitializableAsync {
 public:
     static constexpr const char* SAVE_KEY = "CharacterSkins";
 
@@ -96,6 +101,7 @@ public:
     std::pair<std::string, int> GetSelected() const override;
     void SetSelected(const std::string& group, int id) override;
     float GetUnlockCarProgress() const override;
+    float CarUnlockProgress() const override { return GetUnlockCarProgress(); }
     void SetUnlockCarProgress(float value) override;
     int GetLockedCount(const std::string& group, int totalCount) const override;
     int GetRandomLockedId(const std::string& group, int totalCount) const override;

@@ -2,16 +2,27 @@
 
 #include "engine/device/application.h"
 #include "engine/device/device.h"
+#include "engine/inject/injector.h"
+#include "monetization/remoteconfig/remote_config_firebase_manager.h"
 
 namespace Velmora::Ads {
 
-// The remote values take the place of these defaults once remote configuration is read here.
+void AdManagerRemoteFirebaseConfig::Inject(Injector& inject) {
+    Config::Inject(inject);
+    inject.Optional(_remoteConfigFirebaseManager);
+}
+
 int AdManagerRemoteFirebaseConfig::FirstInterstitialCooldown() const {
-    return DefaultFirstInterstitialCooldown;
+    if (!_remoteConfigFirebaseManager) return DefaultFirstInterstitialCooldown;
+    return _remoteConfigFirebaseManager->GetInt(
+        Game::RemoteConfig::RemoteConfigFirebaseManager::FirstInterstitialCooldownKey,
+        DefaultFirstInterstitialCooldown);
 }
 
 int AdManagerRemoteFirebaseConfig::InterstitialCooldown() const {
-    return DefaultInterstitialCooldown;
+    if (!_remoteConfigFirebaseManager) return DefaultInterstitialCooldown;
+    return _remoteConfigFirebaseManager->GetInt(
+        Game::RemoteConfig::RemoteConfigFirebaseManager::InterstitialCooldownKey, DefaultInterstitialCooldown);
 }
 
 bool AdManagerRemoteFirebaseConfig::IsEnabledBanner() const {

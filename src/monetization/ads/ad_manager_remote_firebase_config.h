@@ -2,12 +2,20 @@
 
 #include "services/configs/config.h"
 
+namespace Game::RemoteConfig {
+class IRemoteConfigFirebaseManager;
+}
+
 namespace Velmora::Ads {
 
 /// The game's ad settings: the leave-ad reports, the banner switch per platform, the loading overlay of rewarded
 /// ads, and the two interstitial cooldowns that remote configuration may change.
 class AdManagerRemoteFirebaseConfig final : public Configs::Config, public Configs::ISingletonConfig {
 public:
+    /// The ad service injects the remote-config reader when it takes the config; without one the cooldowns are the
+    /// defaults.
+    void Inject(Injector& inject) override;
+
     static constexpr int DefaultFirstInterstitialCooldown = 20;
     static constexpr int DefaultInterstitialCooldown = 15;
 
@@ -28,6 +36,9 @@ public:
                          (IsSendLeaveAdAnalytics, isEnabledBannerAndroid, isEnabledBannerIOS, isShowRewardLoadingCanvas,
                           sortOrderRewardLoadingCanvas),
                          (), ())
+
+private:
+    Game::RemoteConfig::IRemoteConfigFirebaseManager* _remoteConfigFirebaseManager = nullptr;
 };
 
 }  // namespace Velmora::Ads

@@ -10,6 +10,12 @@
 namespace Velmora::Ads {
 class IAdManager;
 }
+namespace Velmora::Analytics::AppsFlyer {
+class CustomAppsFlyerAdapter;
+}
+namespace Game::RemoteConfig {
+class IRemoteConfigFirebaseManager;
+}
 
 namespace Controllers {
 
@@ -25,6 +31,7 @@ public:
 class AdsForOrganicUsersManager final : public Object, public IAdsForOrganicUsersManager, public IInitializableAsync {
 public:
     void Inject(Injector& inject) override;
+    /// From here on each conversion-data answer of the attribution adapter runs the rule.
     Task<> Initialize() override;
     void Dispose();
 
@@ -35,7 +42,11 @@ public:
     void HandleConversionDataSuccess(const std::optional<std::string>& mediaSource, bool enableAdsForOrganicUsers);
 
 private:
+    void OnConversionDataSuccess();
+
     Velmora::Ads::IAdManager* _adManager = nullptr;
+    Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter* _attribution = nullptr;
+    Game::RemoteConfig::IRemoteConfigFirebaseManager* _remoteConfig = nullptr;
     bool _isEnableAds = true;
     Velmora::DisposableActions::CompositeDisposable _disposables;
 };

@@ -6,6 +6,8 @@
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
+#include "engine/inject/injector.h"
+#include "monetization/crash/crashlytics_reporter.h"
 #include "platform/remoteconfig/remote_config_sdk.h"
 
 namespace Game::RemoteConfig {
@@ -24,6 +26,11 @@ bool IsKnownKey(const IRemoteConfigSdk& sdk, const std::string& key) {
 
 }  // namespace
 
+void RemoteConfigFirebaseManager::Inject(Injector& inject) {
+    Object::Inject(inject);
+    inject.Optional(_crashlytics);
+}
+
 Task<> RemoteConfigFirebaseManager::Initialize() {
     SetDebugMode();
 
@@ -33,6 +40,8 @@ Task<> RemoteConfigFirebaseManager::Initialize() {
         sdk ? co_await sdk->CheckAndFixDependenciesAsync() : RemoteConfigDependencyStatus::UnavailableMissing;
     if (status != RemoteConfigDependencyStatus::Available) {
         Log::Error("Could not resolve all Firebase dependencies: {}", NameOf(status));
+        RecordException(std::make_exception_ptr(
+            InvalidOperationException(fmt::format("Firebase dependencies unavailable: {}", NameOf(status)))));
     }
     if (!RemoteConfigSdk::Current()) co_return;
 
@@ -86,7 +95,12 @@ Task<> RemoteConfigFirebaseManager::Fetch() {
         }
     } catch (...) {
         Log::Error("Custom Exception {}", MessageOf(std::current_exception()));
+        RecordException(std::current_exception());
     }
+}
+
+void RemoteConfigFirebaseManager::RecordException(std::exception_ptr exception) {
+    if (_crashlytics) _crashlytics->RecordException(std::move(exception));
 }
 
 Task<> RemoteConfigFirebaseManager::RequestInstallationToken() {

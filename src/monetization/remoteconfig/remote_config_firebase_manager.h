@@ -1,9 +1,14 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "common/initialization/initializable_async.h"
 #include "engine/core/object.h"
+
+namespace Analytics {
+class ICrashlyticsReporter;
+}
 
 namespace Game::RemoteConfig {
 
@@ -20,7 +25,8 @@ public:
 };
 
 /// Starts the device's remote-configuration SDK at start-up: registers the defaults, fetches and activates the
-/// server's values once for the run. Nothing it meets stops the start-up: failures are logged and reads fall back.
+/// server's values once for the run. Nothing it meets stops the start-up: failures are logged (missing dependencies and
+/// failed fetches also reach the crash reports, when a reporter is bound) and reads fall back.
 class RemoteConfigFirebaseManager final : public Object,
                                           public IRemoteConfigFirebaseManager,
                                           public IInitializableAsync {
@@ -35,6 +41,7 @@ public:
     static constexpr const char* FirebaseDebugModeKey = "/google/firebase/debug_mode";
     static constexpr const char* MeasurementDebugModeKey = "/google/measurement/debug_mode";
 
+    void Inject(Injector& inject) override;
     Task<> Initialize() override;
 
     int GetInt(const std::string& key, int defaultValue) override;
@@ -46,7 +53,9 @@ private:
     void SetDefaults();
     Task<> Fetch();
     Task<> RequestInstallationToken();
+    void RecordException(std::exception_ptr exception);
 
+    Analytics::ICrashlyticsReporter* _crashlytics = nullptr;
     Task<> _setDefaultsTask = CompletedTask();
 };
 

@@ -3,6 +3,7 @@
 #include "collection/skins/register_skin_types.h"
 #include "engine/device/device.h"
 #include "engine/inject/container.h"
+#include "monetization/analytics/analytics_manager.h"
 #include "support/log_capture.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
@@ -214,6 +215,18 @@ TEST_F(CharacterSkinsManagerTest, AllCarsAreTheFourGroupsWithoutTheVipCars) {
 
     for (auto [group, id, starter] : {std::tuple{"CashChar", 0, true}, {"CashChar", 1, false}, {"ChestChar", 0, false}})
         EXPECT_EQ(skins->IsStarterCar(group, id), starter) << group << id;
+}
+
+TEST_F(CharacterSkinsManagerTest, TheGameAnalyticsReadsTheDrivenSkinAndTheCarProgressFromIt) {
+    container->Bind<Analytics::AnalyticsManager>();
+    Start();
+    skins->Unlock("ChestChar", 3);
+    skins->SetSelected("ChestChar", 3);
+    skins->SetUnlockCarProgress(0.4f);
+    EXPECT_EQ(container->Resolve<Analytics::AnalyticsManager>().GetSkinId(), "chestchar_3");
+    auto* source = container->TryResolve<Analytics::ISkinAnalyticsSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_FLOAT_EQ(source->CarUnlockProgress(), 0.4f);
 }
 
 }  // namespace

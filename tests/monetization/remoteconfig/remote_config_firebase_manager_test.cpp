@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/async/wait.h"
+#include "engine/inject/container.h"
+#include "monetization/crash/crashlytics_reporter.h"
 #include "platform/remoteconfig/remote_config_sdk.h"
 #include "support/engine_test.h"
 #include "support/test_device.h"
@@ -49,6 +51,21 @@ public:
     bool tokenFails = false;
     std::optional<TimeSpan> fetchedWith;
     int activations = 0;
+};
+
+/// Keeps the message of each error recorded for the crash reports.
+class RecordingCrashReporter final : public Object, public Analytics::ICrashlyticsReporter {
+public:
+    bool IsInitialized() const override { return true; }
+    void SetUserId(const std::string&) override {}
+    void SetKey(const std::string&, const std::string&) override {}
+    void SetKey(const std::string&, int) override {}
+    void SetKey(const std::string&, bool) override {}
+    void SetKey(const std::string&, float) override {}
+    void Log(const std::string&) override {}
+    void RecordException(std::exception_ptr exception) override { recorded.push_back(MessageOf(exception)); }
+
+    std::vector<std::string> recorded;
 };
 
 class RemoteConfigFirebaseManagerTest : public EngineTest {
@@ -134,11 +151,17 @@ TEST_F(RemoteConfigFirebaseManagerTest, NoFailureStopsTheStartUp) {
         bool isError;
         /// Only a fetch that succeeded is activated.
         bool activated;
+        /// What reaches the crash reports; only missing dependencies and a broken fetch do.
+        std::vector<std::string> recorded;
     };
     DateTime throttledUntil = DateTime::Parse("2026-12-29T08:05:03Z");
     const std::vector<Case> cases = {
-        {"missing dependencies", [](ScriptedSdk& s) { s.status = RemoteConfigDependencyStatus::UnavailableMissing; },
-         "Could not resolve all Firebase dependencies: UnavailableMissing", true, true},
+        {"missing dependencies",
+         [](ScriptedSdk& s) { s.status = RemoteConfigDependencyStatus::UnavailableMissing; },
+         "Could not resolve all Firebase dependencies: UnavailableMissing",
+         true,
+         true,
+         {"Firebase dependencies unavailable: UnavailableMissing"}},
         {"throttled",
          [&](ScriptedSdk& s) {
              s.info = RemoteConfigFetchInfo{LastFetchStatus::Failure, FetchFailureReason::Throttled, throttledUntil};
@@ -148,7 +171,12 @@ TEST_F(RemoteConfigFirebaseManagerTest, NoFailureStopsTheStartUp) {
          "Fetch failed for unknown reason", false, false},
         {"pending", [](ScriptedSdk& s) { s.info = RemoteConfigFetchInfo{LastFetchStatus::Pending}; },
          "Latest Fetch call still pending.", false, false},
-        {"throwing fetch", [](ScriptedSdk& s) { s.fetchThrows = true; }, "Custom Exception", true, false},
+        {"throwing fetch",
+         [](ScriptedSdk& s) { s.fetchThrows = true; },
+         "Custom Exception",
+         true,
+         false,
+         {"the network stack broke"}},
         {"no token", [](ScriptedSdk& s) { s.tokenFails = true; },
          "Failed to get Firebase Installation ID: no installation", true, true},
     };
@@ -158,12 +186,17 @@ TEST_F(RemoteConfigFirebaseManagerTest, NoFailureStopsTheStartUp) {
         ScriptedSdk& scripted = *installed;
         RemoteConfigSdk::Install(std::move(installed));
         RemoteConfigFirebaseManager fresh;
+        Container container;
+        auto reporter = std::make_shared<RecordingCrashReporter>();
+        container.BindInstance(reporter);
+        container.Inject(fresh);
         Task<> start = fresh.Initialize();
         StepUntil([&] { return start.IsCompleted(); });
         Step(2);
         EXPECT_EQ(start.Status(), TaskStatus::Succeeded) << each.name;
         EXPECT_TRUE(log.Contains(each.logged)) << each.name;
         EXPECT_EQ(scripted.activations, each.activated ? 1 : 0) << each.name;
+        EXPECT_EQ(reporter->recorded, each.recorded) << each.name;
         EXPECT_EQ(fresh.GetInt("interstitial_cooldown", 99), 15) << each.name << ": the defaults still answer";
         std::vector<std::string> errors = log.TakeErrors();
         EXPECT_EQ(std::ranges::count_if(errors, [&](const auto& line) { return line.find(each.logged) == 0; }),

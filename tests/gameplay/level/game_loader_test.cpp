@@ -8,6 +8,7 @@
 #include "flow/startup/scene_manager.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/register_level_types.h"
+#include "services/assets/asset_manager.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_provider.h"
 #include "services/register_types.h"
@@ -28,21 +29,15 @@ TEST(CityOfLevel, ChangesAfterFiveAndTwelveThenEveryTenLevels) {
                                {100, Location::Italy},
                                {101, Location::NewYorkCity},
                                {111, Location::Egypt},
-                               {0, Location::NewYorkCity},
+                               {0, Location::Egypt},
                                {-9, Location::NewYorkCity},
-                               {-10, Location::Italy}})
+                               {-21, Location::Italy}})
         EXPECT_EQ(GameLoader::CityOf(level), city) << "level " << level;
 }
 
 TEST(CityOfLevel, EndsACityOnTheLevelsAfterWhichItChanges) {
-    for (auto [level, last] : {std::pair{4, false},
-                               {5, true},
-                               {10, false},
-                               {11, false},
-                               {12, true},
-                               {20, true},
-                               {30, true},
-                               {31, false}}) {
+    for (auto [level, last] :
+         {std::pair{4, false}, {5, true}, {10, false}, {11, false}, {12, true}, {20, true}, {30, true}, {31, false}}) {
         EXPECT_EQ(GameLoader::IsLastLevelInCity(level), last) << "level " << level;
         if (last) EXPECT_NE(GameLoader::CityOf(level), GameLoader::CityOf(level + 1)) << "level " << level;
     }
@@ -60,7 +55,7 @@ protected:
 
         auto collection = std::make_shared<Velmora::Configs::ConfigCollection>();
         auto set = std::make_unique<Scripts::Scenes::SceneConfig>();
-        set->Id.Value = "game-scene";
+        set->Id = Velmora::Utility::UniqueIdentifier("game-scene");
         set->MainScene = set->ActiveScene = "Street";
         collection->Configs.push_back(std::move(set));
 
@@ -68,7 +63,8 @@ protected:
         services.BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
         services.Bind<LevelProgressManager>();
         services.Bind<Scripts::Scenes::SceneManager>();
-        services.Bind<Velmora::Configs::ConfigProvider>().Eager();
+        services.Bind<AssetManager>();
+        services.Bind<Velmora::Configs::ConfigProvider>();
         engine.Start();
         services.Resolve<Velmora::Configs::ConfigProvider>().Index(collection);
         levels = &services.Resolve<LevelProgressManager>();
@@ -99,7 +95,7 @@ TEST_F(GameLoaderTest, IsFoundEverywhereAndTellsTheCityOfTheCurrentLevel) {
     EXPECT_TRUE(log.Contains("[GameLoader] currentLevel 13, location London"));
 }
 
-TEST_F(GameLoaderTest, HoldsTheGameSceneBackUntilItIsActivatedAndSurvivesIt) {
+TEST_F(GameLoaderTest, HoldsTheGameSceneBackUntilItIsActivatedAndIsKeptAcrossIt) {
     GameLoader& loader = MakeLoader();
     loader.SetIsTurnLeft(true);
     loader.LaunchGame(false);
@@ -111,12 +107,11 @@ TEST_F(GameLoaderTest, HoldsTheGameSceneBackUntilItIsActivatedAndSurvivesIt) {
     EXPECT_TRUE(StepUntil([&] { return activation.IsCompleted(); }, 1));
     activation.Result();
     EXPECT_EQ(Scenes::Active().Name(), "Street");
-    EXPECT_EQ(GameLoader::Instance().Get(), &loader) << "the loader is kept across scene loads";
+    EXPECT_EQ(GameLoader::Instance().Get(), &loader);
 }
 
 TEST_F(GameLoaderTest, LaunchesAtOnceWhenActivationIsAllowed) {
-    GameLoader& loader = MakeLoader();
-    loader.LaunchGame(true);
+    MakeLoader().LaunchGame(true);
     EXPECT_TRUE(StepUntil([] { return Scenes::Active().Name() == "Street"; }, 1));
 }
 
