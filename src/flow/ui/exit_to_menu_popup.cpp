@@ -5,9 +5,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "flow/ui/back_button_manager.h"
-#include "flow/ui/game_relauncher.h"
 #include "framework/update/time_manager.h"
 #include "gameplay/feedback/audio_manager_old.h"
+#include "gameplay/level/game_loader.h"
 
 namespace GameUI {
 
@@ -15,7 +15,6 @@ using namespace Velmora::DisposableActions;
 
 void ExitToMenuPopup::Inject(Injector& inject) {
     inject(_backButtonManager);
-    inject.Optional(_gameRelauncher);
 }
 
 void ExitToMenuPopup::OnCreate() {
@@ -54,7 +53,8 @@ void ExitToMenuPopup::Hide() {
 void ExitToMenuPopup::ExitToMenu() {
     Hide();
     if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->StopPlayingLoop();
-    if (_gameRelauncher) _gameRelauncher->LaunchGame(true);
+    // The level starts again from the home overlay; the reload clears the turn-left flag.
+    if (Ref<GameLoader> loader = GameLoader::Instance()) loader->LaunchGame(true);
 }
 
 }  // namespace GameUI

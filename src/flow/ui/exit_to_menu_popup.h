@@ -11,9 +11,6 @@ class SceneObject;
 namespace Game::BackButton {
 class IBackButtonManager;
 }
-namespace Game::UI {
-class IGameRelauncher;
-}
 
 namespace GameUI {
 
@@ -41,7 +38,6 @@ public:
 
 private:
     Game::BackButton::IBackButtonManager* _backButtonManager = nullptr;
-    Game::UI::IGameRelauncher* _gameRelauncher = nullptr;
     Velmora::DisposableActions::CompositeDisposable _backButtonDisposable;
     Velmora::DisposableActions::CompositeDisposable _buttons;
     bool _freezing = false;

@@ -12,6 +12,7 @@
 #include "flow_ui_fakes.h"
 #include "framework/update/time_manager.h"
 #include "gameplay/feedback/audio_manager_old.h"
+#include "gameplay/level/game_loader.h"
 #include "support/engine_test.h"
 
 using namespace Game::BackButton;
@@ -22,8 +23,8 @@ namespace {
 class BackKeyTest : public EngineTest {
 protected:
     void SetUp() override {
-        Engine::Services().BindExisting(tutorial);
-        Engine::Services().BindExisting(relauncher);
+        for (Object* service : std::initializer_list<Object*>{&tutorial, &scenes, &levels, &configs})
+            Engine::Services().BindExisting(*service);
         manager = &Scenes::NewObject("BackButtonManager").Add<BackButtonManager>();
         Engine::Services().BindExisting(*manager);
     }
@@ -39,7 +40,9 @@ protected:
     }
 
     FakeTutorial tutorial;
-    FakeRelauncher relauncher;
+    FakeSceneManager scenes;
+    FakeLevelProgress levels;
+    SceneSetProvider configs;
     BackButtonManager* manager = nullptr;
     std::vector<std::string> heard;
 };
@@ -117,6 +120,7 @@ class ExitPopupTest : public BackKeyTest {
 protected:
     void SetUp() override {
         BackKeyTest::SetUp();
+        Scenes::NewObject("GameLoader").Add<GameLoader>().GameScene = "game-scene";
         SceneObject& holder = Scenes::NewObject("Exit");
         SceneObject& panel = holder.AddChild("Panel");
         panel.SetActive(false);
@@ -156,7 +160,7 @@ TEST_F(ExitPopupTest, FreezesTheGameUntilTheBackKeyOrTheContinueButton) {
     EXPECT_EQ(FrameTime::Scale(), 1);
     // The popup's own listener is gone: the level's opens it again.
     EXPECT_EQ(manager->Count(), 1);
-    EXPECT_TRUE(relauncher.launches.empty());
+    EXPECT_TRUE(scenes.loads.empty());
 }
 
 TEST_F(ExitPopupTest, TheExitButtonResumesStopsTheLoopAndReloadsTheLevel) {
@@ -170,7 +174,7 @@ TEST_F(ExitPopupTest, TheExitButtonResumesStopsTheLoopAndReloadsTheLevel) {
     EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(FrameTime::Scale(), 1);
     EXPECT_FALSE(loop.IsPlaying());
-    EXPECT_THAT(relauncher.launches, testing::ElementsAre(true));
+    EXPECT_THAT(scenes.loads, testing::ElementsAre("Game at once"));
     EXPECT_EQ(manager->Count(), 0);
 }
 

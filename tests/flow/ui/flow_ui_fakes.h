@@ -5,12 +5,15 @@
 
 #include "engine/core/object.h"
 #include "features/tutorial/tutorial_manager.h"
+#include "flow/startup/scene_config.h"
+#include "flow/startup/scene_manager.h"
 #include "flow/ui/consent_forms.h"
-#include "flow/ui/game_relauncher.h"
 #include "flow/ui/system_browser.h"
 #include "gameplay/car/haptic_feedback_manager.h"
+#include "gameplay/level/level_progress_manager.h"
 #include "monetization/ads/ad_free_mode_interfaces.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
+#include "services/configs/config_provider.h"
 
 /// Stand-ins for the services that the screens report to, each noting what it was asked.
 struct FakeAnalytics final : Object, Analytics::IGameAnalytics {
@@ -59,9 +62,44 @@ struct FakeTutorial final : Object, ITutorialManager {
     bool playing = false;
 };
 
-struct FakeRelauncher final : Object, Game::UI::IGameRelauncher {
-    void LaunchGame(bool allowSceneActivation) override { launches.push_back(allowSceneActivation); }
-    std::vector<bool> launches;
+/// Notes each scene set it is asked to load.
+struct FakeSceneManager final : Object, Scripts::Scenes::ISceneManager {
+    Velmora::DisposableActions::DisposableAction<const Scripts::Scenes::SceneConfig*>& SceneActivateAction() override {
+        return activated;
+    }
+    Velmora::Factory::IObjectCreator* ObjectCreator() const override { return nullptr; }
+    void SetObjectCreator(Velmora::Factory::IObjectCreator*) override {}
+    void Load(const Scripts::Scenes::SceneConfig& sceneConfig, bool allowSceneActivation) override {
+        loads.push_back(sceneConfig.MainScene + (allowSceneActivation ? " at once" : " held back"));
+    }
+    Task<> LoadingTask() override { return CompletedTask(); }
+    Task<> Activate() override { return CompletedTask(); }
+    Velmora::DisposableActions::DisposableAction<const Scripts::Scenes::SceneConfig*> activated;
+    std::vector<std::string> loads;
+};
+
+struct FakeLevelProgress final : Object, ILevelProgressManager {
+    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return changed; }
+    int CurrentLevel() const override { return level; }
+    void SetCurrentLevel(int value) override { level = value; }
+    int GetCheckpoint(int, bool) const override { return 0; }
+    void SetCheckpoint(int, bool, int) override {}
+    Velmora::DisposableActions::DisposableAction<int> changed;
+    int level = 1;
+};
+
+/// Holds the game's scene set, as the config collection does.
+struct SceneSetProvider final : Object, Velmora::Configs::IConfigProvider {
+    SceneSetProvider() {
+        game.MainScene = "Game";
+        game.Id = Velmora::Utility::UniqueIdentifier("game-scene");
+    }
+    Velmora::Configs::Config* Get(std::string_view uid) override { return TryGet(uid); }
+    Velmora::Configs::Config* TryGet(std::string_view uid) override { return uid == "game-scene" ? &game : nullptr; }
+    Velmora::Configs::Config* TryGetSingleton(const Type&) override { return nullptr; }
+    std::vector<Velmora::Configs::Config*> GetAll(const Type&) override { return {}; }
+    std::vector<Velmora::Configs::Config*> GetAll() override { return {}; }
+    Scripts::Scenes::SceneConfig game;
 };
 
 struct FakeAdFree final : Object, Velmora::Ads::IAdFreeMode {

@@ -29,6 +29,7 @@
 #include "flow/ui/system_message_config.h"
 #include "flow/ui/system_message_popup.h"
 #include "gameplay/feedback/audio_manager_old.h"
+#include "gameplay/level/game_loader.h"
 #include "services/assets/asset_manager.h"
 #include "support/engine_test.h"
 #include "support/memory_progress_manager.h"
@@ -41,7 +42,8 @@ protected:
         Game::FlowUi::RegisterTypes();
         Screen::Resize(540, 960);
         settings.SetProgressManager(&saves);
-        for (Object* service : std::initializer_list<Object*>{&settings, &analytics, &haptics, &relauncher})
+        for (Object* service :
+             std::initializer_list<Object*>{&settings, &analytics, &haptics, &scenes, &levels, &configs})
             Engine::Services().BindExisting(*service);
         backKey = &Scenes::NewObject("BackButtonManager").Add<Game::BackButton::BackButtonManager>();
         Engine::Services().BindExisting(*backKey);
@@ -103,7 +105,9 @@ protected:
     Game::Settings::SettingsManager settings;
     FakeAnalytics analytics;
     FakeHaptics haptics;
-    FakeRelauncher relauncher;
+    FakeSceneManager scenes;
+    FakeLevelProgress levels;
+    SceneSetProvider configs;
     Game::BackButton::BackButtonManager* backKey = nullptr;
     SceneObject* hud = nullptr;
 };
@@ -188,6 +192,7 @@ TEST_F(ScreensTest, TheSettingsPopupAnswersTheFinger) {
 }
 
 TEST_F(ScreensTest, TheExitPopupOffersToGoOnOrToLeave) {
+    Scenes::NewObject("GameLoader").Add<GameLoader>().GameScene = "game-scene";
     auto& popup = ScreensUi::BuildExitToMenuPopup(*hud);
     EXPECT_FALSE(popup.IsShown());
     popup.Show();
@@ -198,7 +203,7 @@ TEST_F(ScreensTest, TheExitPopupOffersToGoOnOrToLeave) {
     EXPECT_FALSE(popup.IsShown());
     popup.Show();
     Tap("ExitButton");
-    EXPECT_THAT(relauncher.launches, testing::ElementsAre(true));
+    EXPECT_THAT(scenes.loads, testing::ElementsAre("Game at once"));
 }
 
 TEST_F(ScreensTest, TheInfoPopupShowsItsTitleAndTextUntilOk) {
