@@ -4,11 +4,19 @@
 
 #include "app/project_installer.h"
 #include "app/register_game_types.h"
+#include "common/events/observable_extensions.h"
 #include "content/screens/loading/loading_scene.h"
+#include "content/screens/ui/toast_popup.h"
 #include "content/showcase/showcase.h"
+#include "content/sounds/sound_player.h"
 #include "engine/engine.h"
+#include "engine/inject/container.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "framework/register_types.h"
 #include "platform/platform.h"
+#include "services/initialization/initialization_manager.h"
 
 std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
     Platform::Options platform{.version = options.appVersion, .debug = options.debug};
@@ -18,7 +26,15 @@ std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
 
 void ComposeGame(Engine&, const GameOptions&) {
     RegisterGameTypes();
-    Scripts::Initialization::ProjectInstaller::InstallBindings(Engine::Services());
+    // The services that live on scene objects stay under this one for the whole run.
+    SceneObject& root = Scenes::NewObject("ProjectContext");
+    root.KeepAcrossScenes();
+    Container& services = Engine::Services();
+    Scripts::Initialization::ProjectInstaller::InstallBindings(services, root);
+    ScreensUi::RegisterSystemMessageTemplates();
+    // The sound player reads the settings when it is made, so it comes once the start-up list has loaded them.
+    Velmora::DisposableActions::AddListener(services.Resolve<InitializationManager>().OnComplete(),
+                                            [] { Instantiate(Sounds::SoundPlayer()); });
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
 

@@ -4,6 +4,7 @@
 #include "common/conditions/condition_manager.h"
 #include "common/factory/object_creator.h"
 #include "common/fsm/game_state_machine.h"
+#include "common/yield/yield_instructions_utility.h"
 #include "engine/inject/container.h"
 #include "features/achievements/bills_collected_manager.h"
 #include "features/achievements/gameplay_session_manager.h"
@@ -13,7 +14,11 @@
 #include "flow/pending/pending_tutorial_manager.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/scene_manager.h"
+#include "flow/ui/back_button_manager.h"
+#include "flow/ui/settings_manager.h"
+#include "flow/ui/system_message_manager.h"
 #include "framework/tags/tag_manager.h"
+#include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "monetization/ads/ad_analytics.h"
 #include "monetization/ads/ad_free_mode.h"
@@ -82,7 +87,7 @@ void BindJsonConverters(Container& container) {
     container.Bind<Velmora::Configs::TypeJsonConverter>();
 }
 
-void BindFurtherServices(Container& container) {
+void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<Velmora::Factory::ObjectCreator>();
     container.Bind<Scripts::Scenes::SceneManager>();
     container.Bind<WebService>();
@@ -92,6 +97,7 @@ void BindFurtherServices(Container& container) {
     container.Bind<Velmora::Ads::CustomAppLovinAdapter>();
     container.Bind<Velmora::Ads::AdManagerWithCustomTimer>();
     container.Bind<Velmora::Vip::VipManager>();
+    container.Bind<Game::BackButton::BackButtonManager>().OnNewObject("BackButtonManager", root).Eager();
     container.Bind<Controllers::AdsForOrganicUsersManager>();
     container.Bind<Velmora::Ads::NoAdsManager>();
     container.Bind<BootstrapState>();
@@ -100,6 +106,8 @@ void BindFurtherServices(Container& container) {
     container.Bind<Velmora::Inventory::InventoryManager>();
     container.Bind<Velmora::Currency::WalletManager>();
     container.Bind<Game::Audio::AudioManager>();
+    container.Bind<Game::Settings::SettingsManager>();
+    container.Bind<HapticFeedbackManager>();
     container.Bind<Velmora::Tags::TagManager>();
     container.Bind<Velmora::Conditions::ConditionManager>();
     container.Bind<PendingFreePassManager>();
@@ -116,14 +124,16 @@ void BindRewards(Container& container) {
 
 }  // namespace
 
-void ProjectInstaller::InstallBindings(Container& container) {
+void ProjectInstaller::InstallBindings(Container& container, SceneObject& root) {
     BindCoreServices(container);
     BindAdapters(container);
     // Pause, resume and quit reach the services through it from the first frame on.
     container.Bind<AppCallbacksProvider>(As::Interfaces).Eager();
     BindJsonConverters(container);
-    BindFurtherServices(container);
+    BindFurtherServices(container, root);
+    Velmora::YieldInstructions::YieldInstructionsUtility::BindYieldInstructions(container, root);
     container.Bind<PendingTutorialManager>();
+    container.Bind<UI::InfoDialog::SystemMessageManager>();
     BindRewards(container);
 }
 

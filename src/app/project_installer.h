@@ -1,6 +1,7 @@
 #pragma once
 
 class Container;
+class SceneObject;
 
 namespace Scripts::Initialization {
 
@@ -9,7 +10,8 @@ namespace Scripts::Initialization {
 /// start-up work. The save and sign-in services are bound by their own start-up entries instead.
 class ProjectInstaller {
 public:
-    static void InstallBindings(Container& container);
+    /// `root` is kept across scenes: the services that live on scene objects are made under it.
+    static void InstallBindings(Container& container, SceneObject& root);
 };
 
 }  // namespace Scripts::Initialization

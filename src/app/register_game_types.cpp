@@ -7,6 +7,7 @@
 #include "features/vip/register_vip_types.h"
 #include "flow/pending/register_pending_types.h"
 #include "flow/startup/register_startup_types.h"
+#include "flow/ui/register_flow_ui_types.h"
 #include "framework/register_types.h"
 #include "gameplay/feedback/register_feedback_types.h"
 #include "gameplay/level/register_level_types.h"
@@ -40,4 +41,5 @@ void RegisterGameTypes() {
     Level::RegisterTypes();
     Game::Feedback::RegisterTypes();
     Startup::RegisterTypes();
+    Game::FlowUi::RegisterTypes();
 }

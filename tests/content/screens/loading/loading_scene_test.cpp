@@ -21,6 +21,7 @@
 #include "flow/startup/loading_bar.h"
 #include "flow/startup/register_startup_types.h"
 #include "flow/startup/scene_manager.h"
+#include "flow/ui/register_flow_ui_types.h"
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/register_level_types.h"
@@ -68,6 +69,7 @@ protected:
         Analytics::RegisterCrashTypes();
         Velmora::Analytics::RegisterAnalyticsTypes();
         Ads::RegisterTypes();
+        Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
         Level::RegisterTypes();
         Startup::RegisterTypes();
