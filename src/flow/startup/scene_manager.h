@@ -29,6 +29,7 @@ public:
     virtual void SetObjectCreator(Velmora::Factory::IObjectCreator* objectCreator) = 0;
     /// Returns at once; the loading goes on in the background. The config must outlive the load: configs live for the
     /// whole run.
+    /// The set must outlive the load: the shipped sets live in the config provider for the whole run.
     virtual void Load(const SceneConfig& sceneConfig, bool allowSceneActivation) = 0;
     /// Ends when every scene of the latest load has reached nine tenths.
     virtual Task<> LoadingTask() = 0;

@@ -70,7 +70,8 @@ TEST_F(SceneManagerTest, EntersTheMainSceneAtOnceAndHoldsOnlyTheScenesBesideIt) 
 }
 
 TEST_F(SceneManagerTest, ASetLetInAtOnceIsAnnouncedOnceAndLeavesTheActiveSceneToTheEngine) {
-    scenes.Load(Set("GameScene", "City", {"Hud"}, "Hud"), true);
+    const SceneConfig set = Set("GameScene", "City", {"Hud"}, "Hud");
+    scenes.Load(set, true);
     Step(5);
     EXPECT_TRUE(Loaded("City"));
     EXPECT_TRUE(Loaded("Hud"));
@@ -89,7 +90,8 @@ TEST_F(SceneManagerTest, ANewerLoadReplacesTheTrackedSetForTheEarlierWaitToo) {
 }
 
 TEST_F(SceneManagerTest, ASceneNotInTheBuildEndsTheLoadInTheLogWithoutAnAnnouncement) {
-    scenes.Load(Set("Broken", "Nowhere", {}, "Nowhere"), false);
+    const SceneConfig set = Set("Broken", "Nowhere", {}, "Nowhere");
+    scenes.Load(set, false);
     Step(3);
     EXPECT_TRUE(fired.empty());
     auto errors = log.TakeErrors();
@@ -99,7 +101,8 @@ TEST_F(SceneManagerTest, ASceneNotInTheBuildEndsTheLoadInTheLogWithoutAnAnnounce
 }
 
 TEST_F(SceneManagerTest, AnActivationFailsWhenItsActiveSceneIsNotLoaded) {
-    scenes.Load(Set("Odd", "City", {}, "Hud"), false);
+    const SceneConfig set = Set("Odd", "City", {}, "Hud");
+    scenes.Load(set, false);
     Step(2);
     Task<> activation = scenes.Activate();
     EXPECT_TRUE(StepUntil([&] { return activation.IsCompleted(); }, 1));
