@@ -67,7 +67,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    files->files.clear();
     for (const char* key : {"Saves", "Wallet", "Inventory", "Rewards"})
         files->files[SaveFolder / (std::string(key) + ".json")] = text;
 
@@ -82,17 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     container.BindTo<Velmora::Configs::ExtendedJsonConverter, Velmora::Configs::ConfigJsonConverter>();
     InitializeProgressTask::BindProgressServices(container);
 
-    try {
-        (void)container.Resolve<LocalProgressStorage>().Initialize();
-        auto& saves = container.Resolve<ProgressManager>();
-        (void)saves.Initialize();
-        ReadAs(saves, "Wallet", TypeOf<Velmora::Currency::WalletManager::PersistentData>());
-        ReadAs(saves, "Inventory", TypeOf<Velmora::Inventory::InventoryManager::PersistentData>());
-        ReadAs(saves, "Rewards", TypeOf<Velmora::Rewards::RewardManager::PersistentData>());
-        saves.OnQuit();
-        (void)container.Resolve<LocalProgressStorage>().Push();
-    } catch (const Exception&) {
-        // A refusal the service reports as its own exception is an answer; anything else escapes and is a finding.
-    }
+    // Everything here ends within the call: a start-up that fails rethrows from `Result`, and escapes as a finding.
+    container.Resolve<LocalProgressStorage>().Initialize().Result();
+    auto& saves = container.Resolve<ProgressManager>();
+    saves.Initialize().Result();
+    ReadAs(saves, "Wallet", TypeOf<Velmora::Currency::WalletManager::PersistentData>());
+    ReadAs(saves, "Inventory", TypeOf<Velmora::Inventory::InventoryManager::PersistentData>());
+    ReadAs(saves, "Rewards", TypeOf<Velmora::Rewards::RewardManager::PersistentData>());
+    saves.OnQuit();
+    container.Resolve<LocalProgressStorage>().Push().Result();
+    // Nothing of one input outlives it, so that the leak check has nothing to look at between inputs.
+    files->files.clear();
     return 0;
 }
