@@ -10,6 +10,7 @@
 #include "platform/attribution/attribution_sdk.h"
 #include "platform/crash/crash_report_sdk.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/files/local_file_system.h"
 #include "platform/gameservices/folder_game_services.h"
 #include "platform/http/curl_http_client.h"
@@ -30,6 +31,8 @@ Platform::Platform(const Options& options) {
 
     auto files = std::make_unique<LocalFileSystem>();
     files->CreateDirectories(folder);
+    // Before anything reads the folder: a second game must not even move a damaged file aside.
+    _lock = std::make_unique<DataFolderLock>(folder);
     auto settings = std::make_unique<PlatformSettings>(ReadPlatformSettings(*files, folder));
     auto preferences = std::make_unique<PreferenceStore>(*files, folder / "preferences.json");
     auto outbox = std::make_unique<FileOutbox>(*files, folder / "outbox");

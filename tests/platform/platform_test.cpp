@@ -6,12 +6,14 @@
 #include "engine/device/device.h"
 #include "engine/device/file_system.h"
 #include "engine/device/http.h"
+#include "engine/device/io_exception.h"
 #include "engine/device/outbox.h"
 #include "engine/device/platform_settings.h"
 #include "engine/device/preferences.h"
 #include "platform/analytics/event_analytics_sdk.h"
 #include "platform/attribution/attribution_sdk.h"
 #include "platform/crash/crash_report_sdk.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/push/push_messaging_sdk.h"
 #include "support/engine_test.h"
 #include "support/http_test_server.h"
@@ -67,4 +69,32 @@ TEST_F(PlatformTest, WebRequestsGoOnlyWhereThePlatformSettingsSendThem) {
 TEST_F(PlatformTest, RefusesAVersionThatSavesCouldNotCompare) {
     EXPECT_THROW(Platform({.dataFolder = folder / "data", .version = "1.0.0-rc1"}), ArgumentException);
     EXPECT_FALSE(Device::HasApplication());
+}
+
+TEST_F(PlatformTest, ASecondPlatformOnTheSameDataFolderRefusesAndTouchesNothing) {
+    Platform first({.dataFolder = folder / "data"});
+    Device::Preferences().SetString("Language", "en");
+    // Left for the second to find: had it read the folder, it would have moved this aside.
+    folder.Write("data/preferences.json", "{damaged");
+    // The same folder under another name is still the same folder.
+    std::filesystem::create_directory_symlink(folder / "data", folder / "alias");
+    try {
+        Platform second({.dataFolder = folder / "alias"});
+        ADD_FAILURE() << "the second platform started";
+    } catch (const IOException& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Another game is already running on the data folder"));
+        EXPECT_THAT(error.what(), testing::HasSubstr((folder / "alias").string()));
+    }
+    EXPECT_EQ(folder.Read("data/preferences.json"), "{damaged");
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/preferences.json.corrupt"));
+    EXPECT_EQ(Device::Preferences().GetString("Language"), "en") << "the first keeps its device";
+
+    // Another folder is another game.
+    std::filesystem::create_directories(folder / "other");
+    EXPECT_TRUE(DataFolderLock(folder / "other").IsHeld());
+}
+
+TEST_F(PlatformTest, TheDataFolderIsFreeAgainOnceThePlatformEnds) {
+    { Platform first({.dataFolder = folder / "data"}); }
+    EXPECT_NO_THROW(Platform({.dataFolder = folder / "data"}));
 }

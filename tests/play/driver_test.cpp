@@ -2,21 +2,93 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
 using Json = nlohmann::json;
 
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream text(file);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+/// A driver kept running while the test goes on: commands are sent one at a time, answers and log go to files.
+class RunningDriver {
+public:
+    RunningDriver(const std::filesystem::path& dataDir, std::filesystem::path answers, const std::filesystem::path& log)
+        : _answers(std::move(answers)) {
+        int commands[2];
+        if (::pipe(commands) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, commands[0], 0);
+        posix_spawn_file_actions_addclose(&actions, commands[1]);
+        posix_spawn_file_actions_addopen(&actions, 1, _answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string program = FARELOOP_DRIVE, option = "--data-dir", folder = dataDir.string();
+        char* arguments[] = {program.data(), option.data(), folder.data(), nullptr};
+        const int spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(commands[0]);
+        _commands = commands[1];
+        if (spawned != 0) throw std::runtime_error("the driver did not start");
+    }
+    ~RunningDriver() {
+        if (_pid > 0) Kill();
+    }
+
+    void Send(const std::string& command) {
+        const std::string line = command + "\n";
+        ASSERT_EQ(::write(_commands, line.data(), line.size()), ssize_t(line.size()));
+        _sent++;
+    }
+    /// The answers once there is one for every command sent; what there is after a generous wait otherwise.
+    std::vector<Json> Answers() {
+        std::vector<std::string> lines = Lines(_answers);
+        for (int poll = 0; poll < 12'000 && int(lines.size()) < _sent; poll++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            lines = Lines(_answers);
+        }
+        std::vector<Json> answers;
+        for (const std::string& line : lines) answers.push_back(Json::parse(line));
+        return answers;
+    }
+    void Kill() {
+        ::kill(_pid, SIGKILL);
+        ::waitpid(_pid, nullptr, 0);
+        ::close(_commands);
+        _pid = -1;
+    }
+
+private:
+    std::filesystem::path _answers;
+    pid_t _pid = -1;
+    int _commands = -1;
+    int _sent = 0;
+};
+
 class DriverTest : public testing::Test {
 protected:
     /// Runs the driver on these commands and gives its answers, one for each line.
-    std::vector<Json> Drive(const std::vector<std::string>& commands) {
+    std::vector<Json> Drive(const std::vector<std::string>& commands, bool expectSuccess = true) {
         std::ofstream(_folder / "commands.txt") << fmt::format("{}\n", fmt::join(commands, "\n"));
         const std::string line =
             fmt::format("'{}' --data-dir '{}' --seed 7 < '{}' 2>'{}'", FARELOOP_DRIVE, (_folder / "data").string(),
@@ -25,7 +97,11 @@ protected:
         FILE* driver = popen(line.c_str(), "r");
         char buffer[65536];
         while (driver && std::fgets(buffer, sizeof buffer, driver)) answers.push_back(Json::parse(buffer));
-        EXPECT_EQ(driver ? pclose(driver) : -1, 0) << Log();
+        const int status = driver ? pclose(driver) : -1;
+        if (expectSuccess)
+            EXPECT_EQ(status, 0) << Log();
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
         return answers;
     }
 
@@ -75,6 +151,31 @@ TEST_F(DriverTest, TapsAVisibleButtonAndDrawsThePresentFrame) {
     char signature[8] = {};
     png.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(DriverTest, ASecondDriverOnTheSameDataFolderSaysSoWhileTheFirstPlaysOnAndAKilledOneHoldsNothing) {
+    RunningDriver first(_folder / "data", _folder / "first.txt", _folder / "first-log.txt");
+    first.Send("wait 10 MIRROR");
+    ASSERT_EQ(first.Answers().size(), 1u) << "the first driver has started";
+
+    EXPECT_THAT(Drive({"step 1", "quit"}, false), testing::IsEmpty());
+    const std::vector<std::string> said = Lines(_folder / "log.txt");
+    ASSERT_EQ(said.size(), 1u) << Log();
+    EXPECT_THAT(said[0], testing::StartsWith("fareloop-drive: Another game is already running on the data folder"));
+
+    first.Send("tap MIRROR");
+    first.Send("step 5");
+    first.Send("stats");
+    const std::vector<Json> answers = first.Answers();
+    ASSERT_EQ(answers.size(), 4u);
+    for (const Json& answer : answers) EXPECT_TRUE(answer["ok"]) << answer;
+    EXPECT_EQ(answers[3]["errors"], 0);
+
+    // The operating system lets go of a killed game's lock: the next start is not kept out.
+    first.Kill();
+    const std::vector<Json> next = Drive({"wait 10 MIRROR", "quit"});
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_TRUE(next[0]["ok"]) << next[0] << Log();
 }
 
 }  // namespace

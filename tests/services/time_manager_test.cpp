@@ -233,6 +233,11 @@ TEST(TimeOnlineDate, ReadsTheFixedPositionsOfAnHttpDate) {
              {"Tue, 10 Nov 2026 10:00:00", DateTime(2026, 11, 10, 10, 0, 0)},
              {"Tue, 10 Nov 2026 10:00", std::nullopt},
              {"", std::nullopt},
+             // Letters read as digits past 9 can make a year the calendar does not have.
+             {"Thu, 29 Fa\x9e\xdf\xcd\xd2"
+              "24 23:59:59 GMT",
+              std::nullopt},
+             {"Thu, 01 Jan ?999 00:00:00 GMT", std::nullopt},
          })
         EXPECT_EQ(TimeOnline::ParseDate(header), expected) << header;
 }

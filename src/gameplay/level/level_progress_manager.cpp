@@ -24,6 +24,7 @@ Task<> LevelProgressManager::Initialize() {
     }
     // A damaged or hand-edited file may hold anything; the game counts levels from 1.
     if (_data->CurrentLevel <= 0) _data->CurrentLevel = 1;
+    if (_data->Checkpoint < 0) _data->Checkpoint = 0;
     co_return;
 }
 

@@ -140,6 +140,11 @@ void ProgressManager::ProcessQuarantineOnRead(const std::string& key, JsonValue&
         _quarantineProcessor->SpliceKnown(root, entries);
         std::vector<QuarantineEntry> cut =
             _quarantineProcessor->ExtractUnknown(root, _versions->WasLoadedFromFuture(key));
+        if (!cut.empty())
+            Log::Warning(
+                "[SaveProgress] The save file '{}{}' holds {} value(s) of a kind this build does not know; they "
+                "stay in the file for a build that does.",
+                key, Format::SaveFileExtension, cut.size());
         entries.insert(entries.end(), cut.begin(), cut.end());
         if (entries.empty())
             _quarantineByKey.erase(key);

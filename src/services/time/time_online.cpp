@@ -51,7 +51,7 @@ std::optional<::DateTime> TimeOnline::ParseDate(std::string_view header) {
     const int month = MonthOf(static_cast<unsigned char>(text[4]) + static_cast<unsigned char>(text[5]));
     const int year = digit(7) * 1000 + digit(8) * 100 + digit(9) * 10 + digit(10);
     const int hour = twoDigits(12), minute = twoDigits(15), second = twoDigits(18);
-    if (year < 1 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
+    if (year < 1 || year > 9999 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return ::DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc);
 }
