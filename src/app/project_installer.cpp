@@ -24,6 +24,12 @@
 #include "monetization/crash/crashlytics_context_updater.h"
 #include "monetization/crash/firebase_crashlytics_reporter.h"
 #include "monetization/remoteconfig/remote_config_firebase_manager.h"
+#include "persistence/economy/currency_reward_receiver.h"
+#include "persistence/economy/inventory_item_factory.h"
+#include "persistence/economy/inventory_item_reward_receiver.h"
+#include "persistence/economy/inventory_manager.h"
+#include "persistence/economy/reward_manager.h"
+#include "persistence/economy/wallet_manager.h"
 #include "persistence/save/legacy_save_loader.h"
 #include "services/app/app_callbacks_provider.h"
 #include "services/app/application_identity_manager.h"
@@ -82,12 +88,22 @@ void BindFurtherServices(Container& container) {
     container.Bind<Velmora::Vip::VipManager>();
     container.Bind<Controllers::AdsForOrganicUsersManager>();
     container.Bind<Velmora::Ads::NoAdsManager>();
+    container.Bind<Velmora::Inventory::InventoryItemFactory>();
+    container.Bind<Velmora::Inventory::InventoryManager>();
+    container.Bind<Velmora::Currency::WalletManager>();
     container.Bind<Game::Audio::AudioManager>();
     container.Bind<Velmora::Tags::TagManager>();
     container.Bind<Velmora::Conditions::ConditionManager>();
     container.Bind<PendingFreePassManager>();
     container.Bind<GameplaySessionManager>();
     container.Bind<BillsCollectedManager>();
+}
+
+/// The reward service and the receivers it hands each kind of reward to.
+void BindRewards(Container& container) {
+    container.Bind<Velmora::Rewards::RewardManager>();
+    container.Bind<Velmora::Inventory::InventoryItemRewardReceiver>();
+    container.Bind<Velmora::Currency::CurrencyRewardReceiver>();
 }
 
 }  // namespace
@@ -100,6 +116,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     BindJsonConverters(container);
     BindFurtherServices(container);
     container.Bind<PendingTutorialManager>();
+    BindRewards(container);
 }
 
 }  // namespace Scripts::Initialization

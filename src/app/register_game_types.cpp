@@ -11,6 +11,7 @@
 #include "monetization/crash/register_crash_types.h"
 #include "monetization/remoteconfig/register_remote_config_types.h"
 #include "persistence/accounts/register_account_types.h"
+#include "persistence/economy/register_economy_types.h"
 #include "persistence/save/register_merge_types.h"
 #include "persistence/save/register_save_types.h"
 #include "services/register_types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     Velmora::SaveProgress::RegisterSaveTypes();
     Velmora::SaveProgress::RegisterMergeTypes();
     Persistence::RegisterAccountTypes();
+    Persistence::RegisterEconomyTypes();
     Skins::RegisterTypes();
     Achievements::RegisterTypes();
     Vip::RegisterTypes();

@@ -7,7 +7,6 @@
 #include <set>
 #include <thread>
 
-#include "app/game.h"
 #include "common/initialization/initializable_async.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "persistence/save/progress_manager.h"
 #include "platform/platform.h"
+#include "play/game_launch.h"
 #include "services/app/application_identity_manager.h"
 #include "services/app/internet_connection_manager.h"
 #include "services/initialization/initialization_manager.h"
@@ -25,38 +25,7 @@
 
 namespace {
 
-class StartUpTest : public testing::Test {
-protected:
-    /// Opens the device on the data folder, composes the game and runs the start-up list to its end, within
-    /// `frames` frames; a web answer may take a moment of real time.
-    void Launch(int frames = 600) {
-        platform = OpenPlatform({.dataDir = folder.Path()});
-        engine = std::make_unique<Engine>();
-        ComposeGame(*engine, {});
-        engine->Start();
-        Task<> start = Engine::Services().Resolve<InitializationManager>().Execute();
-        for (int frame = 0; frame < frames && !start.IsCompleted(); frame++) {
-            engine->RunFrame(1.0 / 60);
-            if (frames > 600) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(start.IsCompleted());
-        start.await_resume();
-    }
-    void Close() {
-        engine->Quit();
-        engine.reset();
-        platform.reset();
-    }
-    void TearDown() override {
-        if (engine) Close();
-        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-    }
-
-    LogCapture log;
-    TemporaryFolder folder;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<Engine> engine;
-};
+using StartUpTest = GameLaunchTest;
 
 TEST_F(StartUpTest, StartsEveryServiceWithStartUpWorkAndKeepsTheGuestsSaveAcrossARestart) {
     Launch();
@@ -99,7 +68,7 @@ TEST_F(StartUpTest, GoesOnlineThroughTheAddressesThatThePlatformSettingsRoute) {
     addresses[shipped["TimeUrl"].get<std::string>()] = server.Url("/time");
     folder.Write("platform.json", JsonValue{{"online", true}, {"addresses", addresses}}.dump());
 
-    Launch(20'000);
+    Launch({}, 20'000);
     EXPECT_TRUE(Engine::Services().Resolve<InternetConnectionManager>().IsConnected());
     EXPECT_EQ(Engine::Services().Resolve<Velmora::Time::TimeManager>().TimeProvider(), "Online");
     EXPECT_EQ(Engine::Services().Resolve<Velmora::Time::TimeManager>().UnshiftedDateTime().Year(), 2000);

@@ -56,9 +56,11 @@ void GameServicesProgressStorage::Remove(const std::string& key) {
 Task<> GameServicesProgressStorage::Push() {
     // Inactive, the changes wait for the account to be back.
     if (!IsActive()) co_return;
+    // A push during a synchronisation waits for it: it ends only once what it was given has reached the cloud.
     if (_syncInProgress) {
         _syncRequested = true;
-        co_return;
+        co_await WaitWhile([this] { return _syncInProgress; });
+        if (!IsActive()) co_return;
     }
     IGameServices& services = Device::GameServices();
     for (const auto& key : _changeQueue.Enumerate()) {
@@ -90,6 +92,7 @@ Task<> GameServicesProgressStorage::Initialize() {
 }
 
 void GameServicesProgressStorage::OnLateUpdate() {
+    if (_syncInProgress) return;
     if (!_changeQueue.IsEmpty() || _syncRequested) (void)Push();
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/engine.h"
+#include "engine/inject/container.h"
+#include "platform/platform.h"
+#include "services/initialization/initialization_manager.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+/// The whole game on a data folder of its own, as `fareloop` starts it, without a window: the device, the composition
+/// root and the start-up list. A test may close it and launch it again, at another version, on the same folder.
+class GameLaunchTest : public testing::Test {
+protected:
+    /// Runs the start-up list to its end within `frames` frames; a web answer may take a moment of real time.
+    void Launch(std::string version = {}, int frames = 600) {
+        platform = OpenPlatform({.dataDir = dataDir, .appVersion = std::move(version)});
+        engine = std::make_unique<Engine>();
+        ComposeGame(*engine, {});
+        engine->Start();
+        Task<> start = Engine::Services().Resolve<InitializationManager>().Execute();
+        for (int frame = 0; frame < frames && !start.IsCompleted(); frame++) {
+            engine->RunFrame(1.0 / 60);
+            if (frames > 600) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(start.IsCompleted());
+        start.await_resume();
+    }
+    void Step(int frames = 1) {
+        for (int frame = 0; frame < frames; frame++) engine->RunFrame(1.0 / 60);
+    }
+    /// An orderly quit, as closing the window is.
+    void Close() {
+        engine->Quit();
+        engine.reset();
+        platform.reset();
+    }
+    template <class T>
+    T& Service() {
+        return Engine::Services().Resolve<T>();
+    }
+    void TearDown() override {
+        if (engine) Close();
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+
+    LogCapture log;
+    TemporaryFolder folder;
+    /// The device's data folder: `folder` unless a test plays a second device.
+    std::filesystem::path dataDir = folder.Path();
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Engine> engine;
+};
