@@ -7,4 +7,6 @@
 class BuildingDirection : public Component {
 public:
     DriveSide driveSide = DriveSide::Left;
+
+    void OnCreate() override;
 };

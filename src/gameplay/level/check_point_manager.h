@@ -22,7 +22,14 @@ public:
     void AddCheckPoint();
     void ResetCheckPoint();
 
+    void Inject(Injector& inject) override;
+    void OnDestroy() override;
+
 private:
+    int Level() const;
+    /// The turn-left bonus level keeps no check points; it is not played in the first cities.
+    bool IsTurnLeft() const { return false; }
+
     ILevelProgressManager* _levelProgressManager = nullptr;
     int _currentCheckPoint = 0;
     Velmora::DisposableActions::CompositeDisposable _disposable;

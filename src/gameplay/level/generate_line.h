@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/events/composite_disposable.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -26,6 +27,13 @@ public:
     void GetSeparationIndex(const SceneObject& point);
     /// Drops the first entry of `myPoints`.
     void RemovePoint();
+    /// Drops the points the car has passed and starts the line under it. A line of fewer than two points is left
+    /// as it is.
+    void TrimBehind(Vec3 carPosition);
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
 
     Ref<LineRenderer> LR;
     Ref<Path> pathCreated;
@@ -37,6 +45,10 @@ public:
     std::vector<Vec3> newPos;
     float Distance0 = 0, Distance1 = 0;
 
+    /// Raises the line off the asphalt, in route units.
+    static constexpr float Lift = 0.1f;
+
 private:
     std::shared_ptr<Velmora::UnitFilter::UnitFilter<Velmora::UnitsExtensions::GameUnit>> _mainCarFilter;
+    Velmora::DisposableActions::CompositeDisposable _disposable;
 };

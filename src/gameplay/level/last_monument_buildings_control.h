@@ -14,6 +14,9 @@ public:
     /// Endless until the scene goes; started by the camera's city-finish move.
     Routine SpawnConfetti();
 
+    /// Shows the monument of the level's city.
+    void OnCreate() override;
+
     /// One per city, indexed by `Location`.
     std::vector<Ref<SceneObject>> lastMonumentBuildings;
     /// One per city: the bounds of the confetti offsets.

@@ -6,6 +6,7 @@
 
 #include "common/events/composite_disposable.h"
 #include "common/events/disposable_action.h"
+#include "engine/async/routine.h"
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/render/material.h"
@@ -74,6 +75,14 @@ public:
     /// The revive: the car lives again and a police chase starts over.
     void Resurrect();
 
+    void Inject(Injector& inject) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    /// Builds the level, before any unit initializes.
+    void OnStart() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
     // Set in the editor.
     Ref<CheckPointManager> CheckPointManager;
     /// The one-level demonstration: level 1, no decoration, no mirroring, no segment window.
@@ -108,6 +117,15 @@ public:
     Ref<LastMonumentBuildingsControl> lastMonumentBuildingsControl;
 
 private:
+    void BuildLevel();
+    void SpawnSegment(int entry, bool keyHere);
+    void SpawnDecoSegement();
+    /// Joins `path` to the end of the route so far.
+    void JoinToPrevious(Path& path) const;
+    /// After the first physics step and frame: hides the coins already taken.
+    Routine DeferredSetUp();
+    void SubscribeToCarHits(GameUnit& car);
+
     static inline Ref<LevelManager> _instance;
     static inline Velmora::DisposableActions::DisposableAction<int> _loadLevelAction;
 

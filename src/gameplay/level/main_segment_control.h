@@ -57,4 +57,8 @@ public:
     Location location = Location::NewYorkCity;
     /// The follow paths keep the stop points set on them in the editor.
     bool manualLinedividerOverride = false;
+
+private:
+    /// The roadside sets, and at the level's end its drop-off building or the city's monument.
+    void PlaceBuildings();
 };

@@ -10,6 +10,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/path_id.h"
+#include "gameplay/level/sub_building_position.h"
 
 void GameplayLevel::RegisterTypes() {
     TypeRegistry::Add<LevelData>();
@@ -21,4 +22,5 @@ void GameplayLevel::RegisterTypes() {
     TypeRegistry::Add<BuildingDirection>();
     TypeRegistry::Add<CheckPointManager>();
     TypeRegistry::Add<CheckPointInGameView>();
+    TypeRegistry::Add<SubBuildingPosition>();
 }
