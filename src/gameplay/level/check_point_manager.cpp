@@ -50,6 +50,6 @@ void CheckPointManager::SetCarToCheckPoint(Velmora::UnitsExtensions::GameUnit& c
     }
     if (auto* mover = car.GetAbility<RigidbodyPathMoveAbility>())
         mover->SetPosOnCurrentPath(DistanceTravelledCheckPointOffset);
-    if (Ref<GameCanvasControl> canvas = GameCanvasControl::Instance(); canvas && canvas->progressBar)
+    if (Ref<GameCanvasControl> canvas = level->Canvas(); canvas && canvas->progressBar)
         for (int i = 0; i < checkPoint; i++) canvas->progressBar->ColorBar(false);
 }

@@ -94,6 +94,11 @@ void LevelManager::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
 }
 
+Ref<GameCanvasControl> LevelManager::Canvas() const {
+    if (Ref<GameCanvasControl> live = GameCanvasControl::Instance()) return live;
+    return _canvas;
+}
+
 LevelManager::GameUnit* LevelManager::Car() const {
     return _mainCarFilter ? _mainCarFilter->First() : nullptr;
 }
@@ -104,7 +109,10 @@ void LevelManager::OnStart() {
 
 void LevelManager::BuildLevel() {
     mainCamera = Camera::Main();
-    if (_canvasesPrefab) Instantiate(_canvasesPrefab);
+    if (_canvasesPrefab) {
+        SceneObject& hud = Instantiate(_canvasesPrefab);
+        _canvas = hud.GetInChildren<GameCanvasControl>(Inactive::Include);
+    }
 
     if (playableadslevel && _levelProgressManager) _levelProgressManager->SetCurrentLevel(1);
     const int level = _levelProgressManager ? _levelProgressManager->CurrentLevel() : 1;
@@ -145,7 +153,7 @@ void LevelManager::BuildLevel() {
     assigningDone = true;
 
     StartRoutine(DeferredSetUp());
-    if (Ref<GameCanvasControl> canvas = GameCanvasControl::Instance()) canvas->Initialize(ProgressStepsOf(n));
+    if (Ref<GameCanvasControl> canvas = Canvas()) canvas->Initialize(ProgressStepsOf(n));
     if (_gameplaySessionManager) _gameplaySessionManager->EnterLevel();
     _loadLevelAction.Invoke(level);
 }
@@ -353,7 +361,7 @@ bool LevelManager::TrySetCheckPointPath(int checkPointIndex, GameUnit& car) {
     currentPathIndex = 2 * checkPointIndex;
     GetAPath(car);
     for (int group = 0; group < checkPointIndex; group++) {
-        if (Ref<GameCanvasControl> canvas = GameCanvasControl::Instance()) canvas->DetermineLevelOver();
+        if (Ref<GameCanvasControl> canvas = Canvas()) canvas->DetermineLevelOver();
         for (const Ref<PickUpPointActivity>& point : _dropOffPointsByIndexes[group])
             if (point) point->SetActive(false);
     }

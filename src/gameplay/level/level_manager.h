@@ -19,6 +19,7 @@ class Camera;
 class Path;
 class Sun;
 class CheckPointManager;
+class GameCanvasControl;
 class MainSegmentControl;
 class PathID;
 class PickUpPointActivity;
@@ -72,6 +73,8 @@ public:
     Ref<Path> ReturnAPath(int index) const;
     int GetNumberOfSegments() const;
     void AddBezierPath(Ref<Path> path);
+    /// The live heads-up display, else the one this level made.
+    Ref<GameCanvasControl> Canvas() const;
     /// The revive: the car lives again and a police chase starts over.
     void Resurrect();
 
@@ -158,5 +161,6 @@ private:
 
     std::shared_ptr<Velmora::UnitFilter::UnitFilter<GameUnit>> _mainCarFilter;
     Ref<PoliceChaseStarAbility> _policeChaseStarAbility;
+    Ref<GameCanvasControl> _canvas;
     Velmora::DisposableActions::CompositeDisposable _disposable;
 };
