@@ -22,6 +22,7 @@
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/check_point_manager.h"
 #include "gameplay/level/generate_line.h"
+#include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_peer_fakes.h"
 #include "gameplay/level/level_progress_interfaces.h"
@@ -113,6 +114,14 @@ inline Template Segment(std::string name, SegmentShape shape = {}) {
         if (shape.buildings) {
             segment.Buildings = BuildingSet("Houses", 3);
             segment.EndDropOffBuilding = BuildingSet("Last stop", 2);
+            segment.LastMonumentBuildings = Template("Monument", [](SceneObject& monument) {
+                auto& control = monument.Add<LastMonumentBuildingsControl>();
+                for (int city = 0; city < LocationCount; city++) {
+                    SceneObject& building = monument.AddChild("City " + std::to_string(city));
+                    building.SetActive(false);
+                    control.lastMonumentBuildings.emplace_back(&building);
+                }
+            });
             segment.leftBuildingPosition = root.AddChild("Left houses", {-8, 0, length / 2});
             segment.RightBuildingPosition = root.AddChild("Right houses", {8, 0, length / 2});
             segment.straightBuildingPosition = root.AddChild("Houses ahead", {0, 0, length + 4});

@@ -68,6 +68,29 @@ TEST_F(SegmentTest, BuildingsAreTheSameEveryTimeAndLeaveTheSharedDrawsAlone) {
     EXPECT_EQ(SetAt(again, "Left houses"), roadside);
 }
 
+TEST_F(SegmentTest, ACitysLastLevelEndsAtItsMonumentInsteadOfTheLastStop) {
+    for (auto [level, direction, anchor, city] :
+         {std::tuple{5, Direction::Straight, "Houses ahead", Location::NewYorkCity},
+          {20, Direction::Right, "Right houses", Location::London},
+          {12, Direction::Left, "Left houses", Location::Egypt}}) {
+        SceneObject& segment = LastSegment(direction, level);
+        Ref<SceneObject> at = segment.FindDescendant(anchor);
+        ASSERT_EQ(at->ChildCount(), 1) << "level " << level;
+        EXPECT_EQ(at->Child(0).Name(), "Monument") << "level " << level;
+        Ref<LevelManager> manager = LevelManager::Instance();
+        ASSERT_TRUE(manager->lastMonumentBuildingsControl) << "level " << level;
+        // Only the city's own monument shows.
+        std::vector<bool> shown;
+        for (const Ref<SceneObject>& city : manager->lastMonumentBuildingsControl->lastMonumentBuildings)
+            shown.push_back(city->ActiveSelf());
+        std::vector<bool> expected(LocationCount, false);
+        expected[std::size_t(city)] = true;
+        EXPECT_EQ(shown, expected) << "level " << level;
+        segment.Parent()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(SegmentTest, WithAllPathsOffThereIsNoFollowPath) {
     SceneObject& segment = LastSegment(Direction::Straight);
     auto control = segment.Get<MainSegmentControl>();
