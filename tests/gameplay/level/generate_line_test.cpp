@@ -52,7 +52,7 @@ TEST_F(GuideLineTest, ShortLinesKeepTheirPoints) {
     line->LR->points = {{0, 0.1f, 0}, {0, 0.1f, 5}};
     line->TrimBehind({0, 0, 30});
     EXPECT_THAT(line->LR->points, ElementsAre(Vec3(0, 0.1f, 30), Vec3(0, 0.1f, 5)));
-    for (std::vector<Vec3> few : {std::vector<Vec3>{}, std::vector<Vec3>{{0, 0.1f, 3}}}) {
+    for (const std::vector<Vec3>& few : {std::vector<Vec3>{}, std::vector<Vec3>{{0, 0.1f, 3}}}) {
         line->LR->points = few;
         line->TrimBehind({0, 0, 30});
         EXPECT_EQ(line->LR->points, few) << few.size() << " points";
