@@ -64,15 +64,19 @@ void LevelManager::OnEnable() {
         SubscribeToCarHits(*car);
         return;
     }
-    // The car is made after the level: wait for it once.
-    auto once = std::make_shared<std::shared_ptr<IObserver<GameUnit*>>>();
-    *once = AddListener(_mainCarFilter->AddedAction(), [this, once](GameUnit* const& unit) {
-        if (!*once) return;
-        auto subscription = std::move(*once);
-        subscription->Dispose();
-        if (unit) SubscribeToCarHits(*unit);
-    });
-    AddTo(*once, _disposable);
+    // The car is made after the level: wait for it once. The listener holds itself only weakly, so that a level
+    // whose car never comes leaves nothing behind.
+    auto self = std::make_shared<std::weak_ptr<IObserver<GameUnit*>>>();
+    std::shared_ptr<IObserver<GameUnit*>> waiting =
+        AddListener(_mainCarFilter->AddedAction(), [this, self](GameUnit* const& unit) {
+            std::shared_ptr<IObserver<GameUnit*>> subscription = self->lock();
+            if (!subscription) return;
+            subscription->Dispose();
+            self->reset();
+            if (unit) SubscribeToCarHits(*unit);
+        });
+    *self = waiting;
+    AddTo(waiting, _disposable);
 }
 
 void LevelManager::SubscribeToCarHits(GameUnit& car) {

@@ -2,6 +2,7 @@
 
 #include "common/events/observable_extensions.h"
 #include "engine/core/random.h"
+#include "gameplay/car/car_collision_ability.h"
 #include "gameplay/level/level_fixture.h"
 
 using namespace level_test;
@@ -167,6 +168,38 @@ TEST_F(LevelTest, LoadingTheLevelAnnouncesItsNumber) {
     Build(Templates(), FourSegments());
     subscription->Dispose();
     EXPECT_THAT(loaded, ElementsAre(3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelTest, ATrafficHitBringsTheGroundBackWhateverCameFirst) {
+    SceneObject& ground = Scenes::NewObject("Ground");
+    SceneObject& object = Scenes::NewObject("Level");
+    object.SetActive(false);
+    auto& level = object.Add<LevelManager>();
+    level.mainSegments = Templates();
+    level.Level_Data = Table(FourSegments());
+    level._ground = ground;
+    object.SetActive(true);
+    Step();
+
+    // The car comes after the level, as in the game.
+    SceneObject& car = Scenes::NewObject("Car");
+    car.SetActive(false);
+    car.Add<Velmora::UnitsExtensions::GameUnit>();
+    car.AddChild("Follower").Add<Gameplay::Player::PathFollowerAbility>();
+    auto& collision = car.AddChild("Collision").Add<CarCollisionAbility>();
+    car.SetActive(true);
+    Step();
+
+    for (auto [source, shown] :
+         {std::pair{HitSource::Man, false}, {HitSource::Train, false}, {HitSource::EnemyCar, true}}) {
+        ground.SetActive(false);
+        collision.HitAction.Invoke(HitData{.Source = source});
+        EXPECT_EQ(ground.ActiveSelf(), shown) << int(source);
+    }
 }
 
 }  // namespace
