@@ -100,10 +100,10 @@ Template MonumentPlaza(float length, float ahead) {
         control.ParticleSpawnPositionLower.assign(LocationCount, Vec3(-6, 18, -6));
         control.ParticleSpawnPositionUpper.assign(LocationCount, Vec3(6, 26, 6));
         // The plaza opens the row where the passenger gets out; the statue looks over it at the road.
-        constexpr float Opening = 28;
+        constexpr float Opening = 30;
         Row(root, -length / 2, ahead - Opening / 2, 20);
         Row(root, ahead + Opening / 2, length / 2, 21);
-        SceneObject& plaza = root.AddChild("Plaza", {-12, 0.05f, ahead});
+        SceneObject& plaza = root.AddChild("Plaza", {-12, 0.02f, ahead});
         plaza.Add<MeshRenderer>(
             kit::MeshCache::Get("monument plaza",
                                 [] {
@@ -111,8 +111,9 @@ Template MonumentPlaza(float length, float ahead) {
                                 }),
             kit::materials::Plain(), true);
         for (float z : {-Opening / 2 + 3, Opening / 2 - 3})
-            for (float x : {-4.f, -20.f}) kit::StreetFurniture::Tree(plaza, {x, 0.05f, z}, int(x - z));
-        SceneObject& statue = kit::BuildTorchStatue(root, "Torch statue", {-14, 0, ahead}, FacingRoad);
+            for (float x : {10.f, -10.f}) kit::StreetFurniture::Tree(plaza, {x, 0.05f, z}, int(x - z));
+        // Close to the road, so that its torch stands over the street as the car comes in.
+        SceneObject& statue = kit::BuildTorchStatue(root, "Torch statue", {-9.6f, 0, ahead}, FacingRoad);
         statue.SetActive(false);
         control.lastMonumentBuildings[std::size_t(Location::NewYorkCity)] = statue;
         Backyard(root, length);

@@ -22,7 +22,9 @@
 #include "framework/units/game_unit.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
+#include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_data.h"
+#include "gameplay/level/level_fixture.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/path_id.h"
@@ -216,6 +218,46 @@ TEST_F(LevelPictureTest, TheFirstLevelFromTheGameCamera) {
     EXPECT_TRUE(std::filesystem::exists(file));
     const Vec3 onScreen = camera.WorldToScreen(cab.root->Position());
     EXPECT_LT(onScreen.y, 960 / 2.f) << "the car sits in the lower part of the picture";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelPictureTest, ACitysLastLevelEndsAtItsMonument) {
+    Screen::Resize(540, 960);
+    auto progress = std::make_shared<level_test::FakeLevelProgress>();
+    progress->level = 5;
+    engine.Services().BindInstance(progress);
+    LevelManager& level = BuildLevel(Scenes::Active());
+    Step();
+    ASSERT_TRUE(level.lastLevelInTheCity);
+    std::vector<SceneObject*> segments;
+    for (SceneObject* child : level.Owner().Children())
+        if (child->Get<MainSegmentControl>()) segments.push_back(child);
+    ASSERT_GE(segments.size(), 3u);
+    // The road as the car sees it at the last stop: the last segment and the closing one.
+    SceneObject& last = *segments[segments.size() - 2];
+    for (std::size_t i = 0; i < segments.size(); i++) segments[i]->SetActive(i + 3 >= segments.size());
+    Step();
+    ASSERT_TRUE(level.lastMonumentBuildingsControl);
+    EXPECT_TRUE(level.lastMonumentBuildingsControl->lastMonumentBuildings[0]->ActiveInHierarchy());
+
+    const Vec3 carAt = last.Position() + Vec3(LaneX, 0, 30);
+    kit::BuildCar(Scenes::NewObject("Car"), "Cab", kit::Cars::Cab(), carAt);
+    SceneObject& eye = Scenes::NewObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition(carAt + Vec3(0, 15, -15));
+    eye.LookAt(carAt + Vec3(0, 0, 11));
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 50;
+    camera.farClip = 260;
+    camera.clearColor = kit::palette::Sky;
+    camera.mirrored = true;
+    StepSeconds(0.3f);
+    auto file = std::filesystem::temp_directory_path() / "fareloop-level-monument.png";
+    graphics.Shot(file);
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace
