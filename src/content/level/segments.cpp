@@ -157,14 +157,16 @@ Template MakeSegment(std::string name, Shape shape) {
         // Both rows leave the same room in their middle, where a side road may leave, so one set serves both anchors;
         // the right one is turned about.
         const bool sideRoad = shape.road != Road::Straight;
-        control.Buildings = RoadsideHouses(length, sideRoad ? Gap{-RoadHalf - 1.5f, RoadHalf + 1.5f} : Gap{});
+        constexpr float SideRoadHalf = RoadHalf + KerbWidth + PavementWidth + 0.5f;
+        const Gap gap = sideRoad ? Gap{-SideRoadHalf, SideRoadHalf} : Gap{};
+        control.Buildings = RoadsideHouses(length, gap);
         control.leftBuildingPosition = root.AddChild("Left houses", {-HouseLine, 0, middle});
         control.straightBuildingPosition = control.leftBuildingPosition;
         SceneObject& rightHouses = root.AddChild("Right houses", {HouseLine, 0, middle});
         rightHouses.SetLocalEulerAngles({0, 180, 0});
         control.RightBuildingPosition = rightHouses;
-        control.EndDropOffBuilding = LastStopHouses(length, stopZ - middle + 2);
-        control.LastMonumentBuildings = MonumentPlaza(length, stopZ - middle + 2);
+        control.EndDropOffBuilding = LastStopHouses(length, stopZ - middle + 2, gap);
+        control.LastMonumentBuildings = MonumentPlaza(length, stopZ - middle + 2, gap);
     });
 }
 

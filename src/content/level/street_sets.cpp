@@ -42,9 +42,9 @@ void Row(SceneObject& parent, float from, float to, int seed) {
     }
 }
 
-void RowAround(SceneObject& parent, float length, Gap gap, int seed) {
-    const float from = -length / 2, to = length / 2;
-    if (gap.to <= gap.from) {
+/// Walk-ups from `from` to `to`, leaving the gap clear.
+void RowAround(SceneObject& parent, float from, float to, Gap gap, int seed) {
+    if (gap.to <= gap.from || gap.to <= from || gap.from >= to) {
         Row(parent, from, to, seed);
         return;
     }
@@ -72,37 +72,37 @@ Template RoadsideHouses(float length, Gap gap) {
                         root.Add<SubBuildingPosition>().straightBuildingOffset.assign(3, Vec3(0));
                         for (int variant = 0; variant < 3; variant++) {
                             SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
-                            RowAround(row, length, gap, variant * 3);
+                            RowAround(row, -length / 2, length / 2, gap, variant * 3);
                             Backyard(row, length);
                         }
                     });
 }
 
-Template LastStopHouses(float length, float ahead) {
-    return Template(fmt::format("Last stop {} {}", length, ahead), [length, ahead](SceneObject& root) {
+Template LastStopHouses(float length, float ahead, Gap gap) {
+    return Template(fmt::format("Last stop {} {} {} {}", length, ahead, gap.from, gap.to), [=](SceneObject& root) {
         for (int variant = 0; variant < 2; variant++) {
             SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
             // The stop's building: wider and taller than its neighbours, with a shop front.
             const float wide = 12;
             kit::BuildWalkUp(row, "Last stop", {.width = wide, .depth = 12, .floors = 5, .style = variant * 2},
                              {-Setback, 0, ahead}, FacingRoad);
-            Row(row, -length / 2, ahead - wide / 2 - 0.8f, 10 + variant);
-            Row(row, ahead + wide / 2 + 0.8f, length / 2, 12 + variant);
+            RowAround(row, -length / 2, ahead - wide / 2 - 0.8f, gap, 10 + variant);
+            RowAround(row, ahead + wide / 2 + 0.8f, length / 2, gap, 12 + variant);
             Backyard(row, length);
         }
     });
 }
 
-Template MonumentPlaza(float length, float ahead) {
-    return Template(fmt::format("Monument plaza {} {}", length, ahead), [length, ahead](SceneObject& root) {
+Template MonumentPlaza(float length, float ahead, Gap gap) {
+    return Template(fmt::format("Monument plaza {} {} {} {}", length, ahead, gap.from, gap.to), [=](SceneObject& root) {
         auto& control = root.Add<LastMonumentBuildingsControl>();
         control.lastMonumentBuildings.resize(LocationCount);
         control.ParticleSpawnPositionLower.assign(LocationCount, Vec3(-6, 18, -6));
         control.ParticleSpawnPositionUpper.assign(LocationCount, Vec3(6, 26, 6));
         // The plaza opens the row where the passenger gets out; the statue looks over it at the road.
         constexpr float Opening = 30;
-        Row(root, -length / 2, ahead - Opening / 2, 20);
-        Row(root, ahead + Opening / 2, length / 2, 21);
+        RowAround(root, -length / 2, ahead - Opening / 2, gap, 20);
+        RowAround(root, ahead + Opening / 2, length / 2, gap, 21);
         SceneObject& plaza = root.AddChild("Plaza", {-12, 0.02f, ahead});
         plaza.Add<MeshRenderer>(
             kit::MeshCache::Get("monument plaza",

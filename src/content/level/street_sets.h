@@ -16,8 +16,8 @@ struct Gap {
 Template RoadsideHouses(float length, Gap gap = {});
 /// The level's last stop: the row with a corner diner under a striped awning where the passenger gets out, `ahead`
 /// along the row from its middle; two variants.
-Template LastStopHouses(float length, float ahead);
+Template LastStopHouses(float length, float ahead, Gap gap = {});
 /// A city's last level ends at its monument, in a plaza behind the row.
-Template MonumentPlaza(float length, float ahead);
+Template MonumentPlaza(float length, float ahead, Gap gap = {});
 
 }  // namespace level_content

@@ -224,6 +224,33 @@ TEST_F(LevelPictureTest, TheFirstLevelFromTheGameCamera) {
 
 namespace {
 
+TEST_F(LevelPictureTest, ACrossroadsFromTheGameCamera) {
+    Screen::Resize(540, 960);
+    LevelManager& level = BuildLevel(Scenes::Active());
+    Step();
+    std::vector<SceneObject*> segments;
+    for (SceneObject* child : level.Owner().Children())
+        if (child->Get<MainSegmentControl>()) segments.push_back(child);
+    ASSERT_EQ(segments.size(), 5u);
+    for (std::size_t i = 0; i < segments.size(); i++) segments[i]->SetActive(i >= 2);
+    Step();
+    const Vec3 carAt = segments[3]->Position() + Vec3(LaneX, 0, 8);
+    kit::BuildCar(Scenes::NewObject("Car"), "Cab", kit::Cars::Cab(), carAt);
+    SceneObject& eye = Scenes::NewObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition(carAt + Vec3(0, 15, -15));
+    eye.LookAt(carAt + Vec3(0, 0, 11));
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 50;
+    camera.farClip = 260;
+    camera.clearColor = kit::palette::Sky;
+    camera.mirrored = true;
+    StepSeconds(0.3f);
+    auto file = std::filesystem::temp_directory_path() / "fareloop-level-crossing.png";
+    graphics.Shot(file);
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 TEST_F(LevelPictureTest, ACitysLastLevelEndsAtItsMonument) {
     Screen::Resize(540, 960);
     auto progress = std::make_shared<level_test::FakeLevelProgress>();
