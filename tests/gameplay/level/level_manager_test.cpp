@@ -203,3 +203,26 @@ TEST_F(LevelTest, ATrafficHitBringsTheGroundBackWhateverCameFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelTest, AfterAStopEveryLineRunsItsWholePathButTheLastEndsAtItsDropOff) {
+    LevelManager& level =
+        Build(Templates(), {Info(WithDropOff), Info(WithDropOff), Info(WithDropOff)}, Segment("Deco"));
+    level.GenerateLaterHalfRoad();
+    std::vector<SceneObject*> segments = Segments(level);
+    std::vector<float> ends;
+    std::vector<bool> shown;
+    for (SceneObject* segment : segments) {
+        const Ref<GenerateLine>& line = segment->Get<MainSegmentControl>()->pathIDs[0]->Line;
+        shown.push_back(line->Owner().ActiveSelf());
+        ends.push_back(line->LR->points.empty() ? -1 : line->LR->points.back().z - segment->Position().z);
+    }
+    EXPECT_THAT(shown, ElementsAre(true, true, true, false)) << "not the decoration's";
+    EXPECT_NEAR(ends[0], 20, 1e-3);
+    EXPECT_NEAR(ends[1], 20, 1e-3);
+    EXPECT_NEAR(ends[2], 16, 1e-3) << "the level's last line stops at its drop-off";
+    EXPECT_EQ(ends[3], -1);
+}
+
+}  // namespace
