@@ -143,7 +143,9 @@ TEST(LevelContent, EveryLevelAndSegmentKeepsTheRulesTheRideRelyOn) {
         }
     }
 
-    Checked closing = CheckTemplate(ClosingSegment(), "closing segment");
+    // The specimen lives as long as its template.
+    const Template closingSegment = ClosingSegment();
+    Checked closing = CheckTemplate(closingSegment, "closing segment");
     EXPECT_TRUE(closing.control && closing.control->DecoSegment);
     EXPECT_TRUE(closing.points.empty());
 }
