@@ -1,4 +1,6 @@
 // Stand-ins for what the car, the people and the screens build, so that the level's own tests can run before them.
+// They are weak: where the real function is linked into the same program it wins, and these go unused.
+#define STAND_IN __attribute__((weak))
 #include "gameplay/level/level_peer_fakes.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -12,53 +14,53 @@
 
 using level_test::calls;
 
-void GameCanvasControl::Initialize(int TotalPickUp) {
+STAND_IN void GameCanvasControl::Initialize(int TotalPickUp) {
     calls.initialized.push_back(TotalPickUp);
 }
-void GameCanvasControl::DetermineLevelOver() {
+STAND_IN void GameCanvasControl::DetermineLevelOver() {
     calls.levelOverSteps++;
 }
 
-void PickUpPointActivity::EnableCheckpointVisual() {
+STAND_IN void PickUpPointActivity::EnableCheckpointVisual() {
     calls.armed++;
     calls.armedPoints.push_back(this);
 }
-void PickUpPointActivity::AssignMan() {
+STAND_IN void PickUpPointActivity::AssignMan() {
     calls.assigned++;
 }
-void PickUpPointActivity::SetActive(bool active) {
+STAND_IN void PickUpPointActivity::SetActive(bool active) {
     if (!active) calls.pointsSwitchedOff++;
 }
 
-void RigidbodyPathMoveAbility::SetVertexPath(const VertexPath* path, float distance) {
+STAND_IN void RigidbodyPathMoveAbility::SetVertexPath(const VertexPath* path, float distance) {
     calls.path = path;
     calls.pathDistances.push_back(distance);
 }
-void RigidbodyPathMoveAbility::SetPosOnCurrentPath(float distance) {
+STAND_IN void RigidbodyPathMoveAbility::SetPosOnCurrentPath(float distance) {
     calls.placedAt = distance;
 }
-float RigidbodyPathMoveAbility::GetTimeOnPath() const {
+STAND_IN float RigidbodyPathMoveAbility::GetTimeOnPath() const {
     return 0.5f;
 }
 
-void DeathAbility::Resurrect() {
+STAND_IN void DeathAbility::Resurrect() {
     calls.resurrected++;
 }
 
-std::vector<Ref<ManControl>>& Gameplay::Player::PathFollowerAbility::CurrentMansRiding() {
+STAND_IN std::vector<Ref<ManControl>>& Gameplay::Player::PathFollowerAbility::CurrentMansRiding() {
     calls.seated++;
     static std::vector<Ref<ManControl>> riders;
     return riders;
 }
-void Gameplay::Player::PathFollowerAbility::SetPosOnCurrentPaths(float offset) {
+STAND_IN void Gameplay::Player::PathFollowerAbility::SetPosOnCurrentPaths(float offset) {
     calls.countedFrom = offset;
 }
 
-void ProgressBarControl::ColorBar(bool) {
+STAND_IN void ProgressBarControl::ColorBar(bool) {
     calls.barsColoured++;
 }
 
-Ref<MirrorFlipCamera> MirrorFlipCamera::Instance() {
+STAND_IN Ref<MirrorFlipCamera> MirrorFlipCamera::Instance() {
     if (_instance) return _instance;
     _instance = &Scenes::NewObject("Mirror").Add<MirrorFlipCamera>();
     return _instance;
