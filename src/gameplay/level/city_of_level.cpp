@@ -16,9 +16,10 @@ bool IsLastLevelOfCity(int level) {
 
 int LevelTableRow(int level, int rowCount) {
     if (level >= 1 && level <= 20) return level - 1;
-    int row = 20 + (level - 21) % (rowCount - 20);
-    // Levels below 1 come only from a broken save: give them a row of the cycling part rather than none.
-    if (row < 20) row += rowCount - 20;
+    const int cycle = rowCount - 20;
+    int row = 20 + (level - 21) % cycle;
+    // Only levels below 1, which no save holds, can fall below the table; keep them on a row all the same.
+    while (row < 0) row += cycle;
     return row;
 }
 

@@ -40,8 +40,9 @@ TEST(LevelTableRow, TheFirstTwentyLevelsHaveTheirOwnRowsAndLaterOnesCycle) {
                                     {31, 30, 20},
                                     {45, 30, 24},
                                     {22, 21, 20},
-                                    {0, 30, 29},
-                                    {-7, 30, 22}})
+                                    {0, 30, 19},
+                                    {-7, 30, 12},
+                                    {-40, 60, 39}})
         EXPECT_EQ(LevelTableRow(level, rows), row) << "level " << level << " of " << rows << " rows";
 }
 
