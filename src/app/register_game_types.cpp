@@ -38,8 +38,8 @@ void RegisterGameTypes() {
     Velmora::Analytics::RegisterAnalyticsTypes();
     Ads::RegisterTypes();
     Pending::RegisterTypes();
-    Level::RegisterTypes();
-    Game::Feedback::RegisterTypes();
+    GameplayLevel::RegisterTypes();
+    GameplayFeedback::RegisterTypes();
     Startup::RegisterTypes();
     Game::FlowUi::RegisterTypes();
 }

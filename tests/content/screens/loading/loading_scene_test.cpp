@@ -71,7 +71,7 @@ protected:
         Ads::RegisterTypes();
         Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
-        Level::RegisterTypes();
+        GameplayLevel::RegisterTypes();
         Startup::RegisterTypes();
         LoadingScene::Register();
         Showcase::Register({});

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/events/composite_disposable.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class Label;
+namespace Velmora::Currency {
+class IWalletManager;
+class CurrencyConfig;
+}  // namespace Velmora::Currency
+
+/// A cash counter: it counts up to the wallet's amount after a payment.
+class CashDisplay : public Component {
+public:
+    /// Counts the shown amount towards the wallet's over `time` seconds.
+    void IncreaseCashAnimation(float time);
+    /// Shows the wallet's amount at once, unless a count-up is running.
+    void DisplayCurrentCash();
+
+    const Velmora::Currency::CurrencyConfig* currencyConfig = nullptr;
+    Ref<Label> CashDisplaytext;
+    /// The amount shown.
+    int currentCash = 0;
+    bool AnimatioRunning = false;
+
+private:
+    Velmora::Currency::IWalletManager* _walletManager = nullptr;
+    Velmora::DisposableActions::CompositeDisposable _disposable;
+};

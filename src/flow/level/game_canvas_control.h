@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/events/composite_disposable.h"
+#include "common/events/disposable_action.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+class Camera;
+class CanvasGroup;
+class Label;
+class Sprite;
+class UiImage;
+class ManControl;
+class ProgressBarControl;
+class GameOverCanvasControl;
+class LevelProgressPanelControl;
+class ILevelProgressManager;
+class PoliceChaseStarAbility;
+
+/// One level's flow and its heads-up display: the city panel when the level is loaded, the first tap that starts it,
+/// the hold that drives the car, the count of delivered pick-ups, and the hand-over to the result screen when the
+/// level is completed or lost.
+class GameCanvasControl : public Component {
+public:
+    static Ref<GameCanvasControl> Instance() { return _instance; }
+    /// Fired at the end of `Initialize`.
+    static Velmora::DisposableActions::DisposableAction<>& OnGameInitialize() { return _onGameInitialize; }
+    /// Fired by the first tap of a level.
+    static Velmora::DisposableActions::DisposableAction<>& OnGameStarted() { return _onGameStarted; }
+
+    /// Once per level, by the level builder, with the level's passenger steps.
+    void Initialize(int TotalPickUp);
+    // The tap detector's pointer events.
+    void OnPinterDown();
+    void OnPointerUp();
+    void EnableCallForRidePanel();
+    /// One pick-up or delivery step; the last one completes the level.
+    void DetermineLevelOver();
+    void HandleLevelComplete();
+    /// Game over: the car died or was arrested. Ignored once the level is completed or failed.
+    void ActivateInstructionText();
+    /// Opens the result flow.
+    void InitializeGameOverPanel();
+    void PermitSelfCruising();
+    void PlayAdditionalInstruction(const std::string& text);
+    void StopAdditionalInstruction();
+    void ShowNetError();
+    void HideNetError();
+    void ShowReviewPanel();
+    Ref<Camera> UICamera() const { return _uiCamera; }
+
+    // The city panel.
+    Ref<UiImage> CityNamePanel;
+    Ref<CanvasGroup> CityNamePanelGroup;
+    Ref<UiImage> CityImage;
+    Ref<Label> levelNumberText, LocationNameText;
+    Ref<SceneObject> CityUnlockParticle, CityPanelOverlaySprite;
+    /// Indexed by city.
+    std::vector<std::string> locationName;
+    std::vector<Ref<Sprite>> cityNamePanelSprites;
+
+    /// The full-screen touch area; result screens lie over it.
+    Ref<SceneObject> tapDetector;
+    Ref<Label> InstructionText, additionalInstructionText;
+
+    // The call-for-ride panel.
+    Ref<SceneObject> CallForRidePanel;
+    Ref<UiImage> PickUpPeoplePicture;
+    Ref<Label> CallForRideText;
+    std::vector<Ref<Sprite>> ProfilePicturesMan, ProfilePicturesWoman;
+
+    Ref<Label> CurrentLevelText, NextLevelText;
+    Ref<ProgressBarControl> progressBar;
+    Ref<LevelProgressPanelControl> levelProgressPanelControl;
+    Ref<GameOverCanvasControl> gameOverCanvasControl;
+    /// The key box.
+    Ref<SceneObject> ChestPanel;
+    Ref<SceneObject> FreePassControl;
+    Ref<SceneObject> exitToMenuPopup;
+    Ref<SceneObject> _netError;
+    Ref<Camera> _uiCamera;
+
+    // Read by the rest of the level.
+    /// True while the player holds the screen: the car accelerates.
+    bool pointerDown = false;
+    /// From the first tap until the result panel opens.
+    bool gameStarted = false;
+    /// Steps counted so far.
+    int NumberOfPeople = 0;
+    int TotalNumberOfPeopleThisLevel = 0;
+    bool lastLevelofThisCity = false;
+    /// Each passenger adds itself when spawned, in spawn order.
+    std::vector<Ref<ManControl>> spawnedMan;
+    /// The level ended in failure.
+    bool gameOver = false;
+    /// The level's key, when it holds one.
+    Ref<SceneObject> Key;
+    bool cityAnimationPlayed = false;
+    bool IsCityProgressPanelVisible = true;
+    bool IsPassengerProgressPanelVisible = true;
+
+private:
+    static inline Ref<GameCanvasControl> _instance;
+    static inline Velmora::DisposableActions::DisposableAction<> _onGameInitialize;
+    static inline Velmora::DisposableActions::DisposableAction<> _onGameStarted;
+
+    bool _isPermitTapping = false;
+    Ref<PoliceChaseStarAbility> _policeChaseStarAbility;
+    Velmora::DisposableActions::CompositeDisposable _oneShootDisposable, _freePassDisposable, _backButtonDisposable;
+};

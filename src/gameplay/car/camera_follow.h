@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+/// Keeps the camera at a fixed offset from the car, and rises over the monument at the end of a city.
+class CameraFollow : public Component {
+public:
+    /// The city-finish move.
+    void AnimateCamera();
+
+    Ref<SceneObject> Player;
+    /// Camera position minus `Player` position, taken when enabled.
+    Vec3 diff{0};
+    /// Set when the level ends or fails; the revive clears it.
+    bool stopFollowing = false;
+};
