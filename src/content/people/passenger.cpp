@@ -27,8 +27,10 @@
 namespace people {
 namespace {
 
-/// Canvas units to metres on the floating panels, before the panel's own pop scale of 1.5.
-constexpr float PanelUnit = 0.0042f;
+/// Canvas units to metres on the floating panels, before the panel's own pop scale of 1.5. The thanks line sets its
+/// emoji at size 5.5, so the type is sized in the same small units.
+constexpr float PanelUnit = 0.042f;
+constexpr float ThanksTextSize = 8;
 constexpr float PanelHeight = 2.35f;
 /// Leaning back toward the camera that looks down on the street.
 constexpr float PanelTilt = 28;
@@ -69,7 +71,7 @@ SceneObject& FloatingPanel(SceneObject& root, std::string name, Color color, Vec
     canvasObject.Add<RectTransform>().sizeDelta = size;
     // Turns the card to the level's camera whenever it shows, whichever way the passenger faces.
     canvasObject.Add<PopUptextControl>();
-    widgets::Panel(canvasObject, "Card", {.size = size, .color = color, .cornerRadius = 48});
+    widgets::Panel(canvasObject, "Card", {.size = size, .color = color, .cornerRadius = 4.8f, .shadow = false});
     panel.SetActive(false);
     return panel;
 }
@@ -148,17 +150,22 @@ Template Passenger() {
         BuildFigure(*man.skinnedMeshRenderer, LookOf(0));
         man.animator = man.skinnedMeshRenderer->GetInChildren<Animator>(Inactive::Include);
 
-        SceneObject& thanks = FloatingPanel(root, "ThanksPanel", widgets::palette::PanelWhite, {520, 150});
+        SceneObject& thanks = FloatingPanel(root, "ThanksPanel", widgets::palette::PanelWhite, {56, 15});
         man.appreciationPanel = thanks;
-        man.appreciationText = widgets::Label(*thanks.Find("Canvas/Card"), "Thanks", widgets::TextStyle::Heading,
-                                              {.anchor = widgets::Anchor::Fill,
-                                               .position = {24, 12},
-                                               .color = widgets::palette::TextDark,
-                                               .outline = false});
+        auto& text = widgets::Label(*thanks.Find("Canvas/Card"), "Thanks", widgets::TextStyle::Heading,
+                                    {.anchor = widgets::Anchor::Fill,
+                                     .position = {2.5f, 1.5f},
+                                     .color = widgets::palette::TextDark,
+                                     .outline = false});
+        text.settings.size = text.settings.maxSize = ThanksTextSize;
+        text.settings.minSize = ThanksTextSize / 2;
+        man.appreciationText = text;
         man.customAppreciationYPosition = 3.4f;
 
-        SceneObject& hate = FloatingPanel(root, "HatePanel", Color::Hex(0xff6b5a), {170, 170});
-        widgets::Label(*hate.Find("Canvas/Card"), "\U0001F620", widgets::TextStyle::Title);
+        SceneObject& hate = FloatingPanel(root, "HatePanel", Color::Hex(0xff6b5a), {17, 17});
+        auto& angry = widgets::Label(*hate.Find("Canvas/Card"), "\U0001F620", widgets::TextStyle::Title);
+        angry.settings.size = angry.settings.maxSize = 12;
+        angry.settings.minSize = 6;
         man.hatePanel = hate;
 
         man.MoneyParticle = MoneyBurst();
