@@ -91,7 +91,7 @@ SharedTexture EmojiPicture(char32_t emoji) {
     Image image(glyph.width, glyph.height);
     for (int y = 0; y < glyph.height; y++)
         for (int x = 0; x < glyph.width; x++) {
-            const std::size_t at = std::size_t(y * glyph.width + x);
+            const std::size_t at = std::size_t(y) * std::size_t(glyph.width) + std::size_t(x);
             if (glyph.color) {
                 const std::uint8_t* p = &glyph.pixels[at * 4];
                 image.SetPixel(x, y, Color(float(p[0]) / 255, float(p[1]) / 255, float(p[2]) / 255, float(p[3]) / 255));
