@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/frame_time.h"
-#include "engine/core/screen.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -55,8 +54,7 @@ bool Indicator::Active() const {
 }
 
 void Indicator::AimOnTarget(Vec3 screenPosition, float angle) {
-    // The camera counts pixels from the bottom, the canvas from its middle.
-    Vec2 point = UiSystem::Current().ScreenToCanvas({screenPosition.x, float(Screen::Height()) - screenPosition.y});
+    Vec2 point = UiSystem::Current().ScreenToCanvas(Vec2(screenPosition));
     if (!_arrow) {
         Place(Owner(), point);
         return;

@@ -11,6 +11,7 @@
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
 #include "content/kit/walk_up.h"
+#include "content/people/indicators.h"
 #include "content/people/passenger.h"
 #include "content/people/passenger_bar.h"
 #include "content/people/pick_up_point.h"
@@ -28,10 +29,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "framework/register_types.h"
 #include "gameplay/car/register_car_types.h"
+#include "gameplay/feedback/indicator.h"
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/feedback/target.h"
 #include "gameplay/people/man_control.h"
 #include "gameplay/people/pick_up_point_activity.h"
 #include "gameplay/people/register_people_types.h"
@@ -228,6 +232,34 @@ TEST_F(PeoplePictureTest, ThePassengerBarShowsWhoIsPickedUpAndDelivered) {
     StepSeconds(0.5f);
     Shoot("bar");
     EXPECT_NEAR(bar.Owner().Get<RectTransform>()->AnchoredPosition().y, bar.YPosition, 1e-3f);
+}
+
+TEST_F(PeoplePictureTest, AnEmojiBoxPopsOverATargetOnScreenAndAnArrowPointsAtOneOffIt) {
+    SceneObject& street = Street();
+    kit::CarModel cab = kit::BuildCar(street, "Cab", kit::Cars::Cab(), {-1.7f, 0, 24});
+    kit::CarModel near = kit::BuildCar(street, "Near", kit::Cars::Saloon(), {1.7f, 0, 46});
+    near.root->SetLocalEulerAngles({0, 180, 0});
+    SceneObject& away = Scenes::NewObject("Away");
+    away.SetPosition({40, 0, 30});
+    Camera& camera = DriversCamera(cab.root->Position());
+    SceneObject& hud = Scenes::NewObject("Hud");
+    hud.Add<RectTransform>();
+    hud.Add<Canvas>();
+    people::Indicators(hud);
+    Step();
+    near.root->Add<Target>().ShowEmoji(EmojiType::Negative);
+    auto& offScreen = away.Add<Target>();
+    offScreen.ShowEmoji(EmojiType::Positive);
+    StepSeconds(0.5f);
+    Shoot("indicators");
+    ASSERT_TRUE(offScreen.indicator);
+    EXPECT_EQ(offScreen.indicator->Type(), IndicatorType::Arrow);
+    Ref<Indicator> box = near.root->Get<Target>()->indicator;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Type(), IndicatorType::Box);
+    // The box sits over the car it points out.
+    Vec2 over = Vec2(camera.WorldToScreen(near.root->Position()));
+    EXPECT_LT(glm::length(UiSystem::Current().ScreenCenterOf(box->Owner()).value() - over), 20);
 }
 
 }  // namespace
