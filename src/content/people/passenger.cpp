@@ -136,6 +136,7 @@ Template MoneyBurst() {
 
 Template Passenger() {
     static const Template passenger("Passenger", [](SceneObject& root) {
+        RegisterThanksEmoji();
         root.SetTag("Man");
         auto& man = root.Add<ManControl>();
         // The cab boards whoever it touches at the kerb.

@@ -17,7 +17,7 @@ Template Body(int index);
 Template BusinessBody();
 /// The bills that burst from a paying passenger.
 Template MoneyBurst();
-/// Makes the thanks phrases' emoji known to texts, as `<sprite=N>`.
+/// Makes the thanks phrases' emoji known to texts, as `<sprite=N>`; a passenger does it when it is built.
 void RegisterThanksEmoji();
 
 }  // namespace people

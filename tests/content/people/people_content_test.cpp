@@ -193,7 +193,6 @@ TEST_F(PeoplePictureTest, APassengerWaitsOnThePavementBesideItsMarker) {
     point.AssignMan();
     ASSERT_EQ(point.Mans().size(), 1u);
     // A rider who has just been dropped off, thanking the driver.
-    people::RegisterThanksEmoji();
     SceneObject& thanked = Instantiate(people::Passenger(), {.position = Vec3(-5.6f, 0.335f, 45)});
     auto thanks = thanked.Get<ManControl>();
     thanked.SetEulerAngles({0, 150, 0});
