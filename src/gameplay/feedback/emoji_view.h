@@ -11,7 +11,6 @@ class EmojiView : public Component {
 public:
     /// Nothing while one is shown.
     void ShowEmoji(EmojiType type);
-    void ShowEmojiSequence();
     void Hide();
 
     /// One child per picture.

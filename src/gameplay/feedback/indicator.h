@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/sequence.h"
 #include "gameplay/feedback/target.h"
 
 class EmojiView;
@@ -21,6 +21,8 @@ public:
     void SetEmojiType(EmojiType type) { _emojiType = type; }
     /// `screenPosition` in pixels; `angle` in radians, 0 for a box.
     void AimOnTarget(Vec3 screenPosition, float angle);
+    /// The arrow's step toward pointing along `angle` (radians), for a step of `seconds`.
+    void AimArrow(float angle, float seconds);
 
     IndicatorType indicatorType = IndicatorType::Box;
     Ref<EmojiView> _emojiView;
@@ -29,6 +31,6 @@ public:
 
 private:
     /// The running pop.
-    Tween _sequence;
+    Sequence _sequence;
     EmojiType _emojiType = EmojiType::Positive;
 };

@@ -14,12 +14,18 @@ public:
     /// The first inactive copy; a new one when none is free and the pool may grow; else none.
     Ref<Indicator> GetPooledObject();
     void DeactivateAllPooledObjects();
+    int Count() const { return int(pooledObjects.size()); }
+
+    void OnStart() override;
 
     Template pooledObject;
     int pooledAmount = 0;
     bool willGrow = false;
 
 protected:
+    /// A new deactivated copy, listed.
+    Ref<Indicator> AddCopy();
+
     std::vector<Ref<Indicator>> pooledObjects;
 };
 
@@ -27,6 +33,7 @@ protected:
 class ArrowObjectPool : public IndicatorObjectPool {
 public:
     static Ref<ArrowObjectPool> current() { return _current; }
+    void OnCreate() override;
 
 private:
     static inline Ref<ArrowObjectPool> _current;
@@ -36,6 +43,7 @@ private:
 class BoxObjectPool : public IndicatorObjectPool {
 public:
     static Ref<BoxObjectPool> current() { return _current; }
+    void OnCreate() override;
 
 private:
     static inline Ref<BoxObjectPool> _current;

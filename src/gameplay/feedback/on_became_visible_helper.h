@@ -9,6 +9,10 @@ class OnBecameVisibleHelper : public Component {
 public:
     bool IsVisible() const;
 
+    void OnCreate() override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
+
     /// True when a camera starts drawing the object, false when it stops.
     Velmora::DisposableActions::DisposableAction<bool> VisibleChangedAction;
 

@@ -11,4 +11,6 @@ class PopUptextControl : public Component {
 public:
     Ref<Label> CashAmountText;
     Ref<SpriteRenderer> MoneySprite;
+
+    void OnEnable() override;
 };

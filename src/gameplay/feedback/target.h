@@ -19,6 +19,9 @@ public:
     void ShowEmoji(EmojiType type);
     float GetDistanceFromCamera(Vec3 cameraPosition) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     /// Not read by the indicator manager.
     Color targetColor{1, 0, 0, 1};
     bool needBoxIndicator = true;

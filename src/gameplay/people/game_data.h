@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/factory/singleton.h"
+#include "engine/core/random.h"
 
 /// What the run hands out to passengers and screens: bodies, profile pictures and phrases in shuffled orders that
 /// continue across levels, and a few flags for this run. Nothing of it is saved.
@@ -21,8 +22,11 @@ public:
     void TakeManProfilePicture();
     void TakeWomanProfilePicture();
     std::string GetRiskyMomentString(bool isAdvancedStage) const;
+    /// Swaps entry i with a uniform entry of [i, n), from the shared generator.
     template <class T, std::size_t N>
-    static void ReshuffleArray(std::array<T, N>& array);
+    static void ReshuffleArray(std::array<T, N>& array) {
+        for (int i = 0; i < int(N); i++) std::swap(array[i], array[Random().Range(i, int(N))]);
+    }
 
     std::array<int, PeopleCount> PeopleMeshArray{};
     /// The `Sex` of each entry of `PeopleMeshArray`, shuffled with it.
@@ -54,7 +58,13 @@ public:
         "Hurry, I'm late!", "C'mon, let's get going!", "Get here, pronto!"};
     bool NewCityUnlocked = false, ShowReview = false, VIPChecked = false;
 
+protected:
+    void OnCreate() override;
+
 private:
+    void ReshufflePeople();
+    void ReShuffleProfilePicture();
+
     std::array<std::string, 1> _defaultRiskyMomentStrings{"Close!"};
     std::array<std::string, 1> _advancedRiskyMomentStrings{"Close!"};
 };

@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "common/events/disposable_action.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
 class Animator;
+class Collider;
+class Container;
 class Label;
-class MeshRenderer;
 class InvestorConfig;
 class IKeysManager;
 class IHapticFeedbackManager;
@@ -46,6 +47,12 @@ public:
     void InitializeInCar(GameUnit& car);
     /// Counts the delivery and pays the fare.
     void EnableAppreciationPanel(bool isBusinessman);
+    bool GotInCar() const { return _gotInCar; }
+    bool IsInvestor() const { return _investorConfig != nullptr; }
+
+    void Inject(Injector& inject) override;
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
 
     /// Once, after boarding.
     Velmora::DisposableActions::DisposableAction<> PickUpAction;
@@ -65,10 +72,11 @@ public:
     bool UseRightSideDoor = false;
     /// Added to ground positions: the pavement's height.
     float yElevation = 0.335f;
-    Ref<MeshRenderer> skinnedMeshRenderer;
+    /// Where the body is built; its animator becomes `animator`.
+    Ref<SceneObject> skinnedMeshRenderer;
     /// 22 bodies through `GameData::PeopleMeshArray`; 0..10 men, 11..21 women.
-    std::vector<SharedMesh> PeopleMeshes;
-    SharedMesh BusinessMesh;
+    std::vector<Template> PeopleMeshes;
+    Template BusinessMesh;
     Sex sex = Sex::Male;
     /// This frame's walking step.
     float speed = 0;
@@ -78,6 +86,18 @@ public:
     bool PlayerDropped = false;
 
 private:
+    /// Asks the container once more for what injection left out, and says what is still missing.
+    void FetchMissingServices();
+    void WearBody();
+    void Face(Vec3 point);
+    /// Moves toward `point` by at most `step`; true once there.
+    bool StepToward(Vec3 point, float step);
+    /// Pops a panel in, holds it and shrinks it away, mirrored where the camera is.
+    void PopPanel(SceneObject& panel);
+    Routine WalkToCar();
+    Routine WalkToDropOff();
+
+    Container* _container = nullptr;
     IKeysManager* _keysManager = nullptr;
     IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
     Ref<GameUnit> _car;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/events/composite_disposable.h"
+#include "engine/async/routine.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -54,6 +55,13 @@ public:
     void OnSkipBusinessman();
     /// True while the point is armed as a stop.
     bool IsCorner() const;
+    /// The passengers waiting here: the common one, then the investor.
+    const std::vector<Ref<ManControl>>& Mans() const { return _mans; }
+
+    void Inject(Injector& inject) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
     /// The floating marker; its collider carries the tag "PickUpIndicator".
     Ref<SceneObject> PickUpIndicator;
@@ -80,6 +88,10 @@ public:
     Ref<CheckPointInGameView> _checkPointInGame;
 
 private:
+    Velmora::UnitsExtensions::GameUnit* PlayerCar() const;
+    void HandlePickUp();
+    Routine DropOffPassengers();
+
     /// Shared by every point for the investor roll; made by the first point, seeded from the clock.
     static inline std::unique_ptr<RandomGenerator> random;
 

@@ -1,0 +1,1 @@
+#include "gameplay/people/peer_stand_ins.h"
