@@ -20,6 +20,16 @@ class GameOverCanvasControl;
 class LevelProgressPanelControl;
 class ILevelProgressManager;
 class PoliceChaseStarAbility;
+class Tween;
+namespace Velmora::Ads {
+class IAdManager;
+}
+namespace Analytics {
+class IGameAnalytics;
+}
+namespace Velmora::Currency {
+class IWalletManager;
+}
 
 /// One level's flow and its heads-up display: the city panel when the level is loaded, the first tap that starts it,
 /// the hold that drives the car, the count of delivered pick-ups, and the hand-over to the result screen when the
@@ -52,6 +62,15 @@ public:
     void HideNetError();
     void ShowReviewPanel();
     Ref<Camera> UICamera() const { return _uiCamera; }
+    /// The revive brought the car back: game over can come again, and the next tap resumes the level rather than
+    /// starting it.
+    void OnRevived();
+
+    void Inject(Injector& inject) override;
+    void OnCreate() override;
+    /// Shows the level's number and the next one's.
+    void OnStart() override;
+    void OnDestroy() override;
 
     // The city panel.
     Ref<UiImage> CityNamePanel;
@@ -104,11 +123,28 @@ public:
     bool IsPassengerProgressPanelVisible = true;
 
 private:
+    void PlayCityPanelAnimation();
+    void HideCityPanel();
+    void PermitTapping();
+    Tween FadeLabel(const Ref<Label>& label, float alpha, float seconds);
+
     static inline Ref<GameCanvasControl> _instance;
     static inline Velmora::DisposableActions::DisposableAction<> _onGameInitialize;
     static inline Velmora::DisposableActions::DisposableAction<> _onGameStarted;
 
+    Velmora::Ads::IAdManager* _adManager = nullptr;
+    Analytics::IGameAnalytics* _gameAnalytics = nullptr;
+    ILevelProgressManager* _levelProgressManager = nullptr;
+    Velmora::Currency::IWalletManager* _walletManager = nullptr;
+
     bool _isPermitTapping = false;
+    bool _levelCompleted = false;
+    bool _levelFailed = false;
+    /// The next tap goes on after a revive: it reports no second start.
+    bool _resumingAfterRevive = false;
+    /// The police bonus of this level went to the wallet.
+    bool _policeBonusCredited = false;
+    int _policeBonus = 0;
     Ref<PoliceChaseStarAbility> _policeChaseStarAbility;
     Velmora::DisposableActions::CompositeDisposable _oneShootDisposable, _freePassDisposable, _backButtonDisposable;
 };
