@@ -38,7 +38,6 @@ constexpr std::array<const char*, 11> Cities{"New York", "Egypt",       "London"
                                              "Moscow",   "Los Angeles", "Brazil", "India",       "Italy"};
 
 constexpr Color Red = Color::Hex(0xf0544f);
-constexpr Color Gold = Color::Hex(0xffc933);
 constexpr Color Dim = Color::Hex(0x101828, 0.55f);
 
 UiImage& Image(SceneObject& object, Color color, float cornerRadius = 0, bool touches = false) {
@@ -116,10 +115,10 @@ void BuildHud(SceneObject& hud, GameCanvasControl& canvas) {
     // This city's flag and the next one's.
     for (auto [name, anchor] :
          {std::pair{"CurrentLocationFlag", Anchor::Left}, std::pair{"NextLocationFlag", Anchor::Right}}) {
-        SceneObject& flag =
-            Element(progress, name, anchor, {130, 130}, {std::string_view(name)[0] == 'C' ? 10.f : -10.f, 0});
-        (std::string_view(name)[0] == 'C' ? levels.CurrentLocationFlag : levels.NextLocationFlag) =
-            &Image(flag, palette::PanelWhite, 65);
+        bool here = std::string_view(name)[0] == 'C';
+        SceneObject& flag = Element(progress, name, anchor, {100, 100}, {here ? 25.f : -25.f, 0});
+        (here ? levels.CurrentLocationFlag : levels.NextLocationFlag) =
+            &Image(flag, here ? palette::Go : palette::Neutral, 50);
     }
     SceneObject& row = Element(progress, "Bars", Anchor::Centre, {560, 60});
     for (int b = 0; b < 10; b++) {
@@ -173,7 +172,8 @@ void BuildTopBar(SceneObject& top, TopPanelControl& bar, TopKeyUIControl& keys,
     Image(row, palette::Pill, 65);
     for (int i = 0; i < 3; i++) {
         SceneObject& slot = Element(row, "Key" + std::to_string(i), Anchor::Left, {80, 80}, {25 + i * 100.f, 0});
-        keys.keys.push_back(&Image(slot, Gold, 40));
+        // An empty slot until the key's picture fills it.
+        keys.keys.push_back(&Image(slot, Color::Hex(0xffffff, 0.3f), 40));
     }
     row.SetActive(false);
     bar.KeyDisplay = &row;

@@ -2,11 +2,20 @@
 // passengers, the finish and the crash, the result screen's offers and what it credits and reports.
 #include "content/screens/level/level_screens.h"
 
+#include <filesystem>
+
 #include "collection/skins/character_skins_manager.h"
+#include "content/kit/palette.h"
+#include "content/kit_street_corner.h"
+#include "content/render_test_window.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/reflect/describe.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image.h"
+#include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -610,6 +619,88 @@ TEST_F(LevelScreensTest, TheCashCounterShowsSmallChangesAtOnceAndCountsUpLargerO
     EXPECT_FALSE(counter.AnimatioRunning);
     wallets.TryReduceCurrencyAmount(cash, 50, nullptr);
     EXPECT_EQ(shown(), "150") << "a decrease at once";
+}
+
+/// The screens over the test street, drawn offscreen into pictures for a person to look at.
+class LevelScreensPictureTest : public LevelScreensTest {
+protected:
+    void SetUp() override {
+        LevelScreensTest::SetUp();
+        std::string error;
+        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
+        try {
+            graphics.StartDevice();
+        } catch (const std::exception& problem) {
+            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
+        }
+        graphics.SetOffscreen(true);
+        Screen::Resize(540, 960);
+        SceneObject& sun = Scenes::NewObject("Sun");
+        sun.SetLocalEulerAngles({55, 120, 0});
+        sun.Add<Sun>();
+        SceneObject& world = Scenes::NewObject("World");
+        kit::CarModel cab = BuildStreetCorner(world);
+        SceneObject& eye = Scenes::NewObject("Camera");
+        eye.SetTag("MainCamera");
+        eye.SetPosition(cab.root->Position() + Vec3(0, 22, -15));
+        eye.LookAt(cab.root->Position() + Vec3(0, 0, 5));
+        auto& camera = eye.Add<Camera>();
+        camera.fieldOfView = 48;
+        camera.farClip = 260;
+        camera.clearColor = kit::palette::Sky;
+    }
+    void TearDown() override {
+        if (graphics.HasDevice()) graphics.StopDevice();
+        LevelScreensTest::TearDown();
+    }
+
+    /// Draws the frame into a picture named after the shot; every text a player can read fits its box.
+    Image Shoot(std::string_view name) {
+        Step();
+        Image image = graphics.Capture();
+        graphics.Shot(std::filesystem::temp_directory_path() / ("fareloop-screens-" + std::string(name) + ".png"));
+        for (const Ref<Label>& label : screens.root->GetAllInChildren<Label>()) {
+            auto rect = label->Owner().Get<RectTransform>();
+            if (!rect || label->PlainText().empty()) continue;
+            EXPECT_FALSE(label->LayoutFor(rect->Size()).overflows) << name << ": " << label->PlainText();
+        }
+        return image;
+    }
+    static float Brightness(const Image& image, int x, int y) {
+        Color c = image.Pixel(x, y);
+        return c.r + c.g + c.b;
+    }
+
+    Graphics& graphics = Graphics::Current();
+};
+
+TEST_F(LevelScreensPictureTest, TheHudTheWinAndTheFailure) {
+    progress.level = 7;
+    wallets.IncreaseCurrencyAmount(cash, 1250, nullptr);
+    Open(4);
+    Image street = Shoot("hud");
+    HoldScreen();
+    ReleaseScreen();
+    StepSeconds(1);
+    Shoot("driving");
+    result().cashEarnedInThisLevel = 59;
+    Finish();
+    Image won = Shoot("win");
+    EXPECT_LT(Brightness(won, 270, 900), Brightness(street, 270, 900) - 0.15f) << "the result screen dims the street";
+    screens.root->Destroy();
+    Step();
+
+    Open(4);
+    HoldScreen();
+    ReleaseScreen();
+    hud().DetermineLevelOver();
+    result().cashEarnedInThisLevel = 25;
+    Crash();
+    StepSeconds(0.5f);
+    Shoot("revive");
+    result().OnNoThanksButtonPressed();
+    StepSeconds(1);
+    Shoot("failed");
 }
 
 }  // namespace
