@@ -6,6 +6,7 @@
 
 #include "common/events/observable_extensions.h"
 #include "engine/async/wait.h"
+#include "engine/core/exceptions.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
@@ -36,6 +37,7 @@
 #include "monetization/analytics/game_analytics_interfaces.h"
 #include "persistence/economy/placement.h"
 #include "persistence/economy/wallet_manager.h"
+#include "persistence/save/progress_interfaces.h"
 
 using namespace Velmora::DisposableActions;
 
@@ -76,7 +78,11 @@ void SetShown(const Ref<T>& component, bool shown) {
 }  // namespace
 
 void GameCanvasControl::Inject(Injector& inject) {
-    inject(_adManager, _gameAnalytics, _levelProgressManager);
+    // Optional, so that a scene without the game's services can still carry the component and read its fields.
+    inject.Optional(_adManager);
+    inject.Optional(_gameAnalytics);
+    inject.Optional(_levelProgressManager);
+    inject.Optional(_progressManager);
     inject.Optional(_walletManager);
 }
 
@@ -85,6 +91,7 @@ void GameCanvasControl::OnCreate() {
 }
 
 void GameCanvasControl::OnStart() {
+    if (!_levelProgressManager) return;
     int level = _levelProgressManager->CurrentLevel();
     if (CurrentLevelText) CurrentLevelText->SetText(std::to_string(level));
     if (NextLevelText) NextLevelText->SetText(std::to_string(level + 1));
@@ -104,7 +111,17 @@ Tween GameCanvasControl::FadeLabel(const Ref<Label>& label, float alpha, float s
         text, [text] { return text->color.a; }, [text](float a) { SetAlpha(*text, a); }, alpha, seconds);
 }
 
+void GameCanvasControl::OnPause(bool paused) {
+    if (!gameStarted || !_data) return;
+    _data->IsNeedToSendFinishEventOnStart = paused;
+    _progressManager->SetDirty(SaveKey);
+}
+
 void GameCanvasControl::Initialize(int TotalPickUp) {
+    if (!_adManager || !_gameAnalytics || !_levelProgressManager || !_progressManager)
+        throw InvalidOperationException(
+            "The level's screens need the ads, analytics, level progress and save services.");
+    _data = _progressManager->GetOrCreateValue<PersistentData>(SaveKey);
     _gameAnalytics->Technical("main_screen_loaded", false, int(std::nearbyint(FrameTime::UnscaledNow() * 1000)));
 
     TotalNumberOfPeopleThisLevel = TotalPickUp;
@@ -156,6 +173,13 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
     }
 
     if (gameOverCanvasControl) gameOverCanvasControl->ResetGameOverPanel();
+
+    // The last level was left while it was being played: it ended there.
+    if (_data->IsNeedToSendFinishEventOnStart) {
+        _gameAnalytics->LevelFinishEvent(_levelProgressManager->CurrentLevel(), "game_closed");
+        _data->IsNeedToSendFinishEventOnStart = false;
+        _progressManager->SetDirty(SaveKey);
+    }
     OnGameInitialize().Invoke();
 }
 
@@ -194,7 +218,7 @@ void GameCanvasControl::PlayCityPanelAnimation() {
                 SetShown(InstructionText, true);
                 SetShown(tapDetector, true);
                 if (topPanel) topPanel->EnableCashDisplay();
-                _isPermitTapping = true;
+                PermitTapping();
             },
             this);
         return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/events/composite_disposable.h"
 #include "common/events/disposable_action.h"
 #include "engine/core/ref.h"
+#include "engine/reflect/describe.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -30,12 +32,27 @@ class IGameAnalytics;
 namespace Velmora::Currency {
 class IWalletManager;
 }
+namespace Velmora::SaveProgress {
+class IProgressManager;
+}
 
 /// One level's flow and its heads-up display: the city panel when the level is loaded, the first tap that starts it,
 /// the hold that drives the car, the count of delivered pick-ups, and the hand-over to the result screen when the
 /// level is completed or lost.
 class GameCanvasControl : public Component {
 public:
+    /// The saved record: whether a started level was left without an end.
+    class PersistentData final : public Object {
+    public:
+        /// True while the application is paused in the middle of a started level.
+        bool IsNeedToSendFinishEventOnStart = false;
+        bool IsFirstActivatedFreePass = true;
+
+        BOOST_DESCRIBE_CLASS(PersistentData, (Object), (IsNeedToSendFinishEventOnStart, IsFirstActivatedFreePass), (),
+                             ())
+    };
+    static constexpr const char* SaveKey = "GameCanvasControl";
+
     static Ref<GameCanvasControl> Instance() { return _instance; }
     /// Fired at the end of `Initialize`.
     static Velmora::DisposableActions::DisposableAction<>& OnGameInitialize() { return _onGameInitialize; }
@@ -71,6 +88,8 @@ public:
     /// Shows the level's number and the next one's.
     void OnStart() override;
     void OnDestroy() override;
+    /// A pause in the middle of a level is remembered, so that a level left for good is reported as closed.
+    void OnPause(bool paused) override;
 
     // The city panel.
     Ref<UiImage> CityNamePanel;
@@ -126,6 +145,7 @@ private:
     void PlayCityPanelAnimation();
     void HideCityPanel();
     void PermitTapping();
+    void PlayKeyAnimation();
     Tween FadeLabel(const Ref<Label>& label, float alpha, float seconds);
 
     static inline Ref<GameCanvasControl> _instance;
@@ -136,6 +156,8 @@ private:
     Analytics::IGameAnalytics* _gameAnalytics = nullptr;
     ILevelProgressManager* _levelProgressManager = nullptr;
     Velmora::Currency::IWalletManager* _walletManager = nullptr;
+    Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
+    std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;
     bool _levelCompleted = false;

@@ -28,6 +28,8 @@
 #include "flow/level/game_over_canvas_control.h"
 #include "flow/level/level_flow_links.h"
 #include "flow/level/level_progress_panel_control.h"
+#include "flow/level/register_level_flow_types.h"
+#include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
 #include "flow/pending/pending_keys_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
@@ -42,6 +44,7 @@
 #include "persistence/economy/wallet_manager.h"
 #include "support/engine_test.h"
 #include "support/memory_preferences.h"
+#include "support/memory_progress_manager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -233,6 +236,8 @@ protected:
         services.BindExisting(keys);
         services.BindExisting(session);
         services.BindExisting(rateUs);
+        services.BindExisting(saves);
+        FlowLevel::RegisterTypes();
         FlowLinks() = {};
         FlowLinks().showToast = [this](const std::string& text) { toasts.push_back(text); };
         FlowLinks().launchGame = [this] { launches++; };
@@ -298,6 +303,7 @@ protected:
     PendingKeysManager keys;
     GameplaySessionManager session;
     PendingRateUsManager rateUs;
+    MemoryProgressManager saves;
     Velmora::Currency::CurrencyConfig cash;
     LevelScreens::Built screens;
     std::vector<std::string> toasts;
@@ -619,6 +625,96 @@ TEST_F(LevelScreensTest, TheCashCounterShowsSmallChangesAtOnceAndCountsUpLargerO
     EXPECT_FALSE(counter.AnimatioRunning);
     wallets.TryReduceCurrencyAmount(cash, 50, nullptr);
     EXPECT_EQ(shown(), "150") << "a decrease at once";
+}
+
+TEST_F(LevelScreensTest, ALevelLeftDuringAPauseIsReportedClosedOnceAtTheNextStart) {
+    progress.level = 5;
+    Open(2);
+    hud().OnPause(true);
+    EXPECT_FALSE(saves.GetOrCreateValue<GameCanvasControl::PersistentData>(GameCanvasControl::SaveKey)
+                     ->IsNeedToSendFinishEventOnStart)
+        << "a pause before the first tap is no level left";
+    HoldScreen();
+    ReleaseScreen();
+    hud().OnPause(true);
+    hud().OnPause(false);
+    screens.root->Destroy();
+    Step();
+    Open(2);
+    EXPECT_THAT(analytics.Flow(), ElementsAre("level_start 5")) << "paused and resumed: nothing to report";
+
+    HoldScreen();
+    ReleaseScreen();
+    hud().OnPause(true);
+    screens.root->Destroy();
+    Step();
+    Open(2);
+    screens.root->Destroy();
+    Step();
+    Open(2);
+    EXPECT_THAT(analytics.Flow(), ElementsAre("level_start 5", "level_start 5", "level_finish 5 game_closed"));
+}
+
+TEST_F(LevelScreensTest, TheLevelProgressPanelShowsTheCitysLevelsWithTheCurrentOne) {
+    struct Case {
+        int level, bars, current;
+    };
+    for (auto [level, bars, current] : {Case{1, 5, 0}, {7, 7, 1}, {13, 8, 0}, {21, 10, 0}, {30, 10, 9}}) {
+        progress.level = level;
+        Open(2);
+        LevelProgressPanelControl& panel = *hud().levelProgressPanelControl;
+        ASSERT_TRUE(panel.Owner().ActiveInHierarchy()) << level;
+        int shown = 0;
+        for (const auto& bar : panel.progressBars) shown += bar->Owner().ActiveSelf();
+        EXPECT_EQ(shown, bars) << level;
+        EXPECT_EQ(panel.progressBars[current]->color, panel.CurrentLevelColor) << level;
+        if (current > 0) EXPECT_EQ(panel.progressBars[current - 1]->color, panel.CompletedLevelColor) << level;
+        if (current + 1 < bars) EXPECT_EQ(panel.progressBars[current + 1]->color, panel.IncompleteLevelColor) << level;
+        HoldScreen();
+        ReleaseScreen();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(panel.Owner().ActiveSelf()) << "gone at the first tap";
+        panel.InitializeLevelProgressPanel(0);
+        EXPECT_FALSE(panel.Owner().ActiveSelf()) << "and not to be seen again in this level";
+        screens.root->Destroy();
+        Step();
+    }
+}
+
+/// Keys as the key schedule will hand them out.
+class FakeKeys final : public Object, public IKeysManager {
+public:
+    int RawNumberOfKeys() const override { return held; }
+    int CollectedKeysCount() const override { return held; }
+    bool AllKeysCollected() const override { return false; }
+    void SetAllKeysCollected(bool) override {}
+    void ResetAndRollNextKeyGrabIndex(int) override {}
+    void AdvanceProgressAfterDropoff(int) override {}
+    int OnKeyCollected(int) override { return held; }
+    bool ShouldSpawnKeyOnLevel(int, int, bool) override { return false; }
+    bool ShouldSpawnKeyOnSegment(int, int) override { return false; }
+    void SnapshotKeysAtLevelStart() override {}
+    int GetKeysCollectedOnLevel() const override { return 0; }
+
+    int held = 0;
+
+    BOOST_DESCRIBE_CLASS(FakeKeys, (Object, IKeysManager), (), (), ())
+};
+
+TEST_F(LevelScreensTest, TheNextEmptyKeySlotIsWhereAKeyFliesAndAFullRowHasNone) {
+    Open(2);
+    TopKeyUIControl& row = *screens.keyRow;
+    FakeKeys held;
+    // The row reads the keys through its service; swap in one that holds some.
+    Container extra;
+    extra.BindExisting(held, As::Interfaces);
+    extra.Inject(row);
+    for (int count = 0; count < 3; count++) {
+        held.held = count;
+        EXPECT_EQ(row.ReturnAvailableKey(), row.keys[count]->Owner().Position()) << count;
+    }
+    held.held = 3;
+    EXPECT_EQ(row.ReturnAvailableKey(), Vec3(0));
 }
 
 /// The screens over the test street, drawn offscreen into pictures for a person to look at.
