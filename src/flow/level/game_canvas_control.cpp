@@ -20,6 +20,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "features/freepass/free_pass_manager.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "flow/level/game_over_canvas_control.h"
 #include "flow/level/level_flow_links.h"
 #include "flow/level/level_progress_panel_control.h"
@@ -84,10 +86,37 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_levelProgressManager);
     inject.Optional(_progressManager);
     inject.Optional(_walletManager);
+    inject.Optional(_freePassManager);
+    inject.Optional(_tutorialManager);
 }
 
 void GameCanvasControl::OnCreate() {
     _instance = this;
+    if (_freePassManager)
+        AddTo(AddListener(_freePassManager->OnActivated(), [this] { TryShowFreePassActivationPopup(); }),
+              _freePassDisposable);
+    if (_tutorialManager) {
+        AddTo(AddListener(_tutorialManager->TutorialComplete(), [this] { TryShowFreePassActivationPopup(); }),
+              _freePassDisposable);
+        AddTo(AddListener(_tutorialManager->TutorialStart(), [this] { HandleTutorialStart(); }), _freePassDisposable);
+    }
+}
+
+void GameCanvasControl::TryShowFreePassActivationPopup() {
+    if (gameStarted || !_freePassManager || !FreePassControl) return;
+    if (!_freePassManager->IsActiveOffer() || !_freePassManager->NeedShowActivationPopup()) return;
+    if (_tutorialManager && _tutorialManager->IsPlaying()) return;
+    bool mergeDone =
+        _tutorialManager && mergeTutorialConfig && _tutorialManager->IsTutorialCompleted(*mergeTutorialConfig);
+    if (!mergeDone && (!_levelProgressManager || _levelProgressManager->CurrentLevel() > 5)) return;
+    _freePassManager->MarkActivationPopupShown();
+    FreePassControl->SetActive(true);
+}
+
+void GameCanvasControl::HandleTutorialStart() {
+    if (!FreePassControl || !FreePassControl->ActiveSelf()) return;
+    FreePassControl->SetActive(false);
+    if (_freePassManager) _freePassManager->RestoreActivationPopupFlag();
 }
 
 void GameCanvasControl::OnStart() {
@@ -173,6 +202,7 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
     }
 
     if (gameOverCanvasControl) gameOverCanvasControl->ResetGameOverPanel();
+    TryShowFreePassActivationPopup();
 
     // The last level was left while it was being played: it ended there.
     if (_data->IsNeedToSendFinishEventOnStart) {

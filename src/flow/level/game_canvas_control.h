@@ -23,6 +23,9 @@ class LevelProgressPanelControl;
 class ILevelProgressManager;
 class PoliceChaseStarAbility;
 class Tween;
+class IFreePassManager;
+class ITutorialManager;
+class TutorialConfig;
 namespace Velmora::Ads {
 class IAdManager;
 }
@@ -117,7 +120,10 @@ public:
     Ref<GameOverCanvasControl> gameOverCanvasControl;
     /// The key box.
     Ref<SceneObject> ChestPanel;
+    /// The free-pass window, shown once when the offer opens before a level starts.
     Ref<SceneObject> FreePassControl;
+    /// The merge-board tutorial, which unlocks the free pass beyond the first levels.
+    const TutorialConfig* mergeTutorialConfig = nullptr;
     Ref<SceneObject> exitToMenuPopup;
     Ref<SceneObject> _netError;
     Ref<Camera> _uiCamera;
@@ -146,6 +152,8 @@ private:
     void HideCityPanel();
     void PermitTapping();
     void PlayKeyAnimation();
+    void TryShowFreePassActivationPopup();
+    void HandleTutorialStart();
     Tween FadeLabel(const Ref<Label>& label, float alpha, float seconds);
 
     static inline Ref<GameCanvasControl> _instance;
@@ -157,6 +165,8 @@ private:
     ILevelProgressManager* _levelProgressManager = nullptr;
     Velmora::Currency::IWalletManager* _walletManager = nullptr;
     Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
+    IFreePassManager* _freePassManager = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
     std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;

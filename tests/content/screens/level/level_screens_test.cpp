@@ -23,6 +23,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "features/achievements/gameplay_session_manager.h"
+#include "features/freepass/free_pass_manager.h"
 #include "flow/level/cash_display.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
@@ -221,6 +222,20 @@ private:
     Event<const std::string&, int> _unlocked;
 };
 
+class FakeFreePass final : public Object, public IFreePassManager {
+public:
+    Velmora::DisposableActions::DisposableAction<>& OnActivated() override { return activated; }
+    bool IsActiveOffer() const override { return active; }
+    bool NeedShowActivationPopup() const override { return due; }
+    void MarkActivationPopupShown() override { due = false; }
+    void RestoreActivationPopupFlag() override { due = true; }
+
+    Velmora::DisposableActions::DisposableAction<> activated;
+    bool active = false, due = true;
+
+    BOOST_DESCRIBE_CLASS(FakeFreePass, (Object, IFreePassManager), (), (), ())
+};
+
 class LevelScreensTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -237,6 +252,7 @@ protected:
         services.BindExisting(session);
         services.BindExisting(rateUs);
         services.BindExisting(saves);
+        services.BindExisting(freePass);
         FlowLevel::RegisterTypes();
         FlowLinks() = {};
         FlowLinks().showToast = [this](const std::string& text) { toasts.push_back(text); };
@@ -304,6 +320,7 @@ protected:
     GameplaySessionManager session;
     PendingRateUsManager rateUs;
     MemoryProgressManager saves;
+    FakeFreePass freePass;
     Velmora::Currency::CurrencyConfig cash;
     LevelScreens::Built screens;
     std::vector<std::string> toasts;
@@ -679,6 +696,39 @@ TEST_F(LevelScreensTest, TheLevelProgressPanelShowsTheCitysLevelsWithTheCurrentO
         screens.root->Destroy();
         Step();
     }
+}
+
+TEST_F(LevelScreensTest, TheFreePassWindowOpensOnceBeforeTheStartAndOnlyOnTheFirstLevelsWithoutTheMergeBoard) {
+    freePass.active = true;
+    for (auto [level, shows] : {std::pair{5, true}, std::pair{6, false}}) {
+        progress.level = level;
+        freePass.due = true;
+        SceneObject& canvas = Scenes::NewObject("Screens");
+        canvas.Add<RectTransform>();
+        screens = LevelScreens::Build(canvas, &cash);
+        SceneObject& window = canvas.AddChild("FreePass");
+        window.SetActive(false);
+        hud().FreePassControl = &window;
+        hud().Initialize(2);
+        EXPECT_EQ(window.ActiveSelf(), shows) << level;
+        EXPECT_EQ(freePass.due, !shows) << level;
+        window.SetActive(false);
+        freePass.activated.Invoke();
+        EXPECT_FALSE(window.ActiveSelf()) << "once";
+        canvas.Destroy();
+        Step();
+    }
+    // An offer that opens during a level waits for the next one.
+    progress.level = 1;
+    Open(2);
+    SceneObject& window = screens.root->AddChild("FreePass");
+    window.SetActive(false);
+    hud().FreePassControl = &window;
+    HoldScreen();
+    ReleaseScreen();
+    freePass.due = true;
+    freePass.activated.Invoke();
+    EXPECT_FALSE(window.ActiveSelf());
 }
 
 /// Keys as the key schedule will hand them out.
