@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "features/freepass/free_pass_manager.h"
+#include "features/rateus/rate_us_manager.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "flow/level/game_over_canvas_control.h"
 #include "flow/level/level_flow_links.h"
@@ -88,6 +89,7 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_walletManager);
     inject.Optional(_freePassManager);
     inject.Optional(_tutorialManager);
+    inject.Optional(_rateUsManager);
 }
 
 void GameCanvasControl::OnCreate() {
@@ -417,6 +419,15 @@ void GameCanvasControl::InitializeGameOverPanel() {
 
     gameStarted = false;
     _backButtonDisposable.Dispose();
+    // The rate-us window comes first when it is due; the result follows once it is closed.
+    if (_rateUs && _rateUsManager && _rateUsManager->TryBeginWindowShow(GameData::Instance()->SessionLength)) {
+        _rateUs->SetActive(true);
+        StartRoutine([](GameCanvasControl* self) -> Routine {
+            co_await WaitWhile([self] { return self->_rateUs && self->_rateUs->ActiveSelf(); });
+            if (self->gameOverCanvasControl) self->gameOverCanvasControl->Initialize(self->gameOver, false);
+        }(this));
+        return;
+    }
     if (gameOverCanvasControl) gameOverCanvasControl->Initialize(gameOver, false);
 }
 

@@ -25,6 +25,7 @@ class PoliceChaseStarAbility;
 class Tween;
 class IFreePassManager;
 class ITutorialManager;
+class IRateUsManager;
 class TutorialConfig;
 namespace Velmora::Ads {
 class IAdManager;
@@ -125,6 +126,8 @@ public:
     /// The merge-board tutorial, which unlocks the free pass beyond the first levels.
     const TutorialConfig* mergeTutorialConfig = nullptr;
     Ref<SceneObject> exitToMenuPopup;
+    /// The rate-us window, shown before a result when it is due.
+    Ref<SceneObject> _rateUs;
     Ref<SceneObject> _netError;
     Ref<Camera> _uiCamera;
 
@@ -167,6 +170,7 @@ private:
     Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
     IFreePassManager* _freePassManager = nullptr;
     ITutorialManager* _tutorialManager = nullptr;
+    IRateUsManager* _rateUsManager = nullptr;
     std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;

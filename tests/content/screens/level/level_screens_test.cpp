@@ -24,6 +24,7 @@
 #include "engine/ui/ui_system.h"
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/freepass/free_pass_manager.h"
+#include "features/rateus/rate_us_manager.h"
 #include "flow/level/cash_display.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
@@ -33,7 +34,6 @@
 #include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
 #include "flow/pending/pending_keys_manager.h"
-#include "flow/pending/pending_rate_us_manager.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
@@ -236,6 +236,17 @@ public:
     BOOST_DESCRIBE_CLASS(FakeFreePass, (Object, IFreePassManager), (), (), ())
 };
 
+class FakeRateUs final : public Object, public IRateUsManager {
+public:
+    void RegisterGamePlayed() override { played++; }
+    bool TryBeginWindowShow(int) override { return due; }
+
+    bool due = false;
+    int played = 0;
+
+    BOOST_DESCRIBE_CLASS(FakeRateUs, (Object, IRateUsManager), (), (), ())
+};
+
 class LevelScreensTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -318,7 +329,7 @@ protected:
     FakeSkins skins;
     PendingKeysManager keys;
     GameplaySessionManager session;
-    PendingRateUsManager rateUs;
+    FakeRateUs rateUs;
     MemoryProgressManager saves;
     FakeFreePass freePass;
     Velmora::Currency::CurrencyConfig cash;
@@ -729,6 +740,24 @@ TEST_F(LevelScreensTest, TheFreePassWindowOpensOnceBeforeTheStartAndOnlyOnTheFir
     freePass.due = true;
     freePass.activated.Invoke();
     EXPECT_FALSE(window.ActiveSelf());
+}
+
+TEST_F(LevelScreensTest, ADueRateUsWindowComesBeforeTheResult) {
+    rateUs.due = true;
+    Open(2);
+    SceneObject& window = screens.root->AddChild("RateUs");
+    window.SetActive(false);
+    hud()._rateUs = &window;
+    HoldScreen();
+    ReleaseScreen();
+    Finish();
+    EXPECT_TRUE(window.ActiveSelf());
+    EXPECT_FALSE(Visible("COMPLETED"));
+    window.SetActive(false);
+    StepSeconds(1);
+    EXPECT_TRUE(Visible("COMPLETED"));
+    Tap("NextButton");
+    EXPECT_EQ(rateUs.played, 1);
 }
 
 /// Keys as the key schedule will hand them out.
