@@ -624,11 +624,11 @@ TEST_F(LevelScreensTest, TheResultScreenLiesOverTheTapAreaAndTheButtonsAreBigEno
     HoldScreen();
     EXPECT_FALSE(hud().pointerDown);
     ReleaseScreen();
-    for (const char* name : {"NextButton", "Collect2XButton"}) {
-        Ref<SceneObject> button = screens.root->FindDescendant(name);
-        ASSERT_TRUE(button) << name;
-        Vec2 size = button->Get<RectTransform>()->Size();
-        EXPECT_GE(std::min(size.x, size.y), 130) << name;
+    for (const char* name : {"NextButton", "RestartButton", "NoThanksButton", "Collect2XButton", "ReviveButton"})
+        EXPECT_TRUE(screens.root->FindDescendant(name)) << name;
+    for (const Ref<Button>& button : screens.root->GetAllInChildren<Button>(Inactive::Include)) {
+        Vec2 size = button->Owner().Get<RectTransform>()->sizeDelta;
+        EXPECT_GE(std::min(size.x, size.y), 130) << button->Owner().Name();
     }
 }
 
@@ -758,6 +758,39 @@ TEST_F(LevelScreensTest, ADueRateUsWindowComesBeforeTheResult) {
     EXPECT_TRUE(Visible("COMPLETED"));
     Tap("NextButton");
     EXPECT_EQ(rateUs.played, 1);
+}
+
+TEST_F(LevelScreensTest, ACitysLastLevelEndsWithALongerCruiseAndTheNextLevelRevealsTheNewCity) {
+    progress.level = 5;
+    Open(2);
+    hud().lastLevelofThisCity = true;
+    HoldScreen();
+    ReleaseScreen();
+    while (hud().NumberOfPeople < 2) hud().DetermineLevelOver();
+    StepSeconds(4);
+    EXPECT_FALSE(Visible("COMPLETED")) << "the camera rises over the monument first";
+    StepSeconds(1);
+    EXPECT_TRUE(Visible("COMPLETED"));
+    EXPECT_TRUE(GameData::Instance()->NewCityUnlocked);
+    screens.root->Destroy();
+    Step();
+
+    FlowLinks().determineCity = [] { return 1; };
+    SceneObject& canvas = Scenes::NewObject("Screens");
+    canvas.Add<RectTransform>();
+    screens = LevelScreens::Build(canvas, &cash);
+    hud().Initialize(2);
+    EXPECT_FALSE(GameData::Instance()->NewCityUnlocked) << "the reveal plays once";
+    StepSeconds(1);
+    EXPECT_TRUE(Visible("EGYPT"));
+    HoldScreen();
+    EXPECT_FALSE(hud().gameStarted) << "no taps during the reveal";
+    ReleaseScreen();
+    StepSeconds(1);
+    EXPECT_TRUE(Visible("LEVEL 6"));
+    HoldScreen();
+    EXPECT_TRUE(hud().gameStarted);
+    ReleaseScreen();
 }
 
 /// Keys as the key schedule will hand them out.
