@@ -71,7 +71,21 @@ void BuildHud(SceneObject& hud, GameCanvasControl& canvas) {
     SceneObject& bar = Element(hud, "PassengerProgress", Anchor::Top, {760, 96}, {0, 120});
     bar.Add<ProgressBarControl>().YPosition = -230;
     canvas.progressBar = bar.Get<ProgressBarControl>();
-    Image(Element(bar, "Track", Anchor::Fill, {0, 0}, {60, 18}), palette::Track, 30);
+    SceneObject& track = Element(bar, "Track", Anchor::Fill, {0, 0}, {60, 18});
+    Image(track, palette::Track, 30);
+    // One row of slots for each number of passengers a level may have; the level picks its row.
+    ProgressBarControl& passengers = *canvas.progressBar;
+    for (int count = 1; count <= 6; count++) {
+        SceneObject& row = Element(track, "Bar" + std::to_string(count), Anchor::Fill, {0, 0}, {12, 10});
+        float width = (616 - 12.f * float(count - 1)) / float(count);
+        for (int slot = 0; slot < count; slot++)
+            Image(Element(row, "Slot" + std::to_string(slot), Anchor::Left, {width, 40}, {slot * (width + 12), 0}),
+                  Color::Hex(0xffffff, 0.35f), 20);
+        row.SetActive(false);
+        passengers.Bars.push_back(&row);
+    }
+    passengers.PickUpColor = palette::Ad;
+    passengers.DropOffColor = palette::Go;
     for (auto [name, anchor, color] :
          {std::tuple{"Current", Anchor::Left, palette::Go}, std::tuple{"Next", Anchor::Right, palette::Neutral}}) {
         SceneObject& end = Element(bar, std::string(name) + "Level", anchor, {96, 96});

@@ -34,6 +34,7 @@
 #include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
 #include "flow/pending/pending_keys_manager.h"
+#include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
@@ -883,6 +884,15 @@ protected:
 };
 
 TEST_F(LevelScreensPictureTest, TheHudTheWinAndTheFailure) {
+    // The passengers' bar shows its row and slides in, roughly as its own component will.
+    FlowLinks().initializeProgressBar = [this](int n) {
+        hud().progressBar->Bars[std::size_t(n - 1)]->SetActive(true);
+        hud().progressBar->Bars[std::size_t(n - 1)]->Child(0).Get<UiImage>()->color = Color::Hex(0x4cc94a);
+    };
+    FlowLinks().appearProgressBar = [this] {
+        auto rect = hud().progressBar->Owner().Get<RectTransform>();
+        rect->SetAnchoredPosition({0, hud().progressBar->YPosition});
+    };
     progress.level = 7;
     wallets.IncreaseCurrencyAmount(cash, 1250, nullptr);
     Open(4);
