@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/events/composite_disposable.h"
 #include "common/events/disposable_action.h"
 #include "engine/core/ref.h"
+#include "engine/reflect/describe.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -20,12 +22,41 @@ class GameOverCanvasControl;
 class LevelProgressPanelControl;
 class ILevelProgressManager;
 class PoliceChaseStarAbility;
+class Tween;
+class IFreePassManager;
+class ITutorialManager;
+class IRateUsManager;
+class TutorialConfig;
+namespace Velmora::Ads {
+class IAdManager;
+}
+namespace Analytics {
+class IGameAnalytics;
+}
+namespace Velmora::Currency {
+class IWalletManager;
+}
+namespace Velmora::SaveProgress {
+class IProgressManager;
+}
 
 /// One level's flow and its heads-up display: the city panel when the level is loaded, the first tap that starts it,
 /// the hold that drives the car, the count of delivered pick-ups, and the hand-over to the result screen when the
 /// level is completed or lost.
 class GameCanvasControl : public Component {
 public:
+    /// The saved record: whether a started level was left without an end.
+    class PersistentData final : public Object {
+    public:
+        /// True while the application is paused in the middle of a started level.
+        bool IsNeedToSendFinishEventOnStart = false;
+        bool IsFirstActivatedFreePass = true;
+
+        BOOST_DESCRIBE_CLASS(PersistentData, (Object), (IsNeedToSendFinishEventOnStart, IsFirstActivatedFreePass), (),
+                             ())
+    };
+    static constexpr const char* SaveKey = "GameCanvasControl";
+
     static Ref<GameCanvasControl> Instance() { return _instance; }
     /// Fired at the end of `Initialize`.
     static Velmora::DisposableActions::DisposableAction<>& OnGameInitialize() { return _onGameInitialize; }
@@ -52,6 +83,17 @@ public:
     void HideNetError();
     void ShowReviewPanel();
     Ref<Camera> UICamera() const { return _uiCamera; }
+    /// The revive brought the car back: game over can come again, and the next tap resumes the level rather than
+    /// starting it.
+    void OnRevived();
+
+    void Inject(Injector& inject) override;
+    void OnCreate() override;
+    /// Shows the level's number and the next one's.
+    void OnStart() override;
+    void OnDestroy() override;
+    /// A pause in the middle of a level is remembered, so that a level left for good is reported as closed.
+    void OnPause(bool paused) override;
 
     // The city panel.
     Ref<UiImage> CityNamePanel;
@@ -79,8 +121,13 @@ public:
     Ref<GameOverCanvasControl> gameOverCanvasControl;
     /// The key box.
     Ref<SceneObject> ChestPanel;
+    /// The free-pass window, shown once when the offer opens before a level starts.
     Ref<SceneObject> FreePassControl;
+    /// The merge-board tutorial, which unlocks the free pass beyond the first levels.
+    const TutorialConfig* mergeTutorialConfig = nullptr;
     Ref<SceneObject> exitToMenuPopup;
+    /// The rate-us window, shown before a result when it is due.
+    Ref<SceneObject> _rateUs;
     Ref<SceneObject> _netError;
     Ref<Camera> _uiCamera;
 
@@ -104,11 +151,36 @@ public:
     bool IsPassengerProgressPanelVisible = true;
 
 private:
+    void PlayCityPanelAnimation();
+    void HideCityPanel();
+    void PermitTapping();
+    void PlayKeyAnimation();
+    void TryShowFreePassActivationPopup();
+    void HandleTutorialStart();
+    Tween FadeLabel(const Ref<Label>& label, float alpha, float seconds);
+
     static inline Ref<GameCanvasControl> _instance;
     static inline Velmora::DisposableActions::DisposableAction<> _onGameInitialize;
     static inline Velmora::DisposableActions::DisposableAction<> _onGameStarted;
 
+    Velmora::Ads::IAdManager* _adManager = nullptr;
+    Analytics::IGameAnalytics* _gameAnalytics = nullptr;
+    ILevelProgressManager* _levelProgressManager = nullptr;
+    Velmora::Currency::IWalletManager* _walletManager = nullptr;
+    Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
+    IFreePassManager* _freePassManager = nullptr;
+    ITutorialManager* _tutorialManager = nullptr;
+    IRateUsManager* _rateUsManager = nullptr;
+    std::shared_ptr<PersistentData> _data;
+
     bool _isPermitTapping = false;
+    bool _levelCompleted = false;
+    bool _levelFailed = false;
+    /// The next tap goes on after a revive: it reports no second start.
+    bool _resumingAfterRevive = false;
+    /// The police bonus of this level went to the wallet.
+    bool _policeBonusCredited = false;
+    int _policeBonus = 0;
     Ref<PoliceChaseStarAbility> _policeChaseStarAbility;
     Velmora::DisposableActions::CompositeDisposable _oneShootDisposable, _freePassDisposable, _backButtonDisposable;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/events/composite_disposable.h"
@@ -8,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "flow/level/progress_config_game_over.h"
 
 class Button;
 class Label;
@@ -15,7 +17,20 @@ class UiImage;
 struct CarInfo;
 namespace Velmora::Currency {
 class CurrencyConfig;
+class IWalletManager;
+}  // namespace Velmora::Currency
+namespace Velmora::Ads {
+class IAdManager;
 }
+namespace Analytics {
+class IGameAnalytics;
+}
+class ILevelProgressManager;
+class IKeysManager;
+class ICharacterSkinsManager;
+class IGameplaySessionManager;
+class IRateUsManager;
+class Tween;
 
 /// The result screen at the end of every level: the revive offer or the failure, or the count-up of the cash earned
 /// with the triple-cash offer; it credits the level reward, reports the result and loads the next level.
@@ -34,13 +49,20 @@ public:
     void HandleBackButton();
     const Velmora::Currency::CurrencyConfig* CurrencyConfig() const { return currencyConfig; }
 
+    void Inject(Injector& inject) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
     /// Fired at the end of the lose view.
     Velmora::DisposableActions::DisposableAction<> onSessionEndGameOver;
     /// Fired at the end of the win view.
     Velmora::DisposableActions::DisposableAction<> onSessionEndLevelComplete;
 
     const Velmora::Currency::CurrencyConfig* currencyConfig = nullptr;
+    ProgressConfigGameOver _progressConfig;
     std::shared_ptr<const CarInfo> carInfo;
+    /// The whole screen, over the tap detector; hidden while the level is played.
+    Ref<SceneObject> ResultPanel;
     Ref<SceneObject> LevelStatusPanel, CashEarnedPanelWin, CashEarnedPanelLoose, ContinuePanel, UnlockCarPanel,
         ReOpenBg, PercentageCarOfferPanel, BonusEscapeThePoliceObj, ProgressBar;
     Ref<SceneObject> levelWinBg, levelLooseBg, levelContinueBg, levelLooseContinueBg;
@@ -67,8 +89,40 @@ public:
     bool rewardedVideoWatched = false;
 
 private:
+    void LoseView();
+    void WinView();
+    void GiveContinue();
+    void Decline();
+    void ShowFailedHeader();
+    void Give3XCash();
+    /// Credits the level's cash and reports the result window; once for a failure and once for a win.
+    void LevelReward(const char* result);
+    void ReportLoss();
+    void LoadGameLoaderScene();
+    void ShowToast(const std::string& text);
+    std::string LevelLabel(int level) const;
+    Routine IncreaseCashEarnedText(int current, int final, float time);
+    Routine IncreaseUnlockCarPercentageText(int current, int final, float time);
+    void CoinSpray(SceneObject& from, SceneObject& to);
+
     static inline Ref<GameOverCanvasControl> _instance;
 
+    Velmora::Currency::IWalletManager* _walletManager = nullptr;
+    Velmora::Ads::IAdManager* _adManager = nullptr;
+    Analytics::IGameAnalytics* _gameAnalytics = nullptr;
+    ILevelProgressManager* _levelProgressManager = nullptr;
+    IKeysManager* _keysManager = nullptr;
+    ICharacterSkinsManager* _characterSkinsManager = nullptr;
+    IGameplaySessionManager* _gameplaySessionManager = nullptr;
+    IRateUsManager* _rateUsManager = nullptr;
+
     bool _isRestarting = false;
+    bool _sceneLoadAsked = false;
+    /// This screen's decline has run; the countdown and the button lead to it once.
+    bool _declined = false;
+    bool _lossReported = false;
+    bool _lossRewarded = false;
+    bool _winRewarded = false;
+    float _remaining = 5;
     Velmora::DisposableActions::CompositeDisposable _backButtonDisposable;
 };

@@ -16,6 +16,11 @@ class LevelProgressPanelControl : public Component {
 public:
     void InitializeLevelProgressPanel(int currentLocationIndex);
     void DeactivateLevelProgressPanel();
+    void Inject(Injector& inject) override;
+
+    /// How many levels the city of level `level` has, and where `level` stands among them.
+    static int LevelsInCity(int level);
+    static int IndexInCity(int level);
 
     /// Indexed by city.
     std::vector<Ref<Sprite>> LocationFlagsSprite;

@@ -10,6 +10,7 @@
 
 void FlowLevel::RegisterTypes() {
     TypeRegistry::Add<GameCanvasControl>();
+    TypeRegistry::Add<GameCanvasControl::PersistentData>();
     TypeRegistry::Add<GameOverCanvasControl>();
     TypeRegistry::Add<CashDisplay>();
     TypeRegistry::Add<TopKeyUIControl>();

@@ -22,6 +22,11 @@ public:
     Vec3 ReturnAvailableKey() const;
     void PlayKeyAnimation(int Index);
 
+    void Inject(Injector& inject) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
     /// A collected and an empty slot.
     Ref<Sprite> goldenKey, silverKey;
     /// In order.
@@ -32,5 +37,6 @@ private:
     static inline Ref<TopKeyUIControl> _instance;
 
     IKeysManager* _keysManager = nullptr;
-    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    /// Joined when the haptics service is in the game.
+    [[maybe_unused]] IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
 };

@@ -18,6 +18,9 @@ public:
     void EnableSettingsButton();
     void OpenSettingsPanel();
 
+    void OnCreate() override;
+    void OnDestroy() override;
+
     Ref<::CashDisplay> CashDisplay;
     Ref<SceneObject> KeyDisplay;
     Ref<Button> settingButton;
@@ -26,5 +29,6 @@ public:
 private:
     static inline Ref<TopPanelControl> _instance;
 
-    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    /// Joined when the haptics service is in the game.
+    [[maybe_unused]] IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
 };
