@@ -1,5 +1,10 @@
 #include "content/showcase/showcase.h"
 
+#include "content/kit/materials.h"
+#include "content/kit/person_builder.h"
+#include "content/kit/person_clips.h"
+#include "content/kit/street_furniture.h"
+#include "content/kit/walk_up.h"
 #include "content/showcase/cab_driver.h"
 #include "content/showcase/palette.h"
 #include "content/showcase/pavement_walker.h"
@@ -44,9 +49,9 @@ constexpr float RoadHalfWidth = 4;
 /// Trees stand along the pavements from this far after the street's start, this far apart.
 constexpr float TreeOffset = 4, TreeSpacing = 11;
 
+/// The kit's own, so that the street and the kit's models merge into the same draws.
 SharedMaterial Plain() {
-    static const SharedMaterial material = Share(Material{});
-    return material;
+    return kit::materials::Plain();
 }
 
 /// Lane markings lie on the asphalt; the depth bias keeps them on top without a gap under them.
@@ -97,30 +102,27 @@ void BuildRoad(SceneObject& street) {
 }
 
 void BuildHouses(SceneObject& street) {
+    constexpr float Pavement = 0.14f;
     int style = 0;
     for (float side : {-1.f, 1.f}) {
         float z = StreetStart;
         while (z < StreetEnd) {
             float width = 7 + float((style * 7) % 4);
-            float depth = 7 + float((style * 3) % 3);
             int floors = 2 + (style * 5) % 3;
-            // Fronts face the road: a positive yaw turns +z towards +x, so houses on the right turn their front (-z)
-            // towards -x with a quarter turn to the right.
+            // Fronts face the road: a positive yaw turns +z towards +x, so walk-ups on the right turn their front
+            // (-z) towards -x with a quarter turn to the right.
             float yaw = side > 0 ? 90 : -90;
-            AddScenery(street, "House", ToyModels::House(width, depth, floors, style),
-                       {side * (RoadHalfWidth + 3.6f + depth / 2), 0, z + width / 2}, yaw);
+            kit::BuildWalkUp(street, "House", {.width = width, .depth = 9, .floors = floors, .style = style},
+                             {side * (RoadHalfWidth + 3.6f), 0, z + width / 2}, yaw);
             z += width + 1.2f;
             style++;
         }
         for (float treeZ = StreetStart + TreeOffset; treeZ < StreetEnd; treeZ += TreeSpacing)
-            AddScenery(street, "Tree", ToyModels::Tree(3.2f + float(int(treeZ) % 3) * 0.3f),
-                       {side * (RoadHalfWidth + 1.4f), 0.14f, treeZ});
+            kit::StreetFurniture::Tree(street, {side * (RoadHalfWidth + 1.4f), Pavement, treeZ}, int(treeZ));
         for (float lampZ = StreetStart + 9; lampZ < StreetEnd; lampZ += 22)
-            AddScenery(street, "Lamp", ToyModels::StreetLamp(), {side * (RoadHalfWidth + 0.7f), 0.14f, lampZ},
-                       side > 0 ? 180 : 0);
+            kit::StreetFurniture::Lamp(street, {side * (RoadHalfWidth + 0.7f), Pavement, lampZ}, side > 0 ? 180 : 0);
         for (float benchZ = StreetStart + 15; benchZ < StreetEnd; benchZ += 33)
-            AddScenery(street, "Bench", ToyModels::Bench(), {side * (RoadHalfWidth + 2.7f), 0.14f, benchZ},
-                       side > 0 ? 90 : -90);
+            kit::StreetFurniture::Bench(street, {side * (RoadHalfWidth + 2.7f), Pavement, benchZ}, side > 0 ? 90 : -90);
     }
 }
 
@@ -217,32 +219,13 @@ void BuildProps(SceneObject& street, ShowcaseDirector& director, CabDriver& driv
 
 /// Someone on the left pavement, walking up and down and waving at the cab as it comes by.
 void BuildWalker(SceneObject& street, SceneObject& cab) {
-    constexpr Color Skin = Color::Hex(0xe0a27c), Hair = Color::Hex(0x4a2f23), Shirt = Color::Hex(0xe84a5f),
-                    Trousers = Color::Hex(0x34508a), Shoes = Color::Hex(0x2b2d33);
-    SceneObject& walker = street.AddChild("Walker", {-RoadHalfWidth - 2.1f, 0.14f, 34});
+    kit::PersonLook look = kit::PersonLook::FromSeed(7);
+    look.shirt = Color::Hex(0xe84a5f);
+    kit::PersonModel person = kit::BuildPerson(street, "Walker", look, {-RoadHalfWidth - 2.1f, 0.14f, 34});
     // A little larger than life, so that a wave reads from the cab's camera.
-    walker.SetLocalScale(1.5f);
-    walker.Add<MeshRenderer>(Share(ToyModels::WalkerBody(Shirt, Skin, Hair)), Plain());
-    auto& animator = walker.Add<Animator>();
-    auto limb = [&](std::string name, Vec3 joint, float length, float thickness, Color color, Color end) {
-        SceneObject& part = walker.AddChild(std::move(name), joint);
-        part.Add<MeshRenderer>(Share(ToyModels::WalkerLimb(length, thickness, color, end)), Plain());
-        animator.AddLimb(part);
-        return Ref<SceneObject>(part);
-    };
-    Ref<SceneObject> leftLeg = limb("Left leg", {-0.11f, ToyModels::HipHeight, 0}, 0.74f, 0.16f, Trousers, Shoes);
-    Ref<SceneObject> rightLeg = limb("Right leg", {0.11f, ToyModels::HipHeight, 0}, 0.74f, 0.16f, Trousers, Shoes);
-    Ref<SceneObject> leftArm =
-        limb("Left arm", {-0.3f, ToyModels::ShoulderHeight - 0.06f, 0}, 0.56f, 0.12f, Shirt, Skin);
-    Ref<SceneObject> rightArm =
-        limb("Right arm", {0.3f, ToyModels::ShoulderHeight - 0.06f, 0}, 0.56f, 0.12f, Shirt, Skin);
-    animator.AddPose(LimbPoses::Swing(leftLeg, "isWalking", 28, 0.9f, 0));
-    animator.AddPose(LimbPoses::Swing(rightLeg, "isWalking", 28, 0.9f, 0.5f));
-    animator.AddPose(LimbPoses::Swing(leftArm, "isWalking", 24, 0.9f, 0.5f));
-    animator.AddPose(LimbPoses::Swing(rightArm, "isWalking", 24, 0.9f, 0));
-    animator.AddPose(LimbPoses::Wave(rightArm, "isWaving", 150, 25, 1.6f));
-    auto& stroll = walker.Add<PavementWalker>();
-    stroll.animator = animator;
+    person.root->SetLocalScale(1.5f);
+    auto& stroll = person.root->Add<PavementWalker>();
+    stroll.animator = kit::PersonClips::Animate(person);
     stroll.cab = cab;
     stroll.fromZ = 30;
     stroll.toZ = 52;

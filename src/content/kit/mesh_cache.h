@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/render/mesh.h"
+
+/// Meshes generated once and shared by every object that shows them, found by a key that says what was asked for
+/// ("wheel 0.38 0.32"). Meshes are plain data, so the cache outlives any one engine.
+namespace kit::MeshCache {
+
+/// The mesh under `key`, made by `make` the first time it is asked for.
+SharedMesh Get(std::string_view key, const std::function<Mesh()>& make);
+/// How many meshes are held: a street built twice holds no more than built once.
+int Count();
+
+}  // namespace kit::MeshCache

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+
+class SceneObject;
+
+namespace kit {
+
+/// Sizes shared by every road piece, in metres.
+namespace RoadSizes {
+inline constexpr float LaneWidth = 3.4f;
+inline constexpr float KerbWidth = 0.3f;
+inline constexpr float PavementWidth = 4.5f;
+/// Feet on the pavement stand this high.
+inline constexpr float PavementHeight = 0.335f;
+inline constexpr float KerbHeight = 0.36f;
+/// Markings stand this far proud of the asphalt.
+inline constexpr float PaintHeight = 0.012f;
+inline constexpr float ZebraDepth = 3.2f;
+}  // namespace RoadSizes
+
+/// A piece of road: asphalt at y 0 running along +z from z 0, lanes split evenly into both ways, kerbs and pavements
+/// either side, and the markings.
+struct RoadOptions {
+    float length = 40;
+    /// Lanes in all, both ways; at least two.
+    int lanes = 2;
+    /// Where the straight's zebra crossing is, along z; none when negative. Junctions have one on every arm.
+    float zebraAt = -1;
+    /// How far the side roads of a junction reach out from the main road's kerbs.
+    float armLength = 14;
+};
+
+/// Where a placed piece joins the next: each end is an object facing the way the road leaves. A way that the piece
+/// does not have is null.
+struct RoadPiece {
+    Ref<SceneObject> root;
+    Ref<SceneObject> start;
+    Ref<SceneObject> endStraight, endLeft, endRight;
+    /// The road's width between the kerbs.
+    float width = 0;
+};
+
+namespace RoadPieces {
+
+RoadPiece Straight(SceneObject& parent, std::string name, const RoadOptions& options);
+/// A crossroads in the middle of the piece, side roads leaving along -x (left) and +x (right).
+RoadPiece Crossing(SceneObject& parent, std::string name, const RoadOptions& options);
+/// A side road leaving from the middle of the piece along -x when `toLeft`, else along +x.
+RoadPiece TJunction(SceneObject& parent, std::string name, const RoadOptions& options, bool toLeft);
+
+}  // namespace RoadPieces
+}  // namespace kit
