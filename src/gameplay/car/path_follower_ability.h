@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     void PassengerBoardingComplete();
     void TryGettingCarInteraction();
 
+    void Inject(Injector& inject) override;
+    void OnPhysicsStep() override;
+
     // Class-wide: the game has one player car.
     /// The car is in a stop approach.
     static inline bool _slowDown = false;
@@ -77,7 +81,20 @@ public:
     /// The point whose indicator the car entered last.
     Ref<::PickUpPointActivity> PickUpPointActivity;
 
+protected:
+    void Construct() override;
+    void Initialize() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
+    void TriggerEnterHandler(Collider& other);
+    void HandleDeathAction();
+    /// Asks the screens for the call-for-ride panel once the car has slowed into the drop-off's approach.
+    Routine CallForRide();
+    void ShowCashPop(std::int64_t amount, Ref<SceneObject> dropOffPosition);
+    bool IsDead();
+
     Velmora::Vip::IVipManager* _vipManager = nullptr;
     Velmora::Currency::IWalletManager* _walletManager = nullptr;
     Velmora::Inventory::IInventoryManager* _inventoryManager = nullptr;
