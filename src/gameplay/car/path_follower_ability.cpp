@@ -33,10 +33,12 @@
 #include "gameplay/people/man_control.h"
 #include "gameplay/people/pick_up_point_activity.h"
 #include "gameplay/pickups/collectable.h"
+#include "persistence/economy/currency_config.h"
 #include "persistence/economy/inventory_manager.h"
 #include "persistence/economy/money.h"
 #include "persistence/economy/placement.h"
 #include "persistence/economy/wallet_manager.h"
+#include "services/configs/config_provider.h"
 
 using namespace Velmora::DisposableActions;
 
@@ -52,7 +54,9 @@ constexpr float CallForRideWaitDistance = 20, CallForRideDistance = 18;
 
 void PathFollowerAbility::Inject(Injector& inject) {
     BaseCarAbility::Inject(inject);
-    inject(_vipManager, _walletManager, _inventoryManager);
+    inject(_vipManager, _walletManager);
+    // Read for the bonus cash once inventory items carry it.
+    inject.Optional(_inventoryManager);
 }
 
 void PathFollowerAbility::Construct() {
@@ -63,6 +67,8 @@ void PathFollowerAbility::Construct() {
 
 void PathFollowerAbility::Initialize() {
     BaseCarAbility::Initialize();
+    if (!currencyConfig && !currencyConfigId.empty())
+        currencyConfig = _configProvider->Get<Velmora::Currency::CurrencyConfig>(currencyConfigId);
     if (Ref<LevelManager> level = LevelManager::Instance(); level && level->CheckPointManager && Unit())
         level->CheckPointManager->SetCarToCheckPoint(*Unit());
     TryGettingCarInteraction();

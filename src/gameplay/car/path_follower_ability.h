@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/events/composite_disposable.h"
@@ -70,6 +71,8 @@ public:
     /// An investor was already placed for this car.
     bool wasBusinessmanPickUp = false;
     const Velmora::Currency::CurrencyConfig* currencyConfig = nullptr;
+    /// The template names the fares' currency by its config id; the car finds the config when it initializes.
+    std::string currencyConfigId;
     /// Seated when the car starts at a check point.
     Template _defaultMan;
     Ref<SceneObject> investorVFxs;

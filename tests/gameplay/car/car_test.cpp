@@ -1,0 +1,435 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/frame_time.h"
+#include "engine/inject/container.h"
+#include "engine/path/bezier_path.h"
+#include "engine/path/vertex_path.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "features/vip/vip_manager.h"
+#include "flow/level/game_over_canvas_control.h"
+#include "framework/register_types.h"
+#include "gameplay/car/camera_follow.h"
+#include "gameplay/car/car_collision_ability.h"
+#include "gameplay/car/car_config.h"
+#include "gameplay/car/change_mesh_relative_to_mirror_flip_camera.h"
+#include "gameplay/car/change_scale_to_mirror_flip_camera.h"
+#include "gameplay/car/collision_detector.h"
+#include "gameplay/car/death_ability.h"
+#include "gameplay/car/drift_ability.h"
+#include "gameplay/car/hitable.h"
+#include "gameplay/car/mirror_flip_camera.h"
+#include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/peer_fakes.h"
+#include "gameplay/car/register_car_types.h"
+#include "gameplay/car/rigidbody_path_move_ability.h"
+#include "persistence/economy/currency_config.h"
+#include "persistence/economy/wallet_manager.h"
+#include "services/configs/config_provider.h"
+#include "support/engine_test.h"
+
+using namespace Gameplay::Player;
+using Velmora::UnitsExtensions::GameUnit;
+
+// The level's and the screens' `Instance` are set by their own `OnCreate`, which come with their branches; until
+// then the tests put them in place through the one door C++ leaves open to a private static member.
+template <class Tag, typename Tag::type Member>
+struct Unlock {
+    friend typename Tag::type Slot(Tag) { return Member; }
+};
+struct LevelInstance {
+    using type = Ref<LevelManager>*;
+    friend type Slot(LevelInstance);
+};
+struct CanvasInstance {
+    using type = Ref<GameCanvasControl>*;
+    friend type Slot(CanvasInstance);
+};
+struct ResultInstance {
+    using type = Ref<GameOverCanvasControl>*;
+    friend type Slot(ResultInstance);
+};
+template struct Unlock<LevelInstance, &LevelManager::_instance>;
+template struct Unlock<CanvasInstance, &GameCanvasControl::_instance>;
+template struct Unlock<ResultInstance, &GameOverCanvasControl::_instance>;
+
+namespace {
+
+using Velmora::Configs::Config;
+
+class FakeConfigs final : public Object, public Velmora::Configs::IConfigProvider {
+public:
+    Config* Get(std::string_view uid) override { return uid.empty() ? nullptr : &cash; }
+    Config* TryGet(std::string_view uid) override { return Get(uid); }
+    Config* TryGetSingleton(const Type& type) override { return &type == &TypeOf<CarConfig>() ? &car : nullptr; }
+    std::vector<Config*> GetAll(const Type&) override { return {}; }
+    std::vector<Config*> GetAll() override { return {}; }
+
+    CarConfig car;
+    Velmora::Currency::CurrencyConfig cash;
+};
+
+class FakeVip final : public Object, public Velmora::Vip::IVipManager {
+public:
+    Velmora::DisposableActions::DisposableAction<bool>& VipChangeActiveAction() override { return changed; }
+    bool IndicatorVIP() const override { return false; }
+    void SetIndicatorVIP(bool) override {}
+    std::int64_t VipGiftLastTimeBinary() const override { return 0; }
+    void SetVipGiftLastTimeBinary(std::int64_t) override {}
+    bool IsVipActive() const override { return active; }
+
+    bool active = false;
+    Velmora::DisposableActions::DisposableAction<bool> changed;
+};
+
+class FakeWallet final : public Object, public Velmora::Currency::IWalletManager {
+public:
+    using CurrencyConfig = Velmora::Currency::CurrencyConfig;
+    using PlacementPtr = Velmora::Analytics::PlacementPtr;
+    Velmora::Currency::Wallet& GetWallet(std::string_view) override { throw InvalidOperationException("unused"); }
+    std::int64_t GetCurrentAmount(const CurrencyConfig&) override { return total; }
+    std::int64_t GetEarnedAmount(const CurrencyConfig&) override { return total; }
+    std::int64_t GetSpentAmount(const CurrencyConfig&) override { return 0; }
+    void SetCurrencyAmount(const CurrencyConfig&, std::int64_t amount, const PlacementPtr&) override { total = amount; }
+    void IncreaseCurrencyAmount(const CurrencyConfig&, std::int64_t amount, const PlacementPtr&) override {
+        total += amount;
+    }
+    bool TryReduceCurrencyAmount(const CurrencyConfig&, std::int64_t, const PlacementPtr&) override { return false; }
+    bool IsEnoughCurrency(const CurrencyConfig&, std::int64_t) override { return false; }
+    bool IsEnoughCurrency(const Velmora::Currency::CurrencyAmount&) override { return false; }
+
+    std::int64_t total = 0;
+};
+
+/// Something on the road that notes how it was hit.
+class Cone : public Component, public IHitable {
+public:
+    void GotHit(Vec3, Vec3, bool isLightHit) override { hits.push_back(isLightHit); }
+    std::vector<bool> hits;
+};
+
+/// A car unit on a straight test road of `length` along +z, with the level, the HUD and the result screen in place.
+class CarTest : public EngineTest {
+protected:
+    CarTest() {
+        Framework::RegisterTypes();
+        GameplayCar::RegisterTypes();
+        PeerCalls::Get() = {};
+        Container& services = Engine::Services();
+        configs = &services.BindInstance(std::make_shared<FakeConfigs>());
+        vip = &services.BindInstance(std::make_shared<FakeVip>());
+        wallet = &services.BindInstance(std::make_shared<FakeWallet>());
+
+        Ref<LevelManager> level = *Slot(LevelInstance{}) = Scenes::NewObject("Level").Add<LevelManager>();
+        level->CheckPointManager = Scenes::NewObject("Check points").Add<CheckPointManager>();
+        *Slot(CanvasInstance{}) = canvas = Scenes::NewObject("HUD").Add<GameCanvasControl>();
+        *Slot(ResultInstance{}) = result = Scenes::NewObject("Result").Add<GameOverCanvasControl>();
+    }
+
+    void BuildCar(float roadLength = 200) {
+        road = std::make_unique<VertexPath>(BezierPath({{0, 0, 0}, {0, 0, roadLength}}), 0.5f);
+        PeerCalls::Get().paths = {road.get()};
+        SceneObject& car = Scenes::NewObject("Car");
+        car.SetActive(false);
+        base = car.Add<Rigidbody>();
+        base->SetKinematic(true);
+        base->SetUseGravity(false);
+        base->SetMass(1000);
+        detector = car.Add<CollisionDetector>();
+        collision = car.AddChild("Collision").Add<CarCollisionAbility>();
+        collision->collisionDetector = detector;
+        mover = car.AddChild("Path move").Add<RigidbodyPathMoveAbility>();
+        mover->rigidbodyToMove = base;
+        follower = car.AddChild("Path follower").Add<PathFollowerAbility>();
+        follower->MainRigidbody = base;
+        follower->_stopCurve = {{0, 1}, {1, 0.5f}};
+        follower->currencyConfigId = "cash";
+        death = car.AddChild("Death").Add<DeathAbility>();
+        death->mainRigidbody = base;
+        death->abilitiesToDeactivate = {mover};
+        unit = car.Add<GameUnit>();
+        car.SetActive(true);
+        Step();
+    }
+
+    /// One physics step's worth of driving.
+    void Drive(int steps = 1) { Step(steps); }
+
+    void Touch(SceneObject& other, Vec3 impulse) {
+        Contact contact;
+        contact.other = other;
+        contact.point = base->Owner().Position() + Vec3(0, 0.5f, 2);
+        contact.impulse = impulse;
+        detector->OnContactEnter(contact);
+    }
+
+    FakeConfigs* configs;
+    FakeVip* vip;
+    FakeWallet* wallet;
+    Ref<GameCanvasControl> canvas;
+    Ref<GameOverCanvasControl> result;
+    std::unique_ptr<VertexPath> road;
+    Ref<Rigidbody> base;
+    Ref<CollisionDetector> detector;
+    Ref<CarCollisionAbility> collision;
+    Ref<RigidbodyPathMoveAbility> mover;
+    Ref<PathFollowerAbility> follower;
+    Ref<DeathAbility> death;
+    Ref<GameUnit> unit;
+};
+
+TEST_F(CarTest, StartsAliveAtItsCheckPointAndWaitsForTheFirstTap) {
+    BuildCar();
+    EXPECT_THAT(PeerCalls::Get().calls, testing::ElementsAre("SetCarToCheckPoint", "GetAPath"));
+    EXPECT_FALSE(death->IsDeath);
+    EXPECT_TRUE(base->IsKinematic());
+    canvas->pointerDown = true;
+    canvas->gameStarted = false;
+    Drive();
+    EXPECT_GT(follower->speed, 0) << "holding drives even before the level has started";
+    canvas->pointerDown = false;
+    follower->speed = 0;
+    const float before = mover->DistanceTravelled();
+    Drive(30);
+    EXPECT_EQ(mover->DistanceTravelled(), before) << "no movement before the first tap once let go";
+}
+
+TEST_F(CarTest, HoldingAcceleratesToTheTopSpeedAndLettingGoBrakesToTheLowest) {
+    BuildCar(2000);
+    canvas->gameStarted = true;
+    canvas->pointerDown = true;
+    Drive();
+    EXPECT_FLOAT_EQ(follower->speed, 20 * FrameTime::PhysicsStep);
+    EXPECT_TRUE(follower->IsGasInput);
+    Drive(200);
+    EXPECT_FLOAT_EQ(follower->speed, 35);
+
+    canvas->pointerDown = false;
+    Drive();
+    EXPECT_FLOAT_EQ(follower->speed, 35 - 45 * FrameTime::PhysicsStep);
+    EXPECT_FALSE(follower->IsGasInput);
+    Drive(120);
+    EXPECT_FLOAT_EQ(follower->speed, 2) << "letting go never stops the car";
+
+    // The counter grows by the speed at the start of each step, while the car moves by the new speed.
+    follower->speed = 10;
+    const float counter = follower->DistanceTravelled(), moved = mover->DistanceTravelled();
+    Drive();
+    const float next = 10 - 45 * FrameTime::PhysicsStep;
+    EXPECT_NEAR(follower->DistanceTravelled() - counter, 10 * FrameTime::PhysicsStep, 1e-4);
+    EXPECT_NEAR(mover->DistanceTravelled() - moved, next * FrameTime::PhysicsStep, 1e-4);
+    EXPECT_NEAR(base->Owner().Position().z, mover->DistanceTravelled(), 1e-3) << "the body is where the route says";
+}
+
+TEST_F(CarTest, AtTheEndOfAPathAsksTheLevelForTheNext) {
+    BuildCar(5);
+    auto second = std::make_unique<VertexPath>(BezierPath({{0, 0, 5}, {3, 0, 20}}), 0.5f);
+    PeerCalls::Get().paths = {second.get()};
+    canvas->gameStarted = true;
+    canvas->pointerDown = true;
+    EXPECT_TRUE(StepUntil([&] { return mover->CurrentPath() == second.get(); }, 5));
+    EXPECT_EQ(PeerCalls::Get().Count("GetAPath"), 2);
+    Drive(600);
+    EXPECT_TRUE(mover->IsArrived());
+    EXPECT_NEAR(glm::distance(base->Owner().Position(), Vec3(3, 0, 20)), 0, 0.05f) << "clamped at the route's end";
+}
+
+TEST_F(CarTest, SortsHitsByTagAndByTheImpulseOfExactlyOneThousand) {
+    BuildCar();
+    struct Case {
+        const char* tag;
+        Vec3 impulse;
+        HitSource source;
+        bool light;
+    };
+    std::vector<HitData> hits;
+    auto subscription = AddListener(collision->HitAction, [&](const HitData& hit) { hits.push_back(hit); });
+    // 10² + 30² is exactly 1000.
+    const Case cases[] = {{"EnemyCar", {0, 0, 31.6f}, HitSource::EnemyCar, true},
+                          {"EnemyCar", {10, 30, 0}, HitSource::EnemyCar, false},
+                          {"Man", {0, 2, 0}, HitSource::Man, true},
+                          {"EnemyTrain", {0, 0, 80}, HitSource::Train, false},
+                          {"Untagged", {0, 0, 80}, HitSource::None, false}};
+    SceneObject& thing = Scenes::NewObject("Thing");
+    Cone& cone = thing.Add<Cone>();
+    for (const Case& each : cases) {
+        thing.SetTag(each.tag);
+        Touch(thing, each.impulse);
+    }
+    ASSERT_EQ(hits.size(), std::size(cases));
+    for (std::size_t i = 0; i < hits.size(); i++) {
+        EXPECT_EQ(hits[i].Source, cases[i].source) << cases[i].tag;
+        EXPECT_EQ(hits[i].IsLightHit, cases[i].light) << cases[i].tag << " " << i;
+        EXPECT_FLOAT_EQ(hits[i].ForceDirection.y, 0.5f);
+        EXPECT_FLOAT_EQ(hits[i].ForceDirection.z, -2);
+    }
+    EXPECT_THAT(cone.hits, testing::ElementsAre(true, false, true, false, false));
+    EXPECT_EQ(collision->CountHit(), 5);
+}
+
+TEST_F(CarTest, LightTrafficHitsLeaveTheCarAliveAndAnythingHarderKillsIt) {
+    BuildCar();
+    SceneObject& traffic = Scenes::NewObject("Traffic");
+    traffic.SetTag("EnemyCar");
+    follower->speed = 20;
+    Touch(traffic, {0, 0, 10});
+    EXPECT_FALSE(death->IsDeath);
+    EXPECT_FLOAT_EQ(follower->speed, 20);
+    EXPECT_EQ(PeerCalls::Get().Count("ActivateInstructionText"), 0);
+
+    Touch(traffic, {0, 0, 100});
+    EXPECT_TRUE(death->IsDeath);
+    EXPECT_FALSE(base->IsKinematic());
+    EXPECT_TRUE(base->UseGravity());
+    EXPECT_EQ(follower->speed, 0);
+    EXPECT_FALSE(mover->IsActive()) << "the listed abilities stop";
+    EXPECT_TRUE(follower->IsActive()) << "the path follower hears the crash";
+    EXPECT_EQ(PeerCalls::Get().Count("ActivateInstructionText"), 1);
+}
+
+TEST_F(CarTest, AWreckHitAgainDoesNotDieAgain) {
+    BuildCar();
+    int deaths = 0;
+    auto subscription = AddListener(death->DeathAction, [&] { deaths++; });
+    SceneObject& train = Scenes::NewObject("Train");
+    train.SetTag("EnemyTrain");
+    Touch(train, {0, 0, 100});
+    Touch(train, {0, 0, 100});
+    Touch(train, {0, 0, 1});
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(PeerCalls::Get().Count("ActivateInstructionText"), 1) << "the revive offer stays";
+    EXPECT_EQ(collision->CountHit(), 3) << "every hit still counts";
+
+    death->Resurrect();
+    EXPECT_FALSE(death->IsDeath);
+    EXPECT_TRUE(mover->IsActive());
+    EXPECT_TRUE(base->IsKinematic());
+    Touch(train, {0, 0, 100});
+    EXPECT_EQ(deaths, 2) << "a revived car can die again";
+}
+
+TEST_F(CarTest, FaresFollowTheLevelTheVipModeAndTheInvestor) {
+    BuildCar();
+    canvas->TotalNumberOfPeopleThisLevel = 3;
+    const int cash = follower->GetRandomCash();
+    EXPECT_GE(cash, 20);
+    EXPECT_LE(cash, 44);
+    EXPECT_EQ(follower->GetRandomCash(), cash) << "one cash unit a level";
+
+    struct Case {
+        bool vip, cityFinale;
+        int multiplier;
+    };
+    for (Case each : {Case{false, false, 1}, Case{true, false, 2}, Case{false, true, 3}, Case{true, true, 3}}) {
+        vip->active = each.vip;
+        canvas->lastLevelofThisCity = each.cityFinale;
+        canvas->NumberOfPeople = 3;
+        const std::int64_t before = wallet->total;
+        const int earned = result->cashEarnedInThisLevel;
+        follower->GiveMoney(false, nullptr);
+        EXPECT_EQ(wallet->total - before, each.multiplier * 3 * cash) << each.vip << each.cityFinale;
+        EXPECT_EQ(result->cashEarnedInThisLevel - earned, each.multiplier * 3 * cash);
+    }
+
+    vip->active = false;
+    canvas->lastLevelofThisCity = false;
+    canvas->TotalNumberOfPeopleThisLevel = 2;
+    follower->CalculateBusinessmanMoney();
+    EXPECT_EQ(follower->BusinessmanCashToGive(), 5 * cash * 2);
+    const std::int64_t before = wallet->total;
+    follower->GiveMoney(true, nullptr);
+    EXPECT_EQ(wallet->total - before, 2 * cash + 5 * cash * 2);
+}
+
+TEST(DriftSpring, HoldsTheBodyHardestAtTownSpeeds) {
+    for (auto [speed, spring] :
+         {std::pair{0.f, 0.f}, {5.f, 0.f}, {5.1f, 450.f}, {10.f, 450.f}, {20.f, 400.f}, {40.f, 100.f}, {50.f, 0.f}})
+        EXPECT_FLOAT_EQ(DriftAbility::SpringAtSpeed(speed), spring) << "speed " << speed;
+}
+
+TEST(DriftCentering, UnwindsPitchAndRollTheShortWay) {
+    struct Case {
+        Vec3 read, unwound;
+    };
+    for (Case each : {Case{{359, 0, 0}, {-1, 0, 0}}, Case{{0, 0, 359}, {0, 0, -1}}, Case{{3, 350, 2}, {3, -10, 2}},
+                      Case{{10, 80, 190}, {10, 80, -170}}})
+        EXPECT_EQ(DriftAbility::CenteringAngles(each.read), each.unwound);
+}
+
+class DriftTest : public EngineTest {
+protected:
+    DriftTest() {
+        Framework::RegisterTypes();
+        GameplayCar::RegisterTypes();
+    }
+};
+
+TEST_F(DriftTest, RecentresAYawOf350InFourTenthsOfASecond) {
+    SceneObject& car = Scenes::NewObject("Car");
+    car.SetActive(false);
+    auto& base = car.Add<Rigidbody>();
+    base.SetKinematic(true);
+    SceneObject& body = car.AddChild("Body");
+    auto& rigidbody = body.Add<Rigidbody>();
+    rigidbody.SetUseGravity(false);
+    auto& drift = body.Add<DriftAbility>();
+    car.Add<GameUnit>();
+    car.SetActive(true);
+    Step(3);
+    body.SetLocalEulerAngles({0, 350, 0});
+    drift.Center();
+    Step(12);
+    EXPECT_GT(std::abs(DriftAbility::CenteringAngles(body.LocalEulerAngles()).y), 4.5f);
+    Step(13);
+    EXPECT_LT(std::abs(DriftAbility::CenteringAngles(body.LocalEulerAngles()).y), 0.02f);
+    EXPECT_FALSE(rigidbody.IsKinematic());
+}
+
+TEST_F(DriftTest, OneMirrorAtATimeAndItsCompanionsFollowTheFlag) {
+    SceneObject& eye = Scenes::NewObject("Main Camera");
+    auto& camera = eye.Add<Camera>();
+    auto& mirror = eye.Add<MirrorFlipCamera>();
+    EXPECT_EQ(MirrorFlipCamera::Instance().Get(), &mirror);
+    SceneObject& second = Scenes::NewObject("Second Camera");
+    second.Add<MirrorFlipCamera>();
+    Step();
+    EXPECT_FALSE(Scenes::FindObject("Second Camera")) << "a second mirror gives itself up";
+
+    mirror._flipHorizontal = true;
+    mirror.OnFlipped.Invoke();
+    SceneObject& sign = Scenes::NewObject("Sign");
+    sign.SetLocalScale({2, 1, 1});
+    sign.Add<ChangeScaleToMirrorFlipCamera>();
+    SceneObject& lettering = Scenes::NewObject("Lettering");
+    auto& meshes = lettering.Add<ChangeMeshRelativeToMirrorFlipCamera>();
+    (void)meshes;
+    EXPECT_EQ(sign.LocalScale(), Vec3(-2, 1, 1)) << "made while mirrored, it is mirrored at once";
+    Step();
+    EXPECT_TRUE(camera.mirrored);
+    mirror.SetFlipHorizontal(false);
+    EXPECT_EQ(sign.LocalScale(), Vec3(2, 1, 1));
+    Step();
+    EXPECT_FALSE(camera.mirrored);
+}
+
+TEST_F(DriftTest, TheCameraKeepsItsOffsetUntilTheLevelEnds) {
+    SceneObject& car = Scenes::NewObject("Car");
+    SceneObject& eye = Scenes::NewObject("Main Camera");
+    eye.SetPosition({0, 12, -9});
+    auto& follow = eye.Add<CameraFollow>();
+    follow.Player = car;
+    follow.SetEnabled(false);
+    follow.SetEnabled(true);
+    car.SetPosition({1, 0, 30});
+    Step();
+    EXPECT_EQ(eye.Position(), Vec3(1, 12, 21));
+    follow.stopFollowing = true;
+    car.SetPosition({1, 0, 60});
+    Step();
+    EXPECT_EQ(eye.Position(), Vec3(1, 12, 21));
+}
+
+}  // namespace
