@@ -36,7 +36,7 @@ SceneObject& BuildSwayingBody(SceneObject& car, Rigidbody& base) {
     SceneObject& body = car.AddChild("Body");
     auto& rigidbody = body.Add<Rigidbody>();
     rigidbody.SetMass(BodyMass);
-    rigidbody.SetAngularDrag(2);
+    rigidbody.SetAngularDrag(0.5f);
     auto& joint = body.Add<SixAxisJoint>();
     joint.connectedBody = base;
     joint.angularLimitDegrees = 25;

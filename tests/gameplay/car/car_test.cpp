@@ -15,6 +15,7 @@
 #include "gameplay/car/camera_follow.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_config.h"
+#include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/change_mesh_relative_to_mirror_flip_camera.h"
 #include "gameplay/car/change_scale_to_mirror_flip_camera.h"
 #include "gameplay/car/collision_detector.h"
@@ -34,75 +35,9 @@
 using namespace Gameplay::Player;
 using Velmora::UnitsExtensions::GameUnit;
 
-// The level's and the screens' `Instance` are set by their own `OnCreate`, which come with their branches; until
-// then the tests put them in place through the one door C++ leaves open to a private static member.
-template <class Tag, typename Tag::type Member>
-struct Unlock {
-    friend typename Tag::type Slot(Tag) { return Member; }
-};
-struct LevelInstance {
-    using type = Ref<LevelManager>*;
-    friend type Slot(LevelInstance);
-};
-struct CanvasInstance {
-    using type = Ref<GameCanvasControl>*;
-    friend type Slot(CanvasInstance);
-};
-struct ResultInstance {
-    using type = Ref<GameOverCanvasControl>*;
-    friend type Slot(ResultInstance);
-};
-template struct Unlock<LevelInstance, &LevelManager::_instance>;
-template struct Unlock<CanvasInstance, &GameCanvasControl::_instance>;
-template struct Unlock<ResultInstance, &GameOverCanvasControl::_instance>;
-
 namespace {
 
 using Velmora::Configs::Config;
-
-class FakeConfigs final : public Object, public Velmora::Configs::IConfigProvider {
-public:
-    Config* Get(std::string_view uid) override { return uid.empty() ? nullptr : &cash; }
-    Config* TryGet(std::string_view uid) override { return Get(uid); }
-    Config* TryGetSingleton(const Type& type) override { return &type == &TypeOf<CarConfig>() ? &car : nullptr; }
-    std::vector<Config*> GetAll(const Type&) override { return {}; }
-    std::vector<Config*> GetAll() override { return {}; }
-
-    CarConfig car;
-    Velmora::Currency::CurrencyConfig cash;
-};
-
-class FakeVip final : public Object, public Velmora::Vip::IVipManager {
-public:
-    Velmora::DisposableActions::DisposableAction<bool>& VipChangeActiveAction() override { return changed; }
-    bool IndicatorVIP() const override { return false; }
-    void SetIndicatorVIP(bool) override {}
-    std::int64_t VipGiftLastTimeBinary() const override { return 0; }
-    void SetVipGiftLastTimeBinary(std::int64_t) override {}
-    bool IsVipActive() const override { return active; }
-
-    bool active = false;
-    Velmora::DisposableActions::DisposableAction<bool> changed;
-};
-
-class FakeWallet final : public Object, public Velmora::Currency::IWalletManager {
-public:
-    using CurrencyConfig = Velmora::Currency::CurrencyConfig;
-    using PlacementPtr = Velmora::Analytics::PlacementPtr;
-    Velmora::Currency::Wallet& GetWallet(std::string_view) override { throw InvalidOperationException("unused"); }
-    std::int64_t GetCurrentAmount(const CurrencyConfig&) override { return total; }
-    std::int64_t GetEarnedAmount(const CurrencyConfig&) override { return total; }
-    std::int64_t GetSpentAmount(const CurrencyConfig&) override { return 0; }
-    void SetCurrencyAmount(const CurrencyConfig&, std::int64_t amount, const PlacementPtr&) override { total = amount; }
-    void IncreaseCurrencyAmount(const CurrencyConfig&, std::int64_t amount, const PlacementPtr&) override {
-        total += amount;
-    }
-    bool TryReduceCurrencyAmount(const CurrencyConfig&, std::int64_t, const PlacementPtr&) override { return false; }
-    bool IsEnoughCurrency(const CurrencyConfig&, std::int64_t) override { return false; }
-    bool IsEnoughCurrency(const Velmora::Currency::CurrencyAmount&) override { return false; }
-
-    std::int64_t total = 0;
-};
 
 /// Something on the road that notes how it was hit.
 class Cone : public Component, public IHitable {
@@ -118,15 +53,12 @@ protected:
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
         PeerCalls::Get() = {};
-        Container& services = Engine::Services();
-        configs = &services.BindInstance(std::make_shared<FakeConfigs>());
-        vip = &services.BindInstance(std::make_shared<FakeVip>());
-        wallet = &services.BindInstance(std::make_shared<FakeWallet>());
-
-        Ref<LevelManager> level = *Slot(LevelInstance{}) = Scenes::NewObject("Level").Add<LevelManager>();
-        level->CheckPointManager = Scenes::NewObject("Check points").Add<CheckPointManager>();
-        *Slot(CanvasInstance{}) = canvas = Scenes::NewObject("HUD").Add<GameCanvasControl>();
-        *Slot(ResultInstance{}) = result = Scenes::NewObject("Result").Add<GameOverCanvasControl>();
+        surroundings = std::make_unique<CarSurroundings>();
+        configs = surroundings->configs;
+        vip = surroundings->vip;
+        wallet = surroundings->wallet;
+        canvas = surroundings->canvas;
+        result = surroundings->result;
     }
 
     void BuildCar(float roadLength = 200) {
@@ -166,6 +98,7 @@ protected:
         detector->OnContactEnter(contact);
     }
 
+    std::unique_ptr<CarSurroundings> surroundings;
     FakeConfigs* configs;
     FakeVip* vip;
     FakeWallet* wallet;

@@ -10,6 +10,7 @@
 #include "flow/level/cash_display.h"
 #include "flow/level/game_canvas_control.h"
 #include "framework/units/game_unit.h"
+#include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/check_point_manager.h"
 #include "gameplay/level/last_monument_buildings_control.h"
