@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "engine/path/bezier_path.h"
 #include "engine/path/vertex_path.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -59,6 +60,7 @@ protected:
         wallet = surroundings->wallet;
         canvas = surroundings->canvas;
         result = surroundings->result;
+        canvas->progressBar = Scenes::NewObject("Bar").Add<ProgressBarControl>();
     }
 
     void BuildCar(float roadLength = 200) {
@@ -275,6 +277,120 @@ TEST_F(CarTest, FaresFollowTheLevelTheVipModeAndTheInvestor) {
     const std::int64_t before = wallet->total;
     follower->GiveMoney(true, nullptr);
     EXPECT_EQ(wallet->total - before, 2 * cash + 5 * cash * 2);
+}
+
+/// A point on the road as the people's content lays it out: the indicator with its waving zone, the slow-down
+/// zone and the stop line, each a trigger tagged as the car expects, and the base the car stops at.
+struct TestPoint {
+    TestPoint(Vec3 position, bool pickUp) {
+        SceneObject& root = Scenes::NewObject(pickUp ? "Pick-up" : "Drop-off");
+        root.SetPosition(position);
+        point = root.Add<PickUpPointActivity>();
+        point->isPickUpPoint = pickUp;
+        point->PointBase = root.AddChild("Base", {0, 0, 0});
+        indicator = Zone(root, "PickUpIndicator", -30);
+        waving = Zone(root, "Waving", -30);
+        point->_slowDown = &Zone(root, "SlowDown", -20)->Owner();
+        slowDown = point->_slowDown->Get<Collider>();
+        point->_stop = &Zone(root, "Stop", 0)->Owner();
+        stop = point->_stop->Get<Collider>();
+    }
+    static Ref<Collider> Zone(SceneObject& root, const char* tag, float z) {
+        SceneObject& zone = root.AddChild(tag, {0, 0, z});
+        zone.SetTag(tag);
+        auto& trigger = zone.Add<Collider>();
+        trigger.SetTrigger(true);
+        return trigger;
+    }
+
+    Ref<PickUpPointActivity> point;
+    Ref<Collider> indicator, waving, slowDown, stop;
+};
+
+TEST_F(CarTest, AStopApproachFollowsTheCurveIgnoresTheFingerAndStandsAtTheLine) {
+    BuildCar(400);
+    canvas->gameStarted = true;
+    canvas->pointerDown = true;
+    Drive(60);
+    TestPoint pickUp(base->Owner().Position() + Vec3(0, 0, 30), true);
+    PeerCalls::Get().calls.clear();
+
+    detector->OnTriggerEnter(*pickUp.indicator);
+    EXPECT_FALSE(pickUp.indicator->IsEnabled());
+    EXPECT_THAT(PeerCalls::Get().calls,
+                testing::ElementsAre("IndicatorVanishAnimation", "SpawnAndDisableSegement", "ColorBar(true)"));
+    EXPECT_EQ(follower->PickUpPointActivity.Get(), pickUp.point.Get());
+    detector->OnTriggerEnter(*pickUp.waving);
+    EXPECT_EQ(PeerCalls::Get().Count("activateManWeaving(true)"), 1);
+
+    const float entry = follower->speed;
+    detector->OnTriggerEnter(*pickUp.slowDown);
+    EXPECT_FALSE(pickUp.slowDown->Owner().ActiveSelf());
+    EXPECT_TRUE(PathFollowerAbility::_slowDown);
+    Drive();
+    EXPECT_FALSE(follower->IsGasInput) << "holding does not accelerate in an approach";
+    EXPECT_FLOAT_EQ(follower->speed, entry) << "nothing of the approach is covered yet";
+    Drive();
+    EXPECT_NEAR(follower->speed, entry * (1 - 0.5f * (entry * FrameTime::PhysicsStep) / 30), 0.01f);
+    Drive(20);
+    EXPECT_LT(follower->speed, entry);
+    EXPECT_GT(follower->speed, entry * 0.5f - 0.01f) << "the curve never stops the car by itself";
+
+    detector->OnTriggerEnter(*pickUp.stop);
+    EXPECT_EQ(follower->speed, 0);
+    EXPECT_FALSE(follower->IsAtDropOffStop());
+    EXPECT_EQ(PeerCalls::Get().Count("EnableManWalking"), 1);
+    const float standing = mover->DistanceTravelled();
+    Drive(60);
+    EXPECT_EQ(mover->DistanceTravelled(), standing) << "the car stands at the line, finger or not";
+
+    follower->PermitRunning(true);
+    EXPECT_EQ(PeerCalls::Get().Count("GenerateLaterHalfRoad"), 1);
+    Drive();
+    EXPECT_TRUE(follower->IsGasInput);
+    EXPECT_GT(mover->DistanceTravelled(), standing);
+}
+
+TEST_F(CarTest, ADropOffIndicatorCountsItsCheckPointAndItsStopLineIsADropOffStop) {
+    BuildCar();
+    TestPoint dropOff(Vec3(0, 0, 40), false);
+    detector->OnTriggerEnter(*dropOff.indicator);
+    EXPECT_THAT(PeerCalls::Get().calls, testing::IsSupersetOf({"OnReached", "ColorBar(false)"}));
+    detector->OnTriggerEnter(*dropOff.stop);
+    EXPECT_TRUE(follower->IsAtDropOffStop());
+
+    // A dead car reacts to no zone.
+    TestPoint later(Vec3(0, 0, 90), true);
+    death->Death();
+    PeerCalls::Get().calls.clear();
+    detector->OnTriggerEnter(*later.indicator);
+    EXPECT_THAT(PeerCalls::Get().calls, testing::IsEmpty());
+    EXPECT_TRUE(later.indicator->IsEnabled());
+}
+
+TEST_F(CarTest, TheCallForRidePanelWaitsUntilTheCounterIsBelowTwentyAndComesOnce) {
+    BuildCar();
+    TestPoint dropOff(Vec3(0, 0, 40), false);
+    follower->SetPosOnCurrentPaths(25);
+    detector->OnTriggerEnter(*dropOff.indicator);
+    EXPECT_TRUE(follower->enableCallRidePanel);
+    StepSeconds(2);
+    EXPECT_EQ(PeerCalls::Get().Count("EnableCallForRidePanel"), 0) << "waits while the counter is at 20 or more";
+
+    TestPoint next(Vec3(0, 0, 80), false);
+    follower->SetPosOnCurrentPaths(19);
+    detector->OnTriggerEnter(*next.indicator);
+    StepSeconds(1);
+    EXPECT_EQ(PeerCalls::Get().Count("EnableCallForRidePanel"), 1);
+    EXPECT_TRUE(follower->callForRidePanelCalled);
+    EXPECT_FALSE(follower->enableCallRidePanel);
+}
+
+TEST_F(CarTest, ResumingPutsTheCounterOnTheFinishedRoute) {
+    PeerCalls::Get().completedCoreDistance = 120;
+    BuildCar();
+    follower->SetPosOnCurrentPaths(1);
+    EXPECT_FLOAT_EQ(follower->DistanceTravelled(), 121);
 }
 
 TEST(DriftSpring, HoldsTheBodyHardestAtTownSpeeds) {
