@@ -16,6 +16,7 @@
 #include "gameplay/car/camera_follow.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_config.h"
+#include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/change_mesh_relative_to_mirror_flip_camera.h"
 #include "gameplay/car/change_scale_to_mirror_flip_camera.h"
@@ -26,6 +27,7 @@
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/peer_fakes.h"
+#include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "persistence/economy/currency_config.h"
@@ -84,6 +86,7 @@ protected:
         death = car.AddChild("Death").Add<DeathAbility>();
         death->mainRigidbody = base;
         death->abilitiesToDeactivate = {mover};
+        car.AddChild("Progress").Add<ProgressCounterAbility>();
         unit = car.Add<GameUnit>();
         car.SetActive(true);
         Step();
@@ -393,6 +396,32 @@ TEST_F(CarTest, ResumingPutsTheCounterOnTheFinishedRoute) {
     EXPECT_FLOAT_EQ(follower->DistanceTravelled(), 121);
 }
 
+TEST_F(CarTest, ProgressIsTheDrivenShareOfTheRouteRoundedHalfToEven) {
+    PeerCalls::Get().totalCoreDistance = 200;
+    BuildCar();
+    auto* counter = unit->GetAbility<ProgressCounterAbility>();
+    ASSERT_TRUE(counter);
+    for (auto [driven, percent] : {std::pair{25.f, 12}, {27.f, 14}, {100.f, 50}}) {
+        follower->SetPosOnCurrentPaths(driven);
+        Step();
+        EXPECT_EQ(counter->GetProgress(), percent) << driven;
+    }
+    follower->SetPosOnCurrentPaths(10);
+    Step();
+    EXPECT_EQ(counter->GetProgress(), 50) << "going back on a resume counts nothing";
+}
+
+TEST_F(CarTest, ARideWithoutPassengersSeatsTheDefaultOne) {
+    BuildCar();
+    follower->_defaultMan = Template("Rider", [](SceneObject& man) { man.Add<ManControl>(); });
+    auto& riders = follower->CurrentMansRiding();
+    ASSERT_EQ(riders.size(), 1u);
+    EXPECT_TRUE(riders.front());
+    EXPECT_EQ(PeerCalls::Get().Count("InitializeInCar"), 1);
+    EXPECT_EQ(follower->CurrentMansRiding().size(), 1u) << "seated once";
+    EXPECT_EQ(PeerCalls::Get().Count("InitializeInCar"), 1);
+}
+
 TEST(DriftSpring, HoldsTheBodyHardestAtTownSpeeds) {
     for (auto [speed, spring] :
          {std::pair{0.f, 0.f}, {5.f, 0.f}, {5.1f, 450.f}, {10.f, 450.f}, {20.f, 400.f}, {40.f, 100.f}, {50.f, 0.f}})
@@ -479,6 +508,28 @@ TEST_F(DriftTest, TheCameraKeepsItsOffsetUntilTheLevelEnds) {
     car.SetPosition({1, 0, 60});
     Step();
     EXPECT_EQ(eye.Position(), Vec3(1, 12, 21));
+}
+
+TEST_F(DriftTest, AModelSortsItsWheelsAndSteersOnlyTwo) {
+    SceneObject& model = Scenes::NewObject("Model");
+    model.SetActive(false);
+    SceneObject& body = model.AddChild("Body");
+    std::vector<Ref<SceneObject>> wheels;
+    for (float z : {1.3f, 1.3f, 0.4f, -1.3f, -1.3f, -0.5f}) wheels.push_back(body.AddChild("Wheel", {0, 0.4f, z}));
+    wheels[0]->SetLocalScale(2);
+    auto& parts = model.Add<CarPartControl>();
+    parts.RotatingWheels = wheels;
+    model.SetActive(true);
+    ASSERT_EQ(parts.FrontWheels.size(), 2u);
+    EXPECT_EQ(parts.FrontWheels[0]->Name(), "FrontWheel");
+    EXPECT_EQ(wheels[0]->Parent().Get(), parts.FrontWheels[0].Get());
+    EXPECT_EQ(parts.FrontWheels[0]->LocalScale(), Vec3(2)) << "the pivot takes the wheel's scale";
+    EXPECT_EQ(wheels[0]->LocalScale(), Vec3(1));
+    EXPECT_EQ(parts.FrontWheels[0]->LocalPosition(), Vec3(0, 0.4f, 1.3f));
+    EXPECT_EQ(wheels[2]->Parent().Get(), &body) << "a third wheel ahead gets no pivot";
+    EXPECT_EQ(wheels[3]->Parent().Get(), &body);
+    EXPECT_FALSE(parts.BackWheels[0]) << "the pass stops at the third front wheel";
+    EXPECT_FALSE(parts.BackWheels[1]);
 }
 
 }  // namespace
