@@ -6,6 +6,7 @@
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_config.h"
 #include "gameplay/car/car_part_control.h"
+#include "gameplay/car/car_skin_switcher_ability.h"
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/change_mesh_relative_to_mirror_flip_camera.h"
 #include "gameplay/car/change_scale_to_mirror_flip_camera.h"
@@ -47,6 +48,7 @@ void GameplayCar::RegisterTypes() {
     AddAbility<DriftAbility>();
     AddAbility<RotateWheelsAbility>();
     AddAbility<SmokeEmitterAbility>();
+    AddAbility<CarSkinSwitcherAbility>();
     TypeRegistry::Add<CarPartControl>();
     TypeRegistry::Add<CollisionDetector>();
     TypeRegistry::Add<CameraFollow>();

@@ -30,6 +30,8 @@
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/drift_ability.h"
+#include "gameplay/car/main_car_setter_ability.h"
+#include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/peer_fakes.h"
 #include "gameplay/car/register_car_types.h"
@@ -106,6 +108,13 @@ TEST_F(PlayerCarTest, IsBuiltAsTheDrivingExpectsIt) {
     for (auto& pivot : cab->FrontWheels) EXPECT_EQ(pivot->Name(), "FrontWheel");
     EXPECT_EQ(int(std::ranges::count_if(cab->BackWheels, [](auto& wheel) { return bool(wheel); })), 2);
 
+    // The garage changes the skin: the old model goes, the new one is the car view.
+    Ability<MainCarSetterAbility>(car).ChangeCar();
+    Step();
+    EXPECT_FALSE(cab) << "the previous model is destroyed";
+    ASSERT_TRUE(Ability<CarViewAbility>(car).CarView());
+    EXPECT_EQ(body.GetAllInChildren<CarPartControl>().size(), 1u);
+
     const CarConfig car0;
     EXPECT_GT(car0.MaxSpeed, 31.6f);
     EXPECT_GT(car0.MinSpeed, 0);
@@ -137,6 +146,8 @@ TEST_F(PlayerCarTest, TheLivingCarTouchesNothingAndItsBodySwingsOutInFastBends) 
     EXPECT_NEAR(bodySpeedAtTop, 35, 5) << "the body has about the car's speed";
     StepSeconds(2);
     EXPECT_LT(swing(), 1.5f) << "and settles on the straight";
+    Ref<CarPartControl> model = Ability<CarViewAbility>(car).CarView();
+    EXPECT_NE(model->BackWheels[0]->LocalRotation(), Quat(1, 0, 0, 0)) << "the wheels turn";
     EXPECT_EQ(Ability<CarCollisionAbility>(car).CountHit(), 0) << "the road is not a hit";
     EXPECT_FALSE(Ability<DeathAbility>(car).IsDeath);
 }
@@ -206,6 +217,14 @@ TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
     const Vec3 onBonnet = camera.WorldToScreen(car.Position() + Vec3(0, 0.8f, 1.5f));
     const Color onCab = image.Pixel(int(onBonnet.x), image.height - 1 - int(onBonnet.y));
     EXPECT_GT(onCab.r, onCab.b + 0.4f) << "the cab reads yellow";
+
+    // A right-driving city sees the same road in a mirror: the cab then drives in the right-hand lane.
+    auto& mirror = eye.Add<MirrorFlipCamera>();
+    mirror.SetFlipHorizontal(true);
+    Step();
+    graphics.Shot(std::filesystem::temp_directory_path() / "fareloop-player-car-mirrored.png");
+    const Vec3 roadMiddle = camera.WorldToScreen({0, 0, car.Position().z});
+    EXPECT_LT(roadMiddle.x, camera.WorldToScreen(car.Position()).x) << "the middle of the road is on the cab's left";
 }
 
 }  // namespace
