@@ -2,11 +2,17 @@
 
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
+#include "content/widgets/icons.h"
+#include "content/widgets/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/six_axis_joint.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/units/game_unit.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_info.h"
@@ -21,6 +27,7 @@
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
 #include "gameplay/car/smoke_emitter_ability.h"
+#include "gameplay/feedback/pop_up_text_control.h"
 
 namespace content::car {
 
@@ -99,6 +106,23 @@ std::shared_ptr<const CarInfo> Skins() {
     return skins;
 }
 
+Template MoneyPopUp() {
+    return Template("Money pop-up", [](SceneObject& root) {
+        auto& control = root.Add<PopUptextControl>();
+        // Tipped back towards the camera, which looks down on the road from behind the car.
+        SceneObject& face = root.AddChild("Face");
+        face.SetLocalEulerAngles({50, 0, 0});
+        auto& bill = face.AddChild("Bill", {-1.1f, 0, 0})
+                         .Add<SpriteRenderer>(widgets::Icons::Bill(), Vec2(widgets::Icons::BillAspect, 1));
+        control.MoneySprite = bill;
+        SceneObject& canvasObject = face.AddChild("Canvas", {0.7f, 0, 0});
+        canvasObject.Add<Canvas>().space = CanvasSpace::World;
+        canvasObject.Add<RectTransform>().sizeDelta = {260, 110};
+        canvasObject.SetLocalScale(0.013f);
+        control.CashAmountText = widgets::Label(canvasObject, "+0", widgets::TextStyle::Heading);
+    });
+}
+
 Template PlayerCar() {
     return Template("Player car", [](SceneObject& car) {
         car.SetTag("Car");
@@ -136,6 +160,7 @@ Template PlayerCar() {
         follower.MainRigidbody = base;
         follower._stopCurve = StopCurve();
         follower.currencyConfigId = CashCurrencyId;
+        follower.MoneyPopUptext = MoneyPopUp();
 
         auto& death = AddAbility<DeathAbility>(abilities, "Death");
         death.mainRigidbody = base;

@@ -19,6 +19,8 @@ inline constexpr const char* CashCurrencyId = "3d4f4d2d-f83c-4deb-8cf7-c551834a1
 Template StarterCab();
 /// Every skin model the game has, by group; the starter cab is the first cash car.
 std::shared_ptr<const CarInfo> Skins();
+/// The cash that rises over the car when a fare is paid: a bill and the amount, facing the game camera.
+Template MoneyPopUp();
 /// The whole player car.
 Template PlayerCar();
 

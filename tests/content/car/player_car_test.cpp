@@ -218,6 +218,15 @@ TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
     const Color onCab = image.Pixel(int(onBonnet.x), image.height - 1 - int(onBonnet.y));
     EXPECT_GT(onCab.r, onCab.b + 0.4f) << "the cab reads yellow";
 
+    // A fare rises over the car as cash, while it stands at a drop-off.
+    PathFollowerAbility::_fullStop = true;
+    surroundings->canvas->TotalNumberOfPeopleThisLevel = 2;
+    Ability<PathFollowerAbility>(car).GiveMoney(false, nullptr);
+    StepSeconds(0.6f);
+    graphics.Shot(std::filesystem::temp_directory_path() / "fareloop-player-car-fare.png");
+    EXPECT_GT(surroundings->wallet->total, 0);
+    PathFollowerAbility::_fullStop = false;
+
     // A right-driving city sees the same road in a mirror: the cab then drives in the right-hand lane.
     auto& mirror = eye.Add<MirrorFlipCamera>();
     mirror.SetFlipHorizontal(true);

@@ -30,6 +30,7 @@
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
+#include "gameplay/car/rotate_wheels_ability.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet_manager.h"
 #include "services/configs/config_provider.h"
@@ -435,6 +436,11 @@ TEST(DriftCentering, UnwindsPitchAndRollTheShortWay) {
     for (Case each : {Case{{359, 0, 0}, {-1, 0, 0}}, Case{{0, 0, 359}, {0, 0, -1}}, Case{{3, 350, 2}, {3, -10, 2}},
                       Case{{10, 80, 190}, {10, 80, -170}}})
         EXPECT_EQ(DriftAbility::CenteringAngles(each.read), each.unwound);
+}
+
+TEST(WheelSteering, TurnsTheFrontWheelsAgainstTheBodysSwing) {
+    for (auto [bodyYaw, steering] : {std::pair{0.f, 0.f}, {8.f, -8.f}, {352.f, 8.f}, {90.f, -90.f}, {91.f, 269.f}})
+        EXPECT_FLOAT_EQ(RotateWheelsAbility::SteeringYaw(bodyYaw), steering) << "body yaw " << bodyYaw;
 }
 
 class DriftTest : public EngineTest {
