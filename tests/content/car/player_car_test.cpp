@@ -40,7 +40,6 @@
 #include "support/engine_test.h"
 
 using namespace Gameplay::Player;
-using Velmora::UnitsExtensions::GameUnit;
 
 namespace {
 

@@ -41,8 +41,6 @@ using Velmora::UnitsExtensions::GameUnit;
 
 namespace {
 
-using Velmora::Configs::Config;
-
 /// Something on the road that notes how it was hit.
 class Cone : public Component, public IHitable {
 public:
