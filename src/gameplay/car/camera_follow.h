@@ -11,6 +11,7 @@ public:
     /// The city-finish move.
     void AnimateCamera();
 
+    /// Set it before the camera is enabled: the offset is taken then.
     Ref<SceneObject> Player;
     /// Camera position minus `Player` position, taken when enabled.
     Vec3 diff{0};

@@ -13,6 +13,7 @@
 #include "engine/path/bezier_path.h"
 #include "engine/path/vertex_path.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/six_axis_joint.h"
 #include "engine/render/camera.h"
@@ -28,6 +29,7 @@
 #include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/car_view_ability.h"
+#include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/drift_ability.h"
 #include "gameplay/car/main_car_setter_ability.h"
@@ -149,6 +151,41 @@ TEST_F(PlayerCarTest, TheLivingCarTouchesNothingAndItsBodySwingsOutInFastBends) 
     EXPECT_NE(model->BackWheels[0]->LocalRotation(), Quat(1, 0, 0, 0)) << "the wheels turn";
     EXPECT_EQ(Ability<CarCollisionAbility>(car).CountHit(), 0) << "the road is not a hit";
     EXPECT_FALSE(Ability<DeathAbility>(car).IsDeath);
+}
+
+TEST_F(PlayerCarTest, AWreckTumblesAndTheReviveSetsItBackOnItsRoute) {
+    LayGround(200);
+    SceneObject& car = SpawnCar(BezierPath({{Lane, 0, 0}, {Lane, 0, 150}}));
+    surroundings->canvas->gameStarted = true;
+    surroundings->canvas->pointerDown = true;
+    StepSeconds(1.5f);
+    auto& mover = Ability<RigidbodyPathMoveAbility>(car);
+    const float travelled = mover.DistanceTravelled();
+    const Vec3 onRoute = car.Position();
+
+    SceneObject& train = Scenes::NewObject("Train");
+    train.SetPosition(onRoute + Vec3(4, 0, 0));
+    train.SetTag("EnemyTrain");
+    Contact contact;
+    contact.other = train;
+    contact.point = onRoute + Vec3(1, 0.6f, 0);
+    contact.impulse = {5000, 0, 0};
+    car.Get<CollisionDetector>()->OnContactEnter(contact);
+    auto& death = Ability<DeathAbility>(car);
+    ASSERT_TRUE(death.IsDeath);
+    EXPECT_THAT(PeerCalls::Get().calls, testing::Contains("ActivateInstructionText"));
+    StepSeconds(1);
+    EXPECT_GT(glm::distance(car.Position(), onRoute), 1) << "the wreck is thrown off the road";
+    EXPECT_EQ(mover.DistanceTravelled(), travelled) << "a wreck does not drive on";
+
+    death.Resurrect();
+    EXPECT_NEAR(glm::distance(car.Position(), onRoute), 0, 0.01f) << "back where it crashed";
+    EXPECT_TRUE(car.Get<Rigidbody>()->IsKinematic());
+    Step(2);
+    SceneObject& body = *car.Children().front();
+    EXPECT_LT(glm::length(body.LocalPosition()), 0.05f) << "the body is set back on its base";
+    StepSeconds(1);
+    EXPECT_GT(mover.DistanceTravelled(), travelled) << "and the revived car drives on";
 }
 
 /// Pictures of the car from the game's camera, on a short road of the kit.
