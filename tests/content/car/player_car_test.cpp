@@ -235,6 +235,7 @@ TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
     camera.fieldOfView = 48;
     camera.farClip = 130;
     camera.clearColor = kit::palette::Sky;
+    auto& mirror = eye.Add<MirrorFlipCamera>();
     // As a scene would build it: the car is known before the camera starts following it.
     auto& follow = eye.Add<CameraFollow>();
     follow.Player = car;
@@ -264,7 +265,6 @@ TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
     PathFollowerAbility::_fullStop = false;
 
     // A right-driving city sees the same road in a mirror: the cab then drives in the right-hand lane.
-    auto& mirror = eye.Add<MirrorFlipCamera>();
     mirror.SetFlipHorizontal(true);
     Step();
     graphics.Shot(std::filesystem::temp_directory_path() / "fareloop-player-car-mirrored.png");
