@@ -36,7 +36,7 @@ void CarCollisionAbility::CollisionEnterHandler(const Contact& contact) {
         hit.Source = HitSource::Train;
     const Vec3 impulse = contact.impulse;
     hit.IsLightHit = glm::dot(impulse, impulse) < lowCollisionForce;
-    // Traffic cars and near misses come with their own pieces of the game; until then only the hitables hear us.
+    // Traffic cars and near misses come later; until then only the hitables hear the contact.
     if (contact.other)
         if (Ref<IHitable> hitable = contact.other->Get<IHitable>())
             hitable->GotHit(hit.ForceDirection, contact.point, hit.IsLightHit);

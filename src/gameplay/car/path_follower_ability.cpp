@@ -310,7 +310,7 @@ void PathFollowerAbility::SetEnableInvestorVFxs(bool enable) {
     if (investorVFxs) investorVFxs->SetActive(enable);
 }
 
-// The special cars' reactions come with their own piece of the game; until then no car has one.
+// No car has special reactions yet: every call to them is skipped.
 void PathFollowerAbility::PassengerBoardingComplete() {}
 
 void PathFollowerAbility::TryGettingCarInteraction() {}

@@ -10,7 +10,7 @@ float RotateWheelsAbility::SteeringYaw(float bodyYaw) {
 }
 
 void RotateWheelsAbility::Initialize() {
-    // The turn-left cars have their own driving ability; it comes with that level.
+    // The turn-left cars bring their own driving ability when that level comes.
     _baseCarAbility = GetAbility<BaseCarAbility>();
 }
 
