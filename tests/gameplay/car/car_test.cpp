@@ -8,6 +8,8 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "features/vip/vip_manager.h"
@@ -486,13 +488,20 @@ TEST_F(DriftTest, OneMirrorAtATimeAndItsCompanionsFollowTheFlag) {
     sign.SetLocalScale({2, 1, 1});
     sign.Add<ChangeScaleToMirrorFlipCamera>();
     SceneObject& lettering = Scenes::NewObject("Lettering");
+    lettering.SetActive(false);
+    auto& renderer = lettering.Add<MeshRenderer>();
     auto& meshes = lettering.Add<ChangeMeshRelativeToMirrorFlipCamera>();
-    (void)meshes;
+    meshes.meshFilter = renderer;
+    meshes.defaultMesh = Share(MeshKit::Box(Vec3(1), Colors::White));
+    meshes.mirrorMesh = Share(MeshKit::Box(Vec3(2), Colors::White));
+    lettering.SetActive(true);
+    EXPECT_EQ(renderer.mesh, meshes.mirrorMesh);
     EXPECT_EQ(sign.LocalScale(), Vec3(-2, 1, 1)) << "made while mirrored, it is mirrored at once";
     Step();
     EXPECT_TRUE(camera.mirrored);
     mirror.SetFlipHorizontal(false);
     EXPECT_EQ(sign.LocalScale(), Vec3(2, 1, 1));
+    EXPECT_EQ(renderer.mesh, meshes.defaultMesh);
     Step();
     EXPECT_FALSE(camera.mirrored);
 }
