@@ -255,6 +255,13 @@ TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
     const Color onCab = image.Pixel(int(onBonnet.x), image.height - 1 - int(onBonnet.y));
     EXPECT_GT(onCab.r, onCab.b + 0.4f) << "the cab reads yellow";
 
+    // Letting go brakes with the rear lights on.
+    surroundings->canvas->pointerDown = false;
+    Step(6);
+    Ref<CarPartControl> model = Ability<CarViewAbility>(car).CarView();
+    EXPECT_TRUE(model->LeftLight->ActiveSelf() && model->RightLight->ActiveSelf());
+    graphics.Shot(std::filesystem::temp_directory_path() / "fareloop-player-car-braking.png");
+
     // A fare rises over the car as cash, while it stands at a drop-off.
     PathFollowerAbility::_fullStop = true;
     surroundings->canvas->TotalNumberOfPeopleThisLevel = 2;
