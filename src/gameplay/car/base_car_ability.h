@@ -17,7 +17,9 @@ class IConfigProvider;
 class BaseCarAbility : public Dunmarrow::UnitFramework::Ability<Velmora::UnitsExtensions::GameUnit> {
 public:
     /// The hit response; subscribed to the unit's collision ability while active.
-    void HitHandle(const HitData& hit);
+    virtual void HitHandle(const HitData& hit);
+
+    void Inject(Injector& inject) override;
 
     /// The car's physics body.
     Ref<Rigidbody> MainRigidbody;
@@ -28,6 +30,10 @@ public:
 
 protected:
     BaseCarAbility() = default;
+
+    void Initialize() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
 
     Velmora::Configs::IConfigProvider* _configProvider = nullptr;
     const CarConfig* _carConfig = nullptr;

@@ -31,10 +31,14 @@ public:
     /// In seconds: contacts closer together than this report one near miss.
     float doubleCollisionDelay = 1;
 
-private:
-    /// Every contact the detector reports.
-    void CollisionEnterHandler(const Contact& contact);
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
 
+    /// Every contact the detector reports.
+    virtual void CollisionEnterHandler(const Contact& contact);
+
+private:
     int _countHit = 0;
     /// In seconds of game time.
     float _lastCollisionEnemyCarTime = -1e9f;

@@ -23,6 +23,12 @@ public:
     Ref<SceneObject> ForwardLeftLight, ForwardRightLight;
     /// Where passengers step out.
     Ref<SceneObject> CarOutPointleft, CarOutPointRight;
+
+    void OnCreate() override;
+
+private:
+    /// Sorts the wheels into front and back slots and gives each front wheel a pivot to steer about.
+    void BuildFrontWheelPivots();
 };
 
 }  // namespace Gameplay::Player

@@ -13,6 +13,9 @@ class CollisionDetector : public Component {
 public:
     Velmora::DisposableActions::DisposableAction<const Contact*> CollisionEnterAction;
     Velmora::DisposableActions::DisposableAction<Collider*> TriggerEnterAction;
+
+    void OnContactEnter(const Contact& contact) override;
+    void OnTriggerEnter(Collider& other) override;
 };
 
 }  // namespace Gameplay::Player

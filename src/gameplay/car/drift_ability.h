@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/routine.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/units/ability.h"
@@ -31,7 +32,22 @@ public:
     /// Degrees per second.
     float _centerSpeed = 25;
 
+    void OnPhysicsStep() override;
+    /// The spring that holds the body upright at a body speed of `speed`: none while slow, hardest at town speeds,
+    /// looser and looser beyond.
+    static float SpringAtSpeed(float speed);
+    /// Pitch, yaw and roll as re-centring unwinds them: pitch and roll in -180..180, a yaw above 90 taken below 0.
+    static Vec3 CenteringAngles(Vec3 eulerDegrees);
+
+protected:
+    void Construct() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
+    Routine ResurrectFreeze();
+    Routine Centering();
+
     float _slerpDriveSpring = PositionSpring;
     float _slerpDriveDamper = 25;
     /// The body's local position when the car was made.

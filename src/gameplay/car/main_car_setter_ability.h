@@ -22,6 +22,11 @@ public:
     /// Where the model sits.
     Ref<SceneObject> _carRoot;
 
+    void Inject(Injector& inject) override;
+
+protected:
+    void Initialize() override;
+
 private:
     ICharacterSkinsManager* _characterSkinsManager = nullptr;
 };

@@ -22,6 +22,9 @@ public:
     Velmora::DisposableActions::DisposableAction<> OnFlipped;
     bool _flipHorizontal = false;
 
+    void OnCreate() override;
+    void OnLateFrame() override;
+
 private:
     static inline Ref<MirrorFlipCamera> _instance;
 };

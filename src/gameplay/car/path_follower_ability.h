@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/events/composite_disposable.h"
@@ -53,6 +55,9 @@ public:
     void PassengerBoardingComplete();
     void TryGettingCarInteraction();
 
+    void Inject(Injector& inject) override;
+    void OnPhysicsStep() override;
+
     // Class-wide: the game has one player car.
     /// The car is in a stop approach.
     static inline bool _slowDown = false;
@@ -66,6 +71,8 @@ public:
     /// An investor was already placed for this car.
     bool wasBusinessmanPickUp = false;
     const Velmora::Currency::CurrencyConfig* currencyConfig = nullptr;
+    /// The template names the fares' currency by its config id; the car finds the config when it initializes.
+    std::string currencyConfigId;
     /// Seated when the car starts at a check point.
     Template _defaultMan;
     Ref<SceneObject> investorVFxs;
@@ -77,7 +84,20 @@ public:
     /// The point whose indicator the car entered last.
     Ref<::PickUpPointActivity> PickUpPointActivity;
 
+protected:
+    void Construct() override;
+    void Initialize() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
+    void TriggerEnterHandler(Collider& other);
+    void HandleDeathAction();
+    /// Asks the screens for the call-for-ride panel once the car has slowed into the drop-off's approach.
+    Routine CallForRide();
+    void ShowCashPop(std::int64_t amount, Ref<SceneObject> dropOffPosition);
+    bool IsDead();
+
     Velmora::Vip::IVipManager* _vipManager = nullptr;
     Velmora::Currency::IWalletManager* _walletManager = nullptr;
     Velmora::Inventory::IInventoryManager* _inventoryManager = nullptr;

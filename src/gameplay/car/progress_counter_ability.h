@@ -9,6 +9,11 @@ public:
     /// Percent, rounded half to even.
     int GetProgress() const;
 
+    void OnPhysicsStep() override;
+
+protected:
+    void Initialize() override;
+
 private:
     // In route units.
     float _totalDistance = 0;

@@ -29,6 +29,11 @@ public:
 
     Ref<Rigidbody> rigidbodyToMove;
 
+protected:
+    void Initialize() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
 private:
     Vec3 _evaluatedPosition{0};
     Quat _rotation{1, 0, 0, 0};
