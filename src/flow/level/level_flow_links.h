@@ -4,8 +4,8 @@
 #include <string>
 
 /// The calls the level's screens make into the road, the car, the passengers' bar and the start-up, in one place.
-/// Those pieces are built beside the screens; until each is joined here, its call is left out (an empty function),
-/// and a test fills in the ones it watches. Each slot says what it stands for.
+/// The running game's links reach those pieces directly; a test replaces the ones it watches, and an empty slot leaves
+/// its call out. Each slot says what it stands for.
 struct LevelFlowLinks {
     /// `GameLoader::DetermineCity()`: the city of the current level; 0 when unset.
     std::function<int()> determineCity;
@@ -21,7 +21,8 @@ struct LevelFlowLinks {
     std::function<void()> animateCityCamera;
     /// `LevelManager::Resurrect()` and the reset of the police chase.
     std::function<void()> resurrectCar;
-    /// The police escape bonus for the cash earned: the star bonus of an active chase; 0 when unset.
+    /// The police escape bonus for the cash earned: the star bonus of an active chase; 0 when unset, as it is until the
+    /// police chase exists.
     std::function<int(int cashEarned)> policeBonus;
     /// `GameLoader::LaunchGame(true)`; when unset the game scene is loaded directly.
     std::function<void()> launchGame;

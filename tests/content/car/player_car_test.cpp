@@ -26,8 +26,8 @@
 #include "framework/register_types.h"
 #include "gameplay/car/camera_follow.h"
 #include "gameplay/car/car_collision_ability.h"
+#include "gameplay/car/car_on_level.h"
 #include "gameplay/car/car_part_control.h"
-#include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
@@ -35,7 +35,6 @@
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
-#include "gameplay/car/peer_fakes.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/smoke_emitter_ability.h"
@@ -53,7 +52,6 @@ protected:
     PlayerCarTest() {
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
-        PeerCalls::Get() = {};
         surroundings = std::make_unique<CarSurroundings>();
     }
 
@@ -63,9 +61,10 @@ protected:
         ground.SetSize({40, 1, length + 40});
     }
 
-    SceneObject& SpawnCar(const BezierPath& route) {
-        road = std::make_unique<VertexPath>(route, 0.25f);
-        PeerCalls::Get().paths = {road.get()};
+    /// The level is laid and started first, then the car, as the game scene does.
+    SceneObject& SpawnCar(std::vector<Vec3> route) {
+        surroundings->LayRoute(std::move(route), 2);
+        Step();
         SceneObject& car = Instantiate(content::car::PlayerCar());
         Step();
         return car;
@@ -77,11 +76,10 @@ protected:
     }
 
     std::unique_ptr<CarSurroundings> surroundings;
-    std::unique_ptr<VertexPath> road;
 };
 
 TEST_F(PlayerCarTest, IsBuiltAsTheDrivingExpectsIt) {
-    SceneObject& car = SpawnCar(BezierPath({{Lane, 0, 0}, {Lane, 0, 60}}));
+    SceneObject& car = SpawnCar(std::vector<Vec3>({{Lane, 0, 0}, {Lane, 0, 60}}));
     ASSERT_FALSE(car.Children().empty());
     SceneObject& body = *car.Children().front();
     EXPECT_TRUE(body.Get<DriftAbility>()) << "the first child is the swaying body";
@@ -128,7 +126,8 @@ TEST_F(PlayerCarTest, IsBuiltAsTheDrivingExpectsIt) {
 TEST_F(PlayerCarTest, TheLivingCarTouchesNothingAndItsBodySwingsOutInFastBends) {
     LayGround(400);
     // A straight, a fast bend across two lanes and back, and a long straight to settle on.
-    SceneObject& car = SpawnCar(BezierPath({{Lane, 0, 0}, {Lane, 0, 80}, {8, 0, 110}, {Lane, 0, 140}, {Lane, 0, 380}}));
+    SceneObject& car =
+        SpawnCar(std::vector<Vec3>({{Lane, 0, 0}, {Lane, 0, 80}, {8, 0, 110}, {Lane, 0, 140}, {Lane, 0, 380}}));
     surroundings->canvas->gameStarted = true;
     surroundings->canvas->pointerDown = true;
     SceneObject& body = *car.Children().front();
@@ -155,7 +154,7 @@ TEST_F(PlayerCarTest, TheLivingCarTouchesNothingAndItsBodySwingsOutInFastBends) 
 
 TEST_F(PlayerCarTest, AWreckTumblesAndTheReviveSetsItBackOnItsRoute) {
     LayGround(200);
-    SceneObject& car = SpawnCar(BezierPath({{Lane, 0, 0}, {Lane, 0, 150}}));
+    SceneObject& car = SpawnCar(std::vector<Vec3>({{Lane, 0, 0}, {Lane, 0, 150}}));
     surroundings->canvas->gameStarted = true;
     surroundings->canvas->pointerDown = true;
     StepSeconds(1.5f);
@@ -173,7 +172,7 @@ TEST_F(PlayerCarTest, AWreckTumblesAndTheReviveSetsItBackOnItsRoute) {
     car.Get<CollisionDetector>()->OnContactEnter(contact);
     auto& death = Ability<DeathAbility>(car);
     ASSERT_TRUE(death.IsDeath);
-    EXPECT_THAT(PeerCalls::Get().calls, testing::Contains("ActivateInstructionText"));
+    EXPECT_TRUE(surroundings->canvas->gameOver) << "the screens hear of the crash";
     StepSeconds(1);
     EXPECT_GT(glm::distance(car.Position(), onRoute), 1) << "the wreck is thrown off the road";
     EXPECT_EQ(mover.DistanceTravelled(), travelled) << "a wreck does not drive on";
@@ -226,16 +225,18 @@ TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
         piece.root->SetPosition({0, 0, -20 + 40.f * i});
     }
     LayGround(200);
-    SceneObject& car = SpawnCar(BezierPath({{Lane, 0, 0}, {Lane, 0, 150}}));
-
+    // The game camera carries the mirror before the level starts, which flips it for a right-driving city; this is a
+    // left-driving one, so the picture starts unmirrored.
+    surroundings->progress->level = 13;
     SceneObject& eye = Scenes::NewObject("Main Camera");
-    eye.SetPosition(car.Position() + Vec3(0, 21, -17));
-    eye.LookAt(car.Position() + Vec3(0, 0, 7));
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 48;
     camera.farClip = 130;
     camera.clearColor = kit::palette::Sky;
     auto& mirror = eye.Add<MirrorFlipCamera>();
+    SceneObject& car = SpawnCar(std::vector<Vec3>({{Lane, 0, 0}, {Lane, 0, 150}}));
+    eye.SetPosition(car.Position() + Vec3(0, 21, -17));
+    eye.LookAt(car.Position() + Vec3(0, 0, 7));
     // As a scene would build it: the car is known before the camera starts following it.
     auto& follow = eye.Add<CameraFollow>();
     follow.Player = car;

@@ -20,28 +20,6 @@
 #include "persistence/economy/wallet_manager.h"
 #include "services/configs/config_provider.h"
 
-// The level's and the screens' `Instance` are set by their own `OnCreate`, which come with their branches; until
-// then the tests put them in place through the one door C++ leaves open to a private static member.
-template <class Tag, typename Tag::type Member>
-struct Unlock {
-    friend typename Tag::type Slot(Tag) { return Member; }
-};
-struct LevelInstance {
-    using type = Ref<LevelManager>*;
-    friend type Slot(LevelInstance);
-};
-struct CanvasInstance {
-    using type = Ref<GameCanvasControl>*;
-    friend type Slot(CanvasInstance);
-};
-struct ResultInstance {
-    using type = Ref<GameOverCanvasControl>*;
-    friend type Slot(ResultInstance);
-};
-template struct Unlock<LevelInstance, &LevelManager::_instance>;
-template struct Unlock<CanvasInstance, &GameCanvasControl::_instance>;
-template struct Unlock<ResultInstance, &GameOverCanvasControl::_instance>;
-
 using Velmora::Configs::Config;
 
 class FakeConfigs final : public Object, public Velmora::Configs::IConfigProvider {
@@ -108,25 +86,17 @@ public:
     Event<const std::string&, int> unlocked;
 };
 
-/// Binds the fakes and puts a level, a HUD and a result screen in the scene, each its class's `Instance`.
-struct CarSurroundings {
-    CarSurroundings() {
-        Container& services = Engine::Services();
+/// The services the player car reads, bound as stand-ins.
+struct CarServices {
+    explicit CarServices(Container& services) {
         configs = &services.BindInstance(std::make_shared<FakeConfigs>());
         vip = &services.BindInstance(std::make_shared<FakeVip>());
         wallet = &services.BindInstance(std::make_shared<FakeWallet>());
         skins = &services.BindInstance(std::make_shared<FakeSkins>());
-        level = *Slot(LevelInstance{}) = Scenes::NewObject("Level").Add<LevelManager>();
-        level->CheckPointManager = Scenes::NewObject("Check points").Add<CheckPointManager>();
-        canvas = *Slot(CanvasInstance{}) = Scenes::NewObject("HUD").Add<GameCanvasControl>();
-        result = *Slot(ResultInstance{}) = Scenes::NewObject("Result").Add<GameOverCanvasControl>();
     }
 
     FakeConfigs* configs;
     FakeVip* vip;
     FakeWallet* wallet;
     FakeSkins* skins;
-    Ref<LevelManager> level;
-    Ref<GameCanvasControl> canvas;
-    Ref<GameOverCanvasControl> result;
 };

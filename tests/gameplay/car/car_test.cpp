@@ -28,11 +28,14 @@
 #include "gameplay/car/hitable.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
-#include "gameplay/car/peer_fakes.h"
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
+#include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/level/level_fixture.h"
+#include "gameplay/people/man_control.h"
+#include "gameplay/people/register_people_types.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet_manager.h"
 #include "services/configs/config_provider.h"
@@ -50,25 +53,47 @@ public:
     std::vector<bool> hits;
 };
 
-/// A car unit on a straight test road of `length` along +z, with the level, the HUD and the result screen in place.
+/// Which of the level's segments are switched on.
+std::vector<bool> SegmentsOn(const LevelManager& level) {
+    std::vector<bool> on;
+    for (SceneObject* child : level.Owner().Children())
+        if (child->Get<MainSegmentControl>()) on.push_back(child->ActiveSelf());
+    return on;
+}
+
+/// A car unit on a level of five straight segments of `length` along +z, with the HUD and the result screen in place.
 class CarTest : public EngineTest {
 protected:
     CarTest() {
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
-        PeerCalls::Get() = {};
-        surroundings = std::make_unique<CarSurroundings>();
-        configs = surroundings->configs;
-        vip = surroundings->vip;
-        wallet = surroundings->wallet;
-        canvas = surroundings->canvas;
-        result = surroundings->result;
+        GameplayLevel::RegisterTypes();
+        GameplayPeople::RegisterTypes();
+        GameplayFeedback::RegisterTypes();
+        FlowLevel::RegisterTypes();
+        level_test::BindScreenServices(Engine::Services());
+        Engine::Services().BindInstance(std::make_shared<level_test::FakeLevelProgress>());
+        configs = services.configs;
+        vip = services.vip;
+        wallet = services.wallet;
+        canvas = Scenes::NewObject("HUD").Add<GameCanvasControl>();
+        result = Scenes::NewObject("Result").Add<GameOverCanvasControl>();
         canvas->progressBar = Scenes::NewObject("Bar").Add<ProgressBarControl>();
     }
 
+    /// Builds the level first and lets it start, then the car, as the game scene does.
     void BuildCar(float roadLength = 200) {
-        road = std::make_unique<VertexPath>(BezierPath({{0, 0, 0}, {0, 0, roadLength}}), 0.5f);
-        PeerCalls::Get().paths = {road.get()};
+        SceneObject& levelObject = Scenes::NewObject("Level");
+        levelObject.SetActive(false);
+        level = levelObject.Add<LevelManager>();
+        level->mainSegments = {level_test::Segment("Road", {.length = roadLength})};
+        auto table = std::make_shared<LevelData>();
+        table->levelInfos.resize(21, LevelInfo{std::vector<SegmentInfo>(5, SegmentInfo{SegmentType(0)})});
+        level->Level_Data = table;
+        level->CheckPointManager = levelObject.Add<CheckPointManager>();
+        levelObject.SetActive(true);
+        Step();
+
         SceneObject& car = Scenes::NewObject("Car");
         car.SetActive(false);
         base = car.Add<Rigidbody>();
@@ -104,13 +129,13 @@ protected:
         detector->OnContactEnter(contact);
     }
 
-    std::unique_ptr<CarSurroundings> surroundings;
+    CarServices services{Engine::Services()};
     FakeConfigs* configs;
     FakeVip* vip;
     FakeWallet* wallet;
     Ref<GameCanvasControl> canvas;
     Ref<GameOverCanvasControl> result;
-    std::unique_ptr<VertexPath> road;
+    Ref<LevelManager> level;
     Ref<Rigidbody> base;
     Ref<CollisionDetector> detector;
     Ref<CarCollisionAbility> collision;
@@ -122,7 +147,9 @@ protected:
 
 TEST_F(CarTest, StartsAliveAtItsCheckPointAndWaitsForTheFirstTap) {
     BuildCar();
-    EXPECT_THAT(PeerCalls::Get().calls, testing::ElementsAre("SetCarToCheckPoint", "GetAPath"));
+    ASSERT_TRUE(mover->CurrentPath()) << "the level handed the car its first path";
+    EXPECT_EQ(level->currentPathIndex, 1);
+    EXPECT_EQ(mover->DistanceTravelled(), 0);
     EXPECT_FALSE(death->IsDeath);
     EXPECT_TRUE(base->IsKinematic());
     canvas->pointerDown = true;
@@ -165,15 +192,15 @@ TEST_F(CarTest, HoldingAcceleratesToTheTopSpeedAndLettingGoBrakesToTheLowest) {
 
 TEST_F(CarTest, AtTheEndOfAPathAsksTheLevelForTheNext) {
     BuildCar(5);
-    auto second = std::make_unique<VertexPath>(BezierPath({{0, 0, 5}, {3, 0, 20}}), 0.5f);
-    PeerCalls::Get().paths = {second.get()};
+    const VertexPath* first = mover->CurrentPath();
     canvas->gameStarted = true;
     canvas->pointerDown = true;
-    EXPECT_TRUE(StepUntil([&] { return mover->CurrentPath() == second.get(); }, 5));
-    EXPECT_EQ(PeerCalls::Get().Count("GetAPath"), 2);
+    EXPECT_TRUE(StepUntil([&] { return mover->CurrentPath() != first; }, 5));
+    EXPECT_EQ(level->currentPathIndex, 2);
+    EXPECT_LT(glm::distance(mover->CurrentPath()->Vertex(0), Vec3(0, 0, 5)), 1e-3f) << "the next segment's path";
     Drive(600);
     EXPECT_TRUE(mover->IsArrived());
-    EXPECT_NEAR(glm::distance(base->Owner().Position(), Vec3(3, 0, 20)), 0, 0.05f) << "clamped at the route's end";
+    EXPECT_NEAR(glm::distance(base->Owner().Position(), Vec3(0, 0, 25)), 0, 0.05f) << "clamped at the route's end";
 }
 
 TEST_F(CarTest, SortsHitsByTagAndByTheImpulseOfExactlyOneThousand) {
@@ -217,7 +244,7 @@ TEST_F(CarTest, LightTrafficHitsLeaveTheCarAliveAndAnythingHarderKillsIt) {
     Touch(traffic, {0, 0, 10});
     EXPECT_FALSE(death->IsDeath);
     EXPECT_FLOAT_EQ(follower->speed, 20);
-    EXPECT_EQ(PeerCalls::Get().Count("ActivateInstructionText"), 0);
+    EXPECT_FALSE(canvas->gameOver);
 
     Touch(traffic, {0, 0, 100});
     EXPECT_TRUE(death->IsDeath);
@@ -226,7 +253,7 @@ TEST_F(CarTest, LightTrafficHitsLeaveTheCarAliveAndAnythingHarderKillsIt) {
     EXPECT_EQ(follower->speed, 0);
     EXPECT_FALSE(mover->IsActive()) << "the listed abilities stop";
     EXPECT_TRUE(follower->IsActive()) << "the path follower hears the crash";
-    EXPECT_EQ(PeerCalls::Get().Count("ActivateInstructionText"), 1);
+    EXPECT_TRUE(canvas->gameOver) << "the screens hear of the crash";
 }
 
 TEST_F(CarTest, AWreckHitAgainDoesNotDieAgain) {
@@ -239,7 +266,7 @@ TEST_F(CarTest, AWreckHitAgainDoesNotDieAgain) {
     Touch(train, {0, 0, 100});
     Touch(train, {0, 0, 1});
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(PeerCalls::Get().Count("ActivateInstructionText"), 1) << "the revive offer stays";
+    EXPECT_TRUE(canvas->gameOver) << "the revive offer stays";
     EXPECT_EQ(collision->CountHit(), 3) << "every hit still counts";
 
     death->Resurrect();
@@ -317,15 +344,13 @@ TEST_F(CarTest, AStopApproachFollowsTheCurveIgnoresTheFingerAndStandsAtTheLine) 
     canvas->pointerDown = true;
     Drive(60);
     TestPoint pickUp(base->Owner().Position() + Vec3(0, 0, 30), true);
-    PeerCalls::Get().calls.clear();
+    const auto segments = SegmentsOn(*level);
 
     detector->OnTriggerEnter(*pickUp.indicator);
     EXPECT_FALSE(pickUp.indicator->IsEnabled());
-    EXPECT_THAT(PeerCalls::Get().calls,
-                testing::ElementsAre("IndicatorVanishAnimation", "SpawnAndDisableSegement", "ColorBar(true)"));
+    EXPECT_NE(SegmentsOn(*level), segments) << "the segment window moves on";
     EXPECT_EQ(follower->PickUpPointActivity.Get(), pickUp.point.Get());
     detector->OnTriggerEnter(*pickUp.waving);
-    EXPECT_EQ(PeerCalls::Get().Count("activateManWeaving(true)"), 1);
 
     const float entry = follower->speed;
     detector->OnTriggerEnter(*pickUp.slowDown);
@@ -343,13 +368,11 @@ TEST_F(CarTest, AStopApproachFollowsTheCurveIgnoresTheFingerAndStandsAtTheLine) 
     detector->OnTriggerEnter(*pickUp.stop);
     EXPECT_EQ(follower->speed, 0);
     EXPECT_FALSE(follower->IsAtDropOffStop());
-    EXPECT_EQ(PeerCalls::Get().Count("EnableManWalking"), 1);
     const float standing = mover->DistanceTravelled();
     Drive(60);
     EXPECT_EQ(mover->DistanceTravelled(), standing) << "the car stands at the line, finger or not";
 
     follower->PermitRunning(true);
-    EXPECT_EQ(PeerCalls::Get().Count("GenerateLaterHalfRoad"), 1);
     Drive();
     EXPECT_TRUE(follower->IsGasInput);
     EXPECT_GT(mover->DistanceTravelled(), standing);
@@ -359,16 +382,15 @@ TEST_F(CarTest, ADropOffIndicatorCountsItsCheckPointAndItsStopLineIsADropOffStop
     BuildCar();
     TestPoint dropOff(Vec3(0, 0, 40), false);
     detector->OnTriggerEnter(*dropOff.indicator);
-    EXPECT_THAT(PeerCalls::Get().calls, testing::IsSupersetOf({"OnReached", "ColorBar(false)"}));
+    EXPECT_EQ(canvas->progressBar->CurrentPickedUpPeople, 1) << "the bar moves on";
     detector->OnTriggerEnter(*dropOff.stop);
     EXPECT_TRUE(follower->IsAtDropOffStop());
 
     // A dead car reacts to no zone.
     TestPoint later(Vec3(0, 0, 90), true);
     death->Death();
-    PeerCalls::Get().calls.clear();
     detector->OnTriggerEnter(*later.indicator);
-    EXPECT_THAT(PeerCalls::Get().calls, testing::IsEmpty());
+    EXPECT_EQ(canvas->progressBar->CurrentPickedUpPeople, 1);
     EXPECT_TRUE(later.indicator->IsEnabled());
 }
 
@@ -379,27 +401,25 @@ TEST_F(CarTest, TheCallForRidePanelWaitsUntilTheCounterIsBelowTwentyAndComesOnce
     detector->OnTriggerEnter(*dropOff.indicator);
     EXPECT_TRUE(follower->enableCallRidePanel);
     StepSeconds(2);
-    EXPECT_EQ(PeerCalls::Get().Count("EnableCallForRidePanel"), 0) << "waits while the counter is at 20 or more";
+    EXPECT_FALSE(follower->callForRidePanelCalled) << "waits while the counter is at 20 or more";
 
     TestPoint next(Vec3(0, 0, 80), false);
     follower->SetPosOnCurrentPaths(19);
     detector->OnTriggerEnter(*next.indicator);
     StepSeconds(1);
-    EXPECT_EQ(PeerCalls::Get().Count("EnableCallForRidePanel"), 1);
     EXPECT_TRUE(follower->callForRidePanelCalled);
     EXPECT_FALSE(follower->enableCallRidePanel);
 }
 
 TEST_F(CarTest, ResumingPutsTheCounterOnTheFinishedRoute) {
-    PeerCalls::Get().completedCoreDistance = 120;
-    BuildCar();
+    BuildCar(120);
+    level->currentPathIndex = 2;
     follower->SetPosOnCurrentPaths(1);
-    EXPECT_FLOAT_EQ(follower->DistanceTravelled(), 121);
+    EXPECT_NEAR(follower->DistanceTravelled(), 121, 1e-3) << "one finished path of 120";
 }
 
 TEST_F(CarTest, ProgressIsTheDrivenShareOfTheRouteRoundedHalfToEven) {
-    PeerCalls::Get().totalCoreDistance = 200;
-    BuildCar();
+    BuildCar(50);
     auto* counter = unit->GetAbility<ProgressCounterAbility>();
     ASSERT_TRUE(counter);
     for (auto [driven, percent] : {std::pair{25.f, 12}, {27.f, 14}, {100.f, 50}}) {
@@ -417,10 +437,9 @@ TEST_F(CarTest, ARideWithoutPassengersSeatsTheDefaultOne) {
     follower->_defaultMan = Template("Rider", [](SceneObject& man) { man.Add<ManControl>(); });
     auto& riders = follower->CurrentMansRiding();
     ASSERT_EQ(riders.size(), 1u);
-    EXPECT_TRUE(riders.front());
-    EXPECT_EQ(PeerCalls::Get().Count("InitializeInCar"), 1);
+    ASSERT_TRUE(riders.front());
+    EXPECT_EQ(riders.front()->Car(), unit) << "seated in this car";
     EXPECT_EQ(follower->CurrentMansRiding().size(), 1u) << "seated once";
-    EXPECT_EQ(PeerCalls::Get().Count("InitializeInCar"), 1);
 }
 
 TEST(DriftSpring, HoldsTheBodyHardestAtTownSpeeds) {

@@ -13,8 +13,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "flow/level/game_canvas_control.h"
+#include "flow/level/register_level_flow_types.h"
 #include "framework/register_types.h"
 #include "framework/units/game_unit.h"
+#include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/register_car_types.h"
@@ -24,10 +26,10 @@
 #include "gameplay/level/generate_line.h"
 #include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/level/level_peer_fakes.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/path_id.h"
+#include "gameplay/level/quiet_screen_services.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/pick_up_point_activity.h"
 #include "support/engine_test.h"
@@ -108,6 +110,8 @@ inline Template Segment(std::string name, SegmentShape shape = {}) {
         if (shape.dropOff) {
             auto& point = root.AddChild("Drop-off", {0, 0, length * 0.8f}).Add<PickUpPointActivity>();
             point.isPickUpPoint = false;
+            point.Owner().AddChild("SlowDown", {0, 0, -7});
+            point.Owner().AddChild("Stop", {0, 0, 0.4f});
             segment.DropOffPointStright = point;
             segment.pickUpPointActivities = {point};
         }
@@ -136,11 +140,12 @@ protected:
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
         GameplayLevel::RegisterTypes();
+        FlowLevel::RegisterTypes();
         auto installed = std::make_unique<MemoryPreferences>();
         preferences = installed.get();
         Device::Install(std::move(installed));
         engine.Services().BindInstance(progress);
-        calls = {};
+        BindScreenServices(engine.Services());
     }
     ~LevelTest() override { Device::Install(std::unique_ptr<IPreferences>()); }
 
@@ -181,6 +186,20 @@ protected:
         return unit;
     }
 
+    /// The route piece the car was last handed.
+    static RigidbodyPathMoveAbility& Mover(Velmora::UnitsExtensions::GameUnit& car) {
+        return *car.Owner().Find("Mover")->Get<RigidbodyPathMoveAbility>();
+    }
+    /// The heads-up display the level made from its template.
+    static GameCanvasControl& Canvas() { return *GameCanvasControl::Instance(); }
+    /// The points of the level that were armed as a full stop.
+    static int ArmedPoints() {
+        int armed = 0;
+        for (const auto& point : Scenes::FindComponents<PickUpPointActivity>(Inactive::Include))
+            armed += point->IsCorner();
+        return armed;
+    }
+
     static std::vector<SceneObject*> Segments(const LevelManager& level) {
         std::vector<SceneObject*> segments;
         for (SceneObject* child : level.Owner().Children())
@@ -193,6 +212,7 @@ protected:
         return active;
     }
 
+    CarServices carServices{Engine::Services()};
     std::shared_ptr<FakeLevelProgress> progress = std::make_shared<FakeLevelProgress>();
     MemoryPreferences* preferences = nullptr;
 };

@@ -43,14 +43,18 @@ TEST_F(LevelTest, SegmentsJoinEndToStartAndALeftTurnWithoutALeftEndJoinsStraight
     // The route is one line: each path starts exactly where the one before it ends, the left turn's on its own path.
     Velmora::UnitsExtensions::GameUnit& car = Car();
     std::vector<Vec3> starts, ends;
+    RigidbodyPathMoveAbility& mover = Mover(car);
+    // The car took the first path as it initialized; the level hands out the rest.
     for (int i = 0; i < 5; i++) {
-        ASSERT_TRUE(level.GetAPath(car)) << "path " << i;
-        starts.push_back(calls.path->Vertex(0));
-        ends.push_back(calls.path->Vertex(calls.path->VertexCount() - 1));
+        if (i > 0) ASSERT_TRUE(level.GetAPath(car)) << "path " << i;
+        const VertexPath* path = mover.CurrentPath();
+        ASSERT_TRUE(path) << "path " << i;
+        starts.push_back(path->Vertex(0));
+        ends.push_back(path->Vertex(path->VertexCount() - 1));
+        EXPECT_EQ(mover.DistanceTravelled(), 0) << "path " << i << " starts at its beginning";
     }
     for (int i = 1; i < 5; i++) EXPECT_LT(glm::distance(starts[i], ends[i - 1]), 1e-3f) << "join " << i;
     EXPECT_LT(glm::distance(ends[1], Vec3(-10, 0, 35)), 1e-3f) << "the turning segment leaves by its left path";
-    EXPECT_THAT(calls.pathDistances, testing::Each(0.f));
 }
 
 TEST_F(LevelTest, TheWindowKeepsTwoSegmentsThenThreeThenSlides) {
@@ -68,13 +72,12 @@ TEST_F(LevelTest, TheWindowKeepsTwoSegmentsThenThreeThenSlides) {
 
 TEST_F(LevelTest, BuildingTellsTheScreensTheStepsAndArmsOnlyTheLastDropOff) {
     for (auto [segments, steps] : {std::pair{1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}) {
-        calls = {};
         std::vector<SegmentInfo> infos(std::size_t(segments), Info(WithDropOff));
         LevelManager& level = Build(Templates(), infos);
-        EXPECT_THAT(calls.initialized, ElementsAre(steps)) << segments << " segments";
+        EXPECT_EQ(Canvas().TotalNumberOfPeopleThisLevel, steps) << segments << " segments";
         EXPECT_EQ(level.GetNumberOfSegments(), segments);
         // Only the last segment's drop-off becomes a full stop; the two active segments place their people.
-        EXPECT_EQ(calls.armed, 1) << segments << " segments";
+        EXPECT_EQ(ArmedPoints(), 1) << segments << " segments";
         level.Owner().Destroy();
         Step();
     }
@@ -83,10 +86,11 @@ TEST_F(LevelTest, BuildingTellsTheScreensTheStepsAndArmsOnlyTheLastDropOff) {
 TEST_F(LevelTest, PathsRunOutAfterTheDecorationAndTheCarStaysPut) {
     LevelManager& level = Build(Templates(), FourSegments(), Segment("Deco"));
     Velmora::UnitsExtensions::GameUnit& car = Car();
-    for (int i = 0; i < 5; i++) EXPECT_TRUE(level.GetAPath(car));
-    const VertexPath* last = calls.path;
+    EXPECT_EQ(level.currentPathIndex, 1) << "the car took the first path as it initialized";
+    for (int i = 1; i < 5; i++) EXPECT_TRUE(level.GetAPath(car));
+    const VertexPath* last = Mover(car).CurrentPath();
     EXPECT_FALSE(level.GetAPath(car));
-    EXPECT_EQ(calls.path, last);
+    EXPECT_EQ(Mover(car).CurrentPath(), last);
     EXPECT_EQ(level.currentPathIndex, 5);
     EXPECT_NEAR(level.GetTotalCoreDistance(), 80, 1e-3) << "the decoration does not count";
 }
@@ -98,7 +102,7 @@ TEST_F(LevelTest, NoPathIsHandedOutBeforeTheLevelIsBuilt) {
     level.mainSegments = Templates();
     level.Level_Data = Table(FourSegments());
     EXPECT_FALSE(level.GetAPath(car));
-    EXPECT_EQ(calls.path, nullptr);
+    EXPECT_EQ(Mover(car).CurrentPath(), nullptr);
     Step();
     EXPECT_TRUE(level.GetAPath(car)) << "built by its start";
 }
@@ -120,8 +124,8 @@ TEST_F(LevelTest, ACheckPointBeyondTheDropOffGroupsStartsTheLevelOver) {
     Velmora::UnitsExtensions::GameUnit& car = Car();
     EXPECT_FALSE(level.TrySetCheckPointPath(2, car)) << "two groups: check points 0 and 1 only";
     EXPECT_EQ(progress->checkpoint, 0);
-    EXPECT_EQ(level.currentPathIndex, 0);
-    EXPECT_EQ(calls.levelOverSteps, 0);
+    EXPECT_EQ(level.currentPathIndex, 1) << "only the first path, which the car took from the start";
+    EXPECT_EQ(Canvas().NumberOfPeople, 0);
 }
 
 TEST_F(LevelTest, AResumeStartsOnTheSegmentAfterTheCheckPointWithItsStepsCounted) {
@@ -129,18 +133,19 @@ TEST_F(LevelTest, AResumeStartsOnTheSegmentAfterTheCheckPointWithItsStepsCounted
     for (int i = 0; i < 4; i++) eight.insert(eight.end(), {Info(Plain), Info(WithDropOff)});
     LevelManager& level = Build(Templates(), eight, Segment("Deco"));
     progress->checkpoint = 2;
+    // The car puts itself at the saved check point as it initializes.
     Velmora::UnitsExtensions::GameUnit& car = Car();
-    level.CheckPointManager->SetCarToCheckPoint(car);
 
     EXPECT_EQ(level.currentPathIndex, 5) << "path 4 handed out";
-    EXPECT_LT(glm::distance(calls.path->Vertex(0), Vec3(0, 0, 80)), 1e-3f);
-    EXPECT_EQ(calls.levelOverSteps, 2);
-    EXPECT_EQ(calls.pointsSwitchedOff, 2) << "the passed drop-offs go";
+    EXPECT_LT(glm::distance(Mover(car).CurrentPath()->Vertex(0), Vec3(0, 0, 80)), 1e-3f);
+    EXPECT_EQ(Canvas().NumberOfPeople, 2);
+    int switchedOff = 0;
+    for (const auto& point : Scenes::FindComponents<PickUpPointActivity>(Inactive::Include))
+        switchedOff += !point->Owner().ActiveSelf();
+    EXPECT_GE(switchedOff, 2) << "the passed drop-offs go";
     EXPECT_THAT(Active(level), ElementsAre(false, false, false, true, true, true, false, false, false));
-    EXPECT_FLOAT_EQ(calls.countedFrom, 1);
-    EXPECT_FLOAT_EQ(calls.placedAt, 1);
-    EXPECT_EQ(calls.seated, 1);
-    EXPECT_EQ(calls.barsColoured, 2);
+    EXPECT_FLOAT_EQ(Mover(car).DistanceTravelled(), 1);
+    EXPECT_EQ(Canvas().progressBar->CurrentPickedUpPeople, 2);
 }
 
 TEST_F(LevelTest, CityAndDriveSideFollowTheSavedLevel) {

@@ -55,6 +55,10 @@ TEST_F(SegmentTest, AStoredEndBuildingPastTheLastVariantStartsOverAtTheFirst) {
 }
 
 TEST_F(SegmentTest, BuildingsAreTheSameEveryTimeAndLeaveTheSharedDrawsAlone) {
+    // The run's one-time draws happen as the first level starts; after that the houses draw nothing.
+    progress->level = 8;
+    Build({Segment("Plain")}, {{SegmentType(0)}, {SegmentType(0), Direction::Right}}).Owner().Destroy();
+    Step();
     Random() = RandomGenerator(77);
     RandomGenerator expected = Random();
     SceneObject& first = LastSegment(Direction::Right, 8);

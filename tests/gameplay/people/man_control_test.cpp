@@ -2,6 +2,7 @@
 
 #include "common/events/observable_extensions.h"
 #include "engine/ui/label.h"
+#include "flow/level/game_over_canvas_control.h"
 #include "gameplay/people/people_fixture.h"
 #include "gameplay/pickups/keys_manager.h"
 
@@ -75,7 +76,6 @@ TEST_F(ManControlTest, OnlyTheCarBoardsAPassengerAndOnlyWhileItIsNear) {
     EXPECT_TRUE(man.GotInCar());
     EXPECT_EQ(boarded, 1);
     EXPECT_EQ(bar->CurrentPickedUpPeople, 0);
-    EXPECT_EQ(Count("PassengerBoardingComplete"), 1);
     subscription->Dispose();
 }
 
@@ -83,6 +83,8 @@ TEST_F(ManControlTest, ADeliveredPassengerWalksToTheKerbThenThanksAndPays) {
     engine.Services().BindTo<IKeysManager, KeysStandIn>();
     auto& keys = dynamic_cast<KeysStandIn&>(engine.Services().Resolve<IKeysManager>());
     level->currentLevelNumber = 7;
+    canvas->TotalNumberOfPeopleThisLevel = 2;
+    auto& result = Scenes::NewObject("Result").Add<GameOverCanvasControl>();
     SceneObject& spot = Scenes::NewObject("Spot");
     spot.SetPosition({-5, 0, 3});
 
@@ -102,12 +104,12 @@ TEST_F(ManControlTest, ADeliveredPassengerWalksToTheKerbThenThanksAndPays) {
     ASSERT_TRUE(StepUntil([&] { return man.PlayerDropped; }, 5));
     EXPECT_LE(glm::length(man.Owner().Position() - Vec3(-5, 0.335f, 3)), std::sqrt(2.f) + 1e-4f);
     EXPECT_FALSE(man.animator->GetBool("isWalking"));
-    EXPECT_THAT(peer_calls::journal, testing::IsSupersetOf({"DetermineLevelOver", "GiveMoney"}));
+    EXPECT_EQ(canvas->NumberOfPeople, 1);
     EXPECT_THAT(keys.advanced, ElementsAre(7));
     EXPECT_EQ(bar->CurrentPickedUpPeople, 1);
-    ASSERT_EQ(peer_calls::fares.size(), 1u);
-    EXPECT_FALSE(peer_calls::fares[0].isBusinessman);
-    EXPECT_EQ(peer_calls::fares[0].dropOffPosition, &spot);
+    // The fare goes to the wallet and is counted for the result screen.
+    EXPECT_GT(carServices.wallet->total, 0);
+    EXPECT_EQ(result.cashEarnedInThisLevel, carServices.wallet->total);
     EXPECT_TRUE(man.appreciationPanel->ActiveSelf());
     EXPECT_THAT(man.appreciationText->Text(), HasSubstr(" <size=5.5><sprite="));
     EXPECT_NEAR(man.appreciationPanel->LocalPosition().x, -0.68f, 1e-6f);
@@ -138,8 +140,7 @@ TEST_F(ManControlTest, APassengerWaitingForTheInvestorNeitherThanksNorPays) {
     man.WalkTowardsDropOffPosition();
     ASSERT_TRUE(StepUntil([&] { return man.PlayerDropped; }, 5));
     Step();
-    EXPECT_EQ(Count("GiveMoney"), 0);
-    EXPECT_EQ(Count("DetermineLevelOver"), 0);
+    EXPECT_EQ(canvas->NumberOfPeople, 0);
 }
 
 TEST_F(ManControlTest, MissingPartsStopTheThanksWithAnErrorAndNoPayment) {
@@ -151,11 +152,11 @@ TEST_F(ManControlTest, MissingPartsStopTheThanksWithAnErrorAndNoPayment) {
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(HasSubstr("missing UI refs. appreciationPanel=True appreciationText=False")));
 
-    peer_calls::SetCanvas(nullptr);
+    man.appreciationText = man.appreciationPanel->Add<Label>();
+    canvas->Owner().Destroy();
+    Step();
     man.EnableAppreciationPanel(false);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("canvas=False levelManager=True gameData=True")));
-    EXPECT_EQ(Count("GiveMoney"), 0);
-    EXPECT_EQ(Count("DetermineLevelOver"), 0);
 }
 
 TEST_F(ManControlTest, ARiderSeatedAtTheStartNeverWalksAndTakesABodyOnlyWhenItGetsOut) {

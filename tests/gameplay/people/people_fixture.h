@@ -11,6 +11,7 @@
 #include "framework/register_types.h"
 #include "framework/units/game_unit.h"
 #include "gameplay/car/car_part_control.h"
+#include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/register_car_types.h"
@@ -19,15 +20,29 @@
 #include "gameplay/level/check_point_in_game_view.h"
 #include "gameplay/level/check_point_manager.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/level/level_progress_interfaces.h"
+#include "gameplay/level/quiet_screen_services.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
-#include "gameplay/people/peer_calls.h"
 #include "gameplay/people/pick_up_point_activity.h"
 #include "gameplay/people/register_people_types.h"
 #include "support/engine_test.h"
 
 /// A level stripped to what its people touch: the player's car on the road, the heads-up display with its
 /// passenger bar, the level builder, the check points, and points built the way the content builds them.
+/// The saved level and its check point, in memory.
+class MemoryLevelProgress : public Object, public ILevelProgressManager {
+public:
+    Event<int>& OnCurrentLevelChanged() override { return changed; }
+    int CurrentLevel() const override { return level; }
+    void SetCurrentLevel(int value) override { level = value; }
+    int GetCheckpoint(int, bool) const override { return checkpoint; }
+    void SetCheckpoint(int, bool, int value) override { checkpoint = value; }
+
+    Event<int> changed;
+    int level = 1, checkpoint = 0;
+};
+
 class PeopleTest : public EngineTest {
 protected:
     using GameUnit = Velmora::UnitsExtensions::GameUnit;
@@ -38,15 +53,13 @@ protected:
         GameplayCar::RegisterTypes();
         GameplayPeople::RegisterTypes();
         GameplayFeedback::RegisterTypes();
-        peer_calls::journal.clear();
-        peer_calls::fares.clear();
         PathFollowerAbility::_slowDown = PathFollowerAbility::_fullStop = false;
+        engine.Services().BindInstance(progress);
+        level_test::BindScreenServices(engine.Services(), false);
 
         level = Scenes::NewObject("Level").Add<LevelManager>();
-        peer_calls::SetLevel(level);
         checkPoints = Scenes::NewObject("CheckPoints").Add<CheckPointManager>();
         canvas = Scenes::NewObject("Hud").Add<GameCanvasControl>();
-        peer_calls::SetCanvas(canvas);
         bar = canvas->Owner().AddChild("Bar").Add<ProgressBarControl>();
         canvas->progressBar = bar;
 
@@ -56,6 +69,7 @@ protected:
         car = carObject.Add<GameUnit>();
         carCollider = carObject.Add<Collider>();
         follower = carObject.AddChild("Driving").Add<PathFollowerAbility>();
+        follower->currencyConfigId = "cash";
         auto& view = carObject.AddChild("View").Add<CarViewAbility>();
         auto& parts = carObject.AddChild("Model").Add<Gameplay::Player::CarPartControl>();
         parts.CarOutPointleft = parts.Owner().AddChild("LeftDoor", {-1.2f, 0, 0});
@@ -63,11 +77,9 @@ protected:
         view.defaultCarPartControl = parts;
         carObject.SetActive(true);
         Step();
-    }
-
-    ~PeopleTest() override {
-        peer_calls::SetCanvas(nullptr);
-        peer_calls::SetLevel(nullptr);
+        // The level builder has no level table here, and says so as it starts.
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("The level table needs more than 20 rows")));
     }
 
     /// A passenger template: a figure with an animator, the thanks panel with its text, and a money burst.
@@ -120,10 +132,12 @@ protected:
         return man;
     }
 
-    int Count(const std::string& call) const {
-        return int(std::count(peer_calls::journal.begin(), peer_calls::journal.end(), call));
-    }
+    /// Whether the car has been let go since `HoldCar`: letting it run clears the class-wide stop flags.
+    static void HoldCar() { PathFollowerAbility::_fullStop = true; }
+    static bool CarLetGo() { return !PathFollowerAbility::_fullStop; }
 
+    CarServices carServices{Engine::Services()};
+    std::shared_ptr<MemoryLevelProgress> progress = std::make_shared<MemoryLevelProgress>();
     Ref<LevelManager> level;
     Ref<CheckPointManager> checkPoints;
     Ref<GameCanvasControl> canvas;

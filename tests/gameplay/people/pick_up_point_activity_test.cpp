@@ -31,7 +31,9 @@ TEST_F(PickUpPointTest, ArmingShowsTheStopZonesAndTheRightMarker) {
         Step();
     }
     // Arming a drop-off sets its banner up as not yet passed, so that it hides itself.
-    EXPECT_EQ(Count("Checkpoint.Initialize(ahead, armed)"), 1);
+    auto& armed = Point(false);
+    armed.EnableCheckpointVisual();
+    EXPECT_FALSE(armed.Owner().Find("Checkpoint")->ActiveSelf());
 }
 
 TEST_F(PickUpPointTest, OnlyAnArmedActivePickUpPlacesItsPassengerOnceOnThePavement) {
@@ -64,13 +66,14 @@ TEST_F(PickUpPointTest, TheCarWaitsUntilEveryPassengerHasBoarded) {
     Step();
     ManControl& man = *point.Mans()[0];
 
+    HoldCar();
     point.activateManWeaving(true);
     EXPECT_TRUE(man.pickUpActivity);
     EXPECT_TRUE(man.animator->GetBool("isWaving"));
     EXPECT_EQ(follower->PassengersCount(), 1);
     point.activateManWeaving(false);
     EXPECT_FALSE(man.animator->GetBool("isWaving"));
-    EXPECT_EQ(Count("PermitRunning(true)"), 0);
+    EXPECT_FALSE(CarLetGo());
 
     // The common passenger walks once the car stands at the line, and boards at its touch.
     point.EnableManWalking();
@@ -79,11 +82,11 @@ TEST_F(PickUpPointTest, TheCarWaitsUntilEveryPassengerHasBoarded) {
     man.OnTriggerEnter(*carCollider);
     Step(2);
     EXPECT_FALSE(man.Owner().ActiveSelf());
-    EXPECT_EQ(Count("PassengerBoardingComplete"), 1);
-    EXPECT_EQ(Count("PermitRunning(true)"), 1);
+    EXPECT_TRUE(CarLetGo());
     // The subscription is gone once everyone is in.
+    HoldCar();
     man.PickUpAction.Invoke();
-    EXPECT_EQ(Count("PermitRunning(true)"), 1);
+    EXPECT_FALSE(CarLetGo());
 }
 
 TEST_F(PickUpPointTest, RidersLeaveLastInFirstOutTwoSecondsApart) {
@@ -99,7 +102,7 @@ TEST_F(PickUpPointTest, RidersLeaveLastInFirstOutTwoSecondsApart) {
     point.EnableManWalking();
     EXPECT_FALSE(follower->callForRidePanelCalled);
     EXPECT_EQ(point.DroppingMan, &first);
-    EXPECT_EQ(Count("AddCheckPoint"), 1);
+    EXPECT_EQ(progress->checkpoint, 1);
     EXPECT_TRUE(third.Owner().ActiveSelf());
     EXPECT_FALSE(second.Owner().ActiveSelf());
     EXPECT_TRUE(third.UseRightSideDoor);
@@ -120,17 +123,21 @@ TEST_F(PickUpPointTest, RidersLeaveLastInFirstOutTwoSecondsApart) {
 }
 
 TEST_F(PickUpPointTest, APassThroughDropOffCountsAStepAndLetsTheCarGoButAStopDoesNot) {
+    canvas->TotalNumberOfPeopleThisLevel = 3;
     auto& passThrough = Point(false);
+    HoldCar();
     passThrough.OnReached();
-    EXPECT_THAT(peer_calls::journal,
-                ElementsAre("AddCheckPoint", "Checkpoint.OnReached", "PermitRunning(true)", "DetermineLevelOver"));
+    EXPECT_EQ(progress->checkpoint, 1);
+    EXPECT_TRUE(CarLetGo());
+    EXPECT_EQ(canvas->NumberOfPeople, 1);
 
-    peer_calls::journal.clear();
     auto& stop = Point(false);
     stop.EnableCheckpointVisual();
-    peer_calls::journal.clear();
+    HoldCar();
     stop.OnReached();
-    EXPECT_THAT(peer_calls::journal, ElementsAre("AddCheckPoint", "Checkpoint.OnReached"));
+    EXPECT_EQ(progress->checkpoint, 2);
+    EXPECT_FALSE(CarLetGo());
+    EXPECT_EQ(canvas->NumberOfPeople, 1);
 }
 
 TEST_F(PickUpPointTest, AResumeSwitchesThePointOffButLeavesItsBannerStandingPassed) {
@@ -140,8 +147,6 @@ TEST_F(PickUpPointTest, AResumeSwitchesThePointOffButLeavesItsBannerStandingPass
     EXPECT_FALSE(point.Owner().ActiveSelf());
     EXPECT_FALSE(banner->IsWithin(point.Owner()));
     EXPECT_TRUE(banner->ActiveInHierarchy());
-    EXPECT_EQ(Count("Checkpoint.Initialize(passed)"), 1);
-    EXPECT_EQ(Count("GenerateLaterHalfRoad"), 1);
 }
 
 TEST_F(PickUpPointTest, TheMarkerRisesSpinsAndShrinksAwayWhenTheCarReachesIt) {

@@ -1,1 +1,0 @@
-#include "gameplay/people/peer_stand_ins.h"
