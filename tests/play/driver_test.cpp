@@ -62,12 +62,12 @@ TEST_F(DriverTest, AnswersEveryLineAndGoesOnAfterABadCommand) {
 }
 
 TEST_F(DriverTest, TapsAVisibleButtonAndDrawsThePresentFrame) {
-    const std::string shot = (_folder / "street.png").string();
+    const std::string shot = (_folder / "level.png").string();
     const std::vector<Json> answers =
-        Drive({"wait 10 MIRROR", "texts", "tap MIRROR", "render on", "step 2", "shot " + shot, "stats"});
+        Drive({"wait 10 HOLD TO DRIVE", "texts", "tap SettingsButton", "render on", "step 2", "shot " + shot, "stats"});
     ASSERT_EQ(answers.size(), 7u);
     for (const Json& answer : answers) EXPECT_TRUE(answer["ok"]) << answer << Log();
-    EXPECT_THAT(answers[1]["texts"].get<std::vector<std::string>>(), testing::Contains("MIRROR"));
+    EXPECT_THAT(answers[1]["texts"].get<std::vector<std::string>>(), testing::Contains("HOLD TO DRIVE"));
     EXPECT_GT(answers[6]["draw_calls"], 0);
     EXPECT_GT(answers[6]["triangles"], 1000);
 

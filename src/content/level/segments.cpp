@@ -6,6 +6,7 @@
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
 #include "content/level/street_sets.h"
+#include "content/people/pick_up_point.h"
 #include "engine/path/path.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -31,17 +32,14 @@ constexpr float HouseLine = RoadHalf + KerbWidth + PavementWidth;
 /// Guide-line colour: after the car, the most saturated thing on the road.
 constexpr Color Guide = Color::Hex(0x35d0ff);
 
-/// A point that is only a marker: enough for the level to count and arm it.
-PickUpPointActivity& BarePoint(SceneObject& segment, std::string name, PointRole role, Vec3 position) {
-    SceneObject& object = segment.AddChild(std::move(name), position);
-    auto& point = object.Add<PickUpPointActivity>();
-    point.isPickUpPoint = role != PointRole::DropOff;
-    return point;
-}
-
-PointBuilder& Points() {
-    static PointBuilder builder = BarePoint;
-    return builder;
+/// The people's point of the kind the segment's role asks for.
+people::PointKind KindOf(PointRole role) {
+    switch (role) {
+        case PointRole::ArmedPickUp: return people::PointKind::ArmedPickUp;
+        case PointRole::UnarmedPickUp: return people::PointKind::UnarmedPickUp;
+        case PointRole::DropOff: break;
+    }
+    return people::PointKind::DropOff;
 }
 
 enum class Road { Straight, Crossing, JunctionLeft, JunctionRight };
@@ -146,7 +144,7 @@ Template MakeSegment(std::string name, Shape shape) {
 
         const float stopZ = shape.stopZ >= 0 ? shape.stopZ : length * StopAt;
         control.firstSegment = shape.role == PointRole::ArmedPickUp;
-        Ref<PickUpPointActivity> point(&Points()(root, "Point", shape.role, {LaneX, 0, stopZ}));
+        Ref<PickUpPointActivity> point(&people::PickUpPoint(root, "Point", KindOf(shape.role), {LaneX, 0, stopZ}));
         control.pickUpPointActivities = {point};
         if (shape.role == PointRole::DropOff) control.DropOffPointStright = point;
         control.pathIDs = {FollowPath(root, length)};
@@ -171,10 +169,6 @@ Template MakeSegment(std::string name, Shape shape) {
 }
 
 }  // namespace
-
-void SetPointBuilder(PointBuilder builder) {
-    Points() = std::move(builder);
-}
 
 std::vector<Template> MainSegments() {
     std::vector<Template> segments(static_cast<std::size_t>(SegmentTypeCount));

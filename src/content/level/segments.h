@@ -27,12 +27,8 @@ enum class PointRole {
     DropOff,
 };
 
-/// Builds a segment's pick-up or drop-off point under `segment` at `position` of it: its origin on the car's lane at
-/// the stop line, its zones before it along −z.
-using PointBuilder =
-    std::function<PickUpPointActivity&(SceneObject& segment, std::string name, PointRole role, Vec3 position)>;
-/// The people's points replace the bare stand-in, whose point has no zones, before any segment is built.
-void SetPointBuilder(PointBuilder builder);
+// Each segment's point is the people's point of its role, with its origin on the car's lane at the stop line and its
+// zones before it along −z.
 
 /// Along the segment, the fraction where its point's stop line lies: past 80 % of the path, so that a key dropped
 /// on the route always comes before the end of the level.
