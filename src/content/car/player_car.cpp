@@ -137,7 +137,10 @@ Template PlayerCar() {
         ParticleSystem& exhaust = BuildExhaust(body);
 
         // The box rides a little above the road, so that the living car touches only what is on it.
-        auto& box = car.AddChild("Box").Add<Collider>();
+        // Tagged as the car, as the passengers and the zones tell the car by its collider's tag.
+        SceneObject& boxObject = car.AddChild("Box");
+        boxObject.SetTag("Car");
+        auto& box = boxObject.Add<Collider>();
         box.SetSize({BoxWidth, BoxHeight, BoxLength});
         box.SetCenter({0, BoxHeight / 2 + 0.15f, 0});
 

@@ -1,7 +1,6 @@
 #include "content/game_scene/game_scene.h"
 
 #include "content/car/player_car.h"
-#include "content/game_scene/ride_starter.h"
 #include "content/kit/palette.h"
 #include "content/level/level_scene.h"
 #include "content/level/segments.h"
@@ -54,7 +53,15 @@ void Register() {
 }
 
 void Build(Scene& scene) {
-    // The camera and its mirror come first: the level flips the mirror for a right-driving city as it starts.
+    LevelManager& level = level_content::BuildLevel(scene);
+    auto& configs = Engine::Services().Resolve<Velmora::Configs::IConfigProvider>();
+    level._canvasesPrefab = Screens(configs.Get<Velmora::Currency::CurrencyConfig>(content::car::CashCurrencyId));
+
+    // The car is made after the level, so the level's start comes first: it lays the road, places the passengers
+    // for this car and sets up the screens before the car asks for its first path and its check point.
+    SceneObject& car = Instantiate(content::car::PlayerCar(), scene.Add("Player"));
+
+    // The camera's mirror is there before the level starts, which flips it for a right-driving city.
     SceneObject& eye = scene.Add("Main Camera");
     eye.SetTag("MainCamera");
     auto& camera = eye.Add<Camera>();
@@ -62,18 +69,13 @@ void Build(Scene& scene) {
     camera.farClip = 130;
     camera.clearColor = kit::palette::Sky;
     eye.Add<MirrorFlipCamera>();
-    const Vec3 start{level_content::LaneX, 0, 0};
-    eye.SetPosition(start + CameraOffset);
-    eye.LookAt(start + Vec3(0, 0, LookAhead));
+    eye.SetPosition(car.Position() + CameraOffset);
+    eye.LookAt(car.Position() + Vec3(0, 0, LookAhead));
     auto& follow = eye.Add<CameraFollow>();
-
-    LevelManager& level = level_content::BuildLevel(scene);
-    auto& configs = Engine::Services().Resolve<Velmora::Configs::IConfigProvider>();
-    level._canvasesPrefab = Screens(configs.Get<Velmora::Currency::CurrencyConfig>(content::car::CashCurrencyId));
-
-    auto& starter = scene.Add("Ride").Add<RideStarter>();
-    starter.car = content::car::PlayerCar();
-    starter.camera = follow;
+    // It keeps the offset it has from the car when it is enabled.
+    follow.Player = car;
+    follow.SetEnabled(false);
+    follow.SetEnabled(true);
 }
 
 }  // namespace GameScene

@@ -2,8 +2,7 @@
 
 class Scene;
 
-/// The game scene: the camera with its mirror, the level with its road, points and screens, and the player's car,
-/// which comes once the level has laid its road.
+/// The game scene: the level with its road, points and screens, the player's car, and the camera with its mirror.
 namespace GameScene {
 
 /// The scene's name in the scene sets.
