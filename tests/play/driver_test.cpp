@@ -77,4 +77,20 @@ TEST_F(DriverTest, TapsAVisibleButtonAndDrawsThePresentFrame) {
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
+TEST_F(DriverTest, HoldingDrivesTheFirstLevelFromAnEmptyDataFolderToItsResult) {
+    const std::vector<Json> answers = Drive(
+        {"wait 20 HOLD TO DRIVE", "step 60", "texts", "press 0.5 0.7", "wait 40 NEXT", "texts", "release", "stats"});
+    ASSERT_EQ(answers.size(), 8u);
+    for (const Json& answer : answers) EXPECT_TRUE(answer["ok"]) << answer << Log();
+    using testing::Contains;
+    const auto before = answers[2]["texts"].get<std::vector<std::string>>();
+    EXPECT_THAT(before, testing::IsSupersetOf({"NEW YORK", "LEVEL 1", "HOLD TO DRIVE"}));
+    // Held all the way: the cab drives, stops for the passenger, drives on and delivers, and the level is won.
+    const auto after = answers[5]["texts"].get<std::vector<std::string>>();
+    EXPECT_THAT(after, testing::IsSupersetOf({"LEVEL 1", "COMPLETED", "NEXT"}));
+    EXPECT_THAT(after, testing::Not(Contains("HOLD TO DRIVE")));
+    EXPECT_THAT(after, Contains(testing::StartsWith("$"))) << "the fare is shown";
+    EXPECT_EQ(answers[7]["errors"], 0) << Log();
+}
+
 }  // namespace
