@@ -15,6 +15,7 @@
 #include "framework/units/game_unit.h"
 #include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_view_ability.h"
+#include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/level_manager.h"
@@ -49,6 +50,7 @@ const char* TrueFalse(const T& present) {
 void ManControl::Inject(Injector& inject) {
     inject(_container);
     inject.Optional(_keysManager);
+    inject.Optional(_hapticFeedbackManager);
 }
 
 void ManControl::FetchMissingServices() {
