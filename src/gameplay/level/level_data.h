@@ -17,7 +17,6 @@ BOOST_DESCRIBE_ENUM(Direction, Left, Right, Straight, All)
 enum class Variation : std::int32_t { Variation_01 = 0, Variation_02 = 1, Both = 2 };
 BOOST_DESCRIBE_ENUM(Variation, Variation_01, Variation_02, Both)
 
-
 /// The side of the road traffic keeps to. The road layouts are built for `Left`; a `Right` city is shown mirrored.
 enum class DriveSide : std::int32_t { Left = 0, Right = 1 };
 BOOST_DESCRIBE_ENUM(DriveSide, Left, Right)
