@@ -5,6 +5,7 @@
 #include "app/project_installer.h"
 #include "app/register_game_types.h"
 #include "common/events/observable_extensions.h"
+#include "content/game_scene/game_scene.h"
 #include "content/screens/loading/loading_scene.h"
 #include "content/screens/ui/toast_popup.h"
 #include "content/showcase/showcase.h"
@@ -38,9 +39,10 @@ void ComposeGame(Engine&, const GameOptions&) {
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
 
-    // The loading screen comes first and runs the start-up list; until the game has a level of its own, the game
-    // scene is the engine's test street.
+    // The loading screen comes first and runs the start-up list, then the game scene plays the level; the engine's
+    // test street stays registered for whoever loads it by name.
     LoadingScene::Register();
+    GameScene::Register();
     Showcase::Register({});
 }
 

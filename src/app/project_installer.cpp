@@ -10,6 +10,7 @@
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/vip/vip_manager.h"
 #include "flow/pending/pending_free_pass_manager.h"
+#include "flow/pending/pending_keys_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
 #include "flow/startup/bootstrap_state.h"
@@ -111,6 +112,8 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<Velmora::Tags::TagManager>();
     container.Bind<Velmora::Conditions::ConditionManager>();
     container.Bind<PendingFreePassManager>();
+    // No level hands out keys until the keys come: the key box never opens.
+    container.Bind<PendingKeysManager>();
     container.Bind<GameplaySessionManager>();
     container.Bind<BillsCollectedManager>();
 }

@@ -5,12 +5,15 @@
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
 #include "features/vip/register_vip_types.h"
+#include "flow/level/register_level_flow_types.h"
 #include "flow/pending/register_pending_types.h"
 #include "flow/startup/register_startup_types.h"
 #include "flow/ui/register_flow_ui_types.h"
 #include "framework/register_types.h"
+#include "gameplay/car/register_car_types.h"
 #include "gameplay/feedback/register_feedback_types.h"
 #include "gameplay/level/register_level_types.h"
+#include "gameplay/people/register_people_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -38,8 +41,11 @@ void RegisterGameTypes() {
     Velmora::Analytics::RegisterAnalyticsTypes();
     Ads::RegisterTypes();
     Pending::RegisterTypes();
-    Level::RegisterTypes();
-    Game::Feedback::RegisterTypes();
+    GameplayLevel::RegisterTypes();
+    GameplayCar::RegisterTypes();
+    GameplayPeople::RegisterTypes();
+    GameplayFeedback::RegisterTypes();
+    FlowLevel::RegisterTypes();
     Startup::RegisterTypes();
     Game::FlowUi::RegisterTypes();
 }

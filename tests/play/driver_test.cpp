@@ -138,12 +138,12 @@ TEST_F(DriverTest, AnswersEveryLineAndGoesOnAfterABadCommand) {
 }
 
 TEST_F(DriverTest, TapsAVisibleButtonAndDrawsThePresentFrame) {
-    const std::string shot = (_folder / "street.png").string();
+    const std::string shot = (_folder / "level.png").string();
     const std::vector<Json> answers =
-        Drive({"wait 10 MIRROR", "texts", "tap MIRROR", "render on", "step 2", "shot " + shot, "stats"});
+        Drive({"wait 10 HOLD TO DRIVE", "texts", "tap SettingsButton", "render on", "step 2", "shot " + shot, "stats"});
     ASSERT_EQ(answers.size(), 7u);
     for (const Json& answer : answers) EXPECT_TRUE(answer["ok"]) << answer << Log();
-    EXPECT_THAT(answers[1]["texts"].get<std::vector<std::string>>(), testing::Contains("MIRROR"));
+    EXPECT_THAT(answers[1]["texts"].get<std::vector<std::string>>(), testing::Contains("HOLD TO DRIVE"));
     EXPECT_GT(answers[6]["draw_calls"], 0);
     EXPECT_GT(answers[6]["triangles"], 1000);
 
@@ -155,7 +155,7 @@ TEST_F(DriverTest, TapsAVisibleButtonAndDrawsThePresentFrame) {
 
 TEST_F(DriverTest, ASecondDriverOnTheSameDataFolderSaysSoWhileTheFirstPlaysOnAndAKilledOneHoldsNothing) {
     RunningDriver first(_folder / "data", _folder / "first.txt", _folder / "first-log.txt");
-    first.Send("wait 10 MIRROR");
+    first.Send("wait 20 HOLD TO DRIVE");
     ASSERT_EQ(first.Answers().size(), 1u) << "the first driver has started";
 
     EXPECT_THAT(Drive({"step 1", "quit"}, false), testing::IsEmpty());
@@ -163,7 +163,7 @@ TEST_F(DriverTest, ASecondDriverOnTheSameDataFolderSaysSoWhileTheFirstPlaysOnAnd
     ASSERT_EQ(said.size(), 1u) << Log();
     EXPECT_THAT(said[0], testing::StartsWith("fareloop-drive: Another game is already running on the data folder"));
 
-    first.Send("tap MIRROR");
+    first.Send("press 0.5 0.7");
     first.Send("step 5");
     first.Send("stats");
     const std::vector<Json> answers = first.Answers();
@@ -173,9 +173,25 @@ TEST_F(DriverTest, ASecondDriverOnTheSameDataFolderSaysSoWhileTheFirstPlaysOnAnd
 
     // The operating system lets go of a killed game's lock: the next start is not kept out.
     first.Kill();
-    const std::vector<Json> next = Drive({"wait 10 MIRROR", "quit"});
+    const std::vector<Json> next = Drive({"wait 20 HOLD TO DRIVE", "quit"});
     ASSERT_EQ(next.size(), 2u);
     EXPECT_TRUE(next[0]["ok"]) << next[0] << Log();
+}
+
+TEST_F(DriverTest, HoldingDrivesTheFirstLevelFromAnEmptyDataFolderToItsResult) {
+    const std::vector<Json> answers = Drive(
+        {"wait 20 HOLD TO DRIVE", "step 60", "texts", "press 0.5 0.7", "wait 40 NEXT", "texts", "release", "stats"});
+    ASSERT_EQ(answers.size(), 8u);
+    for (const Json& answer : answers) EXPECT_TRUE(answer["ok"]) << answer << Log();
+    using testing::Contains;
+    const auto before = answers[2]["texts"].get<std::vector<std::string>>();
+    EXPECT_THAT(before, testing::IsSupersetOf({"NEW YORK", "LEVEL 1", "HOLD TO DRIVE"}));
+    // Held all the way: the cab drives, stops for the passenger, drives on and delivers, and the level is won.
+    const auto after = answers[5]["texts"].get<std::vector<std::string>>();
+    EXPECT_THAT(after, testing::IsSupersetOf({"LEVEL 1", "COMPLETED", "NEXT"}));
+    EXPECT_THAT(after, testing::Not(Contains("HOLD TO DRIVE")));
+    EXPECT_THAT(after, Contains(testing::StartsWith("$"))) << "the fare is shown";
+    EXPECT_EQ(answers[7]["errors"], 0) << Log();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -13,7 +14,7 @@ template <class T>
 class Singleton : public Component {
 public:
     static Ref<T> Instance() {
-        if (applicationIsQuitting) return nullptr;
+        if (!Engine::Exists() || Quitting()) return nullptr;
         if (!instance) {
             instance = Scenes::FindComponent<T>();
             // Adding the component runs its creation hook at once, which registers it.
@@ -37,9 +38,14 @@ protected:
             Owner().Destroy();
     }
 
-    void OnQuit() override { applicationIsQuitting = true; }
+    void OnQuit() override { Quitting() = true; }
 
 private:
+    // Kept with the engine, so that a second engine in the same process, as a restarted game, finds none quitting.
+    struct QuitState final : EngineModule {
+        bool quitting = false;
+    };
+    static bool& Quitting() { return Engine::Module<QuitState>().quitting; }
+
     static inline Ref<T> instance;
-    static inline bool applicationIsQuitting = false;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-namespace Game::Feedback {
+namespace GameplayFeedback {
 
-/// Adds the sound player, the engine note's pieces and the haptics to the type registry.
+/// Adds the sound player, the engine note's pieces, the haptics, the indicators, the passenger bar, the cash pop-up
+/// and the visibility probe to the type registry.
 void RegisterTypes();
 
-}  // namespace Game::Feedback
+}  // namespace GameplayFeedback

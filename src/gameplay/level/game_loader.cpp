@@ -6,21 +6,16 @@
 #include "engine/scene/scene_object.h"
 #include "flow/startup/scene_config.h"
 #include "flow/startup/scene_manager.h"
+#include "gameplay/level/city_of_level.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "services/configs/config_provider.h"
 
 Location GameLoader::CityOf(int level) {
-    if (level >= 1 && level <= 5) return Location::NewYorkCity;
-    if (level >= 6 && level <= 12) return Location::Egypt;
-    // Truncating division and remainder, as the level table was laid out with; levels below 1 land here too.
-    int city = ((level - 1) / 10 + 1) % LocationCount;
-    // A remainder below 0 comes only from levels far below 1, which no save holds; keep them in range all the same.
-    if (city < 0) city += LocationCount;
-    return Location(city);
+    return CityOfLevel(level);
 }
 
 bool GameLoader::IsLastLevelInCity(int level) {
-    return level == 5 || level == 12 || (level > 10 && level % 10 == 0);
+    return IsLastLevelOfCity(level);
 }
 
 Location GameLoader::DetermineCity() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-/// The cities, in the order the levels visit them; saved and authored as these numbers.
-enum class Location {
+#include "engine/reflect/describe.h"
+
+/// The cities, in the order the levels visit them; saved and authored as these numbers, and the index of every
+/// per-city table.
+enum class Location : std::int32_t {
     NewYorkCity = 0,
     Egypt = 1,
     London = 2,
@@ -16,6 +20,8 @@ enum class Location {
     India = 9,
     Italy = 10,
 };
+BOOST_DESCRIBE_ENUM(Location, NewYorkCity, Egypt, London, SouthKorea, Paris, Sydney, Moscow, LosAngeles, Brazil, India,
+                    Italy)
 
 inline constexpr int LocationCount = 11;
 

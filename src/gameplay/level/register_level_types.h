@@ -1,8 +1,9 @@
 #pragma once
 
-namespace Level {
+namespace GameplayLevel {
 
-/// Adds the level's classes and saved records to the type registry.
+/// Adds the level builder, the segments, their paths and guide lines, the check points, the saved level progress and
+/// the game loader to the type registry.
 void RegisterTypes();
 
-}  // namespace Level
+}  // namespace GameplayLevel

@@ -89,7 +89,7 @@ class BootstrapTest : public EngineTest {
 protected:
     void SetUp() override {
         Services::RegisterTypes();
-        Level::RegisterTypes();
+        GameplayLevel::RegisterTypes();
         Startup::RegisterTypes();
         Device::Install(std::make_unique<MemoryPreferences>());
         Scenes::Register("Start", [](Scene& scene) { scene.Add("Splash"); });

@@ -47,7 +47,7 @@ class GameLoaderTest : public EngineTest {
 protected:
     void SetUp() override {
         Services::RegisterTypes();
-        Level::RegisterTypes();
+        GameplayLevel::RegisterTypes();
         Startup::RegisterTypes();
         Device::Install(std::make_unique<MemoryPreferences>());
         Scenes::Register("Start", [](Scene& scene) { scene.Add("Splash"); });

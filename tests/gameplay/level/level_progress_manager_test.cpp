@@ -17,7 +17,7 @@ namespace {
 class LevelProgressManagerTest : public testing::Test {
 protected:
     LevelProgressManagerTest() {
-        Level::RegisterTypes();
+        GameplayLevel::RegisterTypes();
         auto installed = std::make_unique<MemoryPreferences>();
         preferences = installed.get();
         Device::Install(std::move(installed));

@@ -7,9 +7,8 @@
 #include "common/events/observable_extensions.h"
 #include "common/fsm/game_state_machine.h"
 #include "common/register_types.h"
+#include "content/game_scene/game_scene.h"
 #include "content/render_test_window.h"
-#include "content/showcase/showcase.h"
-#include "content/showcase/showcase_director.h"
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
@@ -22,6 +21,7 @@
 #include "flow/startup/register_startup_types.h"
 #include "flow/startup/scene_manager.h"
 #include "flow/ui/register_flow_ui_types.h"
+#include "gameplay/car/register_car_types.h"
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/register_level_types.h"
@@ -71,10 +71,12 @@ protected:
         Ads::RegisterTypes();
         Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
-        Level::RegisterTypes();
+        GameplayLevel::RegisterTypes();
         Startup::RegisterTypes();
         LoadingScene::Register();
-        Showcase::Register({});
+        GameplayCar::RegisterTypes();
+        // The shipped scene set names the game scene; a bare one stands in for it, as the flow is what is tested here.
+        Scenes::Register(GameScene::SceneName, [](Scene& scene) { scene.Add("Level"); });
 
         Container& services = Engine::Services();
         services.BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
@@ -127,13 +129,13 @@ TEST_F(LoadingSceneTest, StartsFromTheLoadingScreenAndArrivesInTheGameScene) {
     EXPECT_EQ(Scenes::Active().Name(), "Loading");
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"Fareloop", "Loading"}));
 
-    ASSERT_TRUE(StepUntil([] { return Scenes::Active().Name() == "Showcase"; }, 5))
+    ASSERT_TRUE(StepUntil([] { return Scenes::Active().Name() == GameScene::SceneName; }, 5))
         << "still in " << Scenes::Active().Name();
     EXPECT_EQ(log.Count("Initialization task start"), 6);
     EXPECT_TRUE(log.Contains("[SceneManager] Load GameScene"));
     EXPECT_TRUE(log.Contains("init_complete"));
     EXPECT_FALSE(Scenes::Find("Loading")) << "the game scene replaces the first scene";
-    EXPECT_TRUE(Scenes::FindComponent<ShowcaseDirector>());
+    EXPECT_TRUE(Scenes::FindObject("Level"));
 
     // What the levels after it rely on.
     ASSERT_TRUE(GameLoader::Instance());
@@ -144,7 +146,7 @@ TEST_F(LoadingSceneTest, StartsFromTheLoadingScreenAndArrivesInTheGameScene) {
     EXPECT_TRUE(
         dynamic_cast<BootstrapState*>(Engine::Services().Resolve<Velmora::FSM::GameStateMachine>().CurrentState()));
     Step(30);
-    EXPECT_EQ(Scenes::Active().Name(), "Showcase") << "the bootstrap runs once";
+    EXPECT_EQ(Scenes::Active().Name(), GameScene::SceneName) << "the bootstrap runs once";
     EXPECT_EQ(log.Count("[SceneManager] Load complete GameScene"), 1);
     EXPECT_EQ(announcements, 2) << "when loaded, and when activated";
 }

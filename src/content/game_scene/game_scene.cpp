@@ -1,0 +1,81 @@
+#include "content/game_scene/game_scene.h"
+
+#include "content/car/player_car.h"
+#include "content/kit/palette.h"
+#include "content/level/level_scene.h"
+#include "content/level/segments.h"
+#include "content/screens/level/level_screens.h"
+#include "content/screens/ui/exit_popup.h"
+#include "content/screens/ui/info_popup_screen.h"
+#include "content/screens/ui/settings_popup.h"
+#include "engine/engine.h"
+#include "engine/inject/container.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/level/game_canvas_control.h"
+#include "flow/level/top_panel_control.h"
+#include "flow/ui/exit_to_menu_popup.h"
+#include "flow/ui/info_popup.h"
+#include "flow/ui/settings_panel_control.h"
+#include "gameplay/car/camera_follow.h"
+#include "gameplay/car/mirror_flip_camera.h"
+#include "gameplay/level/level_manager.h"
+#include "persistence/economy/currency_config.h"
+#include "services/configs/config_provider.h"
+
+namespace GameScene {
+namespace {
+
+/// Where the camera looks from, from the car: high behind it, looking a little ahead.
+constexpr Vec3 CameraOffset{0, 22, -15};
+constexpr float LookAhead = 5;
+
+/// The heads-up display, the top bar and the result screen, with the popups the top bar and the back key open.
+Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
+    return Template("Screens", [cash](SceneObject& root) {
+        root.Add<RectTransform>();
+        LevelScreens::Built built = LevelScreens::Build(root, cash);
+        auto& settings = ScreensUi::BuildSettingsPopup(root);
+        if (built.topBar) built.topBar->settingsPanelControl = &settings.Owner();
+        auto& exit = ScreensUi::BuildExitToMenuPopup(root);
+        if (built.hud) built.hud->exitToMenuPopup = &exit.Owner();
+        ScreensUi::BuildInfoPopup(root);
+    });
+}
+
+}  // namespace
+
+void Register() {
+    Scenes::Register(SceneName, [](Scene& scene) { Build(scene); });
+}
+
+void Build(Scene& scene) {
+    LevelManager& level = level_content::BuildLevel(scene);
+    auto& configs = Engine::Services().Resolve<Velmora::Configs::IConfigProvider>();
+    level._canvasesPrefab = Screens(configs.Get<Velmora::Currency::CurrencyConfig>(content::car::CashCurrencyId));
+
+    // The car is made after the level, so the level's start comes first: it lays the road, places the passengers
+    // for this car and sets up the screens before the car asks for its first path and its check point.
+    SceneObject& car = Instantiate(content::car::PlayerCar(), scene.Add("Player"));
+
+    // The camera's mirror is there before the level starts, which flips it for a right-driving city.
+    SceneObject& eye = scene.Add("Main Camera");
+    eye.SetTag("MainCamera");
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 48;
+    camera.farClip = 130;
+    camera.clearColor = kit::palette::Sky;
+    eye.Add<MirrorFlipCamera>();
+    eye.SetPosition(car.Position() + CameraOffset);
+    eye.LookAt(car.Position() + Vec3(0, 0, LookAhead));
+    auto& follow = eye.Add<CameraFollow>();
+    // It keeps the offset it has from the car when it is enabled.
+    follow.Player = car;
+    follow.SetEnabled(false);
+    follow.SetEnabled(true);
+}
+
+}  // namespace GameScene

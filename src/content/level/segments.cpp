@@ -1,0 +1,210 @@
+#include "content/level/segments.h"
+
+#include <fmt/format.h>
+
+#include "content/kit/palette.h"
+#include "content/kit/road_pieces.h"
+#include "content/kit/street_furniture.h"
+#include "content/level/street_sets.h"
+#include "content/people/pick_up_point.h"
+#include "engine/path/path.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/level/generate_line.h"
+#include "gameplay/level/level_data.h"
+#include "gameplay/level/main_segment_control.h"
+#include "gameplay/level/path_id.h"
+#include "gameplay/level/sub_building_position.h"
+#include "gameplay/people/pick_up_point_activity.h"
+
+namespace level_content {
+namespace {
+
+using kit::RoadSizes::KerbWidth;
+using kit::RoadSizes::LaneWidth;
+using kit::RoadSizes::PavementHeight;
+using kit::RoadSizes::PavementWidth;
+
+constexpr int Lanes = 2;
+constexpr float RoadHalf = Lanes * LaneWidth / 2;
+/// The houses' fronts, at the pavement's outer edge.
+constexpr float HouseLine = RoadHalf + KerbWidth + PavementWidth;
+/// Guide-line colour: after the car, the most saturated thing on the road.
+constexpr Color Guide = Color::Hex(0x35d0ff);
+
+/// The people's point of the kind the segment's role asks for.
+people::PointKind KindOf(PointRole role) {
+    switch (role) {
+        case PointRole::ArmedPickUp: return people::PointKind::ArmedPickUp;
+        case PointRole::UnarmedPickUp: return people::PointKind::UnarmedPickUp;
+        case PointRole::DropOff: break;
+    }
+    return people::PointKind::DropOff;
+}
+
+enum class Road { Straight, Crossing, JunctionLeft, JunctionRight };
+
+struct Shape {
+    Road road = Road::Straight;
+    float length = 60;
+    PointRole role = PointRole::DropOff;
+    /// The start's first stop comes early, so the level begins with a passenger in sight.
+    float stopZ = -1;
+    /// The start carries the street on behind the car, so that the camera never looks past the city's edge.
+    float leadIn = 0;
+    float zebraAt = -1;
+};
+
+/// Trees and lamps (variant 1), or trees, benches, bins and a hydrant (variant 2) along both pavements, clear of the
+/// side roads and of the point's stop.
+void Furniture(SceneObject& segment, MainSegmentControl& control, const Shape& shape, float stopZ) {
+    using namespace kit::StreetFurniture;
+    const float middle = shape.length / 2, clear = RoadHalf + KerbWidth + PavementWidth + 1;
+    auto open = [&](float side, float z) {
+        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft;
+        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight;
+        if (((side < 0 && leftRoad) || (side > 0 && rightRoad)) && std::abs(z - middle) < clear) return false;
+        // The waiting passenger stands on the left pavement just before the stop.
+        return !(side < 0 && z > stopZ - 6 && z < stopZ + 5);
+    };
+    for (int variant = 0; variant < 2; variant++) {
+        SceneObject& set = segment.AddChild(fmt::format("Street furniture {}", variant + 1));
+        (variant == 0 ? control.Variation_01_Objects : control.Variation_02_Objects).emplace_back(set);
+        for (float side : {-1.f, 1.f}) {
+            const float x = side * (RoadHalf + KerbWidth);
+            for (float z = 6 + float(variant) * 4; z < shape.length - 3; z += 13)
+                if (open(side, z)) Tree(set, {x + side * 1.3f, PavementHeight, z}, int(z) + variant);
+            for (float z = 12; z < shape.length - 3; z += 26)
+                if (open(side, z)) {
+                    if (variant == 0)
+                        Lamp(set, {x + side * 0.5f, PavementHeight, z}, side > 0 ? 180 : 0);
+                    else
+                        Bench(set, {x + side * 3.2f, PavementHeight, z}, side > 0 ? 90 : -90);
+                }
+            if (variant == 1)
+                for (float z = 20; z < shape.length - 3; z += 30) {
+                    if (open(side, z)) Bin(set, {x + side * 3.6f, PavementHeight, z + 2});
+                    if (open(side, z + 8)) Hydrant(set, {x + side * 0.45f, PavementHeight, z + 8});
+                }
+        }
+    }
+}
+
+/// Houses on both sides, the left ones the right way round and the right ones turned about, `length` long and centred
+/// at `z`; every variant but the first switched off.
+void BothRows(SceneObject& root, float length, float z) {
+    for (float side : {-1.f, 1.f}) {
+        SceneObject& row = Instantiate(RoadsideHouses(length), root);
+        row.SetLocalPosition({side * HouseLine, 0, z});
+        if (side > 0) row.SetLocalEulerAngles({0, 180, 0});
+        for (int variant = 1; variant < row.ChildCount(); variant++) row.Child(variant).SetActive(false);
+    }
+}
+
+/// The street behind the start: road and houses that no path runs on.
+void LeadIn(SceneObject& root, float length) {
+    kit::RoadPiece road = kit::RoadPieces::Straight(root, "Lead-in road", {.length = length, .lanes = Lanes});
+    road.root->SetLocalPosition({0, 0, -length});
+    BothRows(root, length, -length / 2);
+}
+
+/// The follow path down the car's lane, with its guide line under it.
+Ref<PathID> FollowPath(SceneObject& segment, float length) {
+    SceneObject& object = segment.AddChild("Follow path");
+    auto& path = object.Add<Path>(BezierPath({{LaneX, 0, 0}, {LaneX, 0, length / 2}, {LaneX, 0, length}}));
+    auto& id = object.Add<PathID>();
+    SceneObject& lineObject = object.AddChild("Guide line");
+    auto& renderer = lineObject.Add<LineRenderer>();
+    renderer.alignment = LineAlignment::Flat;
+    renderer.width = 0.9f;
+    renderer.gradient = Gradient(Guide.WithAlpha(0.95f), Guide.WithAlpha(0.8f));
+    auto& line = lineObject.Add<GenerateLine>();
+    line.LR = renderer;
+    line.pathCreated = path;
+    id.Line = line;
+    return id;
+}
+
+Template MakeSegment(std::string name, Shape shape) {
+    return Template(std::move(name), [shape](SceneObject& root) {
+        auto& control = root.Add<MainSegmentControl>();
+        const float length = shape.length, middle = length / 2;
+        kit::RoadOptions options{.length = length, .lanes = Lanes, .zebraAt = shape.zebraAt};
+        kit::RoadPiece piece;
+        switch (shape.road) {
+            case Road::Straight: piece = kit::RoadPieces::Straight(root, "Road", options); break;
+            case Road::Crossing: piece = kit::RoadPieces::Crossing(root, "Road", options); break;
+            case Road::JunctionLeft: piece = kit::RoadPieces::TJunction(root, "Road", options, true); break;
+            case Road::JunctionRight: piece = kit::RoadPieces::TJunction(root, "Road", options, false); break;
+        }
+        control.StartStraightPos = piece.start;
+        control.EndStraightPos = piece.endStraight;
+        // The side roads lead out of the picture: the route always goes on straight in the first city.
+        control.straightEnd = {piece.root};
+
+        const float stopZ = shape.stopZ >= 0 ? shape.stopZ : length * StopAt;
+        control.firstSegment = shape.role == PointRole::ArmedPickUp;
+        Ref<PickUpPointActivity> point(&people::PickUpPoint(root, "Point", KindOf(shape.role), {LaneX, 0, stopZ}));
+        control.pickUpPointActivities = {point};
+        if (shape.role == PointRole::DropOff) control.DropOffPointStright = point;
+        control.pathIDs = {FollowPath(root, length)};
+
+        Furniture(root, control, shape, stopZ);
+        if (shape.leadIn > 0) LeadIn(root, shape.leadIn);
+
+        // Both rows leave the same room in their middle, where a side road may leave, so one set serves both anchors;
+        // the right one is turned about.
+        const bool sideRoad = shape.road != Road::Straight;
+        constexpr float SideRoadHalf = RoadHalf + KerbWidth + PavementWidth + 0.5f;
+        const Gap gap = sideRoad ? Gap{-SideRoadHalf, SideRoadHalf} : Gap{};
+        control.Buildings = RoadsideHouses(length, gap);
+        control.leftBuildingPosition = root.AddChild("Left houses", {-HouseLine, 0, middle});
+        control.straightBuildingPosition = control.leftBuildingPosition;
+        SceneObject& rightHouses = root.AddChild("Right houses", {HouseLine, 0, middle});
+        rightHouses.SetLocalEulerAngles({0, 180, 0});
+        control.RightBuildingPosition = rightHouses;
+        control.EndDropOffBuilding = LastStopHouses(length, stopZ - middle + 2, gap);
+        control.LastMonumentBuildings = MonumentPlaza(length, stopZ - middle + 2, gap);
+    });
+}
+
+}  // namespace
+
+std::vector<Template> MainSegments() {
+    std::vector<Template> segments(static_cast<std::size_t>(SegmentTypeCount));
+    auto set = [&](SegmentType type, Shape shape) {
+        segments[std::size_t(type)] = MakeSegment(fmt::format("Segment {}", int(type)), shape);
+    };
+    set(SegmentType::Start_01_NoLRS,
+        {.role = PointRole::ArmedPickUp, .stopZ = StartStopZ, .leadIn = 60, .zebraAt = 52});
+    set(SegmentType::MainSegement_01_LRS, {.role = PointRole::DropOff, .zebraAt = 20});
+    set(SegmentType::MainSegement_04_LRS_4Crossing, {.road = Road::Crossing, .role = PointRole::DropOff});
+    set(SegmentType::MainSegement_06_LRS_Zebra, {.length = 50, .role = PointRole::DropOff, .zebraAt = 14});
+    set(SegmentType::Connecting_01_Straight_NO_LRS, {.role = PointRole::UnarmedPickUp});
+    set(SegmentType::Connecting_02_LR, {.road = Road::Crossing, .role = PointRole::UnarmedPickUp});
+    set(SegmentType::Connecting_03_LR_1Cross, {.road = Road::JunctionLeft, .role = PointRole::UnarmedPickUp});
+    set(SegmentType::MainSegement_07_LRS, {.road = Road::JunctionRight, .role = PointRole::DropOff});
+    return segments;
+}
+
+Template ClosingSegment() {
+    return Template("Closing segment", [](SceneObject& root) {
+        auto& control = root.Add<MainSegmentControl>();
+        control.DecoSegment = true;
+        constexpr float Length = 90;
+        kit::RoadPiece piece = kit::RoadPieces::Straight(root, "Road", {.length = Length, .lanes = Lanes});
+        control.StartStraightPos = piece.start;
+        control.EndStraightPos = piece.endStraight;
+        control.pathIDs = {FollowPath(root, Length)};
+        Furniture(root, control, {.length = Length}, -100);
+        // No roadside sets are placed on a closing segment: its houses are its own, and a row across the end closes
+        // the street.
+        BothRows(root, Length, Length / 2);
+        SceneObject& across = Instantiate(RoadsideHouses(3 * HouseLine), root);
+        across.SetLocalPosition({0, 0, Length + 1});
+        across.SetLocalEulerAngles({0, 90, 0});
+        for (int variant = 0; variant < across.ChildCount(); variant++) across.Child(variant).SetActive(variant == 1);
+    });
+}
+
+}  // namespace level_content

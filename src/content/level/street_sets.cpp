@@ -1,0 +1,123 @@
+#include "content/level/street_sets.h"
+
+#include <fmt/format.h>
+
+#include "content/kit/materials.h"
+#include "content/kit/mesh_cache.h"
+#include "content/kit/monument.h"
+#include "content/kit/palette.h"
+#include "content/kit/street_furniture.h"
+#include "content/kit/walk_up.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/level/last_monument_buildings_control.h"
+#include "gameplay/level/level_data.h"
+#include "gameplay/level/sub_building_position.h"
+
+namespace level_content {
+namespace {
+
+/// Fronts face +x: a quarter turn to the left takes a walk-up's front (−z) there.
+constexpr float FacingRoad = -90;
+/// The houses stand a little back from the pavement's edge, so that their stoops fit.
+constexpr float Setback = 0.6f;
+
+struct House {
+    float width;
+    int floors, style;
+};
+
+/// Walk-ups from `from` to `to` along z, their widths and heights drawn from `seed` so the three variants differ.
+void Row(SceneObject& parent, float from, float to, int seed) {
+    float z = from;
+    for (int i = 0; z < to - 4; i++) {
+        const int n = seed * 7 + i;
+        House house{7.f + float((n * 5) % 4), 2 + (n * 3) % 3, (seed + i * 5) % 6};
+        house.width = std::min(house.width, to - z);
+        kit::BuildWalkUp(parent, "House",
+                         {.width = house.width, .depth = 10, .floors = house.floors, .style = house.style},
+                         {-Setback, 0, z + house.width / 2}, FacingRoad);
+        z += house.width + 0.8f;
+    }
+}
+
+/// Walk-ups from `from` to `to`, leaving the gap clear.
+void RowAround(SceneObject& parent, float from, float to, Gap gap, int seed) {
+    if (gap.to <= gap.from || gap.to <= from || gap.from >= to) {
+        Row(parent, from, to, seed);
+        return;
+    }
+    Row(parent, from, gap.from, seed);
+    Row(parent, gap.to, to, seed + 1);
+}
+
+/// A plain of the pavement's colour behind the houses, so that the city carries on to the fog.
+void Backyard(SceneObject& parent, float length) {
+    SceneObject& yard = parent.AddChild("Backyard", {-30, 0.01f, 0});
+    yard.Add<MeshRenderer>(
+        kit::MeshCache::Get(fmt::format("backyard {}", length),
+                            [length] {
+                                return MeshKit::Box({40, 0.02f, length + 0.2f}, kit::palette::Pavement.Darker(0.08f));
+                            }),
+        kit::materials::Plain(), true);
+}
+
+}  // namespace
+
+Template RoadsideHouses(float length, Gap gap) {
+    return Template(fmt::format("Roadside houses {} {} {}", length, gap.from, gap.to),
+                    [length, gap](SceneObject& root) {
+                        // The straight end's anchor is the left one, so no variant moves there.
+                        root.Add<SubBuildingPosition>().straightBuildingOffset.assign(3, Vec3(0));
+                        for (int variant = 0; variant < 3; variant++) {
+                            SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
+                            RowAround(row, -length / 2, length / 2, gap, variant * 3);
+                            Backyard(row, length);
+                        }
+                    });
+}
+
+Template LastStopHouses(float length, float ahead, Gap gap) {
+    return Template(fmt::format("Last stop {} {} {} {}", length, ahead, gap.from, gap.to), [=](SceneObject& root) {
+        for (int variant = 0; variant < 2; variant++) {
+            SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
+            // The stop's building: wider and taller than its neighbours, with a shop front.
+            const float wide = 12;
+            kit::BuildWalkUp(row, "Last stop", {.width = wide, .depth = 12, .floors = 5, .style = variant * 2},
+                             {-Setback, 0, ahead}, FacingRoad);
+            RowAround(row, -length / 2, ahead - wide / 2 - 0.8f, gap, 10 + variant);
+            RowAround(row, ahead + wide / 2 + 0.8f, length / 2, gap, 12 + variant);
+            Backyard(row, length);
+        }
+    });
+}
+
+Template MonumentPlaza(float length, float ahead, Gap gap) {
+    return Template(fmt::format("Monument plaza {} {} {} {}", length, ahead, gap.from, gap.to), [=](SceneObject& root) {
+        auto& control = root.Add<LastMonumentBuildingsControl>();
+        control.lastMonumentBuildings.resize(LocationCount);
+        control.ParticleSpawnPositionLower.assign(LocationCount, Vec3(-6, 18, -6));
+        control.ParticleSpawnPositionUpper.assign(LocationCount, Vec3(6, 26, 6));
+        // The plaza opens the row where the passenger gets out; the statue looks over it at the road.
+        constexpr float Opening = 30;
+        RowAround(root, -length / 2, ahead - Opening / 2, gap, 20);
+        RowAround(root, ahead + Opening / 2, length / 2, gap, 21);
+        SceneObject& plaza = root.AddChild("Plaza", {-12, 0.02f, ahead});
+        plaza.Add<MeshRenderer>(
+            kit::MeshCache::Get("monument plaza",
+                                [] {
+                                    return MeshKit::Box({24, 0.1f, Opening}, kit::palette::Pavement.Lighter(0.05f));
+                                }),
+            kit::materials::Plain(), true);
+        for (float z : {-Opening / 2 + 3, Opening / 2 - 3})
+            for (float x : {10.f, -10.f}) kit::StreetFurniture::Tree(plaza, {x, 0.05f, z}, int(x - z));
+        // Close to the road, so that its torch stands over the street as the car comes in.
+        SceneObject& statue = kit::BuildTorchStatue(root, "Torch statue", {-9.6f, 0, ahead}, FacingRoad);
+        statue.SetActive(false);
+        control.lastMonumentBuildings[std::size_t(Location::NewYorkCity)] = statue;
+        Backyard(root, length);
+    });
+}
+
+}  // namespace level_content

@@ -1,0 +1,31 @@
+#include "flow/level/top_panel_control.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "flow/level/cash_display.h"
+
+void TopPanelControl::OnCreate() {
+    _instance = this;
+}
+
+void TopPanelControl::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+void TopPanelControl::EnableCashDisplay() {
+    if (CashDisplay) CashDisplay->Owner().SetActive(true);
+    EnableSettingsButton();
+}
+
+void TopPanelControl::EnableKeyDisplay() {
+    if (settingButton) settingButton->Owner().SetActive(false);
+    if (KeyDisplay) KeyDisplay->SetActive(true);
+}
+
+void TopPanelControl::EnableSettingsButton() {
+    if (settingButton) settingButton->Owner().SetActive(true);
+}
+
+void TopPanelControl::OpenSettingsPanel() {
+    if (settingsPanelControl) settingsPanelControl->SetActive(true);
+}

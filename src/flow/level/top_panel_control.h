@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+class CashDisplay;
+class Button;
+class IHapticFeedbackManager;
+
+/// The top bar: cash counter, key row and settings button.
+class TopPanelControl : public Component {
+public:
+    static Ref<TopPanelControl> Instance() { return _instance; }
+
+    void EnableCashDisplay();
+    /// At the first tap: the key row in place of the settings button.
+    void EnableKeyDisplay();
+    void EnableSettingsButton();
+    void OpenSettingsPanel();
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Ref<::CashDisplay> CashDisplay;
+    Ref<SceneObject> KeyDisplay;
+    Ref<Button> settingButton;
+    Ref<SceneObject> settingsPanelControl;
+
+private:
+    static inline Ref<TopPanelControl> _instance;
+
+    /// Joined when the haptics service is in the game.
+    [[maybe_unused]] IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+};
