@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "common/events/observable_extensions.h"
 #include "engine/async/wait.h"
@@ -125,7 +126,7 @@ void GameCanvasControl::OnStart() {
     if (!_levelProgressManager) return;
     int level = _levelProgressManager->CurrentLevel();
     if (CurrentLevelText) CurrentLevelText->SetText(std::to_string(level));
-    if (NextLevelText) NextLevelText->SetText(std::to_string(level + 1));
+    if (NextLevelText) NextLevelText->SetText(std::to_string(static_cast<long long>(level) + 1));
 }
 
 void GameCanvasControl::OnDestroy() {
@@ -360,7 +361,9 @@ void GameCanvasControl::HandleLevelComplete() {
     if (_levelCompleted) return;
     _levelCompleted = true;
     StopAdTimer();
-    _levelProgressManager->SetCurrentLevel(_levelProgressManager->CurrentLevel() + 1);
+    // A save at the last level there is stays there instead of wrapping round to a negative one.
+    const int level = _levelProgressManager->CurrentLevel();
+    _levelProgressManager->SetCurrentLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
     if (auto camera = Scenes::FindComponent<CameraFollow>()) camera->stopFollowing = true;
     gameOver = false;
     if (auto follower = Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>(Inactive::Include))
