@@ -381,7 +381,7 @@ void GameOverCanvasControl::WinView() {
                     SetShown(PercentageCarOfferPanel, true);
                 });
         }
-        StartRoutine(IncreaseUnlockCarPercentageText(int(p * 100), int(shown * 100), 1));
+        StartRoutine(IncreaseUnlockCarPercentageText(int(p * 100), int(shown * 100), 1.0f));
         SetShown(UnlockCarPanel, true);
         SetShown(ReOpenBg, false);
         t += 0.25f;

@@ -3,8 +3,6 @@
 #include "engine/ui/label.h"
 #include "gameplay/people/people_fixture.h"
 
-using testing::ElementsAre;
-
 namespace {
 
 using PickUpPointTest = PeopleTest;

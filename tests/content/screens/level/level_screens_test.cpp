@@ -49,7 +49,6 @@
 #include "support/memory_progress_manager.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
