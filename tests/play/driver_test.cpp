@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temporary_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -110,14 +112,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(log), {});
     }
 
-    void TearDown() override { std::filesystem::remove_all(_folder); }
-
-    std::filesystem::path _folder = [] {
-        auto folder = std::filesystem::temp_directory_path() /
-                      fmt::format("fareloop-driver-{}", testing::UnitTest::GetInstance()->random_seed() ^ getpid());
-        std::filesystem::create_directories(folder);
-        return folder;
-    }();
+    TemporaryFolder _temporary;
+    const std::filesystem::path& _folder = _temporary.Path();
 };
 
 TEST_F(DriverTest, AnswersEveryLineAndGoesOnAfterABadCommand) {
