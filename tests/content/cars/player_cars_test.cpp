@@ -43,6 +43,14 @@ float Bottom(const SceneObject& object) {
     return bounds.min.y;
 }
 
+/// The height of the lower body's top at z, from its side view.
+float TopAt(const kit::CarShape& s, float z) {
+    float nose = s.length / 2, tail = -nose;
+    if (z > nose - s.bonnetRun) return s.noseHeight + (s.beltHeight - s.noseHeight) * (nose - z) / s.bonnetRun;
+    if (z < tail + s.bootRun) return s.tailHeight + (s.beltHeight - s.tailHeight) * (z - tail) / s.bootRun;
+    return s.beltHeight;
+}
+
 class PlayerCarsTest : public EngineTest {
 protected:
     PlayerCarsTest() {
@@ -79,6 +87,19 @@ TEST_F(PlayerCarsTest, EveryGroupHasTheCarsTheSkinServiceCountsEachOfItsOwn) {
             EXPECT_TRUE(pictures.insert((*list)[id].CarSprite.Get()).second) << design.name << " shares a picture";
             EXPECT_EQ((*list)[id].CarSprite->Picture(), content::cars::CarPictures::Atlas());
             total++;
+
+            // A wheel's dark arch is a solid across the body: where it rises above the bonnet or the boot it shows
+            // as a black band over them. Open wheels stand clear of the body instead.
+            const kit::CarShape& s = design.shape;
+            if (s.openWheels) {
+                EXPECT_GT(s.track - s.wheelWidth / 2, s.width / 2) << design.name;
+                continue;
+            }
+            float r = s.wheelRadius + 0.07f;
+            for (float axle : {s.frontAxle, s.rearAxle})
+                for (float dz = -0.6f * r; dz <= 0.6f * r; dz += 0.1f * r)
+                    EXPECT_LT(s.wheelRadius + std::sqrt(r * r - dz * dz), TopAt(s, axle + dz) - 0.02f)
+                        << design.name << " at " << axle + dz;
         }
     }
     EXPECT_EQ(total, 51);
