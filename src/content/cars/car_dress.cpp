@@ -296,15 +296,15 @@ public:
 
     void Awning(Color color) {
         float back = Tail() + 0.5f, front = s.cabinRear - 0.35f;
-        float x = -(s.width / 2 + 0.02f), top = BoxTop() - 0.35f, bottom = s.beltHeight + 0.45f;
+        float x = s.width / 2 + 0.02f, top = BoxTop() - 0.35f, bottom = s.beltHeight + 0.45f;
         Box({0.04f, top - bottom, front - back}, {x, (top + bottom) / 2, (back + front) / 2}, kit::palette::Trim);
-        Box({0.3f, 0.06f, front - back}, {x - 0.13f, bottom, (back + front) / 2}, kit::palette::Chrome);
+        Box({0.3f, 0.06f, front - back}, {x + 0.13f, bottom, (back + front) / 2}, kit::palette::Chrome);
         // A striped awning tipped down and out over the hatch.
         int strips = 5;
         float strip = (front - back + 0.3f) / float(strips);
         for (int i = 0; i < strips; i++)
-            Box({0.9f, 0.05f, strip}, {x - 0.42f, top + 0.02f, back - 0.15f + strip * (float(i) + 0.5f)},
-                i % 2 ? kit::palette::SignWhite : color, 0, {0, 0, 16});
+            Box({0.9f, 0.05f, strip}, {x + 0.42f, top + 0.02f, back - 0.15f + strip * (float(i) + 0.5f)},
+                i % 2 ? kit::palette::SignWhite : color, 0, {0, 0, -16});
     }
 
     const kit::CarShape& s;

@@ -54,7 +54,7 @@ struct Dress {
     bool blower = false;
     /// A tow arm and hook over the bed.
     bool towArm = false;
-    /// A serving hatch under an awning of this colour, on the left side of the box.
+    /// A serving hatch under an awning of this colour, on the right side of the box.
     std::optional<Color> awning;
 };
 

@@ -92,6 +92,8 @@ void CarPictureStudio::OnFrame() {
     if (_drawn) return;
     if (_probe) {
         if (!_probe->collected) return;
+        // Out of this frame's drawing at once; destruction waits for the frame's end.
+        _stage->SetActive(false);
         _stage->Destroy();
         _drawn = true;
         return;

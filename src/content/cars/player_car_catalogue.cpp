@@ -114,7 +114,7 @@ const std::vector<CarDesign>& PercentageCars() {
         {"Rally coupe",
          Named(Bodies::Coupe(White), "percentage 0"),
          {.stripes = Blue, .roundel = Blue, .spoiler = Blue}},
-        {"Grand tourer", Named(Bodies::Sports(Silver), "percentage 1"), {.stripes = Navy}},
+        {"Grand tourer", Named(Bodies::Sports(Navy), "percentage 1"), {.roof = Silver, .stripes = Silver}},
         {"Retro bubble", Named(Bodies::MicroCar(Apricot), "percentage 2"), {.roof = Cream, .luggage = true}},
         {"Expedition jeep",
          Named(Bodies::Jeep(Khaki), "percentage 3"),
