@@ -17,9 +17,11 @@ namespace {
 
 constexpr float Degrees = 57.2957795f;
 
-/// A surface line of the body's top, from back to front, in (z, y).
+/// A surface line of the body's top, from back to front, in (z, y), and how much of it each end gives up to the
+/// rounding of its corner: a whole bevel where the top turns down the nose or the tail, little where it only bends.
 struct Run {
     Vec2 back, front;
+    float trimBack = 0.02f, trimFront = 0.02f;
 };
 
 class Dresser {
@@ -50,9 +52,11 @@ public:
     /// A thin strip laid on a sloping or flat run of the top, its ends kept clear of the rounded corners.
     void Strip(Run run, float x, float width, Color color) {
         Vec2 along = run.front - run.back;
-        float length = glm::length(along) - 2 * s.bevel;
+        float full = glm::length(along);
+        float length = full - run.trimBack - run.trimFront;
         if (length < 0.1f) return;
-        Vec2 middle = (run.back + run.front) / 2.f;
+        Vec2 direction = along / full;
+        Vec2 middle = (run.back + direction * run.trimBack + run.front - direction * run.trimFront) / 2.f;
         float pitch = std::atan2(-along.y, along.x) * Degrees;
         Box({width, 0.03f, length}, {x, middle.y + 0.006f, middle.x}, color, 0, {pitch, 0, 0});
     }
@@ -65,10 +69,14 @@ public:
 
     void Stripes(Color color) {
         float bonnet = Nose() - s.bonnetRun, boot = Tail() + s.bootRun;
-        std::vector<Run> runs = {{{bonnet, s.beltHeight}, {Nose(), s.noseHeight}},
+        float b = s.bevel;
+        std::vector<Run> runs = {{{bonnet, s.beltHeight}, {Nose(), s.noseHeight}, 0.02f, b},
                                  {{s.cabinFront, s.beltHeight}, {bonnet, s.beltHeight}},
                                  {{boot, s.beltHeight}, {s.cabinRear, s.beltHeight}},
-                                 {{Tail(), s.tailHeight}, {boot, s.beltHeight}}};
+                                 {{Tail(), s.tailHeight}, {boot, s.beltHeight}, b, 0.02f}};
+        // A run with no slope is the flat it joins.
+        if (s.bonnetRun <= 0) runs[1].trimFront = b;
+        if (s.bootRun <= 0) runs[2].trimBack = b;
         for (float x : {-0.16f, 0.16f}) {
             for (Run run : runs) Strip(run, x, 0.16f, color);
             float cut = s.bevel * 0.6f;
@@ -303,7 +311,7 @@ public:
         int strips = 5;
         float strip = (front - back + 0.3f) / float(strips);
         for (int i = 0; i < strips; i++)
-            Box({0.9f, 0.05f, strip}, {x + 0.42f, top + 0.02f, back - 0.15f + strip * (float(i) + 0.5f)},
+            Box({0.62f, 0.05f, strip}, {x + 0.28f, top + 0.02f, back - 0.15f + strip * (float(i) + 0.5f)},
                 i % 2 ? kit::palette::SignWhite : color, 0, {0, 0, -16});
     }
 
