@@ -121,8 +121,8 @@ void CarPictureStudio::SetOut() {
     int index = 0;
     for (const CarGroup& group : Groups())
         for (const CarDesign& design : group.cars) {
-            SceneObject& spot =
-                stage.AddChild(design.name, {Spacing * float(index % 8), 0, Spacing * float(index / 8)});
+            const int column = index % CarPictures::Columns, row = index / CarPictures::Columns;
+            SceneObject& spot = stage.AddChild(design.name, {Spacing * float(column), 0, Spacing * float(row)});
             SceneObject& model = Instantiate(ModelOf(design), spot);
 
             SceneObject& patch = spot.AddChild("Shadow", {0, 0.02f, 0});

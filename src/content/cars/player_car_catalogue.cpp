@@ -34,7 +34,7 @@ constexpr Color Candy = Color::Hex(0xf7b2c8), Cream = Color::Hex(0xf3e3b5), Whit
 constexpr Color Silver = Color::Hex(0xc9ced6), Slate = Color::Hex(0x6d7686), Black = Color::Hex(0x26272d);
 constexpr Color Brown = Color::Hex(0x8a5a3b), Wood = Color::Hex(0xb77b4f), Sand = Color::Hex(0xd8b878);
 constexpr Color Olive = Color::Hex(0x7d8b45), Khaki = Color::Hex(0xa89a6a), Maroon = Color::Hex(0x8e2f3c);
-constexpr Color Gold = Color::Hex(0xd9a441), Chrome = kit::palette::Chrome;
+constexpr Color Gold = Color::Hex(0xd9a441), Forest = Color::Hex(0x1f5c45), Chrome = kit::palette::Chrome;
 
 /// Names the body after its car, so that each car has meshes of its own.
 kit::CarShape Named(kit::CarShape shape, std::string_view id, kit::RoofProp roof = kit::RoofProp::None) {
@@ -77,8 +77,8 @@ const std::vector<CarDesign>& CashCars() {
         {"Camper", Named(Cars::Van(Teal), "cash 17"), {.roof = Cream, .band = Cream, .spareWheel = true}},
         {"City runabout", Named(Bodies::Jeep(Slate), "cash 18", RoofProp::Rails), {.roofBox = Black}},
         {"Muscle car", Named(Bodies::Coupe(Orange), "cash 19"), {.stripes = Black, .spoiler = Black}},
-        {"Cream roadster", Named(Bodies::Roadster(Cream), "cash 20"), {.roof = Brown, .band = Maroon}},
-        {"Night coupe", Named(Bodies::Coupe(Black), "cash 21"), {.stripes = Gold}},
+        {"Sky roadster", Named(Bodies::Roadster(Sky), "cash 20"), {.roof = Cream, .band = White}},
+        {"Forest coupe", Named(Bodies::Coupe(Forest), "cash 21"), {.stripes = Gold}},
         {"Pink bubble", Named(Bodies::MicroCar(Pink), "cash 22"), {.roof = White, .band = White}},
         {"Surf van", Named(Cars::Van(Sun), "cash 23"), {.band = White, .surfboard = Teal}},
         {"Safari jeep", Named(Bodies::Jeep(Sand), "cash 24"), {.roofLights = true, .luggage = true, .snorkel = true}},

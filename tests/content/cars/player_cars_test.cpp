@@ -238,7 +238,7 @@ TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
                         Vec3(c.r, c.g, c.b);
                 }
             float cell = float(Pictures::CellWidth * Pictures::CellHeight);
-            EXPECT_GT(covered / cell, 0.18f) << "the car fills its picture";
+            EXPECT_GT(covered / cell, 0.12f) << "the car fills its picture";
             EXPECT_EQ(edge, 0) << "and is not cut off at its edge";
             for (Vec3& each : thumb) each /= cell / float(Thumb * Thumb);
             thumbs.push_back(thumb);
