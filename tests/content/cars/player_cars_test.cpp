@@ -113,6 +113,7 @@ TEST_F(PlayerCarsTest, EverySkinDrivesOnTheRoadWithThePartsTheDrivingReads) {
     Step();
     auto& setter = *car.GetInChildren<MainCarSetterAbility>();
     auto& view = *car.GetInChildren<CarViewAbility>();
+    int driven = 0, doorsSwung = 0;
     for (const auto& group : content::cars::Groups())
         for (std::size_t id = 0; id < group.cars.size(); id++) {
             const CarDesign& design = group.cars[id];
@@ -149,7 +150,23 @@ TEST_F(PlayerCarsTest, EverySkinDrivesOnTheRoadWithThePartsTheDrivingReads) {
             if (design.trick == Trick::WheelSmoke) named = {"Smoke left", "Smoke right"};
             if (design.trick == Trick::ChangingColour) named = {"Cargo", "Colour burst"};
             for (const char* name : named) EXPECT_TRUE(model.FindDescendant(name)) << name;
+            // The doors hang from a hinge along their top: the quarter turn that opens them lifts each out level.
+            if (design.trick == Trick::DoorsAndFlames)
+                for (auto [name, roll, side] : {std::tuple{"Left door", -90.f, -1.f}, {"Right door", 90.f, 1.f}}) {
+                    SCOPED_TRACE(name);
+                    Ref<SceneObject> door = model.FindDescendant(name);
+                    auto panel = [&] { return door->Get<MeshRenderer>()->WorldBounds().Centre() - door->Position(); };
+                    EXPECT_LT(panel().y, -0.1f) << "closed, it hangs down the side";
+                    door->SetLocalEulerAngles({0, 0, roll});
+                    EXPECT_NEAR(panel().y, 0, 0.05f);
+                    EXPECT_GT(panel().x * side, 0.1f) << "open, it stands out from the side";
+                    door->SetLocalEulerAngles({});
+                    doorsSwung++;
+                }
+            driven++;
         }
+    EXPECT_EQ(driven, 51);
+    EXPECT_EQ(doorsSwung, 2);
 }
 
 TEST_F(PlayerCarsTest, TheCollectionHasACarForEachTrick) {
