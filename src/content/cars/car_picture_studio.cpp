@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "framework/per_engine.h"
 
 namespace content::cars {
 
@@ -43,6 +44,12 @@ constexpr Vec3 View{0.95f, 0.62f, 1.25f};
 constexpr float TurnFromSun = 35;
 
 constexpr float Degrees = 57.2957795f;
+
+/// The pictures live as long as the drawing device, which lives as long as its engine: once drawn, every later scene
+/// of the run shows them as they are.
+struct PicturesDrawn {
+    bool drawn = false;
+};
 
 /// A soft dark patch for the car to stand on: its own shadow, as these cameras draw none.
 SharedTexture ShadowPatch() {
@@ -90,12 +97,16 @@ CarPictureStudio::~CarPictureStudio() = default;
 
 void CarPictureStudio::OnFrame() {
     if (_drawn) return;
+    if (PerEngine<PicturesDrawn>().drawn && !_probe) {
+        _drawn = true;
+        return;
+    }
     if (_probe) {
         if (!_probe->collected) return;
         // Out of this frame's drawing at once; destruction waits for the frame's end.
         _stage->SetActive(false);
         _stage->Destroy();
-        _drawn = true;
+        _drawn = PerEngine<PicturesDrawn>().drawn = true;
         return;
     }
     Graphics& graphics = Graphics::Current();

@@ -212,6 +212,11 @@ TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
     ASSERT_TRUE(studio.Drawn());
     Step();
     for (SceneObject* root : Scenes::Active().Roots()) EXPECT_NE(root->Name(), "Car picture stage") << "put away";
+    // The next scene's studio finds them drawn and sets nothing out.
+    auto& next = Scenes::NewObject("Next studio").Add<content::cars::CarPictureStudio>();
+    Step();
+    EXPECT_TRUE(next.Drawn());
+    for (SceneObject* root : Scenes::Active().Roots()) EXPECT_NE(root->Name(), "Car picture stage");
 
     // The atlas one to one on a card, as a garage shows it.
     constexpr Color Card = Color::Hex(0xfdf6e8);
