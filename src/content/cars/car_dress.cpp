@@ -63,8 +63,8 @@ public:
 
     void Roof(Color color) {
         float cut = s.bevel * 0.6f;
-        Box({CabinWidth() - 2 * cut, 0.04f, s.roofFront - s.roofRear - 2 * cut},
-            {0, s.roofHeight + 0.01f, RoofMiddle()}, color);
+        Box({CabinWidth() - 2 * cut, 0.036f, s.roofFront - s.roofRear - 2 * cut},
+            {0, s.roofHeight + 0.012f, RoofMiddle()}, color);
     }
 
     void Stripes(Color color) {
@@ -99,7 +99,7 @@ public:
         auto [from, to] = Doors();
         float radius = std::min(0.24f, (s.beltHeight - s.sillHeight) / 2 - s.bevel + 0.02f);
         Mesh disc = MeshKit::Cylinder(radius, 0.03f, kit::palette::SignWhite, 16);
-        Mesh inner = MeshKit::Cylinder(radius * 0.66f, 0.04f, color, 16);
+        Mesh inner = MeshKit::Cylinder(radius * 0.66f, 0.035f, color, 16);
         for (float side : {-1.f, 1.f}) {
             // A cylinder stands along +y; a quarter turn about z lays it across, towards the body's middle.
             Vec3 turn{0, 0, side * 90};
@@ -129,9 +129,9 @@ public:
         Box({2 * inner - 0.02f, 0.03f, front - back}, {0, s.beltHeight + 0.005f, (back + front) / 2},
             kit::palette::Trim.Darker(0.2f));
         for (float side : {-1.f, 1.f})
-            Box({0.1f, 0.16f, front - back + 0.1f}, {side * inner, s.beltHeight + 0.07f, (back + front) / 2}, rim,
+            Box({0.1f, 0.16f, front - back + 0.1f}, {side * inner, s.beltHeight + 0.075f, (back + front) / 2}, rim,
                 0.02f);
-        Box({2 * inner + 0.1f, 0.16f, 0.1f}, {0, s.beltHeight + 0.07f, back}, rim, 0.02f);
+        Box({2 * inner + 0.1f, 0.16f, 0.1f}, {0, s.beltHeight + 0.075f, back}, rim, 0.02f);
     }
 
     void Spoiler(Color color) {
@@ -173,7 +173,7 @@ public:
     void RoofBars(float width) {
         float length = s.roofFront - s.roofRear;
         for (float z : {s.roofRear + length * 0.25f, s.roofFront - length * 0.25f})
-            Box({width, 0.05f, 0.07f}, {0, s.roofHeight + 0.02f, z}, kit::palette::Trim);
+            Box({width, 0.05f, 0.07f}, {0, s.roofHeight + 0.013f, z}, kit::palette::Trim);
     }
 
     void RoofBox(Color color) {
@@ -209,7 +209,7 @@ public:
     void Luggage() {
         float length = s.roofFront - s.roofRear;
         for (float side : {-1.f, 1.f})
-            Box({0.06f, 0.1f, length * 0.9f}, {side * (CabinWidth() / 2 - 0.12f), s.roofHeight + 0.04f, RoofMiddle()},
+            Box({0.06f, 0.1f, length * 0.9f}, {side * (CabinWidth() / 2 - 0.13f), s.roofHeight + 0.038f, RoofMiddle()},
                 kit::palette::Chrome, 0.02f);
         Box({0.62f, 0.3f, 0.5f}, {-0.18f, s.roofHeight + 0.15f, RoofMiddle() - length * 0.18f}, Color::Hex(0x8a5a3b),
             0.05f);
@@ -285,7 +285,7 @@ public:
     }
 
     void Blower() {
-        float z = std::max(s.cabinFront + 0.35f, Nose() - s.bonnetRun - 0.3f);
+        float z = std::max(s.cabinFront + 0.35f, Nose() - s.bonnetRun - 0.35f);
         Box({0.56f, 0.3f, 0.56f}, {0, s.beltHeight + 0.12f, z}, kit::palette::Chrome, 0.05f);
         Box({0.42f, 0.16f, 0.34f}, {0, s.beltHeight + 0.34f, z + 0.04f}, kit::palette::Trim, 0.04f);
     }
@@ -306,7 +306,7 @@ public:
         float back = Tail() + 0.5f, front = s.cabinRear - 0.35f;
         float x = s.width / 2 + 0.02f, top = BoxTop() - 0.35f, bottom = s.beltHeight + 0.45f;
         Box({0.04f, top - bottom, front - back}, {x, (top + bottom) / 2, (back + front) / 2}, kit::palette::Trim);
-        Box({0.3f, 0.06f, front - back}, {x + 0.13f, bottom, (back + front) / 2}, kit::palette::Chrome);
+        Box({0.3f, 0.06f, front - back - 0.06f}, {x + 0.14f, bottom, (back + front) / 2}, kit::palette::Chrome);
         // A striped awning tipped down and out over the hatch.
         int strips = 5;
         float strip = (front - back + 0.3f) / float(strips);

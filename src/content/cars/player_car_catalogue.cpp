@@ -50,7 +50,7 @@ kit::CarShape TallCab(Color paint) {
     shape.cabinRear = -1.9f;
     shape.roofRear = -1.8f;
     shape.beltHeight = 0.98f;
-    shape.tailHeight = 0.94f;
+    shape.tailHeight = 0.98f;
     return shape;
 }
 
@@ -168,7 +168,7 @@ ParticleSystem& Smoke(SceneObject& parent, std::string name, Vec3 at, Color colo
 /// A door panel hung from a hinge along the top of the doors, so that a quarter turn about z swings it up and out.
 void Door(SceneObject& body, const kit::CarShape& s, float side, const char* name) {
     float from = s.rearAxle + s.wheelRadius + 0.16f, to = s.frontAxle - s.wheelRadius - 0.16f;
-    float hinge = s.beltHeight - s.bevel, height = hinge - s.sillHeight - 0.06f;
+    float hinge = s.beltHeight - s.bevel, height = hinge - s.sillHeight - 0.14f;
     SceneObject& door = body.AddChild(name, {side * (s.width / 2 + 0.012f), hinge, (from + to) / 2});
     SharedMesh mesh = kit::MeshCache::Get(fmt::format("player door {} {}", s.name, side), [&] {
         Mesh panel = MeshKit::Box({0.04f, height, to - from}, s.paint, 0.015f);

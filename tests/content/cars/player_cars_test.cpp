@@ -11,10 +11,12 @@
 #include "content/cars/car_pictures.h"
 #include "content/cars/player_car_catalogue.h"
 #include "content/kit/palette.h"
+#include "content/mesh_checks.h"
 #include "content/render_test_window.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -167,6 +169,26 @@ TEST_F(PlayerCarsTest, EverySkinDrivesOnTheRoadWithThePartsTheDrivingReads) {
         }
     EXPECT_EQ(driven, 51);
     EXPECT_EQ(doorsSwung, 2);
+}
+
+TEST_F(PlayerCarsTest, EveryCarIsClosedFacesOutwardsAndNothingOnItFlickers) {
+    for (const auto& group : content::cars::Groups())
+        for (const CarDesign& design : group.cars) {
+            SCOPED_TRACE(design.name);
+            SceneObject& model = Instantiate(content::cars::ModelOf(design));
+            Mesh whole;
+            for (const Ref<MeshRenderer>& renderer : model.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+                const Mesh& mesh = *renderer->mesh;
+                EXPECT_EQ(MeshChecks::OpenEdges(mesh), 0) << renderer->Owner().Name();
+                EXPECT_GT(MeshChecks::Volume(mesh), 0) << renderer->Owner().Name();
+                EXPECT_EQ(MeshChecks::BackLitTriangles(mesh), 0) << renderer->Owner().Name();
+                if (!renderer->Owner().Name().starts_with("Wheel"))
+                    MeshKit::Append(whole, {mesh, renderer->Owner().WorldMatrix()});
+            }
+            // The livery and the props lie on the body without sharing a face with it.
+            EXPECT_THAT(MeshChecks::ZFighting(whole), testing::IsEmpty());
+            model.Destroy();
+        }
 }
 
 TEST_F(PlayerCarsTest, TheCollectionHasACarForEachTrick) {
