@@ -165,16 +165,24 @@ ParticleSystem& Smoke(SceneObject& parent, std::string name, Vec3 at, Color colo
     return smoke;
 }
 
-/// A door panel hung from a hinge along the top of the doors, so that a quarter turn about z swings it up and out.
+/// A wing door hung from a hinge along the top of the side window: its pane over the cabin's glass, a step over the
+/// body's shoulder and its panel down the side, so that a quarter turn about z lifts the whole of it up and out.
 void Door(SceneObject& body, const kit::CarShape& s, float side, const char* name) {
-    float from = s.rearAxle + s.wheelRadius + 0.16f, to = s.frontAxle - s.wheelRadius - 0.16f;
-    float hinge = s.beltHeight - s.bevel, height = hinge - s.sillHeight - 0.14f;
-    SceneObject& door = body.AddChild(name, {side * (s.width / 2 + 0.012f), hinge, (from + to) / 2});
+    float cabinHalf = s.width / 2 - s.cabinInset;
+    float from = s.roofRear + 0.05f, to = s.roofFront - 0.05f, length = to - from;
+    float hingeX = cabinHalf + 0.055f, hingeY = s.roofHeight - 0.1f;
+    SceneObject& door = body.AddChild(name, {side * hingeX, hingeY, (from + to) / 2});
     SharedMesh mesh = kit::MeshCache::Get(fmt::format("player door {} {}", s.name, side), [&] {
-        Mesh panel = MeshKit::Box({0.04f, height, to - from}, s.paint, 0.015f);
+        float shoulder = s.beltHeight + 0.02f - hingeY, bottom = s.sillHeight + 0.14f - hingeY;
+        float panelX = s.width / 2 + 0.025f - hingeX;
+        Mesh pane = MeshKit::Box({0.03f, -shoulder, length}, s.glass, 0.01f);
+        Mesh step = MeshKit::Box({panelX + 0.02f, 0.03f, length}, s.paint, 0.01f);
+        Mesh panel = MeshKit::Box({0.04f, shoulder - bottom, length}, s.paint, 0.015f);
         Mesh handle = MeshKit::Box({0.03f, 0.05f, 0.18f}, kit::palette::Chrome);
-        return MeshKit::Merge(
-            {{panel, Pose({0, -height / 2, 0})}, {handle, Pose({side * 0.025f, -0.12f, (to - from) / 2 - 0.2f})}});
+        return MeshKit::Merge({{pane, Pose({0, shoulder / 2, 0})},
+                               {step, Pose({side * panelX / 2, shoulder, 0})},
+                               {panel, Pose({side * panelX, (shoulder + bottom) / 2, 0})},
+                               {handle, Pose({side * (panelX + 0.025f), shoulder - 0.1f, length / 2 - 0.2f})}});
     });
     door.Add<MeshRenderer>(mesh, kit::materials::Plain());
 }

@@ -10,6 +10,7 @@
 #include "content/cars/car_picture_studio.h"
 #include "content/cars/car_pictures.h"
 #include "content/cars/player_car_catalogue.h"
+#include "content/kit/materials.h"
 #include "content/kit/palette.h"
 #include "content/mesh_checks.h"
 #include "content/render_test_window.h"
@@ -18,6 +19,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sun.h"
@@ -160,7 +162,7 @@ TEST_F(PlayerCarsTest, EverySkinDrivesOnTheRoadWithThePartsTheDrivingReads) {
                     auto panel = [&] { return door->Get<MeshRenderer>()->WorldBounds().Centre() - door->Position(); };
                     EXPECT_LT(panel().y, -0.1f) << "closed, it hangs down the side";
                     door->SetLocalEulerAngles({0, 0, roll});
-                    EXPECT_NEAR(panel().y, 0, 0.05f);
+                    EXPECT_GT(panel().y, -0.05f) << "open, it is lifted";
                     EXPECT_GT(panel().x * side, 0.1f) << "open, it stands out from the side";
                     door->SetLocalEulerAngles({});
                     doorsSwung++;
@@ -297,6 +299,57 @@ TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
             }
             EXPECT_GT(difference, 0.05f) << "pictures " << a << " and " << b << " look alike";
         }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CarPicturesTest, TheMovingPartsOfTheTricksPlayWhereTheyShow) {
+    Screen::Resize(1280, 720);
+    SceneObject& sunObject = Scenes::NewObject("Sun");
+    sunObject.SetLocalEulerAngles({55, 120, 0});
+    sunObject.Add<Sun>();
+    SceneObject& floor = Scenes::NewObject("Floor");
+    floor.Add<MeshRenderer>(Share(MeshKit::Box({80, 0.2f, 80}, kit::palette::Pavement)), kit::materials::Plain());
+    floor.SetPosition({0, -0.1f, 0});
+    auto find = [](std::string_view name) -> const CarDesign& {
+        for (const auto& group : content::cars::Groups())
+            for (const CarDesign& design : group.cars)
+                if (design.name == name) return design;
+        throw std::runtime_error("no such car");
+    };
+    SceneObject& rod = Instantiate(content::cars::ModelOf(find("Hot rod")));
+    rod.SetPosition({-4, 0, 0});
+    rod.SetLocalEulerAngles({0, 200, 0});
+    SceneObject& racer = Instantiate(content::cars::ModelOf(find("Red racer")));
+    racer.SetPosition({0.5f, 0, 1});
+    racer.SetLocalEulerAngles({0, 160, 0});
+    SceneObject& van = Instantiate(content::cars::ModelOf(find("Party van")));
+    van.SetPosition({5, 0, 0});
+    van.SetLocalEulerAngles({0, 150, 0});
+
+    // As the behaviours will play them: the doors up with the smoke under them, a burst of flame, the wheels
+    // smoking, and the box in its next colour with its burst showing.
+    rod.FindDescendant("Left door")->SetLocalEulerAngles({0, 0, -90});
+    rod.FindDescendant("Right door")->SetLocalEulerAngles({0, 0, 90});
+    for (const char* name : {"Left smoke", "Right smoke", "Exhaust flames", "Exhaust flames right"})
+        rod.FindDescendant(name)->Get<ParticleSystem>()->Play();
+    for (const char* name : {"Smoke left", "Smoke right"}) racer.FindDescendant(name)->Get<ParticleSystem>()->Play();
+    van.FindDescendant("Cargo")->Get<MeshRenderer>()->material = content::cars::PartyVanPaints()[1];
+    van.FindDescendant("Colour burst")->SetActive(true);
+
+    SceneObject& eye = Scenes::NewObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 6, -13});
+    eye.LookAt({0.5f, 0.8f, 0});
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 40;
+    camera.clearColor = kit::palette::Sky;
+    Step(9);
+    graphics.Shot(std::filesystem::temp_directory_path() / "fareloop-car-tricks.png");
+    EXPECT_FALSE(rod.FindDescendant("Exhaust flames")->Get<ParticleSystem>()->Particles().empty());
+    EXPECT_FALSE(racer.FindDescendant("Smoke left")->Get<ParticleSystem>()->Particles().empty());
 }
 
 }  // namespace
