@@ -243,7 +243,7 @@ public:
     }
 
     void BullBar() {
-        float z = Nose() + 0.16f, low = s.sillHeight, high = s.noseHeight + 0.05f;
+        float z = Nose() + 0.15f, low = s.sillHeight, high = s.noseHeight + 0.05f;
         for (float side : {-1.f, 1.f})
             Box({0.07f, high - low, 0.07f}, {side * 0.45f, (low + high) / 2, z}, kit::palette::Chrome, 0.02f);
         for (float y : {high, (low + high) / 2 + 0.05f})
