@@ -108,6 +108,14 @@ public:
         }
     }
 
+    void LongWindows() {
+        float glassBottom = s.beltHeight + 0.05f, glassTop = s.roofHeight - 0.09f;
+        float length = s.roofFront - s.roofRear;
+        for (float at : {0.25f, 0.75f})
+            Box({CabinWidth() + 0.1f, glassTop - glassBottom + 0.03f, 0.12f},
+                {0, (glassTop + glassBottom) / 2, s.roofRear + length * at}, s.paint);
+    }
+
     void Cargo(Color color) { Add(CargoBoxMesh(s, color), Mat4(1)); }
 
     static Mesh CargoBoxMesh(const kit::CarShape& s, Color color) {
@@ -332,6 +340,7 @@ void Wear(SceneObject& body, const kit::CarShape& shape, const Dress& dress, con
         if (dress.stripes) d.Stripes(*dress.stripes);
         if (dress.band) d.Band(*dress.band);
         if (dress.roundel) d.Roundel(*dress.roundel);
+        if (dress.longWindows) d.LongWindows();
         if (dress.cargo) d.Cargo(*dress.cargo);
         if (dress.bed) d.Bed();
         if (dress.spoiler) d.Spoiler(*dress.spoiler);

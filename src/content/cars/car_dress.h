@@ -23,6 +23,8 @@ struct Dress {
     std::optional<Color> roundel;
 
     // Bodywork.
+    /// Two more pillars along the side glass: the row of windows of a long cabin.
+    bool longWindows = false;
     /// A box body behind a short cab, in this colour.
     std::optional<Color> cargo;
     /// The open bed of a pick-up behind its cabin.

@@ -83,7 +83,7 @@ const std::vector<CarDesign>& CashCars() {
         {"Surf van", Named(Cars::Van(Sun), "cash 23"), {.band = White, .surfboard = Teal}},
         {"Safari jeep", Named(Bodies::Jeep(Sand), "cash 24"), {.roofLights = true, .luggage = true, .snorkel = true}},
         {"Green sports", Named(Bodies::Sports(Green), "cash 25"), {.stripes = White, .spoiler = Green}},
-        {"Limousine", Named(Bodies::Limousine(Black), "cash 26"), {.band = Chrome}},
+        {"Limousine", Named(Bodies::Limousine(Black), "cash 26"), {.band = Chrome, .longWindows = true}},
     };
     return cars;
 }
@@ -132,8 +132,12 @@ const std::vector<CarDesign>& PercentageCars() {
 
 const std::vector<CarDesign>& VipCars() {
     static const std::vector<CarDesign> cars = {
-        {"Golden limousine", Named(Bodies::Limousine(Gold), "vip 0"), {.roof = Black, .band = Black}},
-        {"White stretch", Named(Bodies::Limousine(White), "vip 1"), {.stripes = Gold, .band = Gold}},
+        {"Golden limousine",
+         Named(Bodies::Limousine(Gold), "vip 0"),
+         {.roof = Black, .band = Black, .longWindows = true}},
+        {"White stretch",
+         Named(Bodies::Limousine(White), "vip 1"),
+         {.stripes = Gold, .band = Gold, .longWindows = true}},
         {"Royal supercar", Named(Bodies::Supercar(Black), "vip 2"), {.stripes = Gold, .spoiler = Gold}},
     };
     return cars;
