@@ -226,10 +226,16 @@ TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
     namespace Pictures = content::cars::CarPictures;
     const int width = Pictures::Columns * Pictures::CellWidth, height = Pictures::Rows * Pictures::CellHeight;
     Screen::Resize(width, height);
+    // Without a sun the cars would come out black: the studio waits for one.
+    auto& studio = Scenes::NewObject("Studio").Add<content::cars::CarPictureStudio>();
+    Step();
+    graphics.Capture();
+    Step();
+    EXPECT_FALSE(studio.Drawn());
+    for (SceneObject* root : Scenes::Active().Roots()) EXPECT_NE(root->Name(), "Car picture stage");
     SceneObject& sunObject = Scenes::NewObject("Sun");
     sunObject.SetLocalEulerAngles({55, 120, 0});
     sunObject.Add<Sun>();
-    auto& studio = Scenes::NewObject("Studio").Add<content::cars::CarPictureStudio>();
     Step();
     graphics.Capture();
     Step();
