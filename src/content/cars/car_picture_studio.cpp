@@ -40,6 +40,8 @@ constexpr float FieldOfView = 28;
 constexpr float Fill = 0.94f;
 /// From the car towards its camera, in the car's own frame: ahead, to its right and above, as a garage shows it.
 constexpr Vec3 View{0.95f, 0.62f, 1.25f};
+/// A few cars a frame, so that no frame of the level's start is long.
+constexpr int CarsAFrame = 3;
 /// How far the car is turned past facing the sun, so that its sides are seen in light and shade.
 constexpr float TurnFromSun = 35;
 
@@ -106,6 +108,8 @@ void CarPictureStudio::OnFrame() {
         // Out of this frame's drawing at once; destruction waits for the frame's end.
         _stage->SetActive(false);
         _stage->Destroy();
+        _probe = {};
+        if (_next < CarCount()) return SetOut();
         _drawn = PerEngine<PicturesDrawn>().drawn = true;
         return;
     }
@@ -130,8 +134,13 @@ void CarPictureStudio::SetOut() {
     const float aspect = float(CarPictures::CellWidth) / float(CarPictures::CellHeight);
 
     int index = 0;
+    const int end = _next + CarsAFrame;
     for (const CarGroup& group : Groups())
         for (const CarDesign& design : group.cars) {
+            if (index < _next || index >= end) {
+                index++;
+                continue;
+            }
             const int column = index % CarPictures::Columns, row = index / CarPictures::Columns;
             SceneObject& spot = stage.AddChild(design.name, {Spacing * float(column), 0, Spacing * float(row)});
             SceneObject& model = Instantiate(ModelOf(design), spot);
@@ -162,7 +171,14 @@ void CarPictureStudio::SetOut() {
             spot.SetLocalEulerAngles({0, yaw, 0});
             index++;
         }
+    _next = std::min(end, index);
     stage.SetLayerWithChildren(StudioLayer);
+}
+
+int CarPictureStudio::CarCount() {
+    int count = 0;
+    for (const CarGroup& group : Groups()) count += int(group.cars.size());
+    return count;
 }
 
 }  // namespace content::cars

@@ -10,8 +10,8 @@ namespace content::cars {
 class StudioProbe;
 
 /// Draws the garage's pictures of the player's cars (`CarPictures`) from their models, once its scene is drawn with
-/// a sun: every car is set out far from the road with a camera of its own aimed into its cell, and all of it is put
-/// away again after the first frame that drew them. A run draws them once.
+/// a sun: a few cars a frame are set out far from the road, each with a camera of its own aimed into its cell, and put
+/// away again once a frame has drawn them. A run draws them once.
 class CarPictureStudio : public Component {
 public:
     /// The pictures have been drawn, by this studio or an earlier one of the run.
@@ -23,10 +23,14 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Sets out the next few cars.
     void SetOut();
+    static int CarCount();
 
     Ref<SceneObject> _stage;
     Ref<StudioProbe> _probe;
+    /// The first car not set out yet, by its index across the groups.
+    int _next = 0;
     bool _drawn = false;
 };
 

@@ -236,8 +236,11 @@ TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
     SceneObject& sunObject = Scenes::NewObject("Sun");
     sunObject.SetLocalEulerAngles({55, 120, 0});
     sunObject.Add<Sun>();
-    Step();
-    graphics.Capture();
+    // A few cars a frame, each batch put away once a frame has drawn it.
+    for (int frame = 0; frame < 60 && !studio.Drawn(); frame++) {
+        Step();
+        graphics.Capture();
+    }
     Step();
     ASSERT_TRUE(studio.Drawn());
     Step();
