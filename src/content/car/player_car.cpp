@@ -1,5 +1,6 @@
 #include "content/car/player_car.h"
 
+#include "content/car/skin_lineup.h"
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
 #include "content/widgets/icons.h"
@@ -83,9 +84,12 @@ Curve StopCurve() {
 
 }  // namespace
 
-Template StarterCab() {
-    return Template("Starter cab", [](SceneObject& root) {
-        kit::CarModel model = kit::BuildCar(root, "Cab", kit::Cars::Cab());
+namespace {
+
+/// A skin model of that shape, with its parts named for the driving.
+Template SkinModel(std::string name, kit::CarShape shape) {
+    return Template(name, [name, shape](SceneObject& root) {
+        kit::CarModel model = kit::BuildCar(root, name, shape);
         auto& parts = root.Add<CarPartControl>();
         parts.RotatingWheels = model.wheels;
         parts.LeftLight = model.leftLight;
@@ -97,10 +101,24 @@ Template StarterCab() {
     });
 }
 
+}  // namespace
+
+Template StarterCab() {
+    return SkinModel("Cab", kit::Cars::Cab());
+}
+
 std::shared_ptr<const CarInfo> Skins() {
     static const std::shared_ptr<const CarInfo> skins = [] {
         auto info = std::make_shared<CarInfo>();
         info->CashUnlockCars.push_back({.carPartControl = StarterCab()});
+        info->CashUnlockCars.push_back({.carPartControl = SkinModel("Cash car 1", SkinLineup::SecondCashCar())});
+        int id = 0;
+        for (const kit::CarShape& shape : SkinLineup::PercentageCars())
+            info->PercentageUnlockCar.push_back(
+                {.carPartControl = SkinModel("Percentage car " + std::to_string(id++), shape)});
+        id = 0;
+        for (const kit::CarShape& shape : SkinLineup::ChestCars())
+            info->ChestUnlockCar.push_back({.carPartControl = SkinModel("Chest car " + std::to_string(id++), shape)});
         return info;
     }();
     return skins;
