@@ -14,6 +14,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "flow/home/chest_best_prize_display_control.h"
 #include "flow/home/chest_prize_claim_panel_control.h"
@@ -125,9 +126,11 @@ void BestPrize::SetBackingsClickable(bool clickable) {
 }
 
 Routine BestPrize::StartRotateAnim() {
-    if (keysParent) {
-        _keysRest = keysParent->LocalPosition();
-        keysParent->SetLocalPosition(_keysRest + Vec3(0, 200, 0));
+    // The keys' place is their anchored one: the room was never laid out before it first shows.
+    Ref<RectTransform> keysRect = keysParent ? keysParent->Get<RectTransform>() : nullptr;
+    if (keysRect) {
+        _keysRest = keysRect->AnchoredPosition();
+        keysRect->SetAnchoredPosition(_keysRest + Vec2(0, 200));
     }
     if (panel) panel->SetLocalScale(0);
     if (chooseABox) chooseABox->SetLocalScale(0);
@@ -152,8 +155,9 @@ Routine BestPrize::StartRotateAnim() {
         Tweens::Scale(box, 1.5f, 0.5f).SetEase(Ease::OutBack).SetDelay(0.15f + stagger).SetUnscaled();
         Tweens::RotateLocal(box, {0, 180, 0}, 0.5f).SetEase(Ease::OutBack).SetDelay(0.15f + stagger).SetUnscaled();
     }
-    if (keysParent)
-        Tweens::MoveLocal(*keysParent, _keysRest, 0.3f)
+    if (RectTransform* r = keysRect.Get())
+        Tweens::AnchoredPosition(
+            r, [r] { return r->AnchoredPosition(); }, [r](Vec2 p) { r->SetAnchoredPosition(p); }, _keysRest, 0.3f)
             .SetEase(Ease::InOutSine)
             .SetDelay(0.7f)
             .SetUnscaled()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/events/composite_disposable.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -119,5 +120,5 @@ private:
     Velmora::DisposableActions::CompositeDisposable _backButtonDisposable;
     /// The room is being left: once a visit, whatever presses the leave buttons or the back key.
     bool _leaving = false;
-    Vec3 _keysRest{};
+    Vec2 _keysRest{};
 };

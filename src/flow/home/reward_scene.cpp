@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "flow/level/top_panel_control.h"
 #include "flow/ui/back_button_manager.h"
@@ -68,9 +69,15 @@ void RewardScene::HandleBackButton() {
 Routine RewardScene::Intro() {
     if (bonusGameText) {
         bonusGameText->SetLocalScale({1, 0.8f, 1});
-        Tweens::MoveLocalY(*bonusGameText, bonusGameText->LocalPosition().y + 400, 0.3f)
-            .SetEase(Ease::OutBack)
-            .SetUnscaled();
+        if (auto rect = bonusGameText->Get<RectTransform>()) {
+            RectTransform* r = rect.Get();
+            Vec2 rest = r->AnchoredPosition();
+            r->SetAnchoredPosition(rest - Vec2(0, 400));
+            Tweens::AnchoredPosition(
+                r, [r] { return r->AnchoredPosition(); }, [r](Vec2 p) { r->SetAnchoredPosition(p); }, rest, 0.3f)
+                .SetEase(Ease::OutBack)
+                .SetUnscaled();
+        }
     }
     if (keyBox) {
         _boxScale = keyBox->LocalScale();
@@ -185,10 +192,11 @@ void RewardScene::RewardPressed() {
 
     Sequence open = Tweens::NewSequence();
     if (getRewardButton) {
-        getRewardButton->interactable = false;
-        if (auto image = getRewardButton->Owner().Get<UiImage>()) open.Join(FadeImage(*image, 0, 0.2f));
-        if (SceneObject* first = FirstChild(&getRewardButton->Owner()))
-            if (auto label = first->GetInChildren<Label>(Inactive::Include)) open.Join(FadeText(*label, 0, 0.2f));
+        // The whole button fades, its face and its words with it.
+        for (const Ref<UiImage>& image : getRewardButton->Owner().GetAllInChildren<UiImage>(Inactive::Include))
+            if (image) open.Join(FadeImage(*image, 0, 0.2f));
+        for (const Ref<Label>& label : getRewardButton->Owner().GetAllInChildren<Label>(Inactive::Include))
+            if (label) open.Join(FadeText(*label, 0, 0.2f));
     }
     if (bonusGameText) open.Join(Tweens::Scale(*bonusGameText, 0.f, 0.2f));
     if (keys) open.Join(Tweens::Scale(*keys, 0.f, 0.2f));

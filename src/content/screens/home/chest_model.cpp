@@ -39,11 +39,12 @@ Mesh LidMesh(Color wood) {
     MeshKit::Append(
         mesh, {MeshKit::Box({Width, LidHeight * 0.5f, Depth}, wood, 0.04f), Pose({0, LidHeight * 0.25f, Depth / 2})});
     // The curved top as a half cylinder lying across the chest.
+    // A cylinder stands on its base: laid on its side it runs from its base along x.
     MeshKit::Append(mesh, {MeshKit::Cylinder(Depth / 2, Width, wood.Lighter(0.08f), 16, true),
-                           Pose({0, LidHeight * 0.5f, Depth / 2}, {0, 0, 90}, {1, 1, 0.55f})});
+                           Pose({Width / 2, LidHeight * 0.5f, Depth / 2}, {0, 0, 90}, {0.55f, 1, 1})});
     for (float x : {-0.3f, 0.3f})
         MeshKit::Append(mesh, {MeshKit::Cylinder(Depth / 2 + 0.02f, 0.09f, Iron, 16, true),
-                               Pose({x, LidHeight * 0.5f, Depth / 2}, {0, 0, 90}, {1, 1, 0.58f})});
+                               Pose({x + 0.045f, LidHeight * 0.5f, Depth / 2}, {0, 0, 90}, {0.58f, 1, 1})});
     MeshKit::Append(mesh,
                     {MeshKit::Box({0.16f, 0.14f, 0.05f}, Gold, 0.02f), Pose({0, LidHeight * 0.2f, Depth + 0.02f})});
     return mesh;

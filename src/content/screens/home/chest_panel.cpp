@@ -123,7 +123,7 @@ RewardScene& BuildKeyBox(SceneObject& chest, SceneObject& room) {
 ChestBestPrizeDisplayControl& BuildHeader(SceneObject& room, std::shared_ptr<const CarInfo> cars) {
     SceneObject& header = widgets::Panel(room, "BestPrizeHeader",
                                          {.anchor = Anchor::Top,
-                                          .size = {900, 360},
+                                          .size = {900, 330},
                                           .position = {0, -190},
                                           .color = Color::Hex(0x2c3a66),
                                           .cornerRadius = 60});
@@ -203,13 +203,13 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
     SceneObject& boxes = stage.spot->AddChild("Boxes");
     boxes.SetLocalScale(RoomAnchorScale);
 
-    SceneObject& panel = Element(room, "Panel", Anchor::Centre, {900, 870}, {0, -35});
+    SceneObject& panel = Element(room, "Panel", Anchor::Centre, {840, 790}, {0, 25});
     prize.panel = &panel;
     for (int i = 0; i < 9; i++) {
-        Vec2 at{-290.f + 290.f * float(i % 3), 290.f - 290.f * float(i / 3)};
-        SceneObject& slot = Element(panel, "Slot" + std::to_string(i), Anchor::Centre, {270, 270}, at);
+        Vec2 at{-270.f + 270.f * float(i % 3), 270.f - 270.f * float(i / 3)};
+        SceneObject& slot = Element(panel, "Slot" + std::to_string(i), Anchor::Centre, {250, 250}, at);
         auto& coinBox = slot.Add<UICoinBox>();
-        SceneObject& backing = Element(slot, "Back", Anchor::Fill, {0, 0});
+        SceneObject& backing = Element(slot, "ChestSlot" + std::to_string(i), Anchor::Fill, {0, 0});
         coinBox.back = &Image(backing, SlotBack.WithAlpha(121.f / 255), 48, true);
         auto& tap = backing.Add<Button>();
         SceneObject* slotObject = &slot;
@@ -233,11 +233,11 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
         prize.slots.push_back(&coinBox);
     }
 
-    SceneObject& keys = Element(room, "Keys", Anchor::Bottom, {560, 140}, {0, 340});
+    SceneObject& keys = Element(room, "Keys", Anchor::Bottom, {560, 120}, {0, 460});
     for (int i = 0; i < 3; i++) prize.keys.push_back(&Key(keys, i, {-180.f + 180.f * float(i), 0}, 120));
     prize.keysParent = &keys;
 
-    SceneObject& choose = Element(room, "ChooseABox", Anchor::Bottom, {800, 110}, {0, 225});
+    SceneObject& choose = Element(room, "ChooseABox", Anchor::Bottom, {800, 110}, {0, 300});
     SceneObject& hint = Element(choose, "Hint", Anchor::Fill, {0, 0});
     widgets::Label(hint, "CHOOSE A CHEST", TextStyle::Heading);
     prize.chooseABox = &choose;
@@ -246,8 +246,8 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
                                    {.kind = ButtonKind::Ad,
                                     .text = "3 MORE KEYS",
                                     .anchor = Anchor::Bottom,
-                                    .size = {640, 190},
-                                    .position = {0, 150}});
+                                    .size = {640, 180},
+                                    .position = {0, 265}});
     more.onClick.Add(prize, [&prize] { prize.OnWatchAdForKeyPressed(); });
     more.Owner().SetActive(false);
     prize.videoAdButton = &more;
@@ -256,7 +256,7 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
                                   .text = "No, thanks",
                                   .anchor = Anchor::Bottom,
                                   .size = {520, 140},
-                                  .position = {0, 10}});
+                                  .position = {0, 120}});
     no.onClick.Add(prize, [&prize] { prize.OnNoThanksClicked(); });
     no.Owner().SetActive(false);
     prize.noThanks = &no;
@@ -264,8 +264,8 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
                                    {.kind = ButtonKind::Go,
                                     .text = "CONTINUE",
                                     .anchor = Anchor::Bottom,
-                                    .size = {600, 190},
-                                    .position = {0, 150}});
+                                    .size = {600, 180},
+                                    .position = {0, 265}});
     next.onClick.Add(prize, [&prize] { prize.OnContinueClicked(); });
     next.Owner().SetActive(false);
     prize.continueButton = &next;
