@@ -21,6 +21,7 @@
 #include "flow/home/chest_best_prize_display_control.h"
 #include "flow/home/chest_prize_claim_panel_control.h"
 #include "flow/home/reward_scene.h"
+#include "flow/home/set_color_key_box.h"
 #include "flow/home/ui_coin_box.h"
 #include "flow/level/cash_display.h"
 
@@ -87,7 +88,7 @@ RewardScene& BuildKeyBox(SceneObject& chest, SceneObject& room) {
     Image(bg, Night, 0, true);
     scene.bg = &bg;
 
-    SceneObject& title = Element(view, "BonusGameText", Anchor::Top, {900, 170}, {0, -620});
+    SceneObject& title = Element(view, "BonusGameText", Anchor::Top, {900, 170}, {0, -210});
     widgets::Label(title, "BONUS GAME", TextStyle::Title);
     scene.bonusGameText = &title;
 
@@ -104,6 +105,8 @@ RewardScene& BuildKeyBox(SceneObject& chest, SceneObject& room) {
     box.SetLocalEulerAngles({0, -18, 0});
     scene.keyBox = &box;
     scene.boxLid = &box.Child(0).Child(1);
+    // The box's wood takes a tint of its own, which the opening may fade.
+    for (SceneObject* part : box.Child(0).Children()) part->Add<SetColorKeyBox>();
     ModelView(stageView, "BoxModel", Anchor::Fill, {0, 0}, {}, anchor, stage);
 
     SceneObject& keys = Element(view, "Keys", Anchor::Centre, {600, 170}, {0, -420});

@@ -81,7 +81,7 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
 
     // The VIP badge: a turning shine behind a gold disc.
     SceneObject& vip = panel.AddChild("VIPButton");
-    widgets::Place(vip, Anchor::TopRight, {136, 136}, {204, -230});
+    widgets::Place(vip, Anchor::TopRight, {136, 136}, {204, -790});
     home.VIPButton = vip.Get<RectTransform>();
     SceneObject& shine = vip.AddChild("VIPShine");
     widgets::Place(shine, Anchor::Centre, {190, 190});
