@@ -209,7 +209,8 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
     SceneObject& panel = Element(room, "Panel", Anchor::Centre, {840, 790}, {0, 25});
     prize.panel = &panel;
     for (int i = 0; i < 9; i++) {
-        Vec2 at{-270.f + 270.f * float(i % 3), 270.f - 270.f * float(i / 3)};
+        const int column = i % 3, row = i / 3;
+        Vec2 at{-270.f + 270.f * float(column), 270.f - 270.f * float(row)};
         SceneObject& slot = Element(panel, "Slot" + std::to_string(i), Anchor::Centre, {250, 250}, at);
         auto& coinBox = slot.Add<UICoinBox>();
         SceneObject& backing = Element(slot, "ChestSlot" + std::to_string(i), Anchor::Fill, {0, 0});

@@ -108,6 +108,8 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
                                          .color = palette::Pill,
                                          .cornerRadius = 50,
                                          .shadow = false});
+    // Only a count: a tap there still reaches the level.
+    count.Get<UiImage>()->raycastTarget = false;
     SceneObject& icon = count.AddChild("CarIcon");
     widgets::Place(icon, Anchor::Left, {90, 90}, {14, 0});
     widgets::Label(icon, "🚗", TextStyle::Body);
