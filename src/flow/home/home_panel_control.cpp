@@ -47,7 +47,6 @@ void HomePanelControl::OnCreate() {
         AddTo(AddListener(_walletManager->GetWallet(currencyConfig->WalletId).ChangedAction(),
                           [this] { CheckDisplayGarageIndicator(); }),
               _disposables);
-    if (_garageButton) AddTo(AddListener(*_garageButton, [this] { OpenGarage(); }), _disposables);
 }
 
 void HomePanelControl::OnEnable() {

@@ -94,7 +94,8 @@ void PercentageCarClaimPanelControl::Activate() {
     Haptic();
     if (auto top = TopPanelControl::Instance()) top->Owner().SetActive(false);
     _carUnlocked = _claiming = _leaving = false;
-    turntable = CarTurntable{};
+    turntable.SetSpeeds(0.25f, 50);
+    turntable.timer = 0;
     if (charHolder) charHolder->SetLocalEulerAngles({});
 
     Template model;

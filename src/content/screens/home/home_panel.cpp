@@ -49,6 +49,7 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
         EdgeButton(panel, "GarageButton", "🚗", "GARAGE", Anchor::Left, -116, 430, widgets::ButtonKind::Neutral);
     home.GarageButtonRect = garage.Owner().Get<RectTransform>();
     home._garageButton = &garage;
+    garage.onClick.Add(home, [&home] { home.OpenGarage(); });
     SceneObject& lock = garage.Owner().AddChild("GarageLock");
     widgets::Place(lock, Anchor::Fill, {0, 0});
     auto& shade = lock.Add<UiImage>();
