@@ -11,6 +11,7 @@
 #include "content/widgets/text.h"
 #include "content/widgets/thick_button.h"
 #include "content/widgets/widget_palette.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "flow/home/best_prize.h"
+#include "flow/home/car_turntable.h"
 #include "flow/home/chest_best_prize_display_control.h"
 #include "flow/home/chest_prize_claim_panel_control.h"
 #include "flow/home/reward_scene.h"
@@ -79,6 +81,24 @@ Template Coin() {
         bill.texture = widgets::Icons::Bill();
         bill.raycastTarget = false;
     });
+}
+
+/// A burst of sparks out of an opened chest, played each time it is shown.
+SceneObject& Sparks(SceneObject& stand, std::string name, int count, Color from, Color to) {
+    SceneObject& sparks = stand.AddChild(std::move(name), {0, 0.3f, 0});
+    sparks.SetLayer(CarTurntable::ModelLayer);
+    auto& burst = sparks.Add<ParticleSystem>();
+    burst.burst = count;
+    burst.lifetime = {0.5f, 0.9f};
+    burst.speed = {2.2f, 4.f};
+    burst.size = {0.14f, 0.26f};
+    burst.endSize = 0.05f;
+    burst.spreadDegrees = 55;
+    burst.gravity = {0, -5, 0};
+    burst.startColor = from;
+    burst.endColor = to.WithAlpha(0);
+    sparks.SetActive(false);
+    return sparks;
 }
 
 RewardScene& BuildKeyBox(SceneObject& chest, SceneObject& room) {
@@ -203,8 +223,6 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
 
     // The nine chests share one stand: each slot draws only its own.
     ModelStage stage = BuildModelStage(room, "Chest room stage", {5400, 0, 0}, {0, 1.0f, -3.6f}, 30);
-    SceneObject& boxes = stage.spot->AddChild("Boxes");
-    boxes.SetLocalScale(RoomAnchorScale);
 
     SceneObject& panel = Element(room, "Panel", Anchor::Centre, {840, 790}, {0, 25});
     prize.panel = &panel;
@@ -219,12 +237,18 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
         SceneObject* slotObject = &slot;
         tap.onClick.Add(prize, [&prize, slotObject] { prize.PrizeChoosen(*slotObject); });
 
+        // Each slot's stand holds its chest and the sparks of its opening, which outlive the chest.
+        SceneObject& stand = stage.spot->AddChild("Stand" + std::to_string(i));
+        SceneObject& boxes = stand.AddChild("Boxes");
+        boxes.SetLocalScale(RoomAnchorScale);
         SceneObject& box = BuildChest(boxes, "Chest" + std::to_string(i), RoomBodyScale, RoomWood);
         box.SetLocalScale(1.5f);
         box.SetLocalEulerAngles({0, 180, 0});
         coinBox.box = &box;
         prize.boxList.push_back(&box);
-        ModelView(slot, "ChestModel", Anchor::Fill, {0, 0}, {}, box, stage);
+        coinBox.openParticle = &Sparks(stand, "OpenSparks", 26, KeyGold, Colors::White);
+        coinBox.prizeParticle = &Sparks(stand, "PrizeSparks", 60, Color::Hex(0xff5fa2), KeyGold);
+        ModelView(slot, "ChestModel", Anchor::Fill, {0, 0}, {}, stand, stage);
 
         SceneObject& amount = Element(slot, "CoinText", Anchor::Centre, {250, 150});
         coinBox.coinText = &widgets::Label(amount, "0", TextStyle::Heading, {.color = KeyGold});
