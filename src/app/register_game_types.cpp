@@ -5,6 +5,7 @@
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
 #include "features/vip/register_vip_types.h"
+#include "flow/home/register_home_types.h"
 #include "flow/level/register_level_flow_types.h"
 #include "flow/pending/register_pending_types.h"
 #include "flow/startup/register_startup_types.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     GameplayTraffic::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     FlowLevel::RegisterTypes();
+    FlowHome::RegisterTypes();
     Startup::RegisterTypes();
     Game::FlowUi::RegisterTypes();
 }

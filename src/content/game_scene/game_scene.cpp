@@ -4,6 +4,9 @@
 #include "content/kit/palette.h"
 #include "content/level/level_scene.h"
 #include "content/level/segments.h"
+#include "content/screens/home/car_claim_panel.h"
+#include "content/screens/home/chest_panel.h"
+#include "content/screens/home/home_panel.h"
 #include "content/screens/level/level_screens.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
@@ -15,12 +18,16 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "flow/home/home_panel_control.h"
+#include "flow/home/percentage_car_claim_panel_control.h"
 #include "flow/level/game_canvas_control.h"
+#include "flow/level/game_over_canvas_control.h"
 #include "flow/level/top_panel_control.h"
 #include "flow/ui/exit_to_menu_popup.h"
 #include "flow/ui/info_popup.h"
 #include "flow/ui/settings_panel_control.h"
 #include "gameplay/car/camera_follow.h"
+#include "gameplay/car/car_info.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/level/level_manager.h"
 #include "persistence/economy/currency_config.h"
@@ -38,6 +45,19 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
     return Template("Screens", [cash](SceneObject& root) {
         root.Add<RectTransform>();
         LevelScreens::Built built = LevelScreens::Build(root, cash);
+        // The home overlay lies over the level's display and under its result; the car claim and the chest room lie
+        // over everything.
+        auto& home = HomeScreens::BuildHomePanel(*built.root, cash);
+        home.Owner().SetSiblingIndex(1);
+        std::shared_ptr<const CarInfo> cars = content::car::Skins();
+        if (built.result) {
+            built.result->carInfo = cars;
+            built.result->_progressConfig = {
+                .IncreaseRateCoefficient = 0.05f, .FirstIncreaseRate = 0.2f, .FirstIncreaseRatesCount = 6};
+            auto& claim = HomeScreens::BuildCarClaimPanel(*built.root, *built.result, cars);
+            built.result->PercentageCarOfferPanel = &claim.Owner();
+        }
+        if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
         auto& settings = ScreensUi::BuildSettingsPopup(root);
         if (built.topBar) built.topBar->settingsPanelControl = &settings.Owner();
         auto& exit = ScreensUi::BuildExitToMenuPopup(root);

@@ -24,6 +24,7 @@
 #include "features/freepass/free_pass_manager.h"
 #include "features/rateus/rate_us_manager.h"
 #include "features/tutorial/tutorial_manager.h"
+#include "flow/home/home_panel_control.h"
 #include "flow/level/game_over_canvas_control.h"
 #include "flow/level/level_flow_links.h"
 #include "flow/level/level_progress_panel_control.h"
@@ -250,12 +251,14 @@ void GameCanvasControl::PlayCityPanelAnimation() {
                 }
                 SetShown(InstructionText, true);
                 SetShown(tapDetector, true);
+                if (auto home = HomePanelControl::Instance()) home->AppearAnimation();
                 if (topPanel) topPanel->EnableCashDisplay();
                 PermitTapping();
             },
             this);
         return;
     }
+    if (auto home = HomePanelControl::Instance()) home->AppearAnimation();
     if (topPanel) topPanel->EnableCashDisplay();
     bool playableAds = LevelManager::Instance() && LevelManager::Instance()->playableadslevel;
     if (!IsTurnLeft() && !playableAds && IsCityProgressPanelVisible && levelProgressPanelControl)
@@ -279,6 +282,7 @@ void GameCanvasControl::OnPinterDown() {
         Tweens::Kill(TapTextTween);
         FadeLabel(InstructionText, 0, 0.25f);
         HideCityPanel();
+        if (auto home = HomePanelControl::Instance()) home->DisAppearAnimation();
         if (auto topPanel = TopPanelControl::Instance()) topPanel->EnableKeyDisplay();
     }
     pointerDown = true;
