@@ -25,6 +25,7 @@
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/register_level_types.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -82,6 +83,7 @@ protected:
         services.BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
         services.Bind<CharacterSkinsManager>();
         services.Bind<LevelProgressManager>();
+        services.Bind<KeysManager>();
         services.Bind<InitializationManager>();
         services.Bind<Velmora::Configs::ConfigProvider>();
         services.Bind<AssetManager>();
