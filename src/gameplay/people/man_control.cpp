@@ -22,6 +22,7 @@
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/pick_up_point_activity.h"
 #include "gameplay/pickups/keys_manager.h"
+#include "gameplay/pickups/particle_behaviour.h"
 
 using Gameplay::Player::PathFollowerAbility;
 
@@ -33,7 +34,8 @@ constexpr float PlayableAdsDelay = 0.25f;
 constexpr float ArrivalDistance = 0.001f;
 constexpr float PanelSideX = -0.68f, PanelScale = 1.5f;
 constexpr float PanelPopSeconds = 0.5f, PanelHoldSeconds = 1, PanelShrinkSeconds = 0.5f;
-constexpr float MoneyHeight = 2, MoneySeconds = 2;
+/// The money streams into the car for a few seconds; its object goes after the last bill has landed.
+constexpr float MoneyHeight = 2, MoneySeconds = 5;
 
 bool PlayableAdsLevel() {
     auto level = LevelManager::Instance();
@@ -292,7 +294,9 @@ void ManControl::EnableAppreciationPanel(bool isBusinessman) {
     appreciationText->SetText(gameData->GiveAppreciationString());
     PopPanel(*appreciationPanel);
 
-    Instantiate(MoneyParticle, {.position = Owner().Position() + Vec3(0, MoneyHeight, 0)}).Destroy(MoneySeconds);
+    SceneObject& money = Instantiate(MoneyParticle, {.position = Owner().Position() + Vec3(0, MoneyHeight, 0)});
+    if (Ref<ParticleBehaviour> stream = money.Get<ParticleBehaviour>()) stream->Car = _car;
+    money.Destroy(MoneySeconds);
     if (auto* follower = _car->GetAbility<PathFollowerAbility>()) follower->GiveMoney(isBusinessman, DropOffPosition);
 }
 

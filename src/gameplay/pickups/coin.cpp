@@ -57,7 +57,8 @@ void Coin::ProcessCollect() {
     if (Ref<CoinsVfxPool> burst = CoinsVfxPool::Instance(); burst && burst->prefab)
         burst->Get(at + Vec3(0, BurstHeight, 0), NoRotation);
 
-    const float multiplier = _inventoryManager ? InventoryManagerExtension::GetBonusCashMultiplier(*_inventoryManager) : 1;
+    const float multiplier =
+        _inventoryManager ? InventoryManagerExtension::GetBonusCashMultiplier(*_inventoryManager) : 1;
     const std::int64_t amount = Velmora::Currency::RoundMoney(multiplier * float(CashValue));
     if (!currencyConfig && _configProvider && !currencyConfigId.empty())
         currencyConfig = _configProvider->Get<Velmora::Currency::CurrencyConfig>(currencyConfigId);

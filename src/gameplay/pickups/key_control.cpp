@@ -117,7 +117,11 @@ void KeyControl::ProcessCollect() {
 void KeyControl::FlyToKeyRow(Vec3 rowPoint, int index) {
     SceneObject& key = Owner();
     Tweens::Kill(key);
-    for (SceneObject* child : key.Children()) Tweens::Kill(*child);
+    // Only the key itself flies: what stands under it on the road stays behind.
+    for (int i = 0; i < key.ChildCount(); i++) {
+        Tweens::Kill(key.Child(i));
+        if (i > 0) key.Child(i).SetActive(false);
+    }
 
     // The flight happens in the camera's own space, so the key keeps its place on screen while the car drives on.
     Vec3 target = key.LocalPosition();
