@@ -12,6 +12,7 @@
 #include "framework/register_types.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/investors/register_investors_types.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
 #include "gameplay/pickups/register_pickups_types.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
     GameplayCar::RegisterTypes();
     GameplayPeople::RegisterTypes();
     GameplayPickups::RegisterTypes();
+    GameplayInvestors::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     FlowLevel::RegisterTypes();
     Startup::RegisterTypes();

@@ -18,6 +18,8 @@
 #include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/feedback/progress_bar_control.h"
+#include "gameplay/investors/businessman_popup.h"
+#include "gameplay/investors/investor_config.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/pick_up_point_activity.h"
@@ -126,9 +128,12 @@ Routine ManControl::WalkToCar() {
         }
         co_await NextFrame();
     }
-    if (!_investorConfig)
-        if (auto canvas = GameCanvasControl::Instance(); canvas && canvas->progressBar)
-            canvas->progressBar->ColorBar(true);
+    if (_investorConfig) {
+        if (_investorConfig->IsEnableCounter)
+            if (auto popup = BusinessmanPopup::Instance()) popup->SetEnableCounter(true);
+    } else if (auto canvas = GameCanvasControl::Instance(); canvas && canvas->progressBar) {
+        canvas->progressBar->ColorBar(true);
+    }
     permitWalking = false;
     if (animator) {
         animator->SetBool("isWalking", false);
@@ -163,8 +168,16 @@ void ManControl::ResetAllAnimations() {
 }
 
 void ManControl::PermitCarRunningAgain() {
-    if (!_investorConfig || !pickUpActivity || !_car) return;
+    if (!_investorConfig || !pickUpActivity) return;
+    if (_investorConfig->IsShowRewardOnStart) {
+        if (auto popup = BusinessmanPopup::Instance()) {
+            popup->Show();
+            return;
+        }
+        Log::Error("[ManControl] An investor's offer has no popup to open; the investor gets in without it.");
+    }
     // Without an offer to make, the investor simply follows the common passenger in.
+    if (!_car) return;
     auto* follower = _car->GetAbility<PathFollowerAbility>();
     if (follower && follower->PickUpPointActivity) follower->PickUpPointActivity->OnPickUpBusinessman();
 }
@@ -224,6 +237,21 @@ Routine ManControl::WalkToDropOff() {
     if (animator) {
         animator->SetSpeed(1);
         animator->SetBool("isWalking", false);
+    }
+    if (_investorConfig) {
+        auto popup = BusinessmanPopup::Instance();
+        if (_investorConfig->IsEnableCounter && popup) popup->SetEnableCounter(false);
+        if (_investorConfig->IsShowRewardOnFinish && popup) {
+            Ref<ManControl> self = this;
+            popup->ShowInvestorFinishRewardPanel(
+                [self] {
+                    if (self) self->EnableAppreciationPanel(true);
+                },
+                [self] {
+                    if (self) self->EnableAppreciationPanel(false);
+                });
+            co_return;
+        }
     }
     if (!NeedWaitBusinessMan) EnableAppreciationPanel(_investorConfig != nullptr);
 }

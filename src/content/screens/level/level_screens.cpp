@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/pickups/investor_screens.h"
 #include "content/screens/level/tap_area.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/panel.h"
@@ -301,6 +302,7 @@ Built Build(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash) 
     SceneObject& hud = Element(root, "Hud", Anchor::Fill, {0, 0});
     auto& canvas = hud.Add<GameCanvasControl>();
     BuildHud(hud, canvas);
+    pickups_content::BuildInvestorScreens(hud, cash);
 
     SceneObject& result = Element(root, "Result", Anchor::Fill, {0, 0});
     auto& screen = result.Add<GameOverCanvasControl>();
