@@ -2,6 +2,7 @@
 
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
+#include "content/pickups/pickup_models.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
@@ -164,6 +165,7 @@ Template PlayerCar() {
         follower._stopCurve = StopCurve();
         follower.currencyConfigId = CashCurrencyId;
         follower.MoneyPopUptext = MoneyPopUp();
+        follower.investorVFxs = &pickups_content::InvestorGlow(body);
 
         auto& death = AddAbility<DeathAbility>(abilities, "Death");
         death.mainRigidbody = base;

@@ -1,14 +1,19 @@
 #include "content/pickups/pickup_models.h"
 
+#include <algorithm>
+
 #include "content/car/player_car.h"
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
 #include "content/widgets/widget_palette.h"
 #include "engine/physics/collider.h"
+#include "engine/render/image.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/pickups/coin.h"
@@ -76,13 +81,43 @@ SharedMesh HaloMesh() {
     return kit::MeshCache::Get("pickups key halo", [] { return MeshKit::Cylinder(0.95f, 0.02f, GoldShine, 24); });
 }
 
+/// A key lying across a square picture: a round bow on the left with its hole, the shaft to the right and two teeth.
+/// Edges are softened over a pixel so the picture stays smooth when scaled.
+SharedTexture KeyTexture(Color fill, Color rim) {
+    constexpr int Size = 96;
+    Image image(Size, Size);
+    auto coverage = [](float distanceInside) { return std::clamp(distanceInside + 0.5f, 0.f, 1.f); };
+    for (int y = 0; y < Size; y++)
+        for (int x = 0; x < Size; x++) {
+            const Vec2 p(float(x) + 0.5f, float(y) + 0.5f);
+            // Distance inside the shape, positive within it.
+            const float bow = 22 - glm::distance(p, Vec2(28, 48));
+            const float hole = glm::distance(p, Vec2(28, 48)) - 9;
+            const float shaft = std::min(std::min(p.x - 44, 88 - p.x), std::min(p.y - 43, 53 - p.y));
+            const float tooth1 = std::min(std::min(p.x - 66, 74 - p.x), std::min(p.y - 50, 66 - p.y));
+            const float tooth2 = std::min(std::min(p.x - 78, 86 - p.x), std::min(p.y - 50, 62 - p.y));
+            const float inside = std::max({std::min(bow, hole), shaft, tooth1, tooth2});
+            const float a = coverage(inside);
+            const Color c = inside > 3 ? fill : rim;
+            image.SetPixel(x, y, Color(c.r, c.g, c.b, a * c.a));
+        }
+    return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
+}
+
 }  // namespace
+
+Sprite* KeyPicture(bool collected) {
+    const char* name = collected ? "KeyCollected" : "KeyEmpty";
+    if (Sprite* found = Sprites::Find(name)) return found;
+    return collected ? Sprites::Register(name, KeyTexture(Gold, GoldDark))
+                     : Sprites::Register(name, KeyTexture(Color::Hex(0xffffff, 0.35f), Color::Hex(0xffffff, 0.5f)));
+}
 
 Template Bill() {
     static const Template bill("Bill", [](SceneObject& root) {
         SceneObject& model = root.AddChild("Note");
         model.SetLocalEulerAngles({65, 0, 0});
-        model.Add<MeshRenderer>(BillMesh(), kit::materials::Plain(), true);
+        model.Add<MeshRenderer>(BillMesh(), kit::materials::Plain());
         auto& collider = root.Add<Collider>();
         collider.SetSize({2.2f, 2.4f, 1.4f});
         collider.SetTrigger(true);
@@ -128,7 +163,7 @@ Template GoldenKey() {
     static const Template key("GoldenKey", [](SceneObject& root) {
         SceneObject& model = root.AddChild("Model");
         model.SetLocalEulerAngles({0, 30, 0});
-        model.Add<MeshRenderer>(KeyMesh(), kit::materials::Glow(), true);
+        model.Add<MeshRenderer>(KeyMesh(), kit::materials::Glow());
         SceneObject& halo = root.AddChild("Halo", {0, -KeyHeightOverRoad + 0.03f, 0});
         halo.Add<MeshRenderer>(HaloMesh(), kit::materials::Paint());
         auto& collider = root.Add<Collider>();
@@ -137,6 +172,27 @@ Template GoldenKey() {
         root.Add<KeyControl>();
     });
     return key;
+}
+
+SceneObject& InvestorGlow(SceneObject& car) {
+    SceneObject& glow = car.AddChild("InvestorGlow", {0, 0.4f, 0});
+    glow.SetLocalEulerAngles({0, 0, 0});
+    auto& sparks = glow.Add<ParticleSystem>();
+    sparks.looping = true;
+    sparks.duration = 1;
+    sparks.burst = 0;
+    sparks.rate = 26;
+    sparks.maxParticles = 80;
+    sparks.lifetime = {0.7f, 1.1f};
+    sparks.speed = {1.2f, 2.4f};
+    sparks.size = {0.16f, 0.3f};
+    sparks.spreadDegrees = 70;
+    sparks.startColor = GoldShine;
+    sparks.endColor = Gold.WithAlpha(0);
+    sparks.gravity = {0, 1.5f, 0};
+    sparks.blend = BlendMode::Additive;
+    glow.SetActive(false);
+    return glow;
 }
 
 void AddPools(Scene& scene) {

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 
 class Scene;
+class Sprite;
 class SceneObject;
 
 /// The bills and keys that lie on the road, and the effects they leave.
@@ -16,6 +17,10 @@ SceneObject& BillRow(SceneObject& segment, float x, float fromZ, float toZ, floa
 Template BillBurst();
 /// The golden key over the road.
 Template GoldenKey();
+/// The key row's pictures of a collected key and of an empty slot, drawn once.
+Sprite* KeyPicture(bool collected);
+/// The gold sparkle that rises round the car while an investor rides, off at first.
+SceneObject& InvestorGlow(SceneObject& car);
 /// The scene's pool of bill bursts.
 void AddPools(Scene& scene);
 

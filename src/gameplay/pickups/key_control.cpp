@@ -8,8 +8,9 @@
 #include "engine/path/path.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/scenes.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/top_key_ui_control.h"
@@ -32,7 +33,7 @@ constexpr float FlySeconds = 1, ShrinkTo = 0.25f, ShrinkSeconds = 0.5f, ShrinkDe
 constexpr Vec3 SettleTo{0, -18, 0};
 constexpr float SettleSeconds = 0.7f, SettleDelay = 0.2f;
 /// How far before the camera the key ends its flight: near enough to look as large as a slot of the row.
-constexpr float RowDepth = 4;
+constexpr float RowDepth = 10;
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void KeyControl::OnEnable() {
     if (Ref<LevelManager> level = LevelManager::Instance(); level && level->mainCamera)
         main = level->mainCamera;
     else
-        main = Scenes::FindComponent<Camera>();
+        main = Camera::Main();
     // Keys are modelled for the camera as it is; a mirrored view shows them mirrored back.
     const Ref<MirrorFlipCamera> mirror = MirrorFlipCamera::Instance();
     Vec3 scale = Owner().LocalScale();
@@ -106,15 +107,24 @@ void KeyControl::OnPhysicsStep() {
 }
 
 void KeyControl::ProcessCollect() {
+    // Where on screen the key lands: the next empty slot of the row, read before the count changes, or the middle of
+    // the screen when every slot is full.
     const Ref<TopKeyUIControl> row = TopKeyUIControl::Instance();
-    const Vec3 rowPoint = row ? row->ReturnAvailableKey() : Vec3(0);
+    UiSystem& ui = UiSystem::Current();
+    Vec2 rowPoint = ui.CanvasToScreen(Vec2(0));
+    if (row && row->ReturnAvailableKey() != Vec3(0) && _keysManager) {
+        const int slot = _keysManager->RawNumberOfKeys();
+        if (slot >= 0 && slot < int(row->keys.size()) && row->keys[std::size_t(slot)])
+            if (std::optional<Vec2> centre = ui.ScreenCenterOf(row->keys[std::size_t(slot)]->Owner()))
+                rowPoint = *centre;
+    }
     if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
     const Ref<LevelManager> level = LevelManager::Instance();
     const int index = _keysManager ? _keysManager->OnKeyCollected(level ? level->currentLevelNumber : 0) : 0;
     FlyToKeyRow(rowPoint, index);
 }
 
-void KeyControl::FlyToKeyRow(Vec3 rowPoint, int index) {
+void KeyControl::FlyToKeyRow(Vec2 rowPixel, int index) {
     SceneObject& key = Owner();
     Tweens::Kill(key);
     // Only the key itself flies: what stands under it on the road stays behind.
@@ -122,35 +132,45 @@ void KeyControl::FlyToKeyRow(Vec3 rowPoint, int index) {
         Tweens::Kill(key.Child(i));
         if (i > 0) key.Child(i).SetActive(false);
     }
+    key.SetRotation(NoRotation);
+    StartRoutine(Fly(rowPixel, index));
+}
 
-    // The flight happens in the camera's own space, so the key keeps its place on screen while the car drives on.
-    Vec3 target = key.LocalPosition();
-    if (main) {
-        const Vec2 pixel = UiSystem::Current().WorldToScreen(rowPoint);
-        target = main->Owner().ToLocal(main->ScreenToRay(pixel).PointAt(RowDepth));
-        key.SetParent(&main->Owner());
-    }
-    key.SetLocalRotation(NoRotation);
+Routine KeyControl::Fly(Vec2 rowPixel, int index) {
+    SceneObject& key = Owner();
     const float mirrored = key.LocalScale().x < 0 ? -1.f : 1.f;
-    key.SetLocalScale(Vec3(0.5f * mirrored, 0.5f, 0.5f));
+    const Vec3 startScale(0.5f * mirrored, 0.5f, 0.5f), endScale = startScale * (ShrinkTo / 0.5f);
+    key.SetLocalScale(startScale);
+    SceneObject* model = key.ChildCount() > 0 ? &key.Child(0) : nullptr;
+    const Quat modelStart = model ? model->LocalRotation() : NoRotation;
+    const Quat settle = Euler(SettleTo);
+    // The key travels with the camera while it flies, so that it keeps its place on screen as the car drives on, and
+    // ends before the camera where the slot of the row is.
+    auto cameraAt = [this] { return main ? main->Owner().Position() : Vec3(0); };
 
-    if (key.ChildCount() > 0) Tweens::RotateLocal(key.Child(0), SpinTo, SpinSeconds, RotateMode::Beyond360);
-    Ref<SceneObject> self = &key;
-    Ref<TopKeyUIControl> row = TopKeyUIControl::Instance();
-    Tweens::MoveLocalY(key, key.LocalPosition().y + RaiseBy, SpinSeconds)
-        .OnComplete([self, target, mirrored, row, index] {
-            if (!self) return;
-            Tweens::MoveLocal(*self, target, FlySeconds).SetEase(Ease::InBack);
-            Tweens::Scale(*self, Vec3(ShrinkTo * mirrored, ShrinkTo, ShrinkTo), ShrinkSeconds)
-                .SetDelay(ShrinkDelay)
-                .SetEase(Ease::InBack);
-            Tweens::RotateLocal(*self, SettleTo, SettleSeconds).SetDelay(SettleDelay);
-            Tweens::DelayedCall(
-                FlySeconds,
-                [self, row, index] {
-                    if (row) row->PlayKeyAnimation(index);
-                    if (self) self->SetActive(false);
-                },
-                self);
-        });
+    const Vec3 keyStart = key.Position(), cameraStart = cameraAt();
+    for (float t = 0; t < SpinSeconds;) {
+        t = std::min(t + FrameTime::Delta(), SpinSeconds);
+        const float v = t / SpinSeconds;
+        key.SetPosition(keyStart + (cameraAt() - cameraStart) + Vec3(0, RaiseBy * v, 0));
+        // Spun about all three axes, past a full turn.
+        if (model) model->SetLocalRotation(modelStart * Euler(SpinTo * v));
+        co_await NextFrame();
+    }
+
+    const Vec3 flyStart = key.Position(), cameraFlyStart = cameraAt();
+    const Quat turnStart = key.LocalRotation();
+    for (float t = 0; t < FlySeconds;) {
+        t = std::min(t + FrameTime::Delta(), FlySeconds);
+        const Vec3 from = flyStart + (cameraAt() - cameraFlyStart);
+        const Vec3 to = main ? main->ScreenToRay(rowPixel).PointAt(RowDepth) : from;
+        key.SetPosition(from + (to - from) * Eased(Ease::InBack, t / FlySeconds));
+        const float shrink = std::clamp((t - ShrinkDelay) / ShrinkSeconds, 0.f, 1.f);
+        key.SetLocalScale(startScale + (endScale - startScale) * Eased(Ease::InBack, shrink));
+        const float turn = std::clamp((t - SettleDelay) / SettleSeconds, 0.f, 1.f);
+        key.SetLocalRotation(glm::slerp(turnStart, settle, turn));
+        co_await NextFrame();
+    }
+    if (Ref<TopKeyUIControl> row = TopKeyUIControl::Instance()) row->PlayKeyAnimation(index);
+    key.SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/events/composite_disposable.h"
+#include "engine/async/routine.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "gameplay/pickups/collectable_object.h"
@@ -38,7 +39,9 @@ protected:
     void ProcessCollect() override;
 
 private:
-    void FlyToKeyRow(Vec3 rowPoint, int index);
+    /// `rowPixel`: where on screen it lands.
+    void FlyToKeyRow(Vec2 rowPixel, int index);
+    Routine Fly(Vec2 rowPixel, int index);
 
     IKeysManager* _keysManager = nullptr;
     IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
