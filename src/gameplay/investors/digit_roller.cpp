@@ -40,7 +40,9 @@ void DigitRoller::SetValue(int newValue) {
         if (newDigit == oldDigit && difference < place) continue;
         float steps = newValue > old ? float(newDigit) - shown : shown - float(newDigit);
         if (steps < 0 || (steps == 0 && difference >= place)) steps += 10;
-        const float target = newValue > old ? position.y + steps * h : position.y - steps * h;
+        float target = newValue > old ? position.y + steps * h : position.y - steps * h;
+        // Rolling back past 0 would leave the strip's end and show nothing: it rolls on to the digit instead.
+        if (target < 0) target += 10 * h;
         Ref<RectTransform> moved = strip;
         Tweens::Float(
             moved, [moved] { return moved->AnchoredPosition().y; },
