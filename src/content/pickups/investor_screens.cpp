@@ -128,16 +128,16 @@ void BuildGoodbye(SceneObject& hud, BusinessmanPopup& popup, const Velmora::Curr
     SceneObject& card = widgets::Panel(panel, "Card", {.size = {900, 980}, .position = {0, 40}});
     Portrait(card, {0, 100});
     Text(card, "Title", "Great ride!", TextStyle::Title, Anchor::Top, {800, 140}, {0, -230}, palette::TextDark);
-    Text(card, "Offer", "Watch an ad for my share:", TextStyle::Body, Anchor::Top, {800, 90}, {0, -360},
+    Text(card, "Offer", "Watch an ad for my share:", TextStyle::Body, Anchor::Top, {800, 90}, {0, -350},
          palette::TextDark);
-    SceneObject& pill = Element(card, "Reward", Anchor::Top, {520, 150}, {0, -470});
+    SceneObject& pill = Element(card, "Reward", Anchor::Top, {520, 150}, {0, -440});
     Image(pill, palette::PanelCream, 75);
     goodbye.rewardCountText =
         &Text(pill, "rewardCountText", "0", TextStyle::Title, Anchor::Fill, {0, 0}, {10, 10}, palette::BillDark);
     goodbye.rewardCountText->settings.tabularDigits = true;
     ::Button& claim = widgets::Button(
         card, "ClaimInvestorShareButton",
-        {.kind = ButtonKind::Ad, .text = "CLAIM", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 210}});
+        {.kind = ButtonKind::Ad, .text = "CLAIM", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 180}});
     claim.onClick.Add(goodbye, [&goodbye] { goodbye.Claim(); });
     goodbye.claimBtn = &claim;
     ::Button& lose = widgets::Button(card, "LoseItButton",
@@ -145,7 +145,7 @@ void BuildGoodbye(SceneObject& hud, BusinessmanPopup& popup, const Velmora::Curr
                                       .text = "Lose it",
                                       .anchor = Anchor::Bottom,
                                       .size = {560, 140},
-                                      .position = {0, 50}});
+                                      .position = {0, 30}});
     lose.onClick.Add(goodbye, [&goodbye] { goodbye.LooseIt(); });
     goodbye.looseItBtn = &lose;
     popup.investorRewardFinishPanel = goodbye;
