@@ -101,12 +101,13 @@ void BuildCounter(SceneObject& hud, BusinessmanPopup& popup) {
     auto& roller = pill.Add<DigitRoller>();
     Text(pill, "Dollar", "$", TextStyle::Heading, Anchor::Left, {60, 110}, {40, 0}, palette::Bill, true);
     // Units on the right; each strip shows one digit through its window.
+    // One window shows every strip through it.
+    SceneObject& window = Element(pill, "Digits", Anchor::Right, {CounterDigits * DigitWidth, DigitHeight}, {-40, 0});
+    window.Add<Mask>().showGraphic = false;
     for (int i = 0; i < CounterDigits; i++) {
-        SceneObject& window = Element(pill, "Digit" + std::to_string(i), Anchor::Right, {DigitWidth, DigitHeight},
-                                      {-40 - float(i) * DigitWidth, 0});
-        window.Add<Mask>().showGraphic = false;
         // The strip is one digit high and carries every digit below the first: raised k heights, it shows k.
-        SceneObject& strip = Element(window, "Strip", Anchor::Centre, {DigitWidth, DigitHeight});
+        SceneObject& strip = Element(window, "Strip" + std::to_string(i), Anchor::Right, {DigitWidth, DigitHeight},
+                                     {-float(i) * DigitWidth, 0});
         for (int digit = 0; digit <= 10; digit++) {
             SceneObject& cell = Element(strip, std::to_string(digit), Anchor::Centre, {DigitWidth, DigitHeight},
                                         {0, -digit * DigitHeight});

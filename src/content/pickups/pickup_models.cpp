@@ -181,16 +181,16 @@ SceneObject& InvestorGlow(SceneObject& car) {
     sparks.looping = true;
     sparks.duration = 1;
     sparks.burst = 0;
-    sparks.rate = 26;
-    sparks.maxParticles = 80;
-    sparks.lifetime = {0.7f, 1.1f};
-    sparks.speed = {1.2f, 2.4f};
-    sparks.size = {0.16f, 0.3f};
-    sparks.spreadDegrees = 70;
-    sparks.startColor = GoldShine;
-    sparks.endColor = Gold.WithAlpha(0);
-    sparks.gravity = {0, 1.5f, 0};
-    sparks.blend = BlendMode::Additive;
+    sparks.rate = 40;
+    sparks.maxParticles = 120;
+    sparks.lifetime = {0.8f, 1.2f};
+    sparks.speed = {1.5f, 3};
+    sparks.size = {0.3f, 0.5f};
+    sparks.spreadDegrees = 80;
+    sparks.startColor = Gold;
+    sparks.endColor = GoldShine.WithAlpha(0);
+    sparks.endSize = 0.5f;
+    sparks.gravity = {0, 2, 0};
     glow.SetActive(false);
     return glow;
 }
