@@ -10,7 +10,6 @@
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/vip/vip_manager.h"
 #include "flow/pending/pending_free_pass_manager.h"
-#include "flow/pending/pending_keys_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
 #include "flow/startup/bootstrap_state.h"
@@ -21,6 +20,7 @@
 #include "framework/tags/tag_manager.h"
 #include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/level/level_progress_manager.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "monetization/ads/ad_analytics.h"
 #include "monetization/ads/ad_free_mode.h"
 #include "monetization/ads/ad_manager_with_custom_timer.h"
@@ -113,7 +113,7 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<Velmora::Conditions::ConditionManager>();
     container.Bind<PendingFreePassManager>();
     // No level hands out keys until the keys come: the key box never opens.
-    container.Bind<PendingKeysManager>();
+    container.Bind<KeysManager>();
     container.Bind<GameplaySessionManager>();
     container.Bind<BillsCollectedManager>();
 }

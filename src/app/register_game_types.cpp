@@ -13,8 +13,10 @@
 #include "framework/register_types.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/investors/register_investors_types.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
+#include "gameplay/pickups/register_pickups_types.h"
 #include "gameplay/traffic/register_traffic_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
@@ -47,6 +49,8 @@ void RegisterGameTypes() {
     GameplayCar::RegisterTypes();
     GameplayPeople::RegisterTypes();
     GameplayTraffic::RegisterTypes();
+    GameplayPickups::RegisterTypes();
+    GameplayInvestors::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     FlowLevel::RegisterTypes();
     FlowHome::RegisterTypes();

@@ -2,6 +2,7 @@
 
 #include "content/cars/car_picture_studio.h"
 #include "content/cars/player_car_catalogue.h"
+#include "content/pickups/pickup_models.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
@@ -146,6 +147,7 @@ Template PlayerCar() {
         follower._stopCurve = StopCurve();
         follower.currencyConfigId = CashCurrencyId;
         follower.MoneyPopUptext = MoneyPopUp();
+        follower.investorVFxs = &pickups_content::InvestorGlow(body);
 
         auto& death = AddAbility<DeathAbility>(abilities, "Death");
         death.mainRigidbody = base;

@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/level/level_table.h"
 #include "content/level/segments.h"
+#include "content/pickups/pickup_models.h"
 #include "engine/physics/collider.h"
 #include "engine/render/fog.h"
 #include "engine/render/mesh_kit.h"
@@ -53,6 +54,8 @@ LevelManager& BuildLevel(Scene& scene) {
     level.FootpathColor.assign(LocationCount, kit::palette::Pavement);
     level._ground = ground;
     level.CheckPointManager = object.Add<CheckPointManager>();
+    level.Key = pickups_content::GoldenKey();
+    pickups_content::AddPools(scene);
     object.SetActive(true);
     return level;
 }

@@ -7,6 +7,7 @@
 #include "content/kit/street_furniture.h"
 #include "content/level/street_sets.h"
 #include "content/people/pick_up_point.h"
+#include "content/pickups/pickup_models.h"
 #include "content/traffic/traffic_lanes.h"
 #include "engine/path/path.h"
 #include "engine/render/line_renderer.h"
@@ -32,6 +33,7 @@ constexpr float RoadHalf = Lanes * LaneWidth / 2;
 constexpr float HouseLine = RoadHalf + KerbWidth + PavementWidth;
 /// Guide-line colour: after the car, the most saturated thing on the road.
 constexpr Color Guide = Color::Hex(0x35d0ff);
+constexpr float BillSpacing = 4;
 
 /// The people's point of the kind the segment's role asks for.
 people::PointKind KindOf(PointRole role) {
@@ -55,6 +57,8 @@ struct Shape {
     float leadIn = 0;
     float zebraAt = -1;
     traffic_content::Lanes lanes = traffic_content::Lanes::None;
+    /// The bills down the car's lane, on road that every way out shares: before any side road.
+    float billsFrom = 10, billsTo = 22;
 };
 
 /// Trees and lamps (variant 1), or trees, benches, bins and a hydrant (variant 2) along both pavements, clear of the
@@ -150,6 +154,8 @@ Template MakeSegment(std::string name, Shape shape) {
         control.pickUpPointActivities = {point};
         if (shape.role == PointRole::DropOff) control.DropOffPointStright = point;
         control.pathIDs = {FollowPath(root, length)};
+        control.CoinsControllers = {
+            Ref<SceneObject>(&pickups_content::BillRow(root, LaneX, shape.billsFrom, shape.billsTo, BillSpacing))};
 
         Furniture(root, control, shape, stopZ);
         traffic_content::AddLanes(root, shape.lanes, length);
@@ -178,8 +184,12 @@ std::vector<Template> MainSegments() {
     auto set = [&](SegmentType type, Shape shape) {
         segments[std::size_t(type)] = MakeSegment(fmt::format("Segment {}", int(type)), shape);
     };
-    set(SegmentType::Start_01_NoLRS,
-        {.role = PointRole::ArmedPickUp, .stopZ = StartStopZ, .leadIn = 60, .zebraAt = 52});
+    set(SegmentType::Start_01_NoLRS, {.role = PointRole::ArmedPickUp,
+                                      .stopZ = StartStopZ,
+                                      .leadIn = 60,
+                                      .zebraAt = 52,
+                                      .billsFrom = StartStopZ + 8,
+                                      .billsTo = StartStopZ + 16});
     set(SegmentType::MainSegement_01_LRS, {.role = PointRole::DropOff, .zebraAt = 20});
     set(SegmentType::MainSegement_04_LRS_4Crossing,
         {.road = Road::Crossing, .role = PointRole::DropOff, .lanes = traffic_content::Lanes::Crossing});

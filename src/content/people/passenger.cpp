@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/feedback/pop_up_text_control.h"
 #include "gameplay/people/man_control.h"
+#include "gameplay/pickups/particle_behaviour.h"
 
 namespace people {
 namespace {
@@ -127,10 +128,14 @@ Template MoneyBurst() {
         bills.burst = 14;
         bills.startColor = widgets::palette::Bill;
         bills.endColor = widgets::palette::Bill.Lighter(0.3f);
-        bills.lifetime = {0.9f, 1.2f};
+        // The notes hang in the air long enough to be drawn into the car.
+        bills.lifetime = {2.4f, 2.8f};
         bills.speed = {3, 5};
         bills.size = {0.3f, 0.45f};
         bills.endSize = 0.6f;
+        bills.gravity = {0, -1.5f, 0};
+        bills.drag = 2.5f;
+        root.Add<ParticleBehaviour>().PS = bills;
     });
 }
 

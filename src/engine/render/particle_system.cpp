@@ -131,5 +131,5 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnFrame() {
     // Started in the first frame rather than at once, so that the code that adds the system can still set it up.
     if (std::exchange(_playPending, false) && playOnEnable) Play();
-    Simulate(FrameTime::Delta());
+    if (!manualSimulation) Simulate(FrameTime::Delta());
 }

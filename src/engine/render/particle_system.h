@@ -51,6 +51,8 @@ public:
     /// Null draws a soft round dot.
     SharedTexture texture;
     BlendMode blend = BlendMode::Transparent;
+    /// Moved on only by whoever calls `Simulate`, not by the frame: a fixed-step driver times it.
+    bool manualSimulation = false;
 
     void Play();
     /// No new particles; those alive live on unless `clear`.

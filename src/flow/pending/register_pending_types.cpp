@@ -2,7 +2,6 @@
 
 #include "engine/reflect/type_registry.h"
 #include "flow/pending/pending_free_pass_manager.h"
-#include "flow/pending/pending_keys_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
 
@@ -10,5 +9,4 @@ void Pending::RegisterTypes() {
     TypeRegistry::Add<PendingTutorialManager>();
     TypeRegistry::Add<PendingFreePassManager>();
     TypeRegistry::Add<PendingRateUsManager>();
-    TypeRegistry::Add<PendingKeysManager>();
 }

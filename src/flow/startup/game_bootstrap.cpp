@@ -4,12 +4,13 @@
 #include "common/fsm/game_state_machine.h"
 #include "engine/inject/injector.h"
 #include "flow/startup/bootstrap_state.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "persistence/save/progress_interfaces.h"
 
 namespace Game::Installers {
 
 void GameBootstrap::Inject(Injector& inject) {
-    inject(_gameStateMachine, _characterSkinsManager, _progressManager);
+    inject(_gameStateMachine, _characterSkinsManager, _progressManager, _keysManager);
 }
 
 void GameBootstrap::OnStart() {
@@ -17,7 +18,7 @@ void GameBootstrap::OnStart() {
         // The starter cab is cash car 0.
         _characterSkinsManager->Unlock(CharacterSkinsManager::CashChar, 0);
         _characterSkinsManager->SetSelected(CharacterSkinsManager::CashChar, 0);
-        // The key schedule for level 1 is rolled here too once the key service is bound.
+        _keysManager->ResetAndRollNextKeyGrabIndex(1);
     }
     _gameStateMachine->Enter<BootstrapState>();
 }

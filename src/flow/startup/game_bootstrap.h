@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class ICharacterSkinsManager;
+class IKeysManager;
 namespace Velmora::FSM {
 class GameStateMachine;
 }
@@ -22,6 +23,7 @@ private:
     Velmora::FSM::GameStateMachine* _gameStateMachine = nullptr;
     ICharacterSkinsManager* _characterSkinsManager = nullptr;
     Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
+    IKeysManager* _keysManager = nullptr;
 };
 
 }  // namespace Game::Installers

@@ -27,6 +27,9 @@
 #include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/path_id.h"
 #include "gameplay/people/pick_up_point_activity.h"
+#include "gameplay/pickups/coin.h"
+#include "gameplay/pickups/coins_controller.h"
+#include "gameplay/pickups/key_control.h"
 #include "gameplay/pickups/keys_manager.h"
 
 using namespace Velmora::DisposableActions;
@@ -157,6 +160,12 @@ void LevelManager::BuildLevel() {
     }
     if (!playableadslevel) SpawnDecoSegement();
     assigningDone = true;
+    if (GiveKeyInThisLevel && Key && !bezeirPaths.empty() && bezeirPaths.front()) {
+        // A key races ahead along the first stretch when the level starts, to say that one lies on this level.
+        SceneObject& runner =
+            _objectCreator ? _objectCreator->Instantiate(Key, Ref<SceneObject>(&Owner())) : Instantiate(Key, Owner());
+        if (Ref<KeyControl> control = runner.Get<KeyControl>()) control->BecomeRunningKey(bezeirPaths.front());
+    }
 
     StartRoutine(DeferredSetUp());
     if (Ref<GameCanvasControl> canvas = Canvas()) canvas->Initialize(ProgressStepsOf(n));
@@ -201,8 +210,11 @@ void LevelManager::SpawnSegment(int entry, bool keyHere) {
     }
 
     for (const Ref<SceneObject>& coins : segment.CoinsControllers)
-        if (coins)
-            for (SceneObject* coin : coins->Children()) _coins.emplace_back(coin);
+        if (Ref<CoinsController> group = coins ? coins->Get<CoinsController>() : nullptr) {
+            group->FindAllChildCoins(*coins);
+            for (const Ref<Coin>& coin : group->Coins())
+                if (coin) _coins.emplace_back(&coin->Owner());
+        }
 
     segment.direction = CurrentSegment.direction;
     segment.variation = CurrentSegment.variation;
@@ -241,10 +253,9 @@ void LevelManager::SpawnSegment(int entry, bool keyHere) {
         const VertexPath& vertices = follow->beizerPath->Vertices();
         const float distance = vertices.Length() * Random().Range(0.3f, 0.8f);
         Vec3 at = vertices.PointAtDistance(distance) + Vec3(0, 1.5f, 0);
-        if (_objectCreator)
-            _objectCreator->Instantiate(Key, Ref<SceneObject>(&made), at);
-        else
-            Instantiate(Key, {.parent = Ref<SceneObject>(&made), .position = at});
+        SceneObject& key = _objectCreator ? _objectCreator->Instantiate(Key, Ref<SceneObject>(&made), at)
+                                          : Instantiate(Key, {.parent = Ref<SceneObject>(&made), .position = at});
+        if (Ref<KeyControl> control = key.Get<KeyControl>()) control->UpdownAnimation();
     }
     CurrentSegemntIndex++;
 }

@@ -18,10 +18,13 @@
 #include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/feedback/progress_bar_control.h"
+#include "gameplay/investors/businessman_popup.h"
+#include "gameplay/investors/investor_config.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/pick_up_point_activity.h"
 #include "gameplay/pickups/keys_manager.h"
+#include "gameplay/pickups/particle_behaviour.h"
 
 using Gameplay::Player::PathFollowerAbility;
 
@@ -33,7 +36,8 @@ constexpr float PlayableAdsDelay = 0.25f;
 constexpr float ArrivalDistance = 0.001f;
 constexpr float PanelSideX = -0.68f, PanelScale = 1.5f;
 constexpr float PanelPopSeconds = 0.5f, PanelHoldSeconds = 1, PanelShrinkSeconds = 0.5f;
-constexpr float MoneyHeight = 2, MoneySeconds = 2;
+/// The money streams into the car for a few seconds; its object goes after the last bill has landed.
+constexpr float MoneyHeight = 2, MoneySeconds = 5;
 
 bool PlayableAdsLevel() {
     auto level = LevelManager::Instance();
@@ -124,9 +128,12 @@ Routine ManControl::WalkToCar() {
         }
         co_await NextFrame();
     }
-    if (!_investorConfig)
-        if (auto canvas = GameCanvasControl::Instance(); canvas && canvas->progressBar)
-            canvas->progressBar->ColorBar(true);
+    if (_investorConfig) {
+        if (_investorConfig->IsEnableCounter)
+            if (auto popup = BusinessmanPopup::Instance()) popup->SetEnableCounter(true);
+    } else if (auto canvas = GameCanvasControl::Instance(); canvas && canvas->progressBar) {
+        canvas->progressBar->ColorBar(true);
+    }
     permitWalking = false;
     if (animator) {
         animator->SetBool("isWalking", false);
@@ -161,8 +168,16 @@ void ManControl::ResetAllAnimations() {
 }
 
 void ManControl::PermitCarRunningAgain() {
-    if (!_investorConfig || !pickUpActivity || !_car) return;
+    if (!_investorConfig || !pickUpActivity) return;
+    if (_investorConfig->IsShowRewardOnStart) {
+        if (auto popup = BusinessmanPopup::Instance()) {
+            popup->Show();
+            return;
+        }
+        Log::Error("[ManControl] An investor's offer has no popup to open; the investor gets in without it.");
+    }
     // Without an offer to make, the investor simply follows the common passenger in.
+    if (!_car) return;
     auto* follower = _car->GetAbility<PathFollowerAbility>();
     if (follower && follower->PickUpPointActivity) follower->PickUpPointActivity->OnPickUpBusinessman();
 }
@@ -222,6 +237,21 @@ Routine ManControl::WalkToDropOff() {
     if (animator) {
         animator->SetSpeed(1);
         animator->SetBool("isWalking", false);
+    }
+    if (_investorConfig) {
+        auto popup = BusinessmanPopup::Instance();
+        if (_investorConfig->IsEnableCounter && popup) popup->SetEnableCounter(false);
+        if (_investorConfig->IsShowRewardOnFinish && popup) {
+            Ref<ManControl> self = this;
+            popup->ShowInvestorFinishRewardPanel(
+                [self] {
+                    if (self) self->EnableAppreciationPanel(true);
+                },
+                [self] {
+                    if (self) self->EnableAppreciationPanel(false);
+                });
+            co_return;
+        }
     }
     if (!NeedWaitBusinessMan) EnableAppreciationPanel(_investorConfig != nullptr);
 }
@@ -292,7 +322,9 @@ void ManControl::EnableAppreciationPanel(bool isBusinessman) {
     appreciationText->SetText(gameData->GiveAppreciationString());
     PopPanel(*appreciationPanel);
 
-    Instantiate(MoneyParticle, {.position = Owner().Position() + Vec3(0, MoneyHeight, 0)}).Destroy(MoneySeconds);
+    SceneObject& money = Instantiate(MoneyParticle, {.position = Owner().Position() + Vec3(0, MoneyHeight, 0)});
+    if (Ref<ParticleBehaviour> stream = money.Get<ParticleBehaviour>()) stream->Car = _car;
+    money.Destroy(MoneySeconds);
     if (auto* follower = _car->GetAbility<PathFollowerAbility>()) follower->GiveMoney(isBusinessman, DropOffPosition);
 }
 

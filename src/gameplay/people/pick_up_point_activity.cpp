@@ -16,9 +16,12 @@
 #include "framework/units/game_unit.h"
 #include "framework/units/unit_filter.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/investors/businessman_popup.h"
+#include "gameplay/investors/investors_config.h"
 #include "gameplay/level/check_point_in_game_view.h"
 #include "gameplay/level/check_point_manager.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/people/investor_roll.h"
 #include "gameplay/people/man_control.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "services/configs/config_provider.h"
@@ -33,6 +36,7 @@ constexpr float BobHeight = 0.5f, BobSeconds = 1;
 constexpr float VanishRise = 2, VanishSeconds = 0.5f, VanishTurn = 900, ShrinkDelay = 0.25f, ShrinkSeconds = 0.25f;
 constexpr float PointBaseOffDelay = 0.25f;
 constexpr float SecondsBetweenDropOffs = 2;
+constexpr float InvestorSide = 1.5f, InvestorBack = 1.5f;
 
 PathFollowerAbility* FollowerOf(GameUnit* car) {
     return car ? car->GetAbility<PathFollowerAbility>() : nullptr;
@@ -103,7 +107,12 @@ void PickUpPointActivity::EnableCheckpointVisual() {
 
 void PickUpPointActivity::AssignMan() {
     if (!isPickUpPoint || !IsCorner() || !Owner().ActiveInHierarchy()) return;
-    if (manSpawned || !Man || !ManStandingPoint) return;
+    // A point switched on again by the segment window tries its investor once more.
+    if (manSpawned) {
+        TryPlaceInvestor();
+        return;
+    }
+    if (!Man || !ManStandingPoint) return;
 
     Ref<SceneObject> levelObject;
     if (auto level = LevelManager::Instance()) levelObject = &level->Owner();
@@ -121,8 +130,49 @@ void PickUpPointActivity::AssignMan() {
     _mans.push_back(man);
     _commonMan = man;
     manSpawned = true;
-    // An investor joins only through its configuration, read here when it is first needed rather than when the
-    // point first runs: the segments place their passengers before any point has had its first frame.
+    TryPlaceInvestor();
+}
+
+void PickUpPointActivity::TryPlaceInvestor() {
+    if (_businessman || !_commonMan || !Man || !ManStandingPoint) return;
+    auto* follower = FollowerOf(PlayerCar());
+    if (!follower || follower->wasBusinessmanPickUp) return;
+    if (!_adManager || !_adManager->IsRewardedReady()) return;
+    // Read when first needed rather than when the point first runs: the segments place their passengers before any
+    // point has had its first frame.
+    if (!_investorsConfig && _configProvider) _investorsConfig = _configProvider->TryGet<InvestorsConfig>();
+    if (!_investorsConfig) return;
+    Ref<LevelManager> level = LevelManager::Instance();
+    if (!level || level->currentLevelNumber < _investorsConfig->MinLevelToInvestor) return;
+
+    std::vector<float> chances;
+    for (const InvestorSpawnChance& entry : _investorsConfig->InvestorSpawnChances) chances.push_back(entry.Chance);
+    const std::optional<int> chosen = InvestorRoll::Pick(chances, InvestorRoll::Draw(*random));
+    if (!chosen) return;
+    const InvestorConfig* config = _investorsConfig->InvestorSpawnChances[std::size_t(*chosen)].Investor;
+    if (!config) {
+        Log::Error("[PickUpPointActivity] Investor chance {} names no investor.", *chosen);
+        return;
+    }
+
+    Ref<SceneObject> levelObject = &level->Owner();
+    SceneObject& spawned =
+        _objectCreator ? _objectCreator->Instantiate(Man, levelObject) : Instantiate(Man, {.parent = levelObject});
+    Ref<ManControl> investor = spawned.Get<ManControl>();
+    if (!investor) {
+        spawned.Destroy();
+        return;
+    }
+    investor->SetInvestorConfig(config);
+    const Vec3 stand = ManStandingPoint->Position();
+    // Beside the passenger, away from the road, and a step back.
+    const float side = stand.x > Owner().Position().x ? 1.f : -1.f;
+    spawned.SetPosition(stand + Vec3(side * InvestorSide, investor->yElevation, -InvestorBack));
+    if (GameUnit* car = PlayerCar()) investor->SetCar(car);
+    AddTo(AddListener(investor->PickUpAction, [this] { HandlePickUp(); }), _manPickUpDisposable);
+    _mans.push_back(investor);
+    _businessman = investor;
+    follower->wasBusinessmanPickUp = true;
 }
 
 void PickUpPointActivity::HandlePickUp() {
@@ -232,6 +282,7 @@ void PickUpPointActivity::SetActive(bool active) {
 
 void PickUpPointActivity::OnPickUpBusinessman() {
     if (_businessman) _businessman->WalkTowardsTheCar();
+    if (Ref<BusinessmanPopup> popup = BusinessmanPopup::Instance()) popup->Hide(true);
 }
 
 void PickUpPointActivity::OnSkipBusinessman() {

@@ -90,6 +90,8 @@ public:
 private:
     Velmora::UnitsExtensions::GameUnit* PlayerCar() const;
     void HandlePickUp();
+    /// Rolls for an investor beside the common passenger, when the car has had none on this level and an ad is ready.
+    void TryPlaceInvestor();
     Routine DropOffPassengers();
 
     /// Shared by every point for the investor roll; made by the first point, seeded from the clock.

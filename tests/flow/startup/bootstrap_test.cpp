@@ -12,6 +12,7 @@
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/register_level_types.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "services/assets/asset_manager.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_provider.h"
@@ -105,6 +106,7 @@ protected:
         services.BindInstance(std::shared_ptr<LaunchProgress>(&progress, [](auto*) {}));
         services.BindInstance(std::shared_ptr<SkinsJournal>(&skins, [](auto*) {}));
         services.Bind<LevelProgressManager>();
+        services.Bind<KeysManager>();
         services.Bind<Scripts::Scenes::SceneManager>();
         services.Bind<AssetManager>();
         services.Bind<Velmora::Configs::ConfigProvider>();

@@ -5,7 +5,7 @@
 #include "engine/inject/container.h"
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/rateus/rate_us_manager.h"
-#include "flow/pending/pending_keys_manager.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "support/memory_progress_manager.h"
 #include "support/quiet_analytics.h"
@@ -57,13 +57,28 @@ struct NoRateUs final : Object, IRateUsManager {
     bool TryBeginWindowShow(int) override { return false; }
 };
 
+/// A key schedule that never places a key.
+struct NoKeys final : Object, IKeysManager {
+    int RawNumberOfKeys() const override { return 0; }
+    int CollectedKeysCount() const override { return 0; }
+    bool AllKeysCollected() const override { return false; }
+    void SetAllKeysCollected(bool) override {}
+    void ResetAndRollNextKeyGrabIndex(int) override {}
+    void AdvanceProgressAfterDropoff(int) override {}
+    int OnKeyCollected(int) override { return 0; }
+    bool ShouldSpawnKeyOnLevel(int, int, bool) override { return false; }
+    bool ShouldSpawnKeyOnSegment(int, int) override { return false; }
+    void SnapshotKeysAtLevelStart() override {}
+    int GetKeysCollectedOnLevel() const override { return 0; }
+};
+
 /// Binds the ads, analytics, save, keys (unless a test brings its own), session and rate-us services the level's
 /// screens read.
 inline void BindScreenServices(Container& services, bool keys = true) {
     services.BindInstance(std::make_shared<NoAds>());
     services.BindInstance(std::make_shared<QuietAnalytics>());
     services.BindInstance(std::make_shared<MemoryProgressManager>());
-    if (keys) services.BindInstance(std::make_shared<PendingKeysManager>());
+    if (keys) services.BindInstance(std::make_shared<NoKeys>());
     services.BindInstance(std::make_shared<GameplaySessionManager>());
     services.BindInstance(std::make_shared<NoRateUs>());
 }

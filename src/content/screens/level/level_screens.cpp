@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/pickups/investor_screens.h"
+#include "content/pickups/pickup_models.h"
 #include "content/screens/level/tap_area.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/panel.h"
@@ -9,6 +11,7 @@
 #include "content/widgets/text.h"
 #include "content/widgets/thick_button.h"
 #include "content/widgets/widget_palette.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -186,9 +189,10 @@ void BuildTopBar(SceneObject& top, TopPanelControl& bar, TopKeyUIControl& keys,
     Image(row, palette::Pill, 65);
     for (int i = 0; i < 3; i++) {
         SceneObject& slot = Element(row, "Key" + std::to_string(i), Anchor::Left, {80, 80}, {25 + i * 100.f, 0});
-        // An empty slot until the key's picture fills it.
-        keys.keys.push_back(&Image(slot, Color::Hex(0xffffff, 0.3f), 40));
+        keys.keys.push_back(&Image(slot, Colors::White, 0));
     }
+    keys.goldenKey = pickups_content::KeyPicture(true);
+    keys.silverKey = pickups_content::KeyPicture(false);
     row.SetActive(false);
     bar.KeyDisplay = &row;
 }
@@ -301,6 +305,7 @@ Built Build(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash) 
     SceneObject& hud = Element(root, "Hud", Anchor::Fill, {0, 0});
     auto& canvas = hud.Add<GameCanvasControl>();
     BuildHud(hud, canvas);
+    pickups_content::BuildInvestorScreens(hud, cash);
 
     SceneObject& result = Element(root, "Result", Anchor::Fill, {0, 0});
     auto& screen = result.Add<GameOverCanvasControl>();

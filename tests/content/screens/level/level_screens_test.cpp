@@ -33,11 +33,11 @@
 #include "flow/level/register_level_flow_types.h"
 #include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
-#include "flow/pending/pending_keys_manager.h"
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/timer_manager.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
@@ -231,6 +231,22 @@ public:
     BOOST_DESCRIBE_CLASS(FakeRateUs, (Object, IRateUsManager), (), (), ())
 };
 
+/// A key schedule that never places a key.
+class NoKeys final : public Object, public IKeysManager {
+public:
+    int RawNumberOfKeys() const override { return 0; }
+    int CollectedKeysCount() const override { return 0; }
+    bool AllKeysCollected() const override { return false; }
+    void SetAllKeysCollected(bool) override {}
+    void ResetAndRollNextKeyGrabIndex(int) override {}
+    void AdvanceProgressAfterDropoff(int) override {}
+    int OnKeyCollected(int) override { return 0; }
+    bool ShouldSpawnKeyOnLevel(int, int, bool) override { return false; }
+    bool ShouldSpawnKeyOnSegment(int, int) override { return false; }
+    void SnapshotKeysAtLevelStart() override {}
+    int GetKeysCollectedOnLevel() const override { return 0; }
+};
+
 class LevelScreensTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -311,7 +327,7 @@ protected:
     FakeLevelProgress progress;
     FakeWallets wallets;
     FakeSkins skins;
-    PendingKeysManager keys;
+    NoKeys keys;
     GameplaySessionManager session;
     FakeRateUs rateUs;
     MemoryProgressManager saves;

@@ -22,9 +22,12 @@
 #include "flow/startup/scene_manager.h"
 #include "flow/ui/register_flow_ui_types.h"
 #include "gameplay/car/register_car_types.h"
+#include "gameplay/investors/register_investors_types.h"
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/register_level_types.h"
+#include "gameplay/pickups/keys_manager.h"
+#include "gameplay/pickups/register_pickups_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -75,6 +78,8 @@ protected:
         Startup::RegisterTypes();
         LoadingScene::Register();
         GameplayCar::RegisterTypes();
+        GameplayInvestors::RegisterTypes();
+        GameplayPickups::RegisterTypes();
         // The shipped scene set names the game scene; a bare one stands in for it, as the flow is what is tested here.
         Scenes::Register(GameScene::SceneName, [](Scene& scene) { scene.Add("Level"); });
 
@@ -82,6 +87,7 @@ protected:
         services.BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
         services.Bind<CharacterSkinsManager>();
         services.Bind<LevelProgressManager>();
+        services.Bind<KeysManager>();
         services.Bind<InitializationManager>();
         services.Bind<Velmora::Configs::ConfigProvider>();
         services.Bind<AssetManager>();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/reflect/describe.h"
+#include "gameplay/investors/investor_config.h"
+#include "services/configs/config.h"
+
+/// A candidate investor and its weight, a percentage.
+struct InvestorSpawnChance {
+    InvestorConfig* Investor = nullptr;
+    float Chance = 0;
+};
+BOOST_DESCRIBE_STRUCT(InvestorSpawnChance, (), (Investor, Chance))
+
+/// Which investors may wait beside a passenger, and from which level on.
+class InvestorsConfig final : public Velmora::Configs::TypedConfig {
+public:
+    /// The A/B group the asset belongs to.
+    std::string ABGroupId = "local_config";
+    std::vector<InvestorSpawnChance> InvestorSpawnChances;
+    int MinLevelToInvestor = 3;
+
+    BOOST_DESCRIBE_CLASS(InvestorsConfig, (Velmora::Configs::TypedConfig),
+                         (ABGroupId, InvestorSpawnChances, MinLevelToInvestor), (), ())
+};
