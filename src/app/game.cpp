@@ -10,6 +10,7 @@
 #include "content/screens/ui/toast_popup.h"
 #include "content/showcase/showcase.h"
 #include "content/sounds/sound_player.h"
+#include "content/turn_left/turn_left_scene.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
@@ -43,6 +44,7 @@ void ComposeGame(Engine&, const GameOptions&) {
     // test street stays registered for whoever loads it by name.
     LoadingScene::Register();
     GameScene::Register();
+    TurnLeftScene::Register();
     Showcase::Register({});
 }
 

@@ -36,6 +36,7 @@
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
+#include "gameplay/turn_left/turn_left_loader.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/timer_manager.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
@@ -364,6 +365,7 @@ void GameCanvasControl::HandleLevelComplete() {
     // A save at the last level there is stays there instead of wrapping round to a negative one.
     const int level = _levelProgressManager->CurrentLevel();
     _levelProgressManager->SetCurrentLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
+    if (Ref<TurnLeftLoader> turnLeft = TurnLeftLoader::Instance()) turnLeft->IncreaseCompletedLevelsCount();
     if (auto camera = Scenes::FindComponent<CameraFollow>()) camera->stopFollowing = true;
     gameOver = false;
     if (auto follower = Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>(Inactive::Include))
