@@ -47,7 +47,9 @@ void TurnLeftCarAbility::Move(bool gas) {
     if (gas) {
         speed = std::min(speed + (_carConfig ? _carConfig->MovementSpeed : 0) * step, maxSpeed);
     } else {
-        speed = std::max(speed - (_carConfig ? _carConfig->BrakingSpeed : 0) * step, minSpeed);
+        // Unsent, crashed or revived: the car comes to a stand. The player's own car keeps rolling at the minimum
+        // speed, but a waiting car that crept forward would drive into the traffic before the player chose the gap.
+        speed = std::max(speed - (_carConfig ? _carConfig->BrakingSpeed : 0) * step, 0.f);
         if (speed > minSpeed) SetRearLights(true);
     }
     // Through the crossing, the car rolls out at half pace.
