@@ -91,10 +91,10 @@ TEST_F(TurnLeftPlayTest, AWonCrossingPaysItsRewardAndLevelEightFollows) {
     EXPECT_EQ(turnLeft.CompletedTurnLeftLevel(), 7);
     EXPECT_EQ(turnLeft.CompletedTurnLeftLevelNum(), 1);
     Step(5);
-    EXPECT_THAT(Saved("TurnLeftProgress"), testing::HasSubstr("\"CompletedTurnLeftLevelNum\": 1"));
+    EXPECT_THAT(Saved("TurnLeftProgress"), testing::HasSubstr("\"CompletedTurnLeftLevelNum\":1"));
 
     GameOverCanvasControl::Instance()->Restart();
-    ASSERT_TRUE(StepUntil([] { return LevelManager::Instance() && !TurnLeftLevelManager::Instance(); }, 10));
+    ASSERT_TRUE(StepUntil([] { return LevelManager::Instance() && LevelManager::Instance()->assigningDone; }, 10));
     EXPECT_FALSE(GameLoader::Instance()->IsTurnLeft());
     EXPECT_EQ(LevelManager::Instance()->currentLevelNumber, 8) << "the crossing is not offered again";
 }
@@ -124,7 +124,7 @@ TEST_F(TurnLeftPlayTest, ACrashWithOneCarThroughFailsTheCrossingAndLevelEightFol
     EXPECT_EQ(Service<Game::ITurnLeftProgressManager>().CompletedTurnLeftLevelNum(), 0);
 
     GameOverCanvasControl::Instance()->Restart();
-    ASSERT_TRUE(StepUntil([] { return LevelManager::Instance() && !TurnLeftLevelManager::Instance(); }, 10));
+    ASSERT_TRUE(StepUntil([] { return LevelManager::Instance() && LevelManager::Instance()->assigningDone; }, 10));
     EXPECT_EQ(LevelManager::Instance()->currentLevelNumber, 8);
 }
 

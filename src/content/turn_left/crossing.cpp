@@ -46,16 +46,22 @@ Vec3 Turned(Vec3 point, float yaw) {
     return {from.x * c + from.z * s, point.y, -from.x * s + from.z * c + Middle};
 }
 
-/// A left turn from the south arm into the west one, turned about the middle by `yaw` for the other arms.
-std::vector<Vec3> LeftTurn(float lane, float back, float yaw) {
-    std::vector<Vec3> route = {
-        {-lane, 0, Middle - WaitingPlace - back},
-        {-lane, 0, Middle - lane - 5},
-        {-lane - 3.5f, 0, Middle - lane - 1},
-        {-lane - 8, 0, Middle - lane},
-        {-RouteEnd, 0, Middle - lane},
-    };
-    for (Vec3& point : route) point = Turned(point, yaw);
+/// A left turn from the south arm into the west one, turned about the middle by `yaw` for the other arms: straight
+/// up to the corner, a quarter circle into the lane that keeps left, and straight on out of the picture.
+BezierPath LeftTurn(float lane, float back, float yaw) {
+    // Bézier handles of this length over a quarter circle stay within a fraction of a percent of it.
+    constexpr float Circle = 0.5523f;
+    const float radius = lane > InnerLane ? 4.5f : 7.f;
+    const float start = Middle - WaitingPlace - back, turnEnd = Middle - lane, straightEnd = turnEnd - radius;
+    const float approach = (straightEnd - start) / 3, leave = (RouteEnd - lane - radius) / 3;
+    const Vec3 a0{-lane, 0, start}, a1{-lane, 0, straightEnd}, a2{-lane - radius, 0, turnEnd},
+        a3{-RouteEnd, 0, turnEnd};
+    BezierPath route({Turned(a0, yaw), Turned(a1, yaw), Turned(a2, yaw), Turned(a3, yaw)});
+    auto set = [&](int index, Vec3 in, Vec3 out) { route.SetControls(index, Turned(in, yaw), Turned(out, yaw)); };
+    set(0, a0, a0 + Vec3(0, 0, approach));
+    set(1, a1 - Vec3(0, 0, approach), a1 + Vec3(0, 0, Circle * radius));
+    set(2, a2 + Vec3(Circle * radius, 0, 0), a2 - Vec3(leave, 0, 0));
+    set(3, a3 + Vec3(leave, 0, 0), a3);
     return route;
 }
 
@@ -140,7 +146,7 @@ void Scenery(SceneObject& root) {
 void Pair(SceneObject& root, TurnLeftSegment& segment, const CarPlan& plan, int index) {
     SceneObject& object = root.AddChild(fmt::format("Car {}", index + 1));
     auto& pair = object.Add<CarPathPair>();
-    auto& route = object.AddChild("Route").Add<Path>(BezierPath(plan.route));
+    auto& route = object.AddChild("Route").Add<Path>(plan.route);
     route.SetSpacing(0.25f);
     pair.route = route;
 
@@ -148,7 +154,7 @@ void Pair(SceneObject& root, TurnLeftSegment& segment, const CarPlan& plan, int 
     pair._car = car.Get<Velmora::UnitsExtensions::GameUnit>();
     pair.carAbility = car.GetInChildren<TurnLeftCarAbility>(Inactive::Include);
 
-    const VertexPath through(BezierPath(plan.route), 0.25f);
+    const VertexPath through(plan.route, 0.25f);
     SceneObject& finish = object.AddChild("Finish area", through.PointAtDistance(plan.finishAt));
     finish.SetTag("SelfCruiseArea");
     finish.SetRotation(through.RotationAtDistance(plan.finishAt));
@@ -194,16 +200,16 @@ void Lane(SceneObject& root, const LanePlan& plan, int index) {
 
 }  // namespace
 
-std::vector<Vec3> FromSouth(float lane, float back) {
+BezierPath FromSouth(float lane, float back) {
     return LeftTurn(lane, back, 0);
 }
-std::vector<Vec3> FromNorth(float lane, float back) {
+BezierPath FromNorth(float lane, float back) {
     return LeftTurn(lane, back, 180);
 }
-std::vector<Vec3> FromEast(float lane, float back) {
+BezierPath FromEast(float lane, float back) {
     return LeftTurn(lane, back, -90);
 }
-std::vector<Vec3> FromWest(float lane, float back) {
+BezierPath FromWest(float lane, float back) {
     return LeftTurn(lane, back, 90);
 }
 

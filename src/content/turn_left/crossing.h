@@ -5,6 +5,7 @@
 
 #include "content/kit/car_builder.h"
 #include "engine/core/math.h"
+#include "engine/path/bezier_path.h"
 #include "engine/scene/template.h"
 
 /// The bonus level's crossroads: four lanes each way and side roads out of the picture, houses on every corner, the
@@ -18,8 +19,8 @@ inline constexpr float InnerLane = 1.7f, OuterLane = 5.1f;
 
 /// One waiting car and the way it takes.
 struct CarPlan {
-    /// The route's anchors; the car waits at the first, facing the second.
-    std::vector<Vec3> route;
+    /// The car waits at its start, facing along it.
+    BezierPath route;
     /// Along the route: where the car is safely through.
     float finishAt = 22;
     kit::CarShape shape;
@@ -43,10 +44,10 @@ Template Crossing(CrossingPlan plan);
 
 /// The ways a car can turn left at the crossroads, from each arm's stop line into the arm on its left. `lane` is
 /// `InnerLane` or `OuterLane`; `back` moves the waiting place back from the stop line, in metres.
-std::vector<Vec3> FromSouth(float lane, float back = 0);
-std::vector<Vec3> FromNorth(float lane, float back = 0);
-std::vector<Vec3> FromEast(float lane, float back = 0);
-std::vector<Vec3> FromWest(float lane, float back = 0);
+BezierPath FromSouth(float lane, float back = 0);
+BezierPath FromNorth(float lane, float back = 0);
+BezierPath FromEast(float lane, float back = 0);
+BezierPath FromWest(float lane, float back = 0);
 
 /// Traffic across the crossroads, keeping left: along the side road towards -x or +x, along the main road towards
 /// -z or +z.

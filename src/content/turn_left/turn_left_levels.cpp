@@ -22,7 +22,7 @@ float YawOf(Arm arm) {
     return 0;
 }
 
-std::vector<Vec3> RouteFrom(Arm arm, float lane, float back) {
+BezierPath RouteFrom(Arm arm, float lane, float back) {
     switch (arm) {
         case Arm::South: return FromSouth(lane, back);
         case Arm::East: return FromEast(lane, back);
@@ -63,9 +63,8 @@ std::vector<CarPlan> Queue(Arm arm, int count, int firstShape) {
     for (int i = 0; i < count; i++) {
         const bool inner = i % 2 == 0;
         const float back = float(i / 2) * 7;
-        // The outer lane's turn is wider: it is through a little further on.
         cars.push_back({.route = RouteFrom(arm, inner ? InnerLane : OuterLane, back),
-                        .finishAt = 20 + back + (inner ? 0 : 4),
+                        .finishAt = 20 + back,
                         .shape = ShapeOf(firstShape + i)});
     }
     return cars;
