@@ -23,6 +23,7 @@
 #include "gameplay/turn_left/turn_left_level_manager.h"
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "gameplay/turn_left/turn_left_segment.h"
+#include "platform/ads/ad_card.h"
 #include "play/game_launch.h"
 
 namespace {
@@ -31,12 +32,40 @@ using Velmora::UnitsExtensions::GameUnit;
 
 class TurnLeftPlayTest : public GameLaunchTest {
 protected:
-    /// A device that was at level 7 in an older build, with no ads to sit through.
+    /// A device that was at level 7 in an older build, with no ads to sit through unless a test wants them.
     void SetUp() override {
         std::ofstream(folder.Path() / "preferences.json") << R"({"CurrentLevel": 7})";
-        std::ofstream(folder.Path() / "platform.json") << R"({"ads": "none"})";
+        std::ofstream(folder.Path() / "platform.json") << (WithAds() ? R"({"ads": "fill"})" : R"({"ads": "none"})");
         Launch();
     }
+    virtual bool WithAds() const { return false; }
+    /// Sits through the ad card on screen to its end and closes it.
+    void WatchAd() {
+        Ref<AdCard> card;
+        ASSERT_TRUE(StepUntil([&] { return bool(card = Scenes::FindComponent<AdCard>()); }, 5)) << "an ad is shown";
+        ASSERT_TRUE(StepUntil([&] { return card->SecondsLeft() <= 0; }, 10));
+        card->Close();
+        Step(2);
+    }
+    /// A traffic car standing `ahead` along the current car's way, turned along it.
+    void BlockTheWay(float ahead) {
+        GameUnit* car = Driver().CurrentCar();
+        Ref<CarPathPair> pair;
+        for (const Ref<CarPathPair>& each : Crossing().Segment()->_carPathPairs)
+            if (each->_car.Get() == car) pair = each;
+        ASSERT_TRUE(pair);
+        SceneObject& blocker = Scenes::NewObject("Traffic car");
+        blocker.SetPosition(pair->route->Vertices().PointAtDistance(ahead));
+        blocker.SetRotation(pair->route->Vertices().RotationAtDistance(ahead));
+        blocker.SetTag("EnemyCar");
+        blocker.Add<Rigidbody>().SetMass(100);
+        blocker.Get<Rigidbody>()->SetUseGravity(false);
+        blocker.Add<Collider>().SetSize({2, 1.5f, 4});
+        blocker.Get<Collider>()->SetCenter({0, 0.9f, 0});
+        blockers.emplace_back(&blocker);
+    }
+
+    std::vector<Ref<SceneObject>> blockers;
 
     bool StepUntil(const std::function<bool()>& condition, float seconds) {
         for (int frames = int(seconds * 60); !condition() && frames > 0; frames--) Step();
@@ -102,21 +131,8 @@ TEST_F(TurnLeftPlayTest, AWonCrossingPaysItsRewardAndLevelEightFollows) {
 TEST_F(TurnLeftPlayTest, ACrashWithOneCarThroughFailsTheCrossingAndLevelEightFollows) {
     WinLevelSevenAndGoOn();
     SendThrough();
-    // A traffic car stands in the second car's way.
     GameUnit* car = Driver().CurrentCar();
-    Ref<CarPathPair> pair;
-    for (const Ref<CarPathPair>& each : Crossing().Segment()->_carPathPairs)
-        if (each->_car.Get() == car) pair = each;
-    ASSERT_TRUE(pair);
-    SceneObject& blocker = Scenes::NewObject("Traffic car");
-    blocker.SetPosition(pair->route->Vertices().PointAtDistance(11));
-    blocker.SetRotation(pair->route->Vertices().RotationAtDistance(11));
-    blocker.SetTag("EnemyCar");
-    blocker.Add<Rigidbody>().SetMass(100);
-    blocker.Get<Rigidbody>()->SetUseGravity(false);
-    blocker.Add<Collider>().SetSize({2, 1.5f, 4});
-    blocker.Get<Collider>()->SetCenter({0, 0.9f, 0});
-
+    BlockTheWay(11);
     Touch(0.4f);
     ASSERT_TRUE(StepUntil([&] { return car->GetAbility<DeathAbility>()->IsDeath; }, 5));
     ASSERT_TRUE(StepUntil([] { return StatusText() == "FAILED"; }, 5)) << "no revive with one car through";
@@ -126,6 +142,35 @@ TEST_F(TurnLeftPlayTest, ACrashWithOneCarThroughFailsTheCrossingAndLevelEightFol
     GameOverCanvasControl::Instance()->Restart();
     ASSERT_TRUE(StepUntil([] { return LevelManager::Instance() && LevelManager::Instance()->assigningDone; }, 10));
     EXPECT_EQ(LevelManager::Instance()->currentLevelNumber, 8);
+}
+
+class TurnLeftReviveTest : public TurnLeftPlayTest {
+protected:
+    bool WithAds() const override { return true; }
+};
+
+TEST_F(TurnLeftReviveTest, ACrashAfterTwoCarsIsRevivedByAnAdAndTheCrossingIsWon) {
+    WinLevelSevenAndGoOn();
+    if (Scenes::FindComponent<AdCard>()) WatchAd();
+    SendThrough();
+    SendThrough();
+    GameUnit* third = Driver().CurrentCar();
+    BlockTheWay(11);
+    Touch(0.4f);
+    ASSERT_TRUE(StepUntil([&] { return third->GetAbility<DeathAbility>()->IsDeath; }, 5));
+    ASSERT_TRUE(StepUntil([] { return StatusText() == "CONTINUE?"; }, 5)) << "two cars through: a revive is offered";
+
+    for (const Ref<SceneObject>& blocker : blockers)
+        if (blocker) blocker->Destroy();
+    GameOverCanvasControl::Instance()->OnContinuePressed();
+    WatchAd();
+    ASSERT_TRUE(StepUntil([&] { return !third->GetAbility<DeathAbility>()->IsDeath; }, 5)) << "the car is back";
+    EXPECT_EQ(Driver().CurrentCar(), third);
+
+    Touch(0.4f);
+    for (int car = 2; car < Crossing().Segment()->TotalCarsAmount; car++) SendThrough();
+    ASSERT_TRUE(StepUntil([] { return StatusText() == "COMPLETED"; }, 5));
+    EXPECT_EQ(Service<Game::ITurnLeftProgressManager>().CompletedTurnLeftLevelNum(), 1);
 }
 
 }  // namespace

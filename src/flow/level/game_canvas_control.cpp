@@ -37,6 +37,7 @@
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
 #include "gameplay/turn_left/turn_left_loader.h"
+#include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/timer_manager.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
@@ -92,6 +93,7 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_freePassManager);
     inject.Optional(_tutorialManager);
     inject.Optional(_rateUsManager);
+    inject.Optional(_turnLeftProgressManager);
 }
 
 void GameCanvasControl::OnCreate() {
@@ -210,7 +212,11 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
 
     // The last level was left while it was being played: it ended there.
     if (_data->IsNeedToSendFinishEventOnStart) {
-        _gameAnalytics->LevelFinishEvent(_levelProgressManager->CurrentLevel(), "game_closed");
+        // A bonus crossing left unfinished counts as the crossing it was.
+        const int closed = IsTurnLeft() && _turnLeftProgressManager
+                               ? _turnLeftProgressManager->CompletedTurnLeftLevelNum()
+                               : _levelProgressManager->CurrentLevel();
+        _gameAnalytics->LevelFinishEvent(closed, "game_closed");
         _data->IsNeedToSendFinishEventOnStart = false;
         _progressManager->SetDirty(SaveKey);
     }
