@@ -7,6 +7,7 @@
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
 #include "content/level/street_sets.h"
+#include "content/traffic/traffic_cars.h"
 #include "content/turn_left/turn_left_car.h"
 #include "engine/path/path.h"
 #include "engine/physics/collider.h"
@@ -16,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "framework/units/game_unit.h"
+#include "gameplay/traffic/car_spawner.h"
 #include "gameplay/turn_left/car_path_pair.h"
 #include "gameplay/turn_left/trajectory_drawer.h"
 #include "gameplay/turn_left/turn_left_car_ability.h"
@@ -38,7 +40,7 @@ constexpr float WaitingPlace = 15;
 constexpr float Reach = 95;
 constexpr float MainLength = 90, ArmLength = 20, Extension = 120;
 /// How far the routes and lanes run past the crossroads before their cars leave.
-constexpr float RouteEnd = 70, LaneEnd = 100;
+constexpr float RouteEnd = 40, LaneEnd = 100;
 
 Vec3 Turned(Vec3 point, float yaw) {
     const float radians = glm::radians(yaw), c = std::cos(radians), s = std::sin(radians);
@@ -187,15 +189,24 @@ void Pair(SceneObject& root, TurnLeftSegment& segment, const CarPlan& plan, int 
     segment._carPathPairs.emplace_back(pair);
 }
 
-/// The lane's path and the object at its end where its cars leave; the lane's cars are made by its spawner.
+/// The lane's path, the object at its end where its cars leave, and the spawner that feeds the street's traffic cars
+/// onto it.
 void Lane(SceneObject& root, const LanePlan& plan, int index) {
     SceneObject& lane = root.AddChild(fmt::format("Traffic lane {}", index + 1));
-    lane.Add<Path>(BezierPath(plan.anchors));
+    auto& path = lane.AddChild("Path").Add<Path>(BezierPath(plan.anchors));
     SceneObject& end = lane.AddChild("Lane end", plan.anchors.back());
     end.SetTag("CarDestroyer");
     auto& trigger = end.Add<Collider>();
     trigger.SetTrigger(true);
-    trigger.SetSize({3, 3, 3});
+    trigger.SetSize({1, 1, 1});
+    trigger.SetCenter({0, 0.8f, 0});
+    auto& spawner = lane.AddChild("Spawner").Add<Gameplay::Player::CarSpawner>();
+    spawner.EnemyCarsList = traffic_content::TrafficCars();
+    spawner.path = path;
+    spawner.CarDestoryer = end;
+    spawner.speed = plan.speed;
+    spawner.MinSpawnTime = plan.minInterval;
+    spawner.MaxSpawnTime = plan.maxInterval;
 }
 
 }  // namespace

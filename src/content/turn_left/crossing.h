@@ -31,6 +31,8 @@ struct LanePlan {
     std::vector<Vec3> anchors;
     /// Route units per second.
     float speed = 10;
+    /// Seconds between two cars; the gaps the player waits for.
+    float minInterval = 2.2f, maxInterval = 4;
 };
 
 struct CrossingPlan {

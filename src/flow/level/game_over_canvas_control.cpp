@@ -26,6 +26,7 @@
 #include "gameplay/car/car_info.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/pickups/keys_manager.h"
+#include "gameplay/traffic/car_spawner.h"
 #include "gameplay/turn_left/turn_left_level_manager.h"
 #include "gameplay/turn_left/turn_left_loader.h"
 #include "monetization/ads/ad_manager_interfaces.h"
@@ -184,6 +185,11 @@ void GameOverCanvasControl::LoseView() {
         SetShown(levelLooseBg, false);
         SetShown(levelLooseContinueBg, true);
         if (levelNumberText) levelNumberText->SetText(LevelLabel(level));
+        // On the bonus crossing the lanes that wrecked the car stand still while the player decides.
+        if (IsTurnLeft())
+            for (const Ref<SceneObject>& lane : CarHitSpawners)
+                if (lane)
+                    if (auto spawner = lane->Get<Gameplay::Player::CarSpawner>()) spawner->StopSpawning();
         if (levelStatusText) levelStatusText->SetText("CONTINUE?");
         Pop(LevelStatusPanel);
         if (ContinueProgressTimer) ContinueProgressTimer->SetText("5");
@@ -272,6 +278,9 @@ void GameOverCanvasControl::GiveContinue() {
     auto canvas = GameCanvasControl::Instance();
     if (IsTurnLeft()) {
         // The crossing's traffic goes on, and the crashed car is handed back where it stopped.
+        for (const Ref<SceneObject>& lane : CarHitSpawners)
+            if (lane)
+                if (auto spawner = lane->Get<Gameplay::Player::CarSpawner>()) spawner->RestartCarSpawner();
         if (canvas) canvas->OnRevived();
         if (Ref<TurnLeftLevelManager> crossing = TurnLeftLevelManager::Instance()) crossing->Resurrect();
     } else {

@@ -5,24 +5,36 @@
 #include "common/events/observable_extensions.h"
 #include "engine/core/frame_time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/scene/scene_object.h"
 #include "flow/level/game_canvas_control.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_config.h"
 #include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_view_ability.h"
+#include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/feedback/audio_manager_old.h"
 #include "gameplay/feedback/target.h"
+#include "gameplay/traffic/enemy_car_control.h"
 
 using namespace Velmora::DisposableActions;
 
 void TurnLeftCarAbility::OnActivated() {
     BaseCarAbility::OnActivated();
-    if (auto* collision = GetAbility<CarCollisionAbility>())
+    if (auto* collision = GetAbility<CarCollisionAbility>()) {
         AddTo(AddListener(collision->TriggerEnterAction, [this](Collider* const& other) { OnTriggerEntered(other); }),
               _subscriptions);
+        if (collision->collisionDetector)
+            AddTo(AddListener(collision->collisionDetector->CollisionEnterAction,
+                              [this](const Contact* const& contact) {
+                                  if (contact && contact->other)
+                                      if (Ref<EnemyCarControl> traffic = contact->other->Get<EnemyCarControl>())
+                                          _collidedTrafficCar = traffic;
+                              }),
+                  _subscriptions);
+    }
     if (auto* death = GetAbility<DeathAbility>()) {
         AddTo(AddListener(death->DeathAction,
                           [] {
@@ -63,6 +75,11 @@ void TurnLeftCarAbility::Move(bool gas) {
     }
 }
 
+void TurnLeftCarAbility::HitHandle(const HitData& hit) {
+    if (WasFinished) return;
+    BaseCarAbility::HitHandle(hit);
+}
+
 void TurnLeftCarAbility::SetActiveArrowObject(bool active) {
     if (activeArrowObject) activeArrowObject->SetActive(active);
 }
@@ -72,12 +89,22 @@ void TurnLeftCarAbility::OnTriggerEntered(Collider* other) {
     if (other->Owner().GetInstanceID() != _selfCruiseAreaId) return;
     _selfCruiseArea = true;
     WasFinished = true;
+    // On its way out it no longer touches the traffic: it would leave wrecks on the lanes the next cars cross.
+    if (Unit())
+        for (const Ref<Collider>& box : Unit()->Owner().GetAllInChildren<Collider>())
+            if (!box->IsTrigger()) box->SetEnabled(false);
     if (_target) _target->ShowEmoji(EmojiType::Positive);
     SelfCruiseAreaArrived.Invoke();
 }
 
 void TurnLeftCarAbility::OnResurrected() {
-    // Whatever it hit, the car is sent again from where it stands.
+    // The traffic car it ran into goes back to its lane's care; whatever it hit, the car is sent again from where it
+    // stands.
+    if (_collidedTrafficCar) {
+        _collidedTrafficCar->hitWithCar = false;
+        _collidedTrafficCar->ResetCar();
+        _collidedTrafficCar = nullptr;
+    }
     WasFinished = false;
     _selfCruiseArea = false;
     speed = 0;

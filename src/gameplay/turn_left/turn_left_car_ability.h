@@ -6,6 +6,7 @@
 #include "gameplay/car/base_car_ability.h"
 
 class Collider;
+class EnemyCarControl;
 class Target;
 
 /// Drives one car of the bonus crossing along its short route: full throttle once sent, never braking for the
@@ -18,6 +19,8 @@ public:
     void SetSelfCruiseAreaId(int id) { _selfCruiseAreaId = id; }
     void SetActiveArrowObject(bool active);
     bool IsInSelfCruiseArea() const { return _selfCruiseArea; }
+    /// A car through the crossing is out of the player's hands: what it meets on its way out no longer wrecks it.
+    void HitHandle(const HitData& hit) override;
 
     /// Fired once, when the car enters its own finish area.
     Velmora::DisposableActions::DisposableAction<> SelfCruiseAreaArrived;
@@ -36,6 +39,8 @@ private:
     void OnResurrected();
     void SetRearLights(bool on);
 
+    /// The traffic car it last ran into.
+    Ref<EnemyCarControl> _collidedTrafficCar;
     int _selfCruiseAreaId = 0;
     bool _selfCruiseArea = false;
     Velmora::DisposableActions::CompositeDisposable _subscriptions;

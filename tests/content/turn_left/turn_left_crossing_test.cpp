@@ -1,6 +1,7 @@
 // The bonus crossing as the game lays it out, played through its controller and the heads-up display's touch.
 #include <gmock/gmock.h>
 
+#include "content/turn_left/crossing_watch.h"
 #include "content/turn_left/turn_left_levels.h"
 #include "engine/path/path.h"
 #include "engine/physics/collider.h"
@@ -8,8 +9,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "gameplay/car/car_config.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/level/level_fixture.h"
+#include "gameplay/traffic/register_traffic_types.h"
 #include "gameplay/turn_left/car_path_pair.h"
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "gameplay/turn_left/trajectory_drawer.h"
@@ -28,6 +31,7 @@ using Velmora::UnitsExtensions::GameUnit;
 class TurnLeftCrossingTest : public level_test::LevelTest {
 protected:
     TurnLeftCrossingTest() {
+        GameplayTraffic::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
         engine.Services().Bind<Game::TurnLeftProgressManager>();
         engine.Start();
@@ -60,6 +64,28 @@ protected:
         object.SetActive(true);
         StepSeconds(0.5f);
         return level;
+    }
+
+    /// Switches the crossing's traffic off, for what does not depend on it.
+    static void Quiet(TurnLeftLevelManager& level) {
+        for (SceneObject* child : level.Segment()->Owner().Children())
+            if (child->Name().starts_with("Traffic lane")) child->SetActive(false);
+    }
+    /// How near the traffic comes to the current car if it is sent now, and when.
+    std::pair<float, float> Closest(TurnLeftLevelManager& level, bool cruisingOnly = false) {
+        CarPathPair& pair = PairOf(level, Driver(level).CurrentCar());
+        const CarConfig& config = carServices.configs->car;
+        return turn_left_test::CrossingWatch::Closest(pair.route->Vertices(), 34, config.MovementSpeed, config.MaxSpeed,
+                                                      cruisingOnly);
+    }
+    /// Watches the traffic until `ready` holds.
+    bool WatchUntil(TurnLeftLevelManager& level, const std::function<bool(std::pair<float, float>)>& ready,
+                    bool cruisingOnly = false, float seconds = 30) {
+        for (int frame = 0; frame < int(seconds * 60); frame++) {
+            Step();
+            if (frame > 2 && ready(Closest(level, cruisingOnly))) return true;
+        }
+        return false;
     }
 
     static GameCanvasControl& Hud() { return *GameCanvasControl::Instance(); }
@@ -104,6 +130,7 @@ protected:
 
 TEST_F(TurnLeftCrossingTest, SendsEachCarOnOneTouchAndPaysOnceTheLastIsThrough) {
     TurnLeftLevelManager& level = Play();
+    Quiet(level);
     TurnLeftSegment& segment = *level.Segment();
     ASSERT_EQ(segment.TotalCarsAmount, 4);
     GameUnit* first = Driver(level).CurrentCar();
@@ -142,6 +169,7 @@ TEST_F(TurnLeftCrossingTest, SendsEachCarOnOneTouchAndPaysOnceTheLastIsThrough) 
 
 TEST_F(TurnLeftCrossingTest, AHeavyHitWrecksTheCarAndAReviveAfterTwoCarsSendsItAgainFromWhereItStopped) {
     TurnLeftLevelManager& level = Play();
+    Quiet(level);
     Touch();
     StepSeconds(0.3f);
     SendThrough(level);
@@ -174,6 +202,7 @@ TEST_F(TurnLeftCrossingTest, AHeavyHitWrecksTheCarAndAReviveAfterTwoCarsSendsItA
 
 TEST_F(TurnLeftCrossingTest, OffersNoReviveWhenFewerThanTwoCarsAreThrough) {
     TurnLeftLevelManager& level = Play();
+    Quiet(level);
     Touch();
     StepSeconds(0.3f);
     SendThrough(level);
@@ -183,6 +212,40 @@ TEST_F(TurnLeftCrossingTest, OffersNoReviveWhenFewerThanTwoCarsAreThrough) {
     ASSERT_TRUE(StepUntil([&] { return second->GetAbility<DeathAbility>()->IsDeath; }, 5));
     EXPECT_FALSE(level.CanRevive());
     EXPECT_EQ(carServices.wallet->total, 0);
+}
+
+TEST_F(TurnLeftCrossingTest, TrafficComesAcrossTheWayFromOutOfSightAndACarSentIntoItIsWrecked) {
+    TurnLeftLevelManager& level = Play();
+    StepSeconds(4);
+    int running = 0;
+    for (const Ref<EnemyCarControl>& car : Scenes::FindComponents<EnemyCarControl>()) running += car->Running;
+    EXPECT_GE(running, 4) << "every lane has its cars on the road";
+
+    Touch();
+    GameUnit* first = Driver(level).CurrentCar();
+    // Sent just as a traffic car is about to be where the car will be.
+    ASSERT_TRUE(WatchUntil(
+        level, [](auto closest) { return closest.first < 1 && closest.second > 0.8f && closest.second < 1.5f; }, true));
+    Touch(0.3f);
+    EXPECT_TRUE(StepUntil([&] { return first->GetAbility<DeathAbility>()->IsDeath; }, 4)) << "it is hit";
+    EXPECT_TRUE(Hud().gameOver);
+}
+
+TEST_F(TurnLeftCrossingTest, AWatchfulPlayerGetsEveryCarThroughTheTraffic) {
+    TurnLeftLevelManager& level = Play();
+    Touch();
+    for (int car = 0; car < level.Segment()->TotalCarsAmount; car++) {
+        GameUnit* current = Driver(level).CurrentCar();
+        ASSERT_TRUE(WatchUntil(level, [](auto closest) { return closest.first > 4.5f; })) << "a gap comes, car " << car;
+        Touch(0.3f);
+        ASSERT_TRUE(StepUntil([&] { return Driver(level).CurrentCar() != current; }, 15))
+            << "car " << car << " moving " << Driver(level).IsCarMoving() << " dead "
+            << current->GetAbility<DeathAbility>()->IsDeath << " at " << current->Owner().Position().x << ", "
+            << current->Owner().Position().z << " control " << Driver(level).CanCarControl();
+        EXPECT_FALSE(current->GetAbility<DeathAbility>()->IsDeath) << "car " << car;
+    }
+    EXPECT_EQ(level.GetProgress(), "4/4");
+    EXPECT_EQ(carServices.wallet->total, 100);
 }
 
 }  // namespace
