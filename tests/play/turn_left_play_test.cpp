@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "content/turn_left/crossing_watch.h"
 #include "engine/engine.h"
 #include "engine/path/path.h"
 #include "engine/physics/collider.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
+#include "gameplay/car/car_config.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_manager.h"
@@ -25,6 +27,7 @@
 #include "gameplay/turn_left/turn_left_segment.h"
 #include "platform/ads/ad_card.h"
 #include "play/game_launch.h"
+#include "services/configs/config_provider.h"
 
 namespace {
 
@@ -47,25 +50,25 @@ protected:
         card->Close();
         Step(2);
     }
-    /// A traffic car standing `ahead` along the current car's way, turned along it.
-    void BlockTheWay(float ahead) {
-        GameUnit* car = Driver().CurrentCar();
-        Ref<CarPathPair> pair;
+    static Ref<CarPathPair> PairOf(GameUnit* car) {
         for (const Ref<CarPathPair>& each : Crossing().Segment()->_carPathPairs)
-            if (each->_car.Get() == car) pair = each;
-        ASSERT_TRUE(pair);
-        SceneObject& blocker = Scenes::NewObject("Traffic car");
-        blocker.SetPosition(pair->route->Vertices().PointAtDistance(ahead));
-        blocker.SetRotation(pair->route->Vertices().RotationAtDistance(ahead));
-        blocker.SetTag("EnemyCar");
-        blocker.Add<Rigidbody>().SetMass(100);
-        blocker.Get<Rigidbody>()->SetUseGravity(false);
-        blocker.Add<Collider>().SetSize({2, 1.5f, 4});
-        blocker.Get<Collider>()->SetCenter({0, 0.9f, 0});
-        blockers.emplace_back(&blocker);
+            if (each->_car.Get() == car) return each;
+        return nullptr;
     }
-
-    std::vector<Ref<SceneObject>> blockers;
+    /// Sends the current car just as a traffic car at full speed is about to be where it will be.
+    void SendIntoTraffic() {
+        Ref<CarPathPair> pair = PairOf(Driver().CurrentCar());
+        ASSERT_TRUE(pair);
+        const auto& config = Service<Velmora::Configs::IConfigProvider>().Get<CarConfig>();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                auto [apart, when] = turn_left_test::CrossingWatch::Closest(
+                    pair->route->Vertices(), 34, config.MovementSpeed, config.MaxSpeed, true);
+                return apart < 1 && when > 0.8f && when < 1.5f;
+            },
+            30));
+        Touch(0.4f);
+    }
 
     bool StepUntil(const std::function<bool()>& condition, float seconds) {
         for (int frames = int(seconds * 60); !condition() && frames > 0; frames--) Step();
@@ -97,8 +100,20 @@ protected:
         Step(int(seconds * 60));
         GameCanvasControl::Instance()->OnPointerUp();
     }
+    /// Waits for a gap in the traffic across the current car's way, as a careful player does, then sends the car.
     void SendThrough() {
         GameUnit* car = Driver().CurrentCar();
+        Ref<CarPathPair> pair = PairOf(car);
+        ASSERT_TRUE(pair);
+        const auto& config = Service<Velmora::Configs::IConfigProvider>().Get<CarConfig>();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return turn_left_test::CrossingWatch::Closest(pair->route->Vertices(), 34, config.MovementSpeed,
+                                                              config.MaxSpeed)
+                           .first > 4.5f;
+            },
+            30))
+            << "a gap comes";
         Touch(0.4f);
         ASSERT_TRUE(StepUntil([&] { return Driver().CurrentCar() != car; }, 15));
     }
@@ -128,12 +143,11 @@ TEST_F(TurnLeftPlayTest, AWonCrossingPaysItsRewardAndLevelEightFollows) {
     EXPECT_EQ(LevelManager::Instance()->currentLevelNumber, 8) << "the crossing is not offered again";
 }
 
-TEST_F(TurnLeftPlayTest, ACrashWithOneCarThroughFailsTheCrossingAndLevelEightFollows) {
+TEST_F(TurnLeftPlayTest, ACarSentIntoTheTrafficWithOneCarThroughFailsTheCrossingAndLevelEightFollows) {
     WinLevelSevenAndGoOn();
     SendThrough();
     GameUnit* car = Driver().CurrentCar();
-    BlockTheWay(11);
-    Touch(0.4f);
+    SendIntoTraffic();
     ASSERT_TRUE(StepUntil([&] { return car->GetAbility<DeathAbility>()->IsDeath; }, 5));
     ASSERT_TRUE(StepUntil([] { return StatusText() == "FAILED"; }, 5)) << "no revive with one car through";
     EXPECT_EQ(GameOverCanvasControl::Instance()->levelNumberText->Text(), "LEVEL");
@@ -155,19 +169,16 @@ TEST_F(TurnLeftReviveTest, ACrashAfterTwoCarsIsRevivedByAnAdAndTheCrossingIsWon)
     SendThrough();
     SendThrough();
     GameUnit* third = Driver().CurrentCar();
-    BlockTheWay(11);
-    Touch(0.4f);
+    SendIntoTraffic();
     ASSERT_TRUE(StepUntil([&] { return third->GetAbility<DeathAbility>()->IsDeath; }, 5));
     ASSERT_TRUE(StepUntil([] { return StatusText() == "CONTINUE?"; }, 5)) << "two cars through: a revive is offered";
 
-    for (const Ref<SceneObject>& blocker : blockers)
-        if (blocker) blocker->Destroy();
+    EXPECT_FALSE(GameOverCanvasControl::Instance()->CarHitSpawners.empty()) << "the lane that hit it is listed";
     GameOverCanvasControl::Instance()->OnContinuePressed();
     WatchAd();
     ASSERT_TRUE(StepUntil([&] { return !third->GetAbility<DeathAbility>()->IsDeath; }, 5)) << "the car is back";
     EXPECT_EQ(Driver().CurrentCar(), third);
 
-    Touch(0.4f);
     for (int car = 2; car < Crossing().Segment()->TotalCarsAmount; car++) SendThrough();
     ASSERT_TRUE(StepUntil([] { return StatusText() == "COMPLETED"; }, 5));
     EXPECT_EQ(Service<Game::ITurnLeftProgressManager>().CompletedTurnLeftLevelNum(), 1);
