@@ -68,9 +68,12 @@ BezierPath LeftTurn(float lane, float back, float yaw) {
 }
 
 LanePlan Across(float lane, float speed, float yaw) {
-    // Westbound keeps to the side of the smaller z, and the others are it turned about.
-    return {{Turned({LaneEnd, 0, Middle - lane}, yaw), Turned({0, 0, Middle - lane}, yaw),
-             Turned({-LaneEnd, 0, Middle - lane}, yaw)},
+    // Westbound keeps to the side of the smaller z, and the others are it turned about. A lane fills itself from its
+    // middle out when it starts: each lane's middle lies elsewhere out of sight, so that the crossroads does not open
+    // on a column of cars standing across it.
+    const float shift = lane > InnerLane ? 34.f : -28.f;
+    return {{Turned({LaneEnd + shift, 0, Middle - lane}, yaw), Turned({shift, 0, Middle - lane}, yaw),
+             Turned({-LaneEnd + shift, 0, Middle - lane}, yaw)},
             speed};
 }
 

@@ -32,7 +32,7 @@ struct LanePlan {
     /// Route units per second.
     float speed = 10;
     /// Seconds between two cars; the gaps the player waits for.
-    float minInterval = 2.2f, maxInterval = 4;
+    float minInterval = 3.2f, maxInterval = 5.5f;
 };
 
 struct CrossingPlan {

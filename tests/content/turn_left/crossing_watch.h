@@ -21,8 +21,11 @@ public:
     static std::pair<float, float> Closest(const VertexPath& route, float through, float acceleration, float maxSpeed,
                                            bool cruisingOnly = false, float horizon = 3) {
         std::pair<float, float> closest{1e9f, 0};
+        // Traffic coming the other way alongside the lane the car turns into passes it by.
+        const Vec3 leaving = route.DirectionAtDistance(through);
         for (const Ref<EnemyCarControl>& car : Scenes::FindComponents<EnemyCarControl>()) {
             if (!car->Running || !car->Owner().ActiveInHierarchy() || !car->carSpawner) continue;
+            if (glm::dot(car->Owner().Forward(), leaving) < -0.7f) continue;
             if (cruisingOnly && car->SpeedModifier() < 0.99f) continue;
             const Vec3 velocity = car->Owner().Forward() * car->carSpawner->speed;
             for (float t = 0; t <= horizon; t += 0.05f) {
