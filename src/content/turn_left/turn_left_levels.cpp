@@ -62,7 +62,8 @@ std::vector<CarPlan> Queue(Arm arm, int count, int firstShape) {
     std::vector<CarPlan> cars;
     for (int i = 0; i < count; i++) {
         const bool inner = i % 2 == 0;
-        const float back = float(i / 2) * 7;
+        const int row = i / 2;
+        const float back = float(row) * 7;
         cars.push_back({.route = RouteFrom(arm, inner ? InnerLane : OuterLane, back),
                         .finishAt = 20 + back,
                         .shape = ShapeOf(firstShape + i)});
