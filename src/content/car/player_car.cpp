@@ -1,7 +1,7 @@
 #include "content/car/player_car.h"
 
-#include "content/kit/car_builder.h"
-#include "content/kit/cars.h"
+#include "content/cars/car_picture_studio.h"
+#include "content/cars/player_car_catalogue.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
@@ -16,7 +16,6 @@
 #include "framework/units/game_unit.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_info.h"
-#include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
@@ -83,27 +82,8 @@ Curve StopCurve() {
 
 }  // namespace
 
-Template StarterCab() {
-    return Template("Starter cab", [](SceneObject& root) {
-        kit::CarModel model = kit::BuildCar(root, "Cab", kit::Cars::Cab());
-        auto& parts = root.Add<CarPartControl>();
-        parts.RotatingWheels = model.wheels;
-        parts.LeftLight = model.leftLight;
-        parts.RightLight = model.rightLight;
-        parts.ForwardLeftLight = model.frontLeftLight;
-        parts.ForwardRightLight = model.frontRightLight;
-        parts.CarOutPointleft = model.outLeft;
-        parts.CarOutPointRight = model.outRight;
-    });
-}
-
 std::shared_ptr<const CarInfo> Skins() {
-    static const std::shared_ptr<const CarInfo> skins = [] {
-        auto info = std::make_shared<CarInfo>();
-        info->CashUnlockCars.push_back({.carPartControl = StarterCab()});
-        return info;
-    }();
-    return skins;
+    return cars::PlayerCarSkins();
 }
 
 Template MoneyPopUp() {
@@ -171,6 +151,9 @@ Template PlayerCar() {
         death.mainRigidbody = base;
         // Never the path follower: it has to hear the crash to end the level.
         death.abilitiesToDeactivate = {body.Get<DriftAbility>(), smoke, mover};
+
+        // The garage's pictures are drawn from the models wherever the player's car is.
+        car.AddChild("Car pictures").Add<cars::CarPictureStudio>();
 
         car.Add<Velmora::UnitsExtensions::GameUnit>();
     });
