@@ -1,6 +1,7 @@
 #include "gameplay/turn_left/turn_left_level_manager.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,7 @@
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
 #include "gameplay/level/level_progress_interfaces.h"
+#include "gameplay/people/game_data.h"
 #include "gameplay/turn_left/car_control_condition.h"
 #include "gameplay/turn_left/turn_left_driver.h"
 #include "gameplay/turn_left/turn_left_level_data.h"
@@ -96,7 +98,11 @@ void TurnLeftLevelManager::OnStart() {
     if (_canvas) {
         _canvas->IsCityProgressPanelVisible = false;
         _canvas->IsPassengerProgressPanelVisible = false;
+        // A new city is revealed on its first level, not on a crossing played on the way there.
+        GameData& game = *GameData::Instance();
+        const bool newCity = std::exchange(game.NewCityUnlocked, false);
         _canvas->Initialize(0);
+        game.NewCityUnlocked = newCity;
         if (_canvas->InstructionText) _canvas->InstructionText->SetText(instructionText);
         if (_canvas->LocationNameText) _canvas->LocationNameText->SetText(levelTitle);
     }

@@ -12,6 +12,7 @@
 #include "gameplay/car/car_config.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/level/level_fixture.h"
+#include "gameplay/people/game_data.h"
 #include "gameplay/traffic/register_traffic_types.h"
 #include "gameplay/turn_left/car_path_pair.h"
 #include "gameplay/turn_left/register_turn_left_types.h"
@@ -212,6 +213,17 @@ TEST_F(TurnLeftCrossingTest, OffersNoReviveWhenFewerThanTwoCarsAreThrough) {
     ASSERT_TRUE(StepUntil([&] { return second->GetAbility<DeathAbility>()->IsDeath; }, 5));
     EXPECT_FALSE(level.CanRevive());
     EXPECT_EQ(carServices.wallet->total, 0);
+}
+
+TEST_F(TurnLeftCrossingTest, LeavesTheRevealOfANewCityToThatCitysFirstLevel) {
+    GameData::Instance()->NewCityUnlocked = true;
+    TurnLeftLevelManager& level = Play();
+    EXPECT_TRUE(GameData::Instance()->NewCityUnlocked);
+    Quiet(level);
+    Touch();
+    StepSeconds(0.3f);
+    SendThrough(level);
+    EXPECT_EQ(level.GetProgress(), "1/4") << "and the crossing plays as ever";
 }
 
 TEST_F(TurnLeftCrossingTest, TrafficComesAcrossTheWayFromOutOfSightAndACarSentIntoItIsWrecked) {
