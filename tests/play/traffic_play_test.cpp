@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/traffic/car_spawner.h"
 #include "gameplay/traffic/enemy_car_control.h"
 #include "play/game_launch.h"
 
@@ -41,6 +42,11 @@ TEST_F(TrafficPlayTest, CarsComeOntoTheRoadAndLeaveItOutOfSightAndDriveTheirLane
     ASSERT_TRUE(LevelManager::Instance() && LevelManager::Instance()->assigningDone);
     ASSERT_EQ(LevelManager::Instance()->currentLevelNumber, 3);
     Step(120);
+    // The lanes read the level: on level 3 their intervals are already a little shorter than the layout's.
+    std::vector<EnemyCarControl*> parked;
+    for (SceneObject* root : Scenes::Active().Roots()) Collect(*root, parked);
+    ASSERT_FALSE(parked.empty());
+    for (EnemyCarControl* car : parked) EXPECT_LT(car->carSpawner->MaxSpawnTime, 4.49f);
     Input::ReportPress({Screen::Width() * 0.5f, Screen::Height() * 0.4f});
 
     struct Seen {

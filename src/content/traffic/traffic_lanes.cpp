@@ -43,8 +43,10 @@ void Arc(Points& points, float cx, float cz, float radius, float from, float to)
     }
 }
 
-void Lane(SceneObject& segment, std::string name, const Points& points) {
-    SceneObject& root = segment.AddChild(std::move(name));
+}  // namespace
+
+Gameplay::Player::CarSpawner& AddLane(SceneObject& parent, std::string name, const std::vector<Vec3>& points) {
+    SceneObject& root = parent.AddChild(std::move(name));
     auto& path = root.AddChild("Path").Add<Path>(BezierPath(points));
 
     SceneObject& end = root.AddChild("End");
@@ -60,12 +62,16 @@ void Lane(SceneObject& segment, std::string name, const Points& points) {
     spawner.CarDestoryer = end;
     spawner.MinSpawnTime = FirstMinInterval;
     spawner.MaxSpawnTime = FirstMaxInterval;
+    return spawner;
 }
 
+namespace {
+
 void Crossing(SceneObject& segment, float middle) {
-    Lane(segment, "Lane to the right",
-         {{-Across, 0, middle + Keep}, {0, 0, middle + Keep}, {Across, 0, middle + Keep}});
-    Lane(segment, "Lane to the left", {{Across, 0, middle - Keep}, {0, 0, middle - Keep}, {-Across, 0, middle - Keep}});
+    AddLane(segment, "Lane to the right",
+            {{-Across, 0, middle + Keep}, {0, 0, middle + Keep}, {Across, 0, middle + Keep}});
+    AddLane(segment, "Lane to the left",
+            {{Across, 0, middle - Keep}, {0, 0, middle - Keep}, {-Across, 0, middle - Keep}});
 }
 
 void JunctionLeft(SceneObject& segment, float middle, float length) {
@@ -75,7 +81,7 @@ void JunctionLeft(SceneObject& segment, float middle, float length) {
     Arc(turning, -Keep, middle + Keep, TurnRadius, 0, -90);
     turning.insert(turning.end(),
                    {{-Keep - 1, 0, middle - Keep}, {-12, 0, middle - Keep}, {-Across, 0, middle - Keep}});
-    Lane(segment, "Lane into the side road", turning);
+    AddLane(segment, "Lane into the side road", turning);
 
     // Out of the side road, turning left onto the route ahead of the player.
     const float cx = -Keep - JoinRadius, cz = middle + Keep + JoinRadius;
@@ -83,7 +89,7 @@ void JunctionLeft(SceneObject& segment, float middle, float length) {
         {-Across, 0, middle + Keep}, {cx - 6, 0, middle + Keep}, {cx - 1, 0, middle + Keep}, {cx, 0, middle + Keep}};
     Arc(joining, cx, cz, JoinRadius, -90, 0);
     joining.insert(joining.end(), {{-Keep, 0, cz + 1}, {-Keep, 0, cz + 8}, {-Keep, 0, length + Beyond}});
-    Lane(segment, "Lane out of the side road", joining);
+    AddLane(segment, "Lane out of the side road", joining);
 }
 
 void JunctionRight(SceneObject& segment, float middle, float length) {
@@ -92,7 +98,7 @@ void JunctionRight(SceneObject& segment, float middle, float length) {
     Points turning{{Keep, 0, length + Beyond}, {Keep, 0, cz + 8}, {Keep, 0, cz + 1}, {Keep, 0, cz}};
     Arc(turning, cx, cz, TurnRadius, 180, 270);
     turning.insert(turning.end(), {{cx + 1, 0, middle + Keep}, {cx + 8, 0, middle + Keep}, {Across, 0, middle + Keep}});
-    Lane(segment, "Lane into the side road", turning);
+    AddLane(segment, "Lane into the side road", turning);
 
     // Out of the side road, across the oncoming lane and onto the route ahead of the player.
     Points joining{
@@ -100,7 +106,7 @@ void JunctionRight(SceneObject& segment, float middle, float length) {
     Arc(joining, Keep, middle + Keep, TurnRadius, -90, -180);
     joining.insert(joining.end(),
                    {{-Keep, 0, middle + Keep + 1}, {-Keep, 0, middle + 12}, {-Keep, 0, length + Beyond}});
-    Lane(segment, "Lane out of the side road", joining);
+    AddLane(segment, "Lane out of the side road", joining);
 }
 
 }  // namespace

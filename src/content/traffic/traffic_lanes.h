@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
 class SceneObject;
+namespace Gameplay::Player {
+class CarSpawner;
+}
 
 namespace traffic_content {
 
@@ -16,6 +24,10 @@ enum class Lanes {
     /// the route ahead of the player.
     JunctionRight,
 };
+
+/// One lane of the street's traffic under `parent`, along a path through `points` (in the parent's space), with its
+/// end object where the path ends. Its ends belong where the player cannot see them.
+Gameplay::Player::CarSpawner& AddLane(SceneObject& parent, std::string name, const std::vector<Vec3>& points);
 
 /// Adds the lanes of that kind to a segment `length` long whose side roads leave from its middle.
 void AddLanes(SceneObject& segment, Lanes lanes, float length);

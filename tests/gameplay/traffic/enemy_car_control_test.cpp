@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "flow/level/game_over_canvas_control.h"
 #include "gameplay/car/car_surroundings.h"
 #include "gameplay/traffic/lane_fixture.h"
@@ -29,6 +30,33 @@ TEST_F(LaneTest, BrakesShortOfWhatStandsAheadAndSpeedsUpAgainAfterTheDelay) {
     EXPECT_EQ(car.SpeedModifier(), 0) << "it waits a moment after the way clears";
     StepSeconds(1.2f);
     EXPECT_GT(car.SpeedModifier(), 0.4f);
+}
+
+TEST_F(LaneTest, AStandingCarFlashesItsLightsOnlyWhereThePlayerSeesIt) {
+    Post({0, 0, 20});
+    CarSpawner& lane = Lane({.templates = 1, .normal = 1, .minSpawn = 100, .maxSpawn = 100});
+    Step();
+    EnemyCarControl& car = *lane.SpawnedCars()[0];
+    SceneObject& light = *car.lights[0];
+    auto flashesWithin = [&](float seconds) {
+        bool flashed = false;
+        for (int frame = 0; frame < int(seconds * 60); frame++) {
+            Step();
+            flashed = flashed || light.ActiveSelf();
+        }
+        return flashed;
+    };
+    ASSERT_TRUE(StepUntil([&] { return car.SpeedModifier() == 0 && car.DistanceTravelled() > 5; }, 10));
+    EXPECT_FALSE(flashesWithin(6)) << "nobody looks";
+
+    SceneObject& eye = Scenes::NewObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition(car.Owner().Position() + Vec3(0, 12, -12));
+    eye.LookAt(car.Owner().Position());
+    eye.Add<Camera>();
+    EXPECT_TRUE(flashesWithin(6));
+    StepSeconds(2);
+    EXPECT_FALSE(light.ActiveSelf()) << "three flashes, then dark";
 }
 
 TEST_F(LaneTest, TwoCarsWaitingForEachOtherLetTheSmallerPriorityGoFirst) {
