@@ -11,6 +11,7 @@
 #include "content/showcase/showcase.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/sound_player.h"
+#include "content/turn_left/turn_left_scene.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
@@ -45,6 +46,7 @@ void ComposeGame(Engine&, const GameOptions&) {
     // test street stays registered for whoever loads it by name.
     LoadingScene::Register();
     GameScene::Register();
+    TurnLeftScene::Register();
     Showcase::Register({});
 }
 

@@ -21,6 +21,7 @@
 #include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/pickups/keys_manager.h"
+#include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/ad_analytics.h"
 #include "monetization/ads/ad_free_mode.h"
 #include "monetization/ads/ad_manager_with_custom_timer.h"
@@ -62,6 +63,7 @@ void BindCoreServices(Container& container) {
     container.Bind<PendingRateUsManager>();
     container.Bind<CharacterSkinsManager>();
     container.Bind<LevelProgressManager>();
+    container.Bind<Game::TurnLeftProgressManager>();
     container.Bind<InitializationManager>();
     container.Bind<Game::LegacySaveLoader>();
     container.Bind<Velmora::Time::TimeManager>();

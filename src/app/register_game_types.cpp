@@ -18,6 +18,7 @@
 #include "gameplay/people/register_people_types.h"
 #include "gameplay/pickups/register_pickups_types.h"
 #include "gameplay/traffic/register_traffic_types.h"
+#include "gameplay/turn_left/register_turn_left_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     GameplayTraffic::RegisterTypes();
     GameplayPickups::RegisterTypes();
     GameplayInvestors::RegisterTypes();
+    GameplayTurnLeft::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     FlowLevel::RegisterTypes();
     FlowHome::RegisterTypes();

@@ -53,9 +53,10 @@ TEST_F(SaveVersionsTest, CashSurvivesARestartAnUpgradeARollbackAndTheUpgradeBack
     // progress merged in, and keeps the newer file for the way back.
     Launch("1.0.0");
     EXPECT_EQ(Balance(), 15);
-    EXPECT_TRUE(OnDisk("Wallet.json.future"));
     Spend(5);
     Close();
+    // Written a few files a frame, and all of them by the quit at the latest.
+    EXPECT_TRUE(OnDisk("Wallet.json.future"));
 
     Launch("1.1.0");
     EXPECT_EQ(Balance(), 10);

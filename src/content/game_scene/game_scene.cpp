@@ -40,7 +40,8 @@ namespace {
 constexpr Vec3 CameraOffset{0, 22, -15};
 constexpr float LookAhead = 5;
 
-/// The heads-up display, the top bar and the result screen, with the popups the top bar and the back key open.
+}  // namespace
+
 Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
     return Template("Screens", [cash](SceneObject& root) {
         root.Add<RectTransform>();
@@ -65,8 +66,6 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         ScreensUi::BuildInfoPopup(root);
     });
 }
-
-}  // namespace
 
 void Register() {
     Scenes::Register(SceneName, [](Scene& scene) { Build(scene); });

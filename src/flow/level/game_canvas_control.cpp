@@ -37,6 +37,8 @@
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
+#include "gameplay/turn_left/turn_left_loader.h"
+#include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/timer_manager.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
@@ -92,6 +94,7 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_freePassManager);
     inject.Optional(_tutorialManager);
     inject.Optional(_rateUsManager);
+    inject.Optional(_turnLeftProgressManager);
 }
 
 void GameCanvasControl::OnCreate() {
@@ -210,7 +213,11 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
 
     // The last level was left while it was being played: it ended there.
     if (_data->IsNeedToSendFinishEventOnStart) {
-        _gameAnalytics->LevelFinishEvent(_levelProgressManager->CurrentLevel(), "game_closed");
+        // A bonus crossing left unfinished counts as the crossing it was.
+        const int closed = IsTurnLeft() && _turnLeftProgressManager
+                               ? _turnLeftProgressManager->CompletedTurnLeftLevelNum()
+                               : _levelProgressManager->CurrentLevel();
+        _gameAnalytics->LevelFinishEvent(closed, "game_closed");
         _data->IsNeedToSendFinishEventOnStart = false;
         _progressManager->SetDirty(SaveKey);
     }
@@ -368,6 +375,7 @@ void GameCanvasControl::HandleLevelComplete() {
     // A save at the last level there is stays there instead of wrapping round to a negative one.
     const int level = _levelProgressManager->CurrentLevel();
     _levelProgressManager->SetCurrentLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
+    if (Ref<TurnLeftLoader> turnLeft = TurnLeftLoader::Instance()) turnLeft->IncreaseCompletedLevelsCount();
     if (auto camera = Scenes::FindComponent<CameraFollow>()) camera->stopFollowing = true;
     gameOver = false;
     if (auto follower = Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>(Inactive::Include))

@@ -39,6 +39,9 @@ class IWalletManager;
 namespace Velmora::SaveProgress {
 class IProgressManager;
 }
+namespace Game {
+class ITurnLeftProgressManager;
+}
 
 /// One level's flow and its heads-up display: the city panel when the level is loaded, the first tap that starts it,
 /// the hold that drives the car, the count of delivered pick-ups, and the hand-over to the result screen when the
@@ -171,6 +174,7 @@ private:
     IFreePassManager* _freePassManager = nullptr;
     ITutorialManager* _tutorialManager = nullptr;
     IRateUsManager* _rateUsManager = nullptr;
+    Game::ITurnLeftProgressManager* _turnLeftProgressManager = nullptr;
     std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;

@@ -7,6 +7,7 @@
 #include "collection/skins/character_skins_manager.h"
 #include "engine/async/wait.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/log.h"
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,9 @@
 #include "gameplay/car/car_info.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/pickups/keys_manager.h"
+#include "gameplay/traffic/car_spawner.h"
+#include "gameplay/turn_left/turn_left_level_manager.h"
+#include "gameplay/turn_left/turn_left_loader.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/timer_manager.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
@@ -106,8 +110,11 @@ void GameOverCanvasControl::OnDestroy() {
 
 bool GameOverCanvasControl::CanRevive() const {
     if (continueTaken) return false;
-    // The turn-left level decides for itself; it has no revive of its own yet.
-    if (IsTurnLeft()) return false;
+    // The bonus crossing decides for itself: once two of its cars are through.
+    if (IsTurnLeft()) {
+        Ref<TurnLeftLevelManager> crossing = TurnLeftLevelManager::Instance();
+        return crossing && crossing->CanRevive();
+    }
     auto canvas = GameCanvasControl::Instance();
     return canvas && canvas->NumberOfPeople > 0;
 }
@@ -178,6 +185,11 @@ void GameOverCanvasControl::LoseView() {
         SetShown(levelLooseBg, false);
         SetShown(levelLooseContinueBg, true);
         if (levelNumberText) levelNumberText->SetText(LevelLabel(level));
+        // On the bonus crossing the lanes that wrecked the car stand still while the player decides.
+        if (IsTurnLeft())
+            for (const Ref<SceneObject>& lane : CarHitSpawners)
+                if (lane)
+                    if (auto spawner = lane->Get<Gameplay::Player::CarSpawner>()) spawner->StopSpawning();
         if (levelStatusText) levelStatusText->SetText("CONTINUE?");
         Pop(LevelStatusPanel);
         if (ContinueProgressTimer) ContinueProgressTimer->SetText("5");
@@ -263,13 +275,22 @@ void GameOverCanvasControl::OnContinuePressed() {
 }
 
 void GameOverCanvasControl::GiveContinue() {
-    // The hazards that wrecked the car do not come back.
-    for (auto* spawners : {&CarHitSpawners, &TrainHitSpawners, &ManHitSpawner})
-        for (const Ref<SceneObject>& spawner : *spawners)
-            if (spawner) spawner->SetActive(false);
     auto canvas = GameCanvasControl::Instance();
-    if (canvas) canvas->OnRevived();
-    if (FlowLinks().resurrectCar) FlowLinks().resurrectCar();
+    if (IsTurnLeft()) {
+        // The crossing's traffic goes on, and the crashed car is handed back where it stopped.
+        for (const Ref<SceneObject>& lane : CarHitSpawners)
+            if (lane)
+                if (auto spawner = lane->Get<Gameplay::Player::CarSpawner>()) spawner->RestartCarSpawner();
+        if (canvas) canvas->OnRevived();
+        if (Ref<TurnLeftLevelManager> crossing = TurnLeftLevelManager::Instance()) crossing->Resurrect();
+    } else {
+        // The hazards that wrecked the car do not come back.
+        for (auto* spawners : {&CarHitSpawners, &TrainHitSpawners, &ManHitSpawner})
+            for (const Ref<SceneObject>& spawner : *spawners)
+                if (spawner) spawner->SetActive(false);
+        if (canvas) canvas->OnRevived();
+        if (FlowLinks().resurrectCar) FlowLinks().resurrectCar();
+    }
     _gameAnalytics->ContinueLevelPressed();
     if (canvas) canvas->gameOver = false;
     ResetGameOverPanel();
@@ -471,6 +492,17 @@ void GameOverCanvasControl::Restart() {
 void GameOverCanvasControl::LoadGameLoaderScene() {
     if (_sceneLoadAsked) return;
     _sceneLoadAsked = true;
+    // Between a won level and the next one, the bonus crossing that is due comes first.
+    if (_winRewarded && !IsTurnLeft())
+        if (Ref<TurnLeftLoader> turnLeft = TurnLeftLoader::Instance();
+            turnLeft && turnLeft->CanLaunchTurnLeftLevel(_levelProgressManager->CurrentLevel())) {
+            try {
+                turnLeft->LaunchTurnLeftLevel();
+                return;
+            } catch (const std::exception& error) {
+                Log::Error("[GameOverCanvasControl] The turn-left level did not start: {}", error.what());
+            }
+        }
     if (FlowLinks().launchGame)
         FlowLinks().launchGame();
     else

@@ -1,5 +1,8 @@
 #include "content/screens/loading/loading_scene.h"
 
+#include "content/level/level_table.h"
+#include "content/turn_left/turn_left_levels.h"
+#include "content/turn_left/turn_left_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -8,6 +11,7 @@
 #include "flow/startup/game_bootstrap.h"
 #include "flow/startup/init_state.h"
 #include "gameplay/level/game_loader.h"
+#include "gameplay/turn_left/turn_left_loader.h"
 #include "services/initialization/old_manager_initialization_task.h"
 
 namespace LoadingScene {
@@ -28,6 +32,10 @@ void Build(Scene& scene) {
 Template StartObject() {
     return Template(StartObjectName, [](SceneObject& root) {
         root.Add<GameLoader>().GameScene = GameSceneSetId;
+        auto& turnLeft = root.Add<TurnLeftLoader>();
+        turnLeft.levelData = level_content::LevelTable();
+        turnLeft.turnLeftLevelsConfig = content::turn_left::TurnLeftLevels();
+        turnLeft.TurnLeftScene = TurnLeftScene::SceneSetId;
         root.Add<Game::Installers::GameBootstrap>();
     });
 }

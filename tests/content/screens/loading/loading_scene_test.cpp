@@ -28,6 +28,8 @@
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/pickups/keys_manager.h"
 #include "gameplay/pickups/register_pickups_types.h"
+#include "gameplay/turn_left/register_turn_left_types.h"
+#include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -75,6 +77,7 @@ protected:
         Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
         GameplayLevel::RegisterTypes();
+        GameplayTurnLeft::RegisterTypes();
         Startup::RegisterTypes();
         LoadingScene::Register();
         GameplayCar::RegisterTypes();
@@ -88,6 +91,7 @@ protected:
         services.Bind<CharacterSkinsManager>();
         services.Bind<LevelProgressManager>();
         services.Bind<KeysManager>();
+        services.Bind<Game::TurnLeftProgressManager>();
         services.Bind<InitializationManager>();
         services.Bind<Velmora::Configs::ConfigProvider>();
         services.Bind<AssetManager>();
@@ -104,8 +108,9 @@ protected:
     /// What the start-up list runs for this scene to reach the game scene, after the shipped entries.
     static std::shared_ptr<InitializationConfig> StartUpList() {
         auto list = std::make_shared<InitializationConfig>();
-        for (const char* service : {"Velmora.Configs.ConfigProvider", "LevelProgressManager", "CharacterSkinsManager",
-                                    "Scripts.Scenes.SceneManager", "Velmora.FSM.GameStateMachine"}) {
+        for (const char* service :
+             {"Velmora.Configs.ConfigProvider", "LevelProgressManager", "CharacterSkinsManager",
+              "Game.TurnLeftProgressManager", "Scripts.Scenes.SceneManager", "Velmora.FSM.GameStateMachine"}) {
             auto task = std::make_unique<InitializeManagerTask>();
             task->Manager = service;
             list->Tasks.push_back(std::move(task));
@@ -137,7 +142,7 @@ TEST_F(LoadingSceneTest, StartsFromTheLoadingScreenAndArrivesInTheGameScene) {
 
     ASSERT_TRUE(StepUntil([] { return Scenes::Active().Name() == GameScene::SceneName; }, 5))
         << "still in " << Scenes::Active().Name();
-    EXPECT_EQ(log.Count("Initialization task start"), 6);
+    EXPECT_EQ(log.Count("Initialization task start"), 7);
     EXPECT_TRUE(log.Contains("[SceneManager] Load GameScene"));
     EXPECT_TRUE(log.Contains("init_complete"));
     EXPECT_FALSE(Scenes::Find("Loading")) << "the game scene replaces the first scene";
