@@ -5,6 +5,7 @@
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
 #include "features/vip/register_vip_types.h"
+#include "flow/hud/register_hud_types.h"
 #include "flow/level/register_level_flow_types.h"
 #include "flow/pending/register_pending_types.h"
 #include "flow/startup/register_startup_types.h"
@@ -14,6 +15,7 @@
 #include "gameplay/feedback/register_feedback_types.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
+#include "gameplay/police/register_police_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -45,7 +47,9 @@ void RegisterGameTypes() {
     GameplayCar::RegisterTypes();
     GameplayPeople::RegisterTypes();
     GameplayFeedback::RegisterTypes();
+    GameplayPolice::RegisterTypes();
     FlowLevel::RegisterTypes();
+    FlowHud::RegisterTypes();
     Startup::RegisterTypes();
     Game::FlowUi::RegisterTypes();
 }

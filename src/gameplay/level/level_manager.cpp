@@ -28,6 +28,7 @@
 #include "gameplay/level/path_id.h"
 #include "gameplay/people/pick_up_point_activity.h"
 #include "gameplay/pickups/keys_manager.h"
+#include "gameplay/police/police_chase_star_ability.h"
 
 using namespace Velmora::DisposableActions;
 
@@ -159,6 +160,7 @@ void LevelManager::BuildLevel() {
     assigningDone = true;
 
     StartRoutine(DeferredSetUp());
+    if (!_policeChaseStarAbility) ResolvePoliceChase();
     if (Ref<GameCanvasControl> canvas = Canvas()) canvas->Initialize(ProgressStepsOf(n));
     if (_gameplaySessionManager) _gameplaySessionManager->EnterLevel();
     _loadLevelAction.Invoke(level);
@@ -421,4 +423,13 @@ void LevelManager::AddBezierPath(Ref<Path> path) {
 void LevelManager::Resurrect() {
     if (GameUnit* car = Car())
         if (auto* death = car->GetAbility<DeathAbility>()) death->Resurrect();
+    if (!_policeChaseStarAbility) ResolvePoliceChase();
+    if (_policeChaseStarAbility) _policeChaseStarAbility->ResetChase();
+}
+
+void LevelManager::ResolvePoliceChase() {
+    auto filter =
+        Velmora::UnitFilter::UnitFilter<>::NewFilter<GameUnit>().With<PoliceChaseStarAbility>().Build(nullptr);
+    if (GameUnit* unit = filter->First()) _policeChaseStarAbility = unit->GetAbility<PoliceChaseStarAbility>();
+    filter->Dispose();
 }

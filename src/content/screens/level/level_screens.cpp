@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/police/chase_hud.h"
+#include "content/screens/hud/check_point_banner.h"
 #include "content/screens/level/tap_area.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/panel.h"
@@ -301,6 +303,8 @@ Built Build(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash) 
     SceneObject& hud = Element(root, "Hud", Anchor::Fill, {0, 0});
     auto& canvas = hud.Add<GameCanvasControl>();
     BuildHud(hud, canvas);
+    content::police::BuildChaseView(hud);
+    HudScreens::BuildCheckPointBanner(hud);
 
     SceneObject& result = Element(root, "Result", Anchor::Fill, {0, 0});
     auto& screen = result.Add<GameOverCanvasControl>();
