@@ -127,7 +127,7 @@ PoliceChaseView& BuildChaseView(SceneObject& hud) {
     SceneObject& pill = widgets::Panel(root, "WantedStars",
                                        {.anchor = widgets::Anchor::Top,
                                         .size = {rowWidth + 48, StarSize + 36},
-                                        .position = {0, -250},
+                                        .position = {0, -340},
                                         .color = widgets::palette::Pill,
                                         .cornerRadius = (StarSize + 36) / 2});
     for (int i = 0; i < PoliceChaseStarAbility::MaxStars; i++) {

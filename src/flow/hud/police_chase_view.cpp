@@ -6,11 +6,11 @@
 #include "engine/async/wait.h"
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_image.h"
 #include "flow/level/show_sprite.h"
 #include "framework/units/game_unit.h"
-#include "framework/units/unit_filter.h"
 #include "gameplay/police/police_chase_star_ability.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/audio_track.h"
@@ -25,10 +25,13 @@ void PoliceChaseView::Inject(Injector& inject) {
 void PoliceChaseView::OnEnable() {
     if (_activatedOnce) return;
     _activatedOnce = true;
-    auto filter =
-        Velmora::UnitFilter::UnitFilter<>::NewFilter<GameUnit>().With<PoliceChaseStarAbility>().Build(&_disposable);
-    GameUnit* unit = filter->First();
-    PoliceChaseStarAbility* stars = unit ? unit->GetAbility<PoliceChaseStarAbility>() : nullptr;
+    // The chased car is the one whose unit carries the star ability.
+    Ref<PoliceChaseStarAbility> stars;
+    for (const Ref<PoliceChaseStarAbility>& each : Scenes::FindComponents<PoliceChaseStarAbility>(Inactive::Include))
+        if (each->Owner().GetInParent<GameUnit>(Inactive::Include)) {
+            stars = each;
+            break;
+        }
     if (!stars) {
         Owner().SetActive(false);
         return;

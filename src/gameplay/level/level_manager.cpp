@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "features/achievements/bills_collected_manager.h"
 #include "features/achievements/gameplay_session_manager.h"
 #include "flow/level/game_canvas_control.h"
@@ -428,8 +429,5 @@ void LevelManager::Resurrect() {
 }
 
 void LevelManager::ResolvePoliceChase() {
-    auto filter =
-        Velmora::UnitFilter::UnitFilter<>::NewFilter<GameUnit>().With<PoliceChaseStarAbility>().Build(nullptr);
-    if (GameUnit* unit = filter->First()) _policeChaseStarAbility = unit->GetAbility<PoliceChaseStarAbility>();
-    filter->Dispose();
+    _policeChaseStarAbility = Scenes::FindComponent<PoliceChaseStarAbility>(Inactive::Include);
 }
