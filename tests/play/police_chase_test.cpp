@@ -191,8 +191,6 @@ TEST_F(PoliceChaseTest, ACarCrawlingCloseInFrontOfThePoliceIsArrestedAndAReviveC
     EXPECT_TRUE(arrest.ArrestCompleted());
     EXPECT_FALSE(arrest._arrestProgressRoot->ActiveInHierarchy());
     ASSERT_TRUE(RunUntil([this] { return Hud().gameOver; }, 2)) << "an arrest ends the level as a crash does";
-    Step(60);
-    EXPECT_GT(Car().Owner().Position().y, -0.5f) << "the wreck stays on the road";
 
     // Nobody was delivered yet, so there is no revive to offer: the level is lost.
     GameOverCanvasControl& result = *Hud().gameOverCanvasControl;

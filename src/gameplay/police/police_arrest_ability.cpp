@@ -9,7 +9,6 @@
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
-#include "gameplay/level/level_manager.h"
 #include "gameplay/police/police_arrest_config.h"
 #include "services/configs/config_provider.h"
 
@@ -80,9 +79,6 @@ void PoliceArrestAbility::CompleteArrest() {
     SetFill(0);
     auto* death = GetAbility<DeathAbility>();
     if (death && Unit() && Unit()->Owner().ActiveInHierarchy()) {
-        // The wreck stays on the road, as after a crash, instead of falling through it.
-        if (Ref<LevelManager> level = LevelManager::Instance(); level && level->_ground)
-            level->_ground->SetActive(true);
         death->Death();
         return;
     }
