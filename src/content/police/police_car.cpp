@@ -1,5 +1,7 @@
 #include "content/police/police_car.h"
 
+#include <string>
+
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
 #include "content/kit/materials.h"
@@ -15,6 +17,7 @@
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/police/police_chase_car_ability.h"
+#include "gameplay/police/police_light_bar.h"
 #include "gameplay/police/police_spawn_config.h"
 
 namespace content::police {
@@ -46,6 +49,22 @@ void AddLivery(SceneObject& body, const kit::CarShape& shape) {
         .Add<MeshRenderer>(band, kit::materials::Plain());
 }
 
+/// Glowing covers over the bar's two lamps, lit in turn.
+void AddLightBar(SceneObject& body, const kit::CarShape& shape) {
+    const float y = shape.roofHeight + 0.12f, z = (shape.roofRear + shape.roofFront) / 2;
+    auto lamp = [&](const char* name, Color color, float x) -> SceneObject& {
+        SharedMesh mesh = kit::MeshCache::Get(std::string("police lamp ") + name, [&] {
+            return MeshKit::Box({0.5f, 0.19f, 0.3f}, color, 0.06f);
+        });
+        SceneObject& made = body.AddChild(name, {x, y, z});
+        made.Add<MeshRenderer>(mesh, kit::materials::Glow());
+        return made;
+    };
+    auto& bar = body.Add<PoliceLightBar>();
+    bar.red = lamp("Red lamp", Color::Hex(0xff4a3d), -0.25f);
+    bar.blue = lamp("Blue lamp", Color::Hex(0x4d8dff), 0.25f);
+}
+
 }  // namespace
 
 Template PoliceCar() {
@@ -60,6 +79,7 @@ Template PoliceCar() {
         const kit::CarShape shape = Shape();
         kit::CarModel model = kit::BuildCar(car, "Model", shape);
         AddLivery(*model.body, shape);
+        AddLightBar(*model.body, shape);
 
         SceneObject& boxObject = car.AddChild("Box");
         boxObject.SetTag("PoliceCar");

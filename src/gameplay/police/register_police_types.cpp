@@ -8,6 +8,7 @@
 #include "gameplay/police/police_chase_car_ability.h"
 #include "gameplay/police/police_chase_config.h"
 #include "gameplay/police/police_chase_star_ability.h"
+#include "gameplay/police/police_light_bar.h"
 #include "gameplay/police/police_reward_config.h"
 
 namespace {
@@ -29,4 +30,5 @@ void GameplayPolice::RegisterTypes() {
     AddAbility<PoliceCarSpawnAbility>();
     AddAbility<PoliceArrestAbility>();
     AddAbility<PoliceChaseCarAbility>();
+    TypeRegistry::Add<PoliceLightBar>();
 }
