@@ -32,11 +32,22 @@ constexpr float PathChangeLead = 6.5f;
 
 }  // namespace
 
+void PoliceChaseCarAbility::Construct() {
+    BaseCarAbility::Construct();
+    // Before anyone else hears the wreck: the spawn ability takes the car away right after, which ends what this
+    // starts.
+    _death = GetAbility<DeathAbility>();
+    if (_death) AddTo(AddListener(_death->DeathAction, [this] { HandleDeathAction(); }), _deathDisposable);
+}
+
+void PoliceChaseCarAbility::Destroy() {
+    _deathDisposable.Dispose();
+}
+
 void PoliceChaseCarAbility::Initialize() {
     BaseCarAbility::Initialize();
     _config = _configProvider->TryGet<PoliceChaseConfig>();
     _pathMove = GetAbility<RigidbodyPathMoveAbility>();
-    _death = GetAbility<DeathAbility>();
     _collision = GetAbility<CarCollisionAbility>();
     _playerFilter =
         Velmora::UnitFilter::UnitFilter<>::NewFilter<GameUnit>().With<PathFollowerAbility>().Build(&_policeDisposable);
@@ -45,7 +56,6 @@ void PoliceChaseCarAbility::Initialize() {
             _starAbility = unit->GetAbility<PoliceChaseStarAbility>();
             break;
         }
-    if (_death) AddTo(AddListener(_death->DeathAction, [this] { HandleDeathAction(); }), _policeDisposable);
 }
 
 void PoliceChaseCarAbility::Dispose() {

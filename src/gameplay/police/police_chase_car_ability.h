@@ -45,9 +45,11 @@ public:
     float _resurrectDelay = 1.5f;
 
 protected:
+    void Construct() override;
     void Initialize() override;
     void Dispose() override;
     void OnDeactivated() override;
+    void Destroy() override;
 
 private:
     const PoliceChaseConfig& Config() const;
@@ -64,5 +66,5 @@ private:
     PoliceChaseStarAbility* _starAbility = nullptr;
     RoutineHandle _resurrection;
     std::shared_ptr<Velmora::UnitFilter::UnitFilter<Velmora::UnitsExtensions::GameUnit>> _playerFilter;
-    Velmora::DisposableActions::CompositeDisposable _policeDisposable;
+    Velmora::DisposableActions::CompositeDisposable _policeDisposable, _deathDisposable;
 };

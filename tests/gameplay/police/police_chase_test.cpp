@@ -253,6 +253,7 @@ TEST_F(PoliceChaseTest, AWreckedPoliceCarIsPlacedBehindThePlayerAgain) {
     TakePassenger();
     PutPlayer(1, 40);
     TouchTraffic();
+    Step();
     GameUnit* first = &Police();
     PoliceMover().SetPosOnCurrentPath(5);
     Police().GetAbility<DeathAbility>()->Death();
@@ -261,6 +262,7 @@ TEST_F(PoliceChaseTest, AWreckedPoliceCarIsPlacedBehindThePlayerAgain) {
     EXPECT_TRUE(Police().Owner().ActiveSelf());
     EXPECT_FALSE(Police().GetAbility<DeathAbility>()->IsDeath);
     EXPECT_NEAR(PoliceMover().DistanceTravelled(), 29, 0.01f);
+    EXPECT_TRUE(Police().GetAbility<CarCollisionAbility>()->IsActive()) << "a fresh car, not a wreck getting up";
 }
 
 TEST(PoliceRewardConfig, PaysAShareForOneToFiveStarsAndNothingOutsideThem) {
