@@ -76,8 +76,8 @@ SharedTexture Draw(int width, int height, const std::function<Color(Vec2)>& shad
     return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
 }
 
-Ref<Sprite> StarSprite(const char* name, Color fill, Color edge) {
-    SharedTexture texture = Draw(StarPixels, StarPixels, [fill, edge](Vec2 p) {
+SharedTexture StarTexture(Color fill, Color edge) {
+    return Draw(StarPixels, StarPixels, [fill, edge](Vec2 p) {
         Vec2 c = p - Vec2(StarPixels / 2.f, StarPixels / 2.f + 4);
         Color color = Over(Colors::Clear, widgets::palette::Outline, Cover(Star(c, 60) - 2));
         color = Over(color, edge, Cover(Star(c, 52)));
@@ -85,18 +85,16 @@ Ref<Sprite> StarSprite(const char* name, Color fill, Color edge) {
         // A highlight on the upper arms, as on the game's other round shapes.
         return Over(color, fill.Lighter(0.45f), Cover(Star(c - Vec2(-6, -8), 20)) * 0.6f);
     });
-    return Sprites::Register(name, std::move(texture));
 }
 
 /// The light over the screen: clear in the middle, glowing at the edges in one colour.
-Ref<Sprite> GlowSprite(const char* name, Color color) {
-    SharedTexture texture = Draw(64, 112, [color](Vec2 p) {
+SharedTexture GlowTexture(Color color) {
+    return Draw(64, 112, [color](Vec2 p) {
         Vec2 uv = p / Vec2(64, 112);
         float edge = std::min({uv.x, 1 - uv.x, uv.y * 1.6f, (1 - uv.y) * 1.6f});
         float t = std::clamp(1 - edge / 0.28f, 0.f, 1.f);
         return color.WithAlpha(0.62f * t * t);
     });
-    return Sprites::Register(name, std::move(texture));
 }
 
 UiImage& Picture(SceneObject& object) {
@@ -107,6 +105,11 @@ UiImage& Picture(SceneObject& object) {
 
 }  // namespace
 
+Ref<Sprite> WantedStarSprite() {
+    static const SharedTexture texture = StarTexture(StarGold, StarEdge);
+    return Sprites::Register("WantedStar", texture);
+}
+
 PoliceChaseView& BuildChaseView(SceneObject& hud) {
     SceneObject& root = hud.AddChild("PoliceChase");
     widgets::Place(root, widgets::Anchor::Fill, {0, 0});
@@ -116,12 +119,14 @@ PoliceChaseView& BuildChaseView(SceneObject& hud) {
     SceneObject& flash = root.AddChild("PoliceFlash");
     widgets::Place(flash, widgets::Anchor::Fill, {0, 0});
     view._flashImage = &Picture(flash);
-    view._redSprite = GlowSprite("PoliceFlashRed", SirenRed);
-    view._blueSprite = GlowSprite("PoliceFlashBlue", SirenBlue);
+    static const SharedTexture red = GlowTexture(SirenRed), blue = GlowTexture(SirenBlue);
+    view._redSprite = Sprites::Register("PoliceFlashRed", red);
+    view._blueSprite = Sprites::Register("PoliceFlashBlue", blue);
     flash.SetActive(false);
 
-    view._fillStar = StarSprite("WantedStar", StarGold, StarEdge);
-    view._emptyStar = StarSprite("WantedStarEmpty", Color::Hex(0x6d7787, 0.85f), Color::Hex(0x4a5361, 0.9f));
+    view._fillStar = WantedStarSprite();
+    static const SharedTexture empty = StarTexture(Color::Hex(0x6d7787, 0.85f), Color::Hex(0x4a5361, 0.9f));
+    view._emptyStar = Sprites::Register("WantedStarEmpty", empty);
     const float rowWidth =
         PoliceChaseStarAbility::MaxStars * StarSize + (PoliceChaseStarAbility::MaxStars - 1) * StarGap;
     SceneObject& pill = widgets::Panel(root, "WantedStars",

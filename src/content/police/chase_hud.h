@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "engine/core/ref.h"
+
 class SceneObject;
+class Sprite;
 class PoliceChaseView;
 class PoliceArrestAbility;
 namespace Game::Audio {
@@ -17,6 +20,8 @@ namespace content::police {
 PoliceChaseView& BuildChaseView(SceneObject& hud);
 /// The gauge over the car, under `parent` (the arrest ability's object), bound to `arrest`.
 void BuildArrestGauge(SceneObject& parent, PoliceArrestAbility& arrest);
+/// The lit star of the wanted level, for other screens that speak of the police.
+Ref<Sprite> WantedStarSprite();
 /// A soft two-tone wail that loops without a seam.
 std::shared_ptr<Game::Audio::AudioTrack> SirenTrack();
 
