@@ -6,6 +6,7 @@
 #include "features/achievements/register_achievement_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/home/register_home_types.h"
+#include "flow/hud/register_hud_types.h"
 #include "flow/level/register_level_flow_types.h"
 #include "flow/pending/register_pending_types.h"
 #include "flow/startup/register_startup_types.h"
@@ -17,6 +18,7 @@
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
 #include "gameplay/pickups/register_pickups_types.h"
+#include "gameplay/police/register_police_types.h"
 #include "gameplay/traffic/register_traffic_types.h"
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "monetization/ads/register_ad_types.h"
@@ -54,8 +56,10 @@ void RegisterGameTypes() {
     GameplayInvestors::RegisterTypes();
     GameplayTurnLeft::RegisterTypes();
     GameplayFeedback::RegisterTypes();
+    GameplayPolice::RegisterTypes();
     FlowLevel::RegisterTypes();
     FlowHome::RegisterTypes();
+    FlowHud::RegisterTypes();
     Startup::RegisterTypes();
     Game::FlowUi::RegisterTypes();
 }

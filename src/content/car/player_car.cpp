@@ -3,6 +3,8 @@
 #include "content/cars/car_picture_studio.h"
 #include "content/cars/player_car_catalogue.h"
 #include "content/pickups/pickup_models.h"
+#include "content/police/chase_hud.h"
+#include "content/police/police_car.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
@@ -28,6 +30,9 @@
 #include "gameplay/car/rotate_wheels_ability.h"
 #include "gameplay/car/smoke_emitter_ability.h"
 #include "gameplay/feedback/pop_up_text_control.h"
+#include "gameplay/police/police_arrest_ability.h"
+#include "gameplay/police/police_car_spawn_ability.h"
+#include "gameplay/police/police_chase_star_ability.h"
 
 namespace content::car {
 
@@ -149,10 +154,17 @@ Template PlayerCar() {
         follower.MoneyPopUptext = MoneyPopUp();
         follower.investorVFxs = &pickups_content::InvestorGlow(body);
 
+        // The police: the wanted level, the police car it sends, and the gauge of an arrest.
+        AddAbility<PoliceChaseStarAbility>(abilities, "Police stars");
+        AddAbility<PoliceCarSpawnAbility>(abilities, "Police spawn").spawnConfig = police::SpawnConfig();
+        auto& arrest = AddAbility<PoliceArrestAbility>(abilities, "Police arrest");
+        police::BuildArrestGauge(arrest.Owner(), arrest);
+
         auto& death = AddAbility<DeathAbility>(abilities, "Death");
         death.mainRigidbody = base;
-        // Never the path follower: it has to hear the crash to end the level.
-        death.abilitiesToDeactivate = {body.Get<DriftAbility>(), smoke, mover};
+        // Never the path follower: it has to hear the crash to end the level. The arrest is, so that a revived car
+        // can be arrested again.
+        death.abilitiesToDeactivate = {body.Get<DriftAbility>(), smoke, mover, arrest};
 
         // The garage's pictures are drawn from the models wherever the player's car is.
         car.AddChild("Car pictures").Add<cars::CarPictureStudio>();

@@ -37,6 +37,7 @@
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
+#include "gameplay/police/police_chase_star_ability.h"
 #include "gameplay/turn_left/turn_left_loader.h"
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
@@ -158,6 +159,10 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
         throw InvalidOperationException(
             "The level's screens need the ads, analytics, level progress and save services.");
     _data = _progressManager->GetOrCreateValue<PersistentData>(SaveKey);
+    // A new level starts with nobody after the car.
+    if (!_policeChaseStarAbility)
+        _policeChaseStarAbility = Scenes::FindComponent<PoliceChaseStarAbility>(Inactive::Include);
+    if (_policeChaseStarAbility) _policeChaseStarAbility->ResetChase();
     _gameAnalytics->Technical("main_screen_loaded", false, int(std::nearbyint(FrameTime::UnscaledNow() * 1000)));
 
     TotalNumberOfPeopleThisLevel = TotalPickUp;
@@ -419,8 +424,9 @@ void GameCanvasControl::InitializeGameOverPanel() {
     if (auto monument = Scenes::FindComponent<LastMonumentBuildingsControl>()) monument->turnOffVibration = true;
 
     if (gameOverCanvasControl) {
-        // The bonus goes to the wallet once a level; a reopened result screen shows it again.
-        if (!_policeBonusCredited) {
+        // The bonus goes to the wallet once a level; a reopened result screen shows it again. Only a won level has
+        // escaped: an arrest or a crash pays nothing, and leaves the bonus to a revived run that gets away.
+        if (!gameOver && !_policeBonusCredited) {
             _policeBonusCredited = true;
             int bonus =
                 FlowLinks().policeBonus ? FlowLinks().policeBonus(gameOverCanvasControl->cashEarnedInThisLevel) : 0;
@@ -429,8 +435,9 @@ void GameCanvasControl::InitializeGameOverPanel() {
                 _walletManager->IncreaseCurrencyAmount(*gameOverCanvasControl->currencyConfig, _policeBonus,
                                                        std::make_shared<Velmora::Analytics::Placement>());
         }
-        gameOverCanvasControl->cashBonusEscapeThePolice = _policeBonus;
+        gameOverCanvasControl->cashBonusEscapeThePolice = gameOver ? 0 : _policeBonus;
     }
+    if (_policeChaseStarAbility) _policeChaseStarAbility->AddDeactivator(*this);
 
     gameStarted = false;
     _backButtonDisposable.Dispose();

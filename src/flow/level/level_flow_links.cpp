@@ -10,6 +10,10 @@
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/people/game_data.h"
+#include "gameplay/police/police_chase_star_ability.h"
+#include "gameplay/police/police_reward_config.h"
+#include "persistence/economy/money.h"
+#include "services/configs/config_provider.h"
 
 namespace {
 
@@ -39,9 +43,18 @@ LevelFlowLinks GameLinks() {
     links.animateCityCamera = [] {
         if (Ref<CameraFollow> camera = Scenes::FindComponent<CameraFollow>()) camera->AnimateCamera();
     };
-    // The police chase comes later: the revive has no chase to reset, and no escape bonus is paid.
+    // The level puts the car back and calls the police off.
     links.resurrectCar = [] {
         if (Ref<LevelManager> level = LevelManager::Instance()) level->Resurrect();
+    };
+    links.policeBonus = [](int cashEarned) -> int {
+        Ref<PoliceChaseStarAbility> stars = Scenes::FindComponent<PoliceChaseStarAbility>(Inactive::Include);
+        if (!stars || !stars->IsChaseActive()) return 0;
+        auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
+        const PoliceRewardConfig* reward = configs ? configs->TryGet<PoliceRewardConfig>() : nullptr;
+        if (!reward) return 0;
+        return int(
+            Velmora::Currency::RoundMoney(reward->GetStarBonusPercent(stars->CurrentStars()) * float(cashEarned)));
     };
     links.launchGame = [] {
         if (Ref<GameLoader> loader = GameLoader::Instance())

@@ -21,8 +21,8 @@ struct LevelFlowLinks {
     std::function<void()> animateCityCamera;
     /// `LevelManager::Resurrect()` and the reset of the police chase.
     std::function<void()> resurrectCar;
-    /// The police escape bonus for the cash earned: the star bonus of an active chase; 0 when unset, as it is until the
-    /// police chase exists.
+    /// The police escape bonus for the cash earned: the star bonus of an active chase, rounded; 0 when unset, without
+    /// a chase or without the reward settings.
     std::function<int(int cashEarned)> policeBonus;
     /// `GameLoader::LaunchGame(true)`; when unset the game scene is loaded directly.
     std::function<void()> launchGame;

@@ -3,6 +3,7 @@
 #include "common/events/observable_extensions.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "flow/hud/check_point_ui_view.h"
 #include "gameplay/car/mirror_flip_camera.h"
 
 using namespace Velmora::DisposableActions;
@@ -41,4 +42,5 @@ void CheckPointInGameView::Initialize(bool passed, bool isCorner) {
 void CheckPointInGameView::OnReached() {
     if (!Owner().ActiveInHierarchy() || !_banner) return;
     Tweens::RotateLocal(*_banner, {0, _turnaroundAngle, 0}, 1, RotateMode::Beyond360);
+    if (Ref<CheckPointUIView> message = CheckPointUIView::Instance()) message->Show();
 }

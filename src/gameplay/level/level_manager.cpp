@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "features/achievements/bills_collected_manager.h"
 #include "features/achievements/gameplay_session_manager.h"
 #include "flow/level/game_canvas_control.h"
@@ -31,6 +32,7 @@
 #include "gameplay/pickups/coins_controller.h"
 #include "gameplay/pickups/key_control.h"
 #include "gameplay/pickups/keys_manager.h"
+#include "gameplay/police/police_chase_star_ability.h"
 
 using namespace Velmora::DisposableActions;
 
@@ -168,6 +170,7 @@ void LevelManager::BuildLevel() {
     }
 
     StartRoutine(DeferredSetUp());
+    if (!_policeChaseStarAbility) ResolvePoliceChase();
     if (Ref<GameCanvasControl> canvas = Canvas()) canvas->Initialize(ProgressStepsOf(n));
     if (_gameplaySessionManager) _gameplaySessionManager->EnterLevel();
     _loadLevelAction.Invoke(level);
@@ -432,4 +435,10 @@ void LevelManager::AddBezierPath(Ref<Path> path) {
 void LevelManager::Resurrect() {
     if (GameUnit* car = Car())
         if (auto* death = car->GetAbility<DeathAbility>()) death->Resurrect();
+    if (!_policeChaseStarAbility) ResolvePoliceChase();
+    if (_policeChaseStarAbility) _policeChaseStarAbility->ResetChase();
+}
+
+void LevelManager::ResolvePoliceChase() {
+    _policeChaseStarAbility = Scenes::FindComponent<PoliceChaseStarAbility>(Inactive::Include);
 }

@@ -128,6 +128,8 @@ private:
     /// After the first physics step and frame: hides the coins already taken.
     Routine DeferredSetUp();
     void SubscribeToCarHits(GameUnit& car);
+    /// Finds the player car's police chase, once.
+    void ResolvePoliceChase();
 
     static inline Ref<LevelManager> _instance;
     static inline Velmora::DisposableActions::DisposableAction<int> _loadLevelAction;

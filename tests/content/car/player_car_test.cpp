@@ -38,6 +38,7 @@
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/smoke_emitter_ability.h"
+#include "gameplay/police/register_police_types.h"
 #include "support/engine_test.h"
 
 using namespace Gameplay::Player;
@@ -52,6 +53,7 @@ protected:
     PlayerCarTest() {
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
+        GameplayPolice::RegisterTypes();
         surroundings = std::make_unique<CarSurroundings>();
     }
 

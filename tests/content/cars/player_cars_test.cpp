@@ -31,6 +31,7 @@
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/register_car_types.h"
+#include "gameplay/police/register_police_types.h"
 #include "support/engine_test.h"
 
 using namespace Gameplay::Player;
@@ -60,6 +61,7 @@ protected:
     PlayerCarsTest() {
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
+        GameplayPolice::RegisterTypes();
         surroundings = std::make_unique<CarSurroundings>();
     }
 

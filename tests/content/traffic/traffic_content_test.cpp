@@ -18,6 +18,7 @@
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/level/level_data.h"
+#include "gameplay/police/register_police_types.h"
 #include "gameplay/traffic/car_spawner.h"
 #include "gameplay/traffic/enemy_car_control.h"
 #include "gameplay/traffic/enemy_car_list.h"
@@ -76,6 +77,7 @@ protected:
     TrafficHitTest() {
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
+        GameplayPolice::RegisterTypes();
         surroundings = std::make_unique<CarSurroundings>();
         auto& ground = Scenes::NewObject("Ground").AddChild("Bed", {0, -0.5f, 0}).Add<Collider>();
         ground.SetSize({200, 1, 200});

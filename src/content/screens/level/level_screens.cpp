@@ -4,6 +4,8 @@
 
 #include "content/pickups/investor_screens.h"
 #include "content/pickups/pickup_models.h"
+#include "content/police/chase_hud.h"
+#include "content/screens/hud/check_point_banner.h"
 #include "content/screens/level/tap_area.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/panel.h"
@@ -23,6 +25,7 @@
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
 #include "flow/level/level_progress_panel_control.h"
+#include "flow/level/show_sprite.h"
 #include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
 #include "gameplay/feedback/progress_bar_control.h"
@@ -232,10 +235,15 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
     screen.CashEarnedTextLoose = &Text(lose, "CashEarnedTextLoose", "Earned: $0", TextStyle::Heading, Anchor::Fill,
                                        {0, 0}, {10, 10}, palette::TextDark, false);
 
-    SceneObject& bonus = Element(card, "BonusEscapeThePolice", Anchor::Top, {800, 90}, {0, -540});
+    // The police escape bonus hangs on the cash panel's corner, a wanted star beside the amount.
+    SceneObject& bonus = Element(win, "BonusEscapeThePolice", Anchor::TopRight, {250, 90}, {30, 40});
     screen.BonusEscapeThePoliceObj = &bonus;
-    screen.CashBonusEscapeThePoliceText = &Text(bonus, "CashBonusEscapeThePoliceText", "", TextStyle::Body,
-                                                Anchor::Fill, {0, 0}, {0, 0}, palette::Neutral, false);
+    Image(bonus, palette::Neutral, 45).shadowColor = palette::Shadow;
+    UiImage& star = Image(Element(bonus, "WantedStar", Anchor::Left, {76, 76}, {10, 0}), Colors::White);
+    ShowSprite(star, content::police::WantedStarSprite());
+    star.preserveAspect = true;
+    screen.CashBonusEscapeThePoliceText =
+        &Text(bonus, "CashBonusEscapeThePoliceText", "", TextStyle::Heading, Anchor::Right, {150, 80}, {14, 0});
 
     // The revive offer: a countdown ring and the ad button.
     SceneObject& revive = Element(card, "ContinuePanel", Anchor::Centre, {860, 420}, {0, -150});
@@ -306,6 +314,8 @@ Built Build(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash) 
     auto& canvas = hud.Add<GameCanvasControl>();
     BuildHud(hud, canvas);
     pickups_content::BuildInvestorScreens(hud, cash);
+    content::police::BuildChaseView(hud);
+    HudScreens::BuildCheckPointBanner(hud);
 
     SceneObject& result = Element(root, "Result", Anchor::Fill, {0, 0});
     auto& screen = result.Add<GameOverCanvasControl>();

@@ -591,6 +591,28 @@ TEST_F(LevelScreensTest, ThePoliceBonusIsPaidOnceALevelAndShownEachTime) {
     EXPECT_THAT(wallets.credits, ElementsAre(15, 30)) << "bonus once, reward once";
 }
 
+TEST_F(LevelScreensTest, ALostLevelPaysNoPoliceBonusAndLeavesItToTheRevivedWin) {
+    FlowLinks().policeBonus = [](int earned) { return earned / 2; };
+    FlowLinks().resurrectCar = [] {};
+    Open(4);
+    HoldScreen();
+    ReleaseScreen();
+    hud().DetermineLevelOver();
+    result().cashEarnedInThisLevel = 20;
+    Crash();
+    ASSERT_TRUE(Visible("CONTINUE?"));
+    EXPECT_EQ(result().cashBonusEscapeThePolice, 0);
+    EXPECT_THAT(wallets.credits, ElementsAre(20)) << "the level's cash, and nothing for getting caught";
+
+    Tap("ReviveButton");
+    ads.rewarded[0]();
+    Step();
+    result().cashEarnedInThisLevel = 30;
+    Finish();
+    EXPECT_TRUE(Visible("+15")) << "the win after the revive gets away";
+    EXPECT_THAT(wallets.credits, ElementsAre(20, 15, 30));
+}
+
 TEST_F(LevelScreensTest, TheCallForRidePanelShowsTheNextPassengerAndSkipsAMissingOne) {
     FlowLinks().callForRideString = [] { return std::string("Come get me!"); };
     Open(4);

@@ -28,6 +28,7 @@
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/pickups/keys_manager.h"
 #include "gameplay/pickups/register_pickups_types.h"
+#include "gameplay/police/register_police_types.h"
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/register_ad_types.h"
@@ -83,6 +84,7 @@ protected:
         GameplayCar::RegisterTypes();
         GameplayInvestors::RegisterTypes();
         GameplayPickups::RegisterTypes();
+        GameplayPolice::RegisterTypes();
         // The shipped scene set names the game scene; a bare one stands in for it, as the flow is what is tested here.
         Scenes::Register(GameScene::SceneName, [](Scene& scene) { scene.Add("Level"); });
 
