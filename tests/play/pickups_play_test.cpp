@@ -72,7 +72,12 @@ protected:
 };
 
 TEST_F(PickupsPlayTest, TheFirstLevelsKeyAndBillsAreCollectedAndSaved) {
-    // With this seed the first key falls due after two drop-offs, which the first level holds.
+    // The first start rolls when the first key falls due; here it is made due at the level's second drop-off, its last.
+    Drive({"wait 20 HOLD TO DRIVE", "quit"}, 3);
+    Json schedule = Saved("KeysManager");
+    schedule["CurrentKeyGrabIndex"] = 0;
+    schedule["NextKeyGrabIndex"] = 2;
+    std::ofstream(Data() / "Saves.Guest.Guest" / "KeysManager.json") << schedule.dump();
     const std::vector<Json> answers =
         Drive({"wait 20 HOLD TO DRIVE", "step 30", "press 0.5 0.7", "wait 60 NEXT", "release", "quit"}, 3);
     ASSERT_EQ(answers.size(), 6u);
