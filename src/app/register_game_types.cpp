@@ -12,6 +12,7 @@
 #include "framework/register_types.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/hazards/register_hazards_types.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
 #include "monetization/ads/register_ad_types.h"
@@ -45,6 +46,7 @@ void RegisterGameTypes() {
     GameplayCar::RegisterTypes();
     GameplayPeople::RegisterTypes();
     GameplayFeedback::RegisterTypes();
+    GameplayHazards::RegisterTypes();
     FlowLevel::RegisterTypes();
     Startup::RegisterTypes();
     Game::FlowUi::RegisterTypes();
