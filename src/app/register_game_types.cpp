@@ -15,6 +15,8 @@
 #include "gameplay/hazards/register_hazards_types.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
+#include "gameplay/skid_marks/register_skid_marks_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -47,6 +49,8 @@ void RegisterGameTypes() {
     GameplayPeople::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     GameplayHazards::RegisterTypes();
+    GameplayRiskyMoment::RegisterTypes();
+    GameplaySkidMarks::RegisterTypes();
     FlowLevel::RegisterTypes();
     Startup::RegisterTypes();
     Game::FlowUi::RegisterTypes();
