@@ -1,5 +1,6 @@
 #include "content/car/player_car.h"
 
+#include "content/hazards/near_miss_parts.h"
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
 #include "content/widgets/icons.h"
@@ -158,6 +159,8 @@ Template PlayerCar() {
         smoke._smokeEmitters = {exhaust};
         AddAbility<RotateWheelsAbility>(abilities, "Wheels");
         AddAbility<ProgressCounterAbility>(abilities, "Progress");
+        hazards_content::AddNearMisses(car, abilities, box, *body.Get<Rigidbody>());
+        hazards_content::AddSkidMarks(body, abilities);
 
         auto& follower = AddAbility<PathFollowerAbility>(abilities, "Path follower");
         follower.MainRigidbody = base;

@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/level/level_scene.h"
 #include "content/level/segments.h"
+#include "content/people/indicators.h"
 #include "content/screens/level/level_screens.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
@@ -38,6 +39,8 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
     return Template("Screens", [cash](SceneObject& root) {
         root.Add<RectTransform>();
         LevelScreens::Built built = LevelScreens::Build(root, cash);
+        // The emoji over walkers and traffic that the car nearly hit, under the result screen.
+        if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);
         if (built.topBar) built.topBar->settingsPanelControl = &settings.Owner();
         auto& exit = ScreensUi::BuildExitToMenuPopup(root);

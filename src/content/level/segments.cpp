@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/hazards/segment_hazards.h"
 #include "content/kit/palette.h"
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
@@ -53,6 +54,10 @@ struct Shape {
     /// The start carries the street on behind the car, so that the camera never looks past the city's edge.
     float leadIn = 0;
     float zebraAt = -1;
+    /// Walkers loop over the zebra.
+    bool walkersCross = false;
+    /// A railway crosses the middle, through a gap in the houses as a side road's.
+    bool railway = false;
 };
 
 /// Trees and lamps (variant 1), or trees, benches, bins and a hydrant (variant 2) along both pavements, clear of the
@@ -61,8 +66,8 @@ void Furniture(SceneObject& segment, MainSegmentControl& control, const Shape& s
     using namespace kit::StreetFurniture;
     const float middle = shape.length / 2, clear = RoadHalf + KerbWidth + PavementWidth + 1;
     auto open = [&](float side, float z) {
-        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft;
-        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight;
+        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft || shape.railway;
+        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight || shape.railway;
         if (((side < 0 && leftRoad) || (side > 0 && rightRoad)) && std::abs(z - middle) < clear) return false;
         // The waiting passenger stands on the left pavement just before the stop.
         return !(side < 0 && z > stopZ - 6 && z < stopZ + 5);
@@ -151,10 +156,14 @@ Template MakeSegment(std::string name, Shape shape) {
 
         Furniture(root, control, shape, stopZ);
         if (shape.leadIn > 0) LeadIn(root, shape.leadIn);
+        hazards_content::AddHazards(root, {.length = length,
+                                           .crossingWalkersAt = shape.walkersCross ? shape.zebraAt : -1,
+                                           .railway = shape.railway,
+                                           .sideRoads = shape.road != Road::Straight});
 
         // Both rows leave the same room in their middle, where a side road may leave, so one set serves both anchors;
         // the right one is turned about.
-        const bool sideRoad = shape.road != Road::Straight;
+        const bool sideRoad = shape.road != Road::Straight || shape.railway;
         constexpr float SideRoadHalf = RoadHalf + KerbWidth + PavementWidth + 0.5f;
         const Gap gap = sideRoad ? Gap{-SideRoadHalf, SideRoadHalf} : Gap{};
         control.Buildings = RoadsideHouses(length, gap);
@@ -179,7 +188,9 @@ std::vector<Template> MainSegments() {
         {.role = PointRole::ArmedPickUp, .stopZ = StartStopZ, .leadIn = 60, .zebraAt = 52});
     set(SegmentType::MainSegement_01_LRS, {.role = PointRole::DropOff, .zebraAt = 20});
     set(SegmentType::MainSegement_04_LRS_4Crossing, {.road = Road::Crossing, .role = PointRole::DropOff});
-    set(SegmentType::MainSegement_06_LRS_Zebra, {.length = 50, .role = PointRole::DropOff, .zebraAt = 14});
+    set(SegmentType::MainSegement_05_LRS_4Crossing_Train, {.length = 70, .role = PointRole::DropOff, .railway = true});
+    set(SegmentType::MainSegement_06_LRS_Zebra,
+        {.length = 50, .role = PointRole::DropOff, .zebraAt = 14, .walkersCross = true});
     set(SegmentType::Connecting_01_Straight_NO_LRS, {.role = PointRole::UnarmedPickUp});
     set(SegmentType::Connecting_02_LR, {.road = Road::Crossing, .role = PointRole::UnarmedPickUp});
     set(SegmentType::Connecting_03_LR_1Cross, {.road = Road::JunctionLeft, .role = PointRole::UnarmedPickUp});

@@ -16,6 +16,8 @@ void RideCloseDetector::SetTriggerSize(float delta) {
 }
 
 bool RideCloseDetector::IsOtherCar(const Collider& collider) {
+    // Only what the car could run into: a passenger's boarding zone is no near miss.
+    if (collider.IsTrigger()) return false;
     auto tagged = [](const SceneObject& object) {
         return std::ranges::find(OtherCarTag, object.Tag()) != OtherCarTag.end();
     };

@@ -15,9 +15,11 @@ void RiskyMomentItem::Show(SceneObject& root, SceneObject& /*destination*/) {
     _duration = Config::AnimationDuration;
     const Vec3 rootPlace = root.LocalPosition();
     Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(rootPlace.x, rootPlace.y, 0));
-    // The mirrored view of a right-driving city would show the picture the wrong way round.
+    // The mirrored view of a right-driving city would show the picture the wrong way round, unless it is one that
+    // turns to the camera: those the renderer flips back itself.
     auto mirror = MirrorFlipCamera::Instance();
-    _targetScale = mirror && mirror->FlipHorizontal() ? Vec3(-1, 1, 1) : Vec3(1);
+    const bool flipsItself = image && image->faceCamera;
+    _targetScale = mirror && mirror->FlipHorizontal() && !flipsItself ? Vec3(-1, 1, 1) : Vec3(1);
 }
 
 void RiskyMomentItem::Complete() {
