@@ -13,6 +13,8 @@ struct SegmentHazards {
     bool railway = false;
     /// Side roads leave from the middle, so the strollers keep clear of it.
     bool sideRoads = false;
+    /// A pinwheel cart and a turning sign by the houses.
+    bool spinners = false;
 };
 
 /// Adds the segment's walkers, and its railway when it has one.

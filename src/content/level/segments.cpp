@@ -159,7 +159,8 @@ Template MakeSegment(std::string name, Shape shape) {
         hazards_content::AddHazards(root, {.length = length,
                                            .crossingWalkersAt = shape.walkersCross ? shape.zebraAt : -1,
                                            .railway = shape.railway,
-                                           .sideRoads = shape.road != Road::Straight});
+                                           .sideRoads = shape.road != Road::Straight,
+                                           .spinners = shape.road == Road::Straight && !shape.railway});
 
         // Both rows leave the same room in their middle, where a side road may leave, so one set serves both anchors;
         // the right one is turned about.

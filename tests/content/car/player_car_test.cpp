@@ -38,6 +38,8 @@
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/smoke_emitter_ability.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
+#include "gameplay/skid_marks/register_skid_marks_types.h"
 #include "support/engine_test.h"
 
 using namespace Gameplay::Player;
@@ -52,6 +54,8 @@ protected:
     PlayerCarTest() {
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
+        GameplayRiskyMoment::RegisterTypes();
+        GameplaySkidMarks::RegisterTypes();
         surroundings = std::make_unique<CarSurroundings>();
     }
 

@@ -25,6 +25,7 @@
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/register_level_types.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -75,6 +76,7 @@ protected:
         Startup::RegisterTypes();
         LoadingScene::Register();
         GameplayCar::RegisterTypes();
+        GameplayRiskyMoment::RegisterTypes();
         // The shipped scene set names the game scene; a bare one stands in for it, as the flow is what is tested here.
         Scenes::Register(GameScene::SceneName, [](Scene& scene) { scene.Add("Level"); });
 
