@@ -126,7 +126,8 @@ template <class Item>
 Template ItemTemplate(const char* name) {
     return Template(name, [](SceneObject& root) {
         auto& item = root.Add<Item>();
-        auto& picture = root.AddChild("Picture").Add<SpriteRenderer>(SharedTexture(), Vec2(3.2f, 2.0f));
+        // Lifted off the near-missed spot, so that the cab does not hide it.
+        auto& picture = root.AddChild("Picture", {0, 1.8f, 0}).Add<SpriteRenderer>(SharedTexture(), Vec2(3.2f, 2.0f));
         picture.castShadows = false;
         item.image = picture;
         root.SetActive(false);
