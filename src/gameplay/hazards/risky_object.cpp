@@ -8,5 +8,9 @@ void RiskyObject::OnCreate() {
 }
 
 void RiskyObject::OnRiskyMomentHappened() {
-    if (_emojiView) _emojiView->ShowEmoji(EmojiType::Negative);
+    if (!_emojiView) return;
+    // A target still on from the last time would not show again: it is switched off first, so that every near miss
+    // gets its emoji.
+    if (_emojiView->IsEnabled()) _emojiView->SetEnabled(false);
+    _emojiView->ShowEmoji(EmojiType::Negative);
 }

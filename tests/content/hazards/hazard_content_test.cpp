@@ -50,7 +50,7 @@ TEST_F(HazardContentTest, PeopleCrossTheZebraThroughTheCarsLaneInGaps) {
     SceneObject& segment = Segment(SegmentType::MainSegement_06_LRS_Zebra);
     Step();
     std::vector<Ref<RoadCrossManControl>> crossers;
-    for (auto spawner : segment.GetAllInChildren<ManSpawner>())
+    for (const auto& spawner : segment.GetAllInChildren<ManSpawner>())
         crossers.insert(crossers.end(), spawner->SpawnedRoadCrossMen.begin(), spawner->SpawnedRoadCrossMen.end());
     ASSERT_GE(crossers.size(), 3u);
     for (const auto& man : crossers) EXPECT_EQ(man->Owner().Tag(), "Man");
