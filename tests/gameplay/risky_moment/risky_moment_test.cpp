@@ -230,3 +230,31 @@ TEST_F(RiskyMomentTest, APictureIsDrawnFromTheSetOfItsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RiskyMomentTest, ACloseFastPassSwingsItsPopupSidewaysWhileItFadesInAndOut) {
+    auto& container = *view->_advancedItemsContainer;
+    container._itemTemplate = Template("Close pass", [](SceneObject& root) {
+        auto& item = root.Add<UI::RiskyMomentItemAdvanced>();
+        item.image = root.AddChild("Picture").Add<SpriteRenderer>();
+        root.SetActive(false);
+    });
+    container._itemDest->SetLocalPosition({4, 0, 0});
+    view->Show({1, 0, 0}, true);
+    ASSERT_EQ(container.ItemCount(), 1);
+    SceneObject& item = container._riskyMomentItems[0]->Owner();
+    SpriteRenderer& picture = *container._riskyMomentItems[0]->image;
+    const Vec3 start = item.LocalPosition();
+    EXPECT_EQ(picture.color.a, 0);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(picture.color.a, 1, 1e-3) << "faded in within an eighth";
+    StepSeconds(0.3f);
+    EXPECT_GT(item.LocalPosition().x - start.x, 1.5f) << "half way out";
+    StepSeconds(0.35f);
+    EXPECT_LT(picture.color.a, 1) << "fading out in the last eighth";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(item.ActiveSelf());
+}
+
+}  // namespace
