@@ -12,6 +12,7 @@
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/hit_data.h"
+#include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/hazards/risky_object.h"
 #include "gameplay/risky_moment/register_risky_moment_types.h"
@@ -255,6 +256,30 @@ TEST_F(RiskyMomentTest, ACloseFastPassSwingsItsPopupSidewaysWhileItFadesInAndOut
     EXPECT_LT(picture.color.a, 1) << "fading out in the last eighth";
     StepSeconds(0.2f);
     EXPECT_FALSE(item.ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RiskyMomentTest, InAMirroredCityAPictureThatFacesTheCameraIsNotFlippedAgain) {
+    // The renderer already turns camera-facing pictures the right way round in a mirrored view; a picture lying in
+    // its object's plane is the one to flip.
+    Scenes::NewObject("Camera").Add<MirrorFlipCamera>().SetFlipHorizontal(true);
+    auto& container = *view->_standardItemsContainer;
+    for (bool facing : {true, false}) {
+        container._riskyMomentItems.clear();
+        container._itemTemplate = Template("Popup", [facing](SceneObject& root) {
+            auto& item = root.Add<UI::RiskyMomentItemStandart>();
+            item.image = root.AddChild("Picture").Add<SpriteRenderer>();
+            item.image->faceCamera = facing;
+            root.SetActive(false);
+        });
+        view->Show({1, 0, 0}, false);
+        StepSeconds(0.4f);
+        EXPECT_EQ(container._riskyMomentItems[0]->image->Owner().LocalScale().x > 0, facing)
+            << (facing ? "facing the camera" : "lying flat");
+    }
 }
 
 }  // namespace
