@@ -14,11 +14,14 @@
 #include "framework/register_types.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/hazards/register_hazards_types.h"
 #include "gameplay/investors/register_investors_types.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
 #include "gameplay/pickups/register_pickups_types.h"
 #include "gameplay/police/register_police_types.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
+#include "gameplay/skid_marks/register_skid_marks_types.h"
 #include "gameplay/traffic/register_traffic_types.h"
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "monetization/ads/register_ad_types.h"
@@ -57,6 +60,9 @@ void RegisterGameTypes() {
     GameplayTurnLeft::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     GameplayPolice::RegisterTypes();
+    GameplayHazards::RegisterTypes();
+    GameplayRiskyMoment::RegisterTypes();
+    GameplaySkidMarks::RegisterTypes();
     FlowLevel::RegisterTypes();
     FlowHome::RegisterTypes();
     FlowHud::RegisterTypes();

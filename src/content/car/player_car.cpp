@@ -2,6 +2,7 @@
 
 #include "content/cars/car_picture_studio.h"
 #include "content/cars/player_car_catalogue.h"
+#include "content/hazards/near_miss_parts.h"
 #include "content/pickups/pickup_models.h"
 #include "content/police/chase_hud.h"
 #include "content/police/police_car.h"
@@ -146,6 +147,8 @@ Template PlayerCar() {
         smoke._smokeEmitters = {exhaust};
         AddAbility<RotateWheelsAbility>(abilities, "Wheels");
         AddAbility<ProgressCounterAbility>(abilities, "Progress");
+        hazards_content::AddNearMisses(car, abilities, box, *body.Get<Rigidbody>());
+        hazards_content::AddSkidMarks(body, abilities);
 
         auto& follower = AddAbility<PathFollowerAbility>(abilities, "Path follower");
         follower.MainRigidbody = base;

@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/level/level_scene.h"
 #include "content/level/segments.h"
+#include "content/people/indicators.h"
 #include "content/screens/home/car_claim_panel.h"
 #include "content/screens/home/chest_panel.h"
 #include "content/screens/home/home_panel.h"
@@ -59,6 +60,8 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
             built.result->PercentageCarOfferPanel = &claim.Owner();
         }
         if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
+        // The emoji over walkers and traffic that the car nearly hit, under the result screen.
+        if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);
         if (built.topBar) built.topBar->settingsPanelControl = &settings.Owner();
         auto& exit = ScreensUi::BuildExitToMenuPopup(root);

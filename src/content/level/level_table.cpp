@@ -21,10 +21,11 @@ LevelInfo Level(std::vector<SegmentType> afterStart) {
 }  // namespace
 
 std::shared_ptr<const LevelData> LevelTable() {
-    // Drop-offs: a plain street, a crossroads, a zebra, a side road to the right. Pick-ups between them: a plain
-    // street, a crossroads, a side road to the left.
+    // Drop-offs: a plain street, a crossroads, a zebra, a side road to the right, a railway crossing. Pick-ups between
+    // them: a plain street, a crossroads, a side road to the left.
     constexpr SegmentType Street = MainSegement_01_LRS, Cross = MainSegement_04_LRS_4Crossing,
-                          Zebra = MainSegement_06_LRS_Zebra, SideRight = MainSegement_07_LRS;
+                          Zebra = MainSegement_06_LRS_Zebra, SideRight = MainSegement_07_LRS,
+                          Rail = MainSegement_05_LRS_4Crossing_Train;
     constexpr SegmentType PickStreet = Connecting_01_Straight_NO_LRS, PickCross = Connecting_02_LR,
                           PickSide = Connecting_03_LR_1Cross;
     auto table = std::make_shared<LevelData>();
@@ -33,26 +34,26 @@ std::shared_ptr<const LevelData> LevelTable() {
         Level({Street, PickStreet, Zebra}),
         Level({Zebra, PickCross, Street}),
         Level({Cross, PickSide, SideRight}),
-        Level({Street, PickCross, Zebra, PickStreet, Cross}),
+        Level({Street, PickCross, Zebra, PickStreet, Rail}),
         Level({SideRight, PickSide, Cross, PickStreet, Street}),
         Level({Zebra, PickStreet, Cross}),
-        Level({Cross, PickCross, SideRight, PickSide, Zebra}),
+        Level({Rail, PickCross, SideRight, PickSide, Zebra}),
         Level({Street, PickSide, Cross, PickCross, Street}),
-        Level({SideRight, PickStreet, Zebra, PickCross, Cross}),
+        Level({SideRight, PickStreet, Zebra, PickCross, Rail}),
         Level({Cross, PickSide, Street, PickStreet, SideRight, PickCross, Zebra}),
         Level({Zebra, PickCross, Cross}),
-        Level({Street, PickStreet, SideRight, PickSide, Cross}),
+        Level({Street, PickStreet, SideRight, PickSide, Rail}),
         Level({Cross, PickCross, Zebra, PickStreet, Street, PickSide, Cross}),
         Level({SideRight, PickSide, Cross}),
         Level({Street, PickCross, Cross, PickStreet, Zebra}),
-        Level({Zebra, PickSide, SideRight, PickCross, Cross}),
+        Level({Zebra, PickSide, SideRight, PickCross, Rail}),
         Level({Cross, PickStreet, Street, PickSide, Zebra, PickCross, SideRight}),
         Level({Street, PickCross, Cross}),
         Level({SideRight, PickStreet, Zebra, PickSide, Cross}),
-        Level({Cross, PickCross, Street, PickStreet, SideRight}),
+        Level({Rail, PickCross, Street, PickStreet, SideRight}),
         // From here on the levels cycle through these rows.
         Level({Zebra, PickSide, Cross, PickCross, Street}),
-        Level({Cross, PickStreet, SideRight, PickSide, Zebra, PickCross, Cross}),
+        Level({Cross, PickStreet, SideRight, PickSide, Zebra, PickCross, Rail}),
         Level({Street, PickCross, Zebra, PickStreet, Cross}),
         Level({SideRight, PickSide, Street, PickCross, Cross, PickStreet, Zebra}),
         Level({Cross, PickStreet, Cross, PickSide, SideRight}),

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/hazards/segment_hazards.h"
 #include "content/kit/palette.h"
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
@@ -59,6 +60,10 @@ struct Shape {
     traffic_content::Lanes lanes = traffic_content::Lanes::None;
     /// The bills down the car's lane, on road that every way out shares: before any side road.
     float billsFrom = 10, billsTo = 22;
+    /// Walkers loop over the zebra.
+    bool walkersCross = false;
+    /// A railway crosses the middle, through a gap in the houses as a side road's.
+    bool railway = false;
 };
 
 /// Trees and lamps (variant 1), or trees, benches, bins and a hydrant (variant 2) along both pavements, clear of the
@@ -67,8 +72,8 @@ void Furniture(SceneObject& segment, MainSegmentControl& control, const Shape& s
     using namespace kit::StreetFurniture;
     const float middle = shape.length / 2, clear = RoadHalf + KerbWidth + PavementWidth + 1;
     auto open = [&](float side, float z) {
-        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft;
-        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight;
+        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft || shape.railway;
+        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight || shape.railway;
         if (((side < 0 && leftRoad) || (side > 0 && rightRoad)) && std::abs(z - middle) < clear) return false;
         // The waiting passenger stands on the left pavement just before the stop.
         return !(side < 0 && z > stopZ - 6 && z < stopZ + 5);
@@ -160,10 +165,15 @@ Template MakeSegment(std::string name, Shape shape) {
         Furniture(root, control, shape, stopZ);
         traffic_content::AddLanes(root, shape.lanes, length);
         if (shape.leadIn > 0) LeadIn(root, shape.leadIn);
+        hazards_content::AddHazards(root, {.length = length,
+                                           .crossingWalkersAt = shape.walkersCross ? shape.zebraAt : -1,
+                                           .railway = shape.railway,
+                                           .sideRoads = shape.road != Road::Straight,
+                                           .spinners = shape.road == Road::Straight && !shape.railway});
 
         // Both rows leave the same room in their middle, where a side road may leave, so one set serves both anchors;
         // the right one is turned about.
-        const bool sideRoad = shape.road != Road::Straight;
+        const bool sideRoad = shape.road != Road::Straight || shape.railway;
         constexpr float SideRoadHalf = RoadHalf + KerbWidth + PavementWidth + 0.5f;
         const Gap gap = sideRoad ? Gap{-SideRoadHalf, SideRoadHalf} : Gap{};
         control.Buildings = RoadsideHouses(length, gap);
@@ -193,7 +203,9 @@ std::vector<Template> MainSegments() {
     set(SegmentType::MainSegement_01_LRS, {.role = PointRole::DropOff, .zebraAt = 20});
     set(SegmentType::MainSegement_04_LRS_4Crossing,
         {.road = Road::Crossing, .role = PointRole::DropOff, .lanes = traffic_content::Lanes::Crossing});
-    set(SegmentType::MainSegement_06_LRS_Zebra, {.length = 50, .role = PointRole::DropOff, .zebraAt = 14});
+    set(SegmentType::MainSegement_05_LRS_4Crossing_Train, {.length = 70, .role = PointRole::DropOff, .railway = true});
+    set(SegmentType::MainSegement_06_LRS_Zebra,
+        {.length = 50, .role = PointRole::DropOff, .zebraAt = 14, .walkersCross = true});
     set(SegmentType::Connecting_01_Straight_NO_LRS, {.role = PointRole::UnarmedPickUp});
     set(SegmentType::Connecting_02_LR,
         {.road = Road::Crossing, .role = PointRole::UnarmedPickUp, .lanes = traffic_content::Lanes::Crossing});

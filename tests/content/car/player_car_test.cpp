@@ -39,6 +39,8 @@
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/smoke_emitter_ability.h"
 #include "gameplay/police/register_police_types.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
+#include "gameplay/skid_marks/register_skid_marks_types.h"
 #include "support/engine_test.h"
 
 using namespace Gameplay::Player;
@@ -54,6 +56,8 @@ protected:
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
         GameplayPolice::RegisterTypes();
+        GameplayRiskyMoment::RegisterTypes();
+        GameplaySkidMarks::RegisterTypes();
         surroundings = std::make_unique<CarSurroundings>();
     }
 

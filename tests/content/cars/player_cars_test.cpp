@@ -32,6 +32,8 @@
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/police/register_police_types.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
+#include "gameplay/skid_marks/register_skid_marks_types.h"
 #include "support/engine_test.h"
 
 using namespace Gameplay::Player;
@@ -62,6 +64,8 @@ protected:
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
         GameplayPolice::RegisterTypes();
+        GameplayRiskyMoment::RegisterTypes();
+        GameplaySkidMarks::RegisterTypes();
         surroundings = std::make_unique<CarSurroundings>();
     }
 

@@ -19,6 +19,8 @@
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/police/register_police_types.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
+#include "gameplay/skid_marks/register_skid_marks_types.h"
 #include "gameplay/traffic/car_spawner.h"
 #include "gameplay/traffic/enemy_car_control.h"
 #include "gameplay/traffic/enemy_car_list.h"
@@ -78,6 +80,8 @@ protected:
         Framework::RegisterTypes();
         GameplayCar::RegisterTypes();
         GameplayPolice::RegisterTypes();
+        GameplayRiskyMoment::RegisterTypes();
+        GameplaySkidMarks::RegisterTypes();
         surroundings = std::make_unique<CarSurroundings>();
         auto& ground = Scenes::NewObject("Ground").AddChild("Bed", {0, -0.5f, 0}).Add<Collider>();
         ground.SetSize({200, 1, 200});

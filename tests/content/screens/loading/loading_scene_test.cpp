@@ -29,6 +29,7 @@
 #include "gameplay/pickups/keys_manager.h"
 #include "gameplay/pickups/register_pickups_types.h"
 #include "gameplay/police/register_police_types.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/register_ad_types.h"
@@ -85,6 +86,7 @@ protected:
         GameplayInvestors::RegisterTypes();
         GameplayPickups::RegisterTypes();
         GameplayPolice::RegisterTypes();
+        GameplayRiskyMoment::RegisterTypes();
         // The shipped scene set names the game scene; a bare one stands in for it, as the flow is what is tested here.
         Scenes::Register(GameScene::SceneName, [](Scene& scene) { scene.Add("Level"); });
 
