@@ -29,8 +29,6 @@ constexpr float SightDistance = 160;
 /// Half the car's width plus room to spare; the car is checked at its middle and near both ends.
 constexpr float CarRadius = 1.7f;
 constexpr float CarHalfLength = 1.6f;
-/// A walker with no collision box of its own.
-constexpr Vec3 DefaultHalfSize{0.4f, 0.9f, 0.4f};
 
 bool IsHazard(const SceneObject& object) {
     return std::ranges::find(HazardTags, std::string_view(object.Tag())) != HazardTags.end();
@@ -45,11 +43,12 @@ const Collider* SolidBoxOf(const SceneObject& object) {
     return nullptr;
 }
 
+/// Every active object below `object`, itself included, but for those below `skip`.
 template <class Visit>
-void ForEachActive(SceneObject& object, const Visit& visit) {
-    if (!object.ActiveInHierarchy()) return;
+void ForEachActive(SceneObject& object, const SceneObject* skip, const Visit& visit) {
+    if (!object.ActiveInHierarchy() || &object == skip) return;
     visit(object);
-    for (SceneObject* child : object.Children()) ForEachActive(*child, visit);
+    for (SceneObject* child : object.Children()) ForEachActive(*child, skip, visit);
 }
 
 }  // namespace
@@ -78,26 +77,30 @@ bool Autopilot::WantsGas() {
 
 std::vector<Autopilot::Hazard> Autopilot::LookAround() {
     Ref<PathFollowerAbility> follower = Scenes::FindComponent<PathFollowerAbility>();
-    const Vec3 car = follower && follower->Unit() ? follower->Unit()->Owner().Position() : Vec3(0);
+    SceneObject* car = follower && follower->Unit() ? &follower->Unit()->Owner() : nullptr;
     const float seconds = FrameTime::Delta();
     std::vector<Hazard> hazards;
     std::map<int, Vec3> seen;
-    for (SceneObject* root : Scenes::Roots())
-        ForEachActive(*root, [&](SceneObject& object) {
+    for (SceneObject* root : Scenes::Roots()) {
+        // Passengers riding in the car are no danger to it.
+        ForEachActive(*root, car, [&](SceneObject& object) {
             if (!IsHazard(object)) return;
+            // What has no solid box cannot hit the car.
             const Collider* box = SolidBoxOf(object);
+            if (!box) return;
             Hazard hazard{
-                .position = box ? box->Owner().ToWorld(box->Center()) : object.Position(),
+                .position = box->Owner().ToWorld(box->Center()),
                 .velocity = Vec3(0),
-                .rotation = box ? box->Owner().Rotation() : object.Rotation(),
-                .halfSize = box ? box->Size() * box->Owner().WorldScale() * 0.5f : DefaultHalfSize,
+                .rotation = box->Owner().Rotation(),
+                .halfSize = box->Size() * box->Owner().WorldScale() * 0.5f,
             };
             const int id = Ref<SceneObject>(&object).Id();
             seen[id] = hazard.position;
             if (auto last = _lastSeen.find(id); last != _lastSeen.end() && seconds > 0)
                 hazard.velocity = (hazard.position - last->second) / seconds;
-            if (glm::distance(hazard.position, car) < SightDistance) hazards.push_back(hazard);
+            if (!car || glm::distance(hazard.position, car->Position()) < SightDistance) hazards.push_back(hazard);
         });
+    }
     _lastSeen = std::move(seen);
     return hazards;
 }

@@ -31,7 +31,7 @@ private:
         Vec3 position;
         Vec3 velocity;
         Quat rotation;
-        /// Of its collision box in its own axes; a walker-sized one when it has none.
+        /// Of its collision box, in its own axes.
         Vec3 halfSize;
     };
     /// How the car's speed goes on under one choice.

@@ -2,6 +2,7 @@
 
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
+#include "content/people/passenger.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
@@ -164,6 +165,8 @@ Template PlayerCar() {
         follower._stopCurve = StopCurve();
         follower.currencyConfigId = CashCurrencyId;
         follower.MoneyPopUptext = MoneyPopUp();
+        // A level resumed at a check point starts with a passenger aboard, who gets out at the next drop-off.
+        follower._defaultMan = people::Passenger();
 
         auto& death = AddAbility<DeathAbility>(abilities, "Death");
         death.mainRigidbody = base;
