@@ -24,6 +24,7 @@
 #include "gameplay/car/drift_ability.h"
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/player_hit_impact_ability.h"
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
@@ -159,6 +160,7 @@ Template PlayerCar() {
         smoke._smokeEmitters = {exhaust};
         AddAbility<RotateWheelsAbility>(abilities, "Wheels");
         AddAbility<ProgressCounterAbility>(abilities, "Progress");
+        AddAbility<PlayerHitImpactAbility>(abilities, "Hit impact");
 
         auto& follower = AddAbility<PathFollowerAbility>(abilities, "Path follower");
         follower.MainRigidbody = base;

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/frame_time.h"
 #include "engine/inject/container.h"
 #include "engine/path/bezier_path.h"
@@ -25,13 +29,17 @@
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/drift_ability.h"
+#include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/hitable.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/player_hit_impact_ability.h"
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
+#include "gameplay/feedback/audio_manager_old.h"
+#include "gameplay/feedback/car_engine_simulator.h"
 #include "gameplay/feedback/register_feedback_types.h"
 #include "gameplay/level/level_fixture.h"
 #include "gameplay/people/man_control.h"
@@ -113,6 +121,7 @@ protected:
         death->mainRigidbody = base;
         death->abilitiesToDeactivate = {mover};
         car.AddChild("Progress").Add<ProgressCounterAbility>();
+        car.AddChild("Hit impact").Add<PlayerHitImpactAbility>();
         unit = car.Add<GameUnit>();
         car.SetActive(true);
         Step();
@@ -562,6 +571,111 @@ TEST_F(DriftTest, AModelSortsItsWheelsAndSteersOnlyTwo) {
     EXPECT_EQ(wheels[3]->Parent().Get(), &body);
     EXPECT_FALSE(parts.BackWheels[0]) << "the pass stops at the third front wheel";
     EXPECT_FALSE(parts.BackWheels[1]);
+}
+
+}  // namespace
+
+namespace {
+
+/// The buzzes asked for, in order.
+class FakeHaptics final : public Object, public IHapticFeedbackManager {
+public:
+    void SetHapticImpact(ImpactType type) override { impacts.push_back(type); }
+    void ToggleHapticFeedbackStatus() override {}
+    std::vector<ImpactType> impacts;
+};
+
+/// The car with a sound player heard through a loopback device: each effect has the same tone, so what is heard is
+/// the volume it was played at.
+class CarSoundTest : public CarTest {
+protected:
+    static constexpr int Rate = 48000;
+
+    CarSoundTest() {
+        auto loopback = AudioDevice::OpenLoopback(Rate);
+        device = loopback.get();
+        AudioSystem::Current().UseDevice(std::move(loopback));
+        haptics = &Engine::Services().BindInstance(std::make_shared<FakeHaptics>());
+        SceneObject& root = Scenes::NewObject("Sound Player");
+        root.SetActive(false);
+        SceneObject& engine = root.AddChild("Engine");
+        simulator = engine.Add<CarEngineSimulator>();
+        auto& player = root.Add<AudioManagerOld>();
+        player._carEngineSimulator = simulator;
+        auto& source = root.AddChild("Effects").Add<AudioSource>();
+        source.SetOutput("Effects");
+        player._audioSource = source;
+        // Shorter than what `Heard` listens to, so that each effect has ended before the next.
+        std::vector<float> samples(Rate / 50, 0.4f);
+        const auto tone = AudioClip::Make("Tone", Rate, 1, std::move(samples));
+        player.CarCrash = player.MoneySound = player.PickUpSound = player.DropOffSound = tone;
+        root.SetActive(true);
+        sound = player;
+    }
+
+    /// The loudest sample of what plays over the next few frames.
+    float Heard() {
+        float peak = 0;
+        for (int frame = 0; frame < 5; frame++) {
+            Step();
+            for (float sample : device->Render(Rate / 60)) peak = std::max(peak, std::fabs(sample));
+        }
+        return peak;
+    }
+
+    AudioDevice* device = nullptr;
+    FakeHaptics* haptics = nullptr;
+    Ref<AudioManagerOld> sound;
+    Ref<CarEngineSimulator> simulator;
+};
+
+TEST_F(CarSoundTest, CrashesFaresAndStopsAreHeardAtTheirVolumesAndALightKnockIsFelt) {
+    BuildCar();
+    SceneObject& traffic = Scenes::NewObject("Traffic");
+    traffic.SetTag("EnemyCar");
+    Touch(traffic, {0, 0, 10});
+    EXPECT_EQ(Heard(), 0) << "a light knock on a living car makes no crash";
+    EXPECT_THAT(haptics->impacts, testing::ElementsAre(ImpactType::Medium)) << "but it is felt";
+
+    canvas->TotalNumberOfPeopleThisLevel = 2;
+    follower->GiveMoney(false, nullptr);
+    const float fare = Heard();
+    TestPoint pickUp(base->Owner().Position() + Vec3(0, 0, 30), true);
+    detector->OnTriggerEnter(*pickUp.stop);
+    const float pickUpStop = Heard();
+    TestPoint dropOff(base->Owner().Position() + Vec3(0, 0, 60), false);
+    detector->OnTriggerEnter(*dropOff.stop);
+    const float dropOffStop = Heard();
+    Touch(traffic, {0, 0, 100});
+    ASSERT_TRUE(death->IsDeath);
+    const float crash = Heard();
+    Touch(traffic, {0, 0, 10});
+    const float wreckKnocked = Heard();
+
+    ASSERT_GT(crash, 0.01f);
+    for (auto [heard, volume] :
+         {std::pair{fare, 0.25f}, {pickUpStop, 0.5f}, {dropOffStop, 0.25f}, {wreckKnocked, 0.5f}})
+        EXPECT_NEAR(heard / crash, volume / 0.5f, 0.05f) << volume;
+    EXPECT_EQ(haptics->impacts.size(), 2u) << "the light knock on the wreck is felt too";
+}
+
+TEST_F(CarSoundTest, TheEngineRevsWhileHeldAboveTheLowestSpeedAndFallsBackWhenLetGoOrDead) {
+    BuildCar();
+    canvas->gameStarted = true;
+    canvas->pointerDown = true;
+    Drive();
+    EXPECT_FALSE(simulator->IsGasPedalPressed()) << "not yet above the lowest speed";
+    Drive(10);
+    EXPECT_TRUE(simulator->IsGasPedalPressed());
+    canvas->pointerDown = false;
+    Drive();
+    EXPECT_FALSE(simulator->IsGasPedalPressed());
+    canvas->pointerDown = true;
+    Drive(10);
+    ASSERT_TRUE(simulator->IsGasPedalPressed());
+    death->Death();
+    Drive();
+    EXPECT_FALSE(simulator->IsGasPedalPressed()) << "a wreck's engine falls back";
 }
 
 }  // namespace
