@@ -2,12 +2,17 @@
 
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
+#include "content/kit/materials.h"
+#include "content/kit/mesh_cache.h"
+#include "content/kit/palette.h"
 #include "content/people/passenger.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/six_axis_joint.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -22,6 +27,7 @@
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/drift_ability.h"
+#include "gameplay/car/flame_car_interaction.h"
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/player_hit_impact_ability.h"
@@ -83,11 +89,79 @@ Curve StopCurve() {
     return {{0, 1}, {0.6f, 0.85f}, {0.9f, 0.5f}, {1, 0.3f}};
 }
 
+/// A soft white puff that keeps coming from a point while it plays.
+ParticleSystem& BuildPuff(SceneObject& parent, const char* name, Vec3 position) {
+    auto& puff = parent.AddChild(name, position).Add<ParticleSystem>();
+    puff.looping = true;
+    puff.playOnEnable = false;
+    puff.rate = 10;
+    puff.burst = 0;
+    puff.lifetime = {0.4f, 0.7f};
+    puff.speed = {0.3f, 0.7f};
+    puff.size = {0.1f, 0.18f};
+    puff.endSize = 0.45f;
+    puff.spreadDegrees = 40;
+    puff.gravity = {0, 0.8f, 0};
+    puff.startColor = Color::Hex(0xf4f5f7).WithAlpha(0.7f);
+    puff.endColor = Color::Hex(0xffffff).WithAlpha(0);
+    return puff;
+}
+
+/// A backfire: one short burst of flame from the exhaust each time it is started.
+ParticleSystem& BuildBackfire(SceneObject& parent, Vec3 position) {
+    auto& flame = parent.AddChild("Backfire", position).Add<ParticleSystem>();
+    flame.looping = false;
+    flame.playOnEnable = false;
+    flame.rate = 0;
+    flame.burst = 18;
+    flame.lifetime = {0.2f, 0.35f};
+    flame.speed = {1.5f, 3.f};
+    flame.size = {0.25f, 0.4f};
+    flame.endSize = 0.1f;
+    flame.spreadDegrees = 12;
+    flame.gravity = {0, 0.5f, 0};
+    flame.startColor = Color::Hex(0xffd23a);
+    flame.endColor = Color::Hex(0xff4a1c).WithAlpha(0);
+    // Out of the tail pipe, backwards.
+    flame.Owner().SetLocalEulerAngles({180, 0, 0});
+    return flame;
+}
+
+/// One of the cab's doors: hinged along its top edge at the belt line, so that it swings up and out like a wing.
+SceneObject& BuildDoor(SceneObject& body, const char* name, const kit::CarShape& shape, float side) {
+    constexpr float Thickness = 0.05f, Rear = -0.75f, Front = 0.45f;
+    const float height = shape.beltHeight - shape.sillHeight - 0.1f;
+    SceneObject& hinge =
+        body.AddChild(name, {side * (shape.width / 2 + Thickness / 2), shape.beltHeight - 0.02f, (Rear + Front) / 2});
+    const SharedMesh panel = kit::MeshCache::Get("cab door", [&] {
+        return MeshKit::Box({Thickness, height, Front - Rear}, kit::palette::CabYellow, 0.02f);
+    });
+    hinge.AddChild("Panel", {0, -height / 2, 0}).Add<MeshRenderer>(panel, kit::materials::Plain());
+    const SharedMesh handle = kit::MeshCache::Get("cab door handle", [&] {
+        return MeshKit::Box({Thickness + 0.02f, 0.05f, 0.22f}, kit::palette::Trim, 0.015f);
+    });
+    hinge.AddChild("Handle", {0, -0.12f, 0.3f}).Add<MeshRenderer>(handle, kit::materials::Plain());
+    return hinge;
+}
+
+/// The starter cab's own show: its doors swing up at every stop with a puff of smoke, and its exhaust backfires.
+void AddGullWingDoors(SceneObject& root, kit::CarModel& model, const kit::CarShape& shape) {
+    auto& show = root.Add<FlameCarInteraction>();
+    show.duration = 0.45f;
+    show.leftDoor = BuildDoor(*model.body, "LeftDoor", shape, -1);
+    show.rightDoor = BuildDoor(*model.body, "RightDoor", shape, 1);
+    show.leftSmoke = BuildPuff(*model.body, "LeftDoorSmoke", {-(shape.width / 2 + 0.3f), shape.beltHeight, -0.15f});
+    show.rightSmoke = BuildPuff(*model.body, "RightDoorSmoke", {shape.width / 2 + 0.3f, shape.beltHeight, -0.15f});
+    show.exhaustFlames = BuildBackfire(*model.body, {0.55f, 0.3f, -shape.length / 2 - 0.1f});
+}
+
 }  // namespace
 
 Template StarterCab() {
     return Template("Starter cab", [](SceneObject& root) {
-        kit::CarModel model = kit::BuildCar(root, "Cab", kit::Cars::Cab());
+        const kit::CarShape shape = kit::Cars::Cab();
+        kit::CarModel model = kit::BuildCar(root, "Cab", shape);
+        AddGullWingDoors(root, model, shape);
         auto& parts = root.Add<CarPartControl>();
         parts.RotatingWheels = model.wheels;
         parts.LeftLight = model.leftLight;

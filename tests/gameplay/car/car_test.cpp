@@ -22,6 +22,7 @@
 #include "gameplay/car/camera_follow.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_config.h"
+#include "gameplay/car/car_interaction.h"
 #include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/change_mesh_relative_to_mirror_flip_camera.h"
@@ -628,6 +629,35 @@ protected:
     Ref<AudioManagerOld> sound;
     Ref<CarEngineSimulator> simulator;
 };
+
+/// Notes which moments of the ride a car model heard of.
+class NotedInteraction final : public CarInteraction {
+public:
+    void OnCarFullStop() override { heard.push_back("stop"); }
+    void OnPassengerBoardingComplete() override { heard.push_back("boarded"); }
+    void OnPassengerDropOff() override { heard.push_back("paid"); }
+    void OnAcceleration() override { accelerations++; }
+    std::vector<std::string> heard;
+    int accelerations = 0;
+};
+
+TEST_F(CarTest, ACarModelsOwnBehaviourHearsTheStopsTheBoardingTheFaresAndEachStepOfAcceleration) {
+    BuildCar();
+    // The model comes with the skin, after the path follower has looked for it.
+    NotedInteraction& model = base->Owner().AddChild("Model").Add<NotedInteraction>();
+    canvas->gameStarted = true;
+    canvas->pointerDown = true;
+    TestPoint pickUp(base->Owner().Position() + Vec3(0, 0, 30), true);
+    detector->OnTriggerEnter(*pickUp.stop);
+    follower->PassengerBoardingComplete();
+    follower->PermitRunning(true);
+    Drive(5);
+    canvas->pointerDown = false;
+    Drive(5);
+    follower->GiveMoney(false, nullptr);
+    EXPECT_THAT(model.heard, testing::ElementsAre("stop", "boarded", "paid"));
+    EXPECT_EQ(model.accelerations, 5) << "only the steps under the finger";
+}
 
 TEST_F(CarSoundTest, CrashesFaresAndStopsAreHeardAtTheirVolumesAndALightKnockIsFelt) {
     BuildCar();
