@@ -42,6 +42,7 @@
 #include "gameplay/feedback/audio_manager_old.h"
 #include "gameplay/feedback/car_engine_simulator.h"
 #include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/hazards/risky_object.h"
 #include "gameplay/level/level_fixture.h"
 #include "gameplay/people/man_control.h"
 #include "gameplay/people/register_people_types.h"
@@ -244,6 +245,31 @@ TEST_F(CarTest, SortsHitsByTagAndByTheImpulseOfExactlyOneThousand) {
     }
     EXPECT_THAT(cone.hits, testing::ElementsAre(true, false, true, false, false));
     EXPECT_EQ(collision->CountHit(), 5);
+}
+
+/// Traffic that notes the risky moments the car gave it.
+class RiskyThing : public Component, public IRiskyObject {
+public:
+    void OnRiskyMomentHappened() override { moments++; }
+    int moments = 0;
+};
+
+TEST_F(CarTest, ContactsWithinASecondAreOneRiskyMomentButEachIsCountedAndHeard) {
+    BuildCar();
+    int heard = 0;
+    auto subscription = AddListener(collision->HitAction, [&](const HitData&) { heard++; });
+    SceneObject& traffic = Scenes::NewObject("Traffic");
+    traffic.SetTag("EnemyCar");
+    RiskyThing& risky = traffic.Add<RiskyThing>();
+    Touch(traffic, {0, 0, 1});
+    StepSeconds(0.5f);
+    Touch(traffic, {0, 0, 1});
+    EXPECT_EQ(risky.moments, 1);
+    StepSeconds(0.6f);
+    Touch(traffic, {0, 0, 1});
+    EXPECT_EQ(risky.moments, 2) << "over a second later";
+    EXPECT_EQ(collision->CountHit(), 3);
+    EXPECT_EQ(heard, 3);
 }
 
 TEST_F(CarTest, LightTrafficHitsLeaveTheCarAliveAndAnythingHarderKillsIt) {
