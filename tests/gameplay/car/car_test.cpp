@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "collection/merge/bonus_cash_extension.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -47,6 +48,9 @@
 #include "gameplay/people/man_control.h"
 #include "gameplay/people/register_people_types.h"
 #include "persistence/economy/currency_config.h"
+#include "persistence/economy/inventory_item.h"
+#include "persistence/economy/inventory_item_config.h"
+#include "persistence/economy/inventory_manager.h"
 #include "persistence/economy/wallet_manager.h"
 #include "services/configs/config_provider.h"
 #include "support/engine_test.h"
@@ -683,6 +687,79 @@ TEST_F(CarTest, ACarModelsOwnBehaviourHearsTheStopsTheBoardingTheFaresAndEachSte
     follower->GiveMoney(false, nullptr);
     EXPECT_THAT(model.heard, testing::ElementsAre("stop", "boarded", "paid"));
     EXPECT_EQ(model.accelerations, 5) << "only the steps under the finger";
+}
+
+/// An item kind that raises the cash income.
+class BonusItemConfig final : public Velmora::Inventory::InventoryItemConfig<void> {};
+
+/// An inventory that holds only stacks of bonus items; the car reads nothing else of it.
+class BonusInventory final : public Object, public Velmora::Inventory::IInventoryManager {
+public:
+    using Config = Velmora::Inventory::InventoryItemConfig<void>;
+    using ItemPtr = Velmora::Inventory::ItemPtr;
+    using Changes = const Velmora::Inventory::IReadOnlyInventoryChanges*&;
+    using Placement = const Velmora::Inventory::PlacementText&;
+
+    void Own(int percent) {
+        auto config = std::make_shared<BonusItemConfig>();
+        auto bonus = std::make_shared<BonusCashExtension>();
+        bonus->Value = percent;
+        config->Extensions.Add(bonus);
+        auto item = std::make_shared<Velmora::Inventory::InventoryItem<void>>();
+        item->SetConfig(config.get());
+        configs.push_back(config);
+        items.push_back(item);
+    }
+    std::vector<ItemPtr> GetAllItems() override { return items; }
+
+    Velmora::Inventory::InventoryChangeEvent& GetOrCreateItemTypeChangeAction(const Type&) override { return changed; }
+    Velmora::Inventory::InventoryChangeEvent& InventoryChangeAction() override { return changed; }
+    std::int32_t GetItemCount(Config&) override { return 0; }
+    bool HasItem(Config&) override { return false; }
+    std::int32_t RemainingToMaxCount(Config&) override { return 0; }
+    bool IsMaxCount(Config&) override { return false; }
+    ItemPtr GetItemByInstanceId(std::string_view) override { return nullptr; }
+    ItemPtr GetItemByConfigId(std::string_view) override { return nullptr; }
+    ItemPtr GetItemByConfig(Config&) override { return nullptr; }
+    const Velmora::Inventory::InventoryItemCollection& GetItemsByConfig(Config&) override {
+        throw InvalidOperationException("unused");
+    }
+    std::vector<ItemPtr> GetItemsByType(const Type&) override { return {}; }
+    bool TryAddItem(const ItemPtr&, Changes, Placement) override { return false; }
+    bool TryRemoveItem(const ItemPtr&, Changes, Placement) override { return false; }
+    bool TryRemoveAllItemsByConfig(Config&, Changes, Placement) override { return false; }
+    bool TryRemoveItemsRange(const std::vector<ItemPtr>&, Changes, Placement) override { return false; }
+    bool TryIncreaseCount(Config&, std::int32_t, Changes, Placement) override { return false; }
+    bool TryIncreaseCount(const ItemPtr&, std::int32_t, Changes, Placement) override { return false; }
+    bool TryReduceCount(Config&, std::int32_t, Changes, Placement) override { return false; }
+    bool TryReduceCount(const ItemPtr&, std::int32_t, Changes, Placement) override { return false; }
+    void Clear(Changes, Placement) override {}
+    void Create(Config&, std::int32_t, std::vector<ItemPtr>&) override {}
+    void SetDirty() override {}
+
+    std::vector<std::shared_ptr<BonusItemConfig>> configs;
+    std::vector<ItemPtr> items;
+    Velmora::Inventory::InventoryChangeEvent changed;
+};
+
+TEST_F(CarTest, AFareIsMultipliedByTheOwnedItemsCashBonusAndRoundedHalfToEven) {
+    auto& inventory = Engine::Services().BindInstance(std::make_shared<BonusInventory>());
+    inventory.Own(30);
+    inventory.Own(20);
+    BuildCar();
+    canvas->TotalNumberOfPeopleThisLevel = 3;
+    const int cash = follower->GetRandomCash();
+    std::int64_t before = wallet->total;
+    follower->GiveMoney(false, nullptr);
+    EXPECT_EQ(wallet->total - before, std::int64_t(std::nearbyint(1.5f * float(3 * cash))));
+    EXPECT_EQ(result->cashEarnedInThisLevel, wallet->total - before);
+
+    // A sold item counts no more; a negative bonus lowers the fare.
+    inventory.items.pop_back();
+    inventory.Own(-5);
+    before = wallet->total;
+    follower->GiveMoney(false, nullptr);
+    EXPECT_EQ(wallet->total - before, std::int64_t(std::nearbyint(1.25f * float(3 * cash))));
 }
 
 TEST_F(CarSoundTest, CrashesFaresAndStopsAreHeardAtTheirVolumesAndALightKnockIsFelt) {
