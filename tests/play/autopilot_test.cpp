@@ -1,7 +1,9 @@
 // The driver's own player on a level with someone in the road, and the revive that a crash offers.
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "gameplay/car/death_ability.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "play/driven_game.h"
 
 namespace {
@@ -16,7 +18,11 @@ TEST_F(DrivenGame, ACarefulDriveLetsAWalkerCrossAndWinsWhereARecklessOneRunsThem
     for (const char* style : {"careful", "reckless"}) {
         SCOPED_TRACE(style);
         Launch(R"({"ads": "none"})");
+        Do("wait 20 HOLD TO DRIVE");
+        Ref<AudioManagerOld> sound = AudioManagerOld::Instance();
+        EXPECT_EQ(sound->_musicAudioSource->Clip(), sound->menuMusic) << "the menu's music until the first touch";
         DriveToTheFirstStop();
+        EXPECT_EQ(sound->_musicAudioSource->Clip(), sound->gameplayMusic);
         RoadWalker& walker = PutWalkerAhead(WalkerAhead, WalkerPace);
         Ref<RoadWalker> seen = walker;
         const Json answer = Do(std::string("drive ") + style);
@@ -75,10 +81,15 @@ TEST_F(ReviveTest, ARewardedAdvertRevivesTheCarWhichDrivesOnToWin) {
 
 TEST_F(ReviveTest, TurningTheReviveDownFailsTheLevelOnceAndRestartsIt) {
     Crash();
+    Ref<AudioManagerOld> sound = AudioManagerOld::Instance();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->_loopAudioSource->Clip(), sound->ReviveCountdown) << "the countdown ticks";
+    EXPECT_TRUE(sound->_loopAudioSource->IsPlaying());
     Do("wait 3 No, thanks");
     Do("tap NoThanksButton");
     Do("wait 5 FAILED");
     EXPECT_THAT(Texts(), Contains("FAILED"));
+    EXPECT_FALSE(sound->_loopAudioSource->IsPlaying());
     EXPECT_TRUE(IsCarDead());
     const std::vector<Json> finishes = Events("level_finish");
     ASSERT_EQ(finishes.size(), 1u);

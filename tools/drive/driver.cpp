@@ -352,7 +352,10 @@ Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style) {
         Ref<GameCanvasControl> canvas = GameCanvasControl::Instance();
         const bool won = IsLevelWon(), lost = IsLevelLost();
         const std::vector<int> buttons = VisibleButtons();
-        if (canvas && !canvas->gameStarted && !won && !lost) {
+        if (!canvas) {
+            // Still loading: what shows until the level is in asks nothing.
+            before = buttons;
+        } else if (!canvas->gameStarted && !won && !lost) {
             // The screens shown before the first touch are no question; the first touch is a tap, again if it
             // came too early.
             for (int id : buttons)
