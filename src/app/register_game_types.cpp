@@ -14,6 +14,7 @@
 #include "gameplay/feedback/register_feedback_types.h"
 #include "gameplay/level/register_level_types.h"
 #include "gameplay/people/register_people_types.h"
+#include "gameplay/traffic/register_traffic_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     GameplayLevel::RegisterTypes();
     GameplayCar::RegisterTypes();
     GameplayPeople::RegisterTypes();
+    GameplayTraffic::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     FlowLevel::RegisterTypes();
     Startup::RegisterTypes();

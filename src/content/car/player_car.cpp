@@ -223,6 +223,8 @@ Template PlayerCar() {
         SceneObject& abilities = car.AddChild("Abilities");
         auto& collision = AddAbility<CarCollisionAbility>(abilities, "Collision");
         collision.collisionDetector = detector;
+        // Traffic weighs 100: a touch at a closing speed under 6 is light, anything harder a crash.
+        collision.lowCollisionForce = 360000;
         auto& view = AddAbility<CarViewAbility>(abilities, "View");
         (void)view;
         auto& setter = AddAbility<MainCarSetterAbility>(abilities, "Skin");
