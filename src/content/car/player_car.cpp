@@ -2,11 +2,14 @@
 
 #include "content/cars/car_picture_studio.h"
 #include "content/cars/player_car_catalogue.h"
+#include "content/people/passenger.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/six_axis_joint.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -22,6 +25,7 @@
 #include "gameplay/car/drift_ability.h"
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/player_hit_impact_ability.h"
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
@@ -140,12 +144,15 @@ Template PlayerCar() {
         smoke._smokeEmitters = {exhaust};
         AddAbility<RotateWheelsAbility>(abilities, "Wheels");
         AddAbility<ProgressCounterAbility>(abilities, "Progress");
+        AddAbility<PlayerHitImpactAbility>(abilities, "Hit impact");
 
         auto& follower = AddAbility<PathFollowerAbility>(abilities, "Path follower");
         follower.MainRigidbody = base;
         follower._stopCurve = StopCurve();
         follower.currencyConfigId = CashCurrencyId;
         follower.MoneyPopUptext = MoneyPopUp();
+        // A level resumed at a check point starts with a passenger aboard, who gets out at the next drop-off.
+        follower._defaultMan = people::Passenger();
 
         auto& death = AddAbility<DeathAbility>(abilities, "Death");
         death.mainRigidbody = base;

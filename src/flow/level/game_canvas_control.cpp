@@ -30,7 +30,9 @@
 #include "flow/level/show_sprite.h"
 #include "flow/level/top_panel_control.h"
 #include "gameplay/car/camera_follow.h"
+#include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_progress_interfaces.h"
@@ -91,6 +93,7 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_freePassManager);
     inject.Optional(_tutorialManager);
     inject.Optional(_rateUsManager);
+    inject.Optional(_hapticFeedbackManager);
 }
 
 void GameCanvasControl::OnCreate() {
@@ -154,6 +157,7 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
         throw InvalidOperationException(
             "The level's screens need the ads, analytics, level progress and save services.");
     _data = _progressManager->GetOrCreateValue<PersistentData>(SaveKey);
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->SetMenuMusic();
     _gameAnalytics->Technical("main_screen_loaded", false, int(std::nearbyint(FrameTime::UnscaledNow() * 1000)));
 
     TotalNumberOfPeopleThisLevel = TotalPickUp;
@@ -276,6 +280,7 @@ void GameCanvasControl::OnPinterDown() {
         OnGameStarted().Invoke();
         if (auto timer = Velmora::Ads::TimerManager::Instance()) timer->RecordTime();
         gameStarted = true;
+        if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->SetGameplayMusic();
         Tweens::Kill(TapTextTween);
         FadeLabel(InstructionText, 0, 0.25f);
         HideCityPanel();
@@ -323,6 +328,8 @@ void GameCanvasControl::EnableCallForRidePanel() {
     // The next passenger to pick up; without one there is nobody to show.
     if (NumberOfPeople < 0 || NumberOfPeople >= int(spawnedMan.size()) || !spawnedMan[NumberOfPeople]) return;
     if (!CallForRidePanel) return;
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayPickUpPanelSound(0.5f);
     if (CallForRideText && FlowLinks().callForRideString) CallForRideText->SetText(FlowLinks().callForRideString());
 
     bool tall = Screen::Width() > 0 && Screen::Height() / Screen::Width() >= 2;
@@ -360,6 +367,7 @@ void GameCanvasControl::DetermineLevelOver() {
 void GameCanvasControl::HandleLevelComplete() {
     if (_levelCompleted) return;
     _levelCompleted = true;
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayFinishSound(0.5f);
     StopAdTimer();
     // A save at the last level there is stays there instead of wrapping round to a negative one.
     const int level = _levelProgressManager->CurrentLevel();
@@ -392,6 +400,7 @@ void GameCanvasControl::ActivateInstructionText() {
     _levelFailed = true;
     StopAdTimer();
     gameOver = true;
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
     if (auto camera = Scenes::FindComponent<CameraFollow>()) camera->stopFollowing = true;
     CallAfter(0.75f, [this] { InitializeGameOverPanel(); });
 }

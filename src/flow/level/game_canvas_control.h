@@ -26,6 +26,7 @@ class Tween;
 class IFreePassManager;
 class ITutorialManager;
 class IRateUsManager;
+class IHapticFeedbackManager;
 class TutorialConfig;
 namespace Velmora::Ads {
 class IAdManager;
@@ -171,6 +172,7 @@ private:
     IFreePassManager* _freePassManager = nullptr;
     ITutorialManager* _tutorialManager = nullptr;
     IRateUsManager* _rateUsManager = nullptr;
+    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
     std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;
