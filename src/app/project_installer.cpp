@@ -29,6 +29,8 @@
 #include "monetization/ads/custom_app_lovin_adapter.h"
 #include "monetization/ads/no_ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
+#include "monetization/analytics/car_analytics_reader.h"
+#include "monetization/analytics/level_analytics_reader.h"
 #include "monetization/analytics/providers/app_metrica_adapter.h"
 #include "monetization/analytics/providers/apps_flyer_callback_listener.h"
 #include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
@@ -80,6 +82,9 @@ void BindAdapters(Container& container) {
     container.Bind<Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter>();
     container.Bind<Analytics::FirebaseCrashlyticsReporter>();
     container.Bind<Analytics::CrashlyticsContextUpdater>(As::Self);
+    // What the game analytics reads of the level and the car.
+    container.Bind<Analytics::LevelAnalyticsReader>(As::Interfaces);
+    container.Bind<Analytics::CarAnalyticsReader>(As::Interfaces);
     container.Bind<Analytics::AnalyticsManager>();
     container.Bind<Velmora::Ads::Analytics::AdAnalytics>();
 }

@@ -190,4 +190,81 @@ TEST_F(DriverTest, HoldingDrivesTheFirstLevelFromAnEmptyDataFolderToItsResult) {
     EXPECT_EQ(answers[7]["errors"], 0) << Log();
 }
 
+/// The outbox's analytics events of one name, in order.
+std::vector<Json> EventsNamed(const std::filesystem::path& dataDir, const std::string& name) {
+    std::vector<Json> events;
+    for (const std::string& line : Lines(dataDir / "outbox" / "event-analytics.jsonl")) {
+        Json call = Json::parse(line);
+        if (call["call"] == "event" && call["name"] == name) events.push_back(call["params"]);
+    }
+    return events;
+}
+
+Json SavedRecord(const std::filesystem::path& dataDir, const std::string& key) {
+    std::ifstream file(dataDir / "Saves.Guest.Guest" / (key + ".json"));
+    return Json::parse(file);
+}
+
+TEST_F(DriverTest, PlaysThreeLevelsFromAnEmptyDataFolderAndTheNextStartContinuesAtTheFourth) {
+    using testing::Contains;
+    const std::vector<Json> answers = Drive(
+        {"wait 20 HOLD TO DRIVE", "texts", "drive careful", "wait 5 NEXT", "texts", "levels 2", "texts", "stats"});
+    ASSERT_EQ(answers.size(), 8u) << Log();
+    for (const Json& answer : answers) EXPECT_TRUE(answer["ok"]) << answer << Log();
+    EXPECT_THAT(answers[1]["texts"].get<std::vector<std::string>>(),
+                testing::IsSupersetOf({"NEW YORK", "LEVEL 1", "HOLD TO DRIVE"}));
+    EXPECT_EQ(answers[2]["result"], "won");
+    EXPECT_GT(answers[2]["seconds"], 3);
+    EXPECT_THAT(answers[4]["texts"].get<std::vector<std::string>>(),
+                testing::IsSupersetOf({"LEVEL 1", "COMPLETED", "NEXT"}));
+    EXPECT_EQ(answers[5]["won"], 2);
+    EXPECT_EQ(answers[5]["failed"], 0);
+    const auto atFourth = answers[6]["texts"].get<std::vector<std::string>>();
+    EXPECT_THAT(atFourth, testing::IsSupersetOf({"LEVEL 4", "HOLD TO DRIVE"}));
+    EXPECT_EQ(answers[7]["errors"], 0) << Log();
+
+    // Each level paid its fares as they were delivered and the same again as its reward, and nothing more was taken.
+    const std::filesystem::path data = _folder / "data";
+    const std::vector<Json> rewards = EventsNamed(data, "soft_currency");
+    ASSERT_EQ(rewards.size(), 3u);
+    std::int64_t rewarded = 0;
+    for (const Json& reward : rewards) {
+        EXPECT_EQ(reward["category"], "level_win");
+        EXPECT_GT(reward["value"], 0);
+        rewarded += reward["value"].get<std::int64_t>();
+    }
+    const Json wallet = SavedRecord(data, "Wallet")["Wallets"]["meta"]["Current"];
+    ASSERT_EQ(wallet.size(), 1u);
+    const std::int64_t cash = wallet.begin().value().get<std::int64_t>();
+    EXPECT_EQ(cash, 2 * rewarded);
+    EXPECT_THAT(atFourth, Contains(std::to_string(cash))) << "the top bar shows the wallet";
+
+    const std::vector<Json> starts = EventsNamed(data, "level_start"), finishes = EventsNamed(data, "level_finish"),
+                            windows = EventsNamed(data, "result_window");
+    ASSERT_EQ(starts.size(), 3u);
+    ASSERT_EQ(finishes.size(), 3u);
+    ASSERT_EQ(windows.size(), 3u);
+    for (int level = 1; level <= 3; level++) {
+        const Json &start = starts[level - 1], &finish = finishes[level - 1], &window = windows[level - 1];
+        EXPECT_EQ(start["level_number"], level);
+        EXPECT_EQ(start["level_count"], level);
+        EXPECT_EQ(start["start_type"], "new");
+        EXPECT_EQ(finish["level_number"], level);
+        EXPECT_EQ(finish["result"], "win");
+        EXPECT_EQ(finish["location_name"], "new_york_city");
+        EXPECT_GE(std::stoi(finish["progress"].get<std::string>()), 90) << "the route was driven to its last stop";
+        EXPECT_EQ(finish["minor_collisions"], 0);
+        EXPECT_EQ(finish["soft_reward"], rewards[level - 1]["value"]);
+        EXPECT_EQ(window["level_number"], level);
+        EXPECT_EQ(window["soft_reward"], rewards[level - 1]["value"]);
+        EXPECT_EQ(window["watch_ad"], 0);
+    }
+
+    const std::vector<Json> again = Drive({"wait 20 HOLD TO DRIVE", "texts", "quit"});
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_TRUE(again[0]["ok"]) << again[0] << Log();
+    EXPECT_THAT(again[1]["texts"].get<std::vector<std::string>>(), testing::IsSupersetOf({"LEVEL 4", "HOLD TO DRIVE"}));
+    EXPECT_EQ(SavedRecord(data, "LevelProgressManager")["CurrentLevel"], 4);
+}
+
 }  // namespace

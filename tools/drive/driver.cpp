@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "engine/core/clock.h"
@@ -13,9 +14,17 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/engine.h"
+#include "engine/inject/container.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
+#include "flow/level/game_canvas_control.h"
+#include "gameplay/car/death_ability.h"
+#include "gameplay/car/path_follower_ability.h"
+#include "gameplay/level/level_progress_manager.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -79,6 +88,43 @@ double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
+/// The longest a level may take to play before the driver gives up on it, in game seconds.
+constexpr float LevelLimitSeconds = 600;
+/// How long a screen may take to offer something to press before the back key is tried, in frames.
+constexpr int PatienceFrames = 240;
+/// A button is pressed once it has been in view this long, so that its pop has ended, in frames.
+constexpr int SettleFrames = 24;
+/// Frames that a tap of the first touch is held.
+constexpr int TapFrames = 4;
+
+// The screens' buttons by their object names: what turns an offer down (an advert's close cross first, as it lies
+// over the rest), and then what goes on to the next level.
+constexpr std::string_view DeclineButtons[] = {"AdClose", "NoThanksButton", "LoseItButton", "SkipButton",
+                                               "CloseButton"};
+constexpr std::string_view GoOnButtons[] = {"NextButton", "RestartButton", "ClaimButton", "OkButton"};
+
+int CurrentLevel() {
+    auto* levels = Engine::Services().TryResolve<ILevelProgressManager>();
+    return levels ? levels->CurrentLevel() : 0;
+}
+
+Ref<Gameplay::Player::PathFollowerAbility> PlayerCar() {
+    return Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>();
+}
+
+bool IsLevelWon() {
+    Ref<Gameplay::Player::PathFollowerAbility> car = PlayerCar();
+    return car && car->levelComplete;
+}
+
+bool IsLevelLost() {
+    Ref<GameCanvasControl> canvas = GameCanvasControl::Instance();
+    if (canvas && canvas->gameOver) return true;
+    Ref<Gameplay::Player::PathFollowerAbility> car = PlayerCar();
+    auto* death = car ? car->GetAbility<DeathAbility>() : nullptr;
+    return death && death->IsDeath;
+}
+
 }  // namespace
 
 Driver::Driver(Engine& engine, ManualClock& clock)
@@ -93,6 +139,7 @@ Driver::Driver(Engine& engine, ManualClock& clock)
          [this](const Words& words) {
              ExpectWords(words, 1, "release");
              Input::ReportRelease();
+             _fingerDown = false;
              Frame();
              return Json::object();
          }},
@@ -121,6 +168,8 @@ Driver::Driver(Engine& engine, ManualClock& clock)
         {"tap", [this](const Words& words) { return Tap(words); }},
         {"render", [this](const Words& words) { return Render(words); }},
         {"shot", [this](const Words& words) { return Shot(words); }},
+        {"drive", [this](const Words& words) { return Drive(words); }},
+        {"levels", [this](const Words& words) { return Levels(words); }},
         {"quit",
          [this](const Words& words) {
              ExpectWords(words, 1, "quit");
@@ -183,6 +232,7 @@ Vec2 Driver::PointOf(const Words& words) {
 Driver::Json Driver::Press(const Words& words) {
     ExpectWords(words, 3, "press X Y");
     Input::ReportPress(PointOf(words));
+    _fingerDown = true;
     Frame();
     return Json::object();
 }
@@ -243,11 +293,185 @@ Driver::Json Driver::Tap(const Words& words) {
     Ref<SceneObject> element = ui.FindVisible(name);
     std::optional<Vec2> center = element ? ui.ScreenCenterOf(*element) : std::nullopt;
     if (!center) throw InvalidOperationException(fmt::format("nothing visible is called or shows '{}'", name));
+    TapElement(*element);
+    return Json::object();
+}
+
+void Driver::TapElement(const SceneObject& element) {
+    std::optional<Vec2> center = UiSystem::Current().ScreenCenterOf(element);
+    if (!center) return;
     Input::ReportPress(*center);
     Frame();
     Input::ReportRelease();
+    _fingerDown = false;
     Frame();
-    return Json::object();
+}
+
+void Driver::SetFinger(bool down) {
+    if (down == _fingerDown) return;
+    _fingerDown = down;
+    if (!down) {
+        Input::ReportRelease();
+        return;
+    }
+    // The first place, from the middle out, where the finger lands on the level's touch area and no button.
+    Ref<GameCanvasControl> canvas = GameCanvasControl::Instance();
+    Vec2 point{0.5f * float(Screen::Width()), 0.5f * float(Screen::Height())};
+    for (Vec2 fraction :
+         {Vec2(0.5f, 0.5f), Vec2(0.5f, 0.6f), Vec2(0.5f, 0.4f), Vec2(0.3f, 0.5f), Vec2(0.7f, 0.5f), Vec2(0.5f, 0.7f)}) {
+        const Vec2 pixel{fraction.x * float(Screen::Width()), fraction.y * float(Screen::Height())};
+        const std::vector<UiHit> hits = UiSystem::Current().HitTestAll(pixel);
+        if (canvas && canvas->tapDetector && !hits.empty() && hits.front().object == canvas->tapDetector) {
+            point = pixel;
+            break;
+        }
+    }
+    Input::ReportPress(point);
+}
+
+std::vector<int> Driver::VisibleButtons() {
+    UiSystem& ui = UiSystem::Current();
+    std::vector<int> visible;
+    for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
+        SceneObject& owner = button->Owner();
+        if (ui.FindVisible(owner.Name()) == Ref<SceneObject>(owner)) visible.push_back(Ref<SceneObject>(owner).Id());
+    }
+    return visible;
+}
+
+Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style) {
+    Autopilot pilot(style);
+    // Asked on a screen that already waits for an answer, the drive ends at once.
+    std::vector<int> before = IsLevelWon() || IsLevelLost() ? std::vector<int>() : VisibleButtons();
+    const auto Unknown = [&](const std::vector<int>& buttons) {
+        return std::ranges::any_of(buttons, [&](int id) { return std::ranges::find(before, id) == before.end(); });
+    };
+    int held = 0;
+    for (int frame = 0; frame < int(LevelLimitSeconds * 60); frame++) {
+        if (_engine.IsQuitRequested()) throw InvalidOperationException("the game quit during the drive");
+        Ref<GameCanvasControl> canvas = GameCanvasControl::Instance();
+        const bool won = IsLevelWon(), lost = IsLevelLost();
+        const std::vector<int> buttons = VisibleButtons();
+        if (!canvas) {
+            // Still loading: what shows until the level is in asks nothing.
+            before = buttons;
+        } else if (!canvas->gameStarted && !won && !lost) {
+            // The screens shown before the first touch are no question; the first touch is a tap, again if it
+            // came too early.
+            for (int id : buttons)
+                if (std::ranges::find(before, id) == before.end()) before.push_back(id);
+            held = _fingerDown ? held + 1 : 0;
+            SetFinger(!(_fingerDown && held >= TapFrames));
+        } else if (won || lost) {
+            SetFinger(false);
+            if (Unknown(buttons)) {
+                const bool failed = lost && UiSystem::Current().FindVisible("RestartButton");
+                return {won ? "won" : failed ? "failed" : "prompt", float(frame) / 60};
+            }
+        } else {
+            if (Unknown(buttons)) {
+                SetFinger(false);
+                return {"prompt", float(frame) / 60};
+            }
+            SetFinger(pilot.WantsGas());
+        }
+        Frame();
+    }
+    SetFinger(false);
+    throw InvalidOperationException(fmt::format("the level did not end within {} s", LevelLimitSeconds));
+}
+
+Driver::Json Driver::Drive(const Words& words) {
+    if (words.size() != 2 || (words[1] != "careful" && words[1] != "reckless"))
+        throw ArgumentException("usage: drive careful|reckless");
+    const DriveOutcome outcome =
+        DriveLevel(words[1] == "careful" ? Autopilot::Style::Careful : Autopilot::Style::Reckless);
+    return {{"result", outcome.result}, {"seconds", Rounded(outcome.seconds)}};
+}
+
+bool Driver::IsLevelReady(const Ref<GameCanvasControl>& played) {
+    Ref<GameCanvasControl> canvas = GameCanvasControl::Instance();
+    if (!canvas || canvas == played || canvas->gameStarted || !canvas->InstructionText) return false;
+    const SceneObject& instruction = canvas->InstructionText->Owner();
+    return std::ranges::any_of(UiSystem::Current().VisibleTexts(),
+                               [&](const VisibleText& text) { return text.object.Get() == &instruction; });
+}
+
+void Driver::WaitForLevel(const Ref<GameCanvasControl>& played, float seconds) {
+    for (int frames = int(std::ceil(seconds * 60)); !IsLevelReady(played); frames--) {
+        if (frames <= 0 || _engine.IsQuitRequested())
+            throw InvalidOperationException(fmt::format("no level was ready within {} s", seconds));
+        Frame();
+    }
+    // Taps are taken a moment after the city panel is in.
+    Frames(12);
+}
+
+bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
+    UiSystem& ui = UiSystem::Current();
+    std::map<int, int> inView;
+    int idle = 0;
+    for (int frame = 0; frame < int(LevelLimitSeconds * 60); frame++) {
+        if (_engine.IsQuitRequested()) throw InvalidOperationException("the game quit on a screen");
+        if (IsLevelReady(played)) return true;
+        const bool over = IsLevelWon() || IsLevelLost();
+        std::map<int, int> seen;
+        Ref<SceneObject> pick;
+        for (std::span<const std::string_view> names :
+             {std::span<const std::string_view>(DeclineButtons), std::span<const std::string_view>(GoOnButtons)}) {
+            for (std::string_view name : names) {
+                Ref<SceneObject> button = ui.FindVisible(name);
+                if (!button) continue;
+                const int frames = seen[button.Id()] = inView[button.Id()] + 1;
+                if (!pick && frames >= SettleFrames) pick = button;
+            }
+            if (pick) break;
+        }
+        inView = std::move(seen);
+        if (pick) {
+            TapElement(*pick);
+            inView.clear();
+            idle = 0;
+            continue;
+        }
+        // A popup that came up during the ride and was answered: the level goes on.
+        if (!over && GameCanvasControl::Instance() == played && inView.empty() && idle > SettleFrames) return false;
+        if (++idle > PatienceFrames) {
+            // A screen without a known button: the back key closes it as a phone's would.
+            Input::ReportBack();
+            idle = 0;
+        }
+        Frame();
+    }
+    throw InvalidOperationException("the screens after the level asked for no known answer");
+}
+
+Driver::Json Driver::Levels(const Words& words) {
+    ExpectWords(words, 2, "levels N");
+    const int count = WholeNumber(words[1]);
+    int won = 0, failed = 0;
+    Ref<GameCanvasControl> played = GameCanvasControl::Instance();
+    // Asked on a result screen, it answers that first; asked in the middle of a level, it drives on.
+    if (played && (IsLevelWon() || IsLevelLost())) {
+        AnswerScreens(played);
+        WaitForLevel(played, 120);
+    } else if (!played || !played->gameStarted) {
+        if (!IsLevelReady(nullptr)) WaitForLevel(nullptr, 120);
+    }
+    // Read once the game has started up: the level number is a saved record.
+    const int start = CurrentLevel();
+    while (CurrentLevel() - start < count) {
+        played = GameCanvasControl::Instance();
+        bool wonThis = false;
+        for (bool goesOn = true; goesOn;) {
+            const DriveOutcome outcome = DriveLevel(Autopilot::Style::Careful);
+            wonThis = wonThis || outcome.result == "won";
+            goesOn = !AnswerScreens(played);
+        }
+        (wonThis ? won : failed)++;
+        if (!IsLevelReady(played)) WaitForLevel(played, 120);
+    }
+    return {{"won", won}, {"failed", failed}};
 }
 
 Driver::Json Driver::Render(const Words& words) {

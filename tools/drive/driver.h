@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "autopilot.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "frame_stats.h"
 
 class Engine;
+class GameCanvasControl;
+class SceneObject;
 class ManualClock;
 class Window;
 
@@ -47,6 +51,28 @@ private:
     Json Tap(const Words& words);
     Json Render(const Words& words);
     Json Shot(const Words& words);
+    Json Drive(const Words& words);
+    Json Levels(const Words& words);
+
+    /// How a drive ended: "won", "failed" or "prompt", after so many seconds of game time.
+    struct DriveOutcome {
+        std::string result;
+        float seconds = 0;
+    };
+    /// Plays the level on screen until a screen asks for an answer.
+    DriveOutcome DriveLevel(Autopilot::Style style);
+    /// Answers the screens after a drive, declining every offer, until a level other than `played` is ready to be
+    /// started (true) or the one played goes on (false).
+    bool AnswerScreens(const Ref<GameCanvasControl>& played);
+    /// Runs frames until a level other than `played` waits for its first tap; fails after `seconds` of game time.
+    void WaitForLevel(const Ref<GameCanvasControl>& played, float seconds);
+    bool IsLevelReady(const Ref<GameCanvasControl>& played);
+    /// The ids of the buttons a player can see and press now.
+    std::vector<int> VisibleButtons();
+    /// Presses and lets go of the middle of an element through the real hit test.
+    void TapElement(const SceneObject& element);
+    /// Puts the finger down on the open screen, away from any button, or lifts it.
+    void SetFinger(bool down);
 
     /// A drawing device on an offscreen window, made the first time a command draws.
     void EnsureDevice();
@@ -61,6 +87,7 @@ private:
     FrameStats _stats;
     int _errors = 0;
     bool _render = false;
+    bool _fingerDown = false;
     bool _done = false;
     Log::Subscriber _errorCounter;
 };

@@ -3,6 +3,7 @@
 #include "content/cars/car_picture_studio.h"
 #include "content/cars/player_car_catalogue.h"
 #include "content/hazards/near_miss_parts.h"
+#include "content/people/passenger.h"
 #include "content/pickups/pickup_models.h"
 #include "content/police/chase_hud.h"
 #include "content/police/police_car.h"
@@ -11,6 +12,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/six_axis_joint.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -26,6 +29,7 @@
 #include "gameplay/car/drift_ability.h"
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/player_hit_impact_ability.h"
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
@@ -149,6 +153,7 @@ Template PlayerCar() {
         AddAbility<ProgressCounterAbility>(abilities, "Progress");
         hazards_content::AddNearMisses(car, abilities, box, *body.Get<Rigidbody>());
         hazards_content::AddSkidMarks(body, abilities);
+        AddAbility<PlayerHitImpactAbility>(abilities, "Hit impact");
 
         auto& follower = AddAbility<PathFollowerAbility>(abilities, "Path follower");
         follower.MainRigidbody = base;
@@ -162,6 +167,8 @@ Template PlayerCar() {
         AddAbility<PoliceCarSpawnAbility>(abilities, "Police spawn").spawnConfig = police::SpawnConfig();
         auto& arrest = AddAbility<PoliceArrestAbility>(abilities, "Police arrest");
         police::BuildArrestGauge(arrest.Owner(), arrest);
+        // A level resumed at a check point starts with a passenger aboard, who gets out at the next drop-off.
+        follower._defaultMan = people::Passenger();
 
         auto& death = AddAbility<DeathAbility>(abilities, "Death");
         death.mainRigidbody = base;

@@ -15,6 +15,9 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/car/car_info.h"
 #include "gameplay/car/car_part_control.h"
+#include "gameplay/car/flame_car_interaction.h"
+#include "gameplay/car/formula_car_interaction.h"
+#include "gameplay/car/van_car_interaction.h"
 
 using MeshKit::Pose;
 
@@ -171,7 +174,7 @@ ParticleSystem& Smoke(SceneObject& parent, std::string name, Vec3 at, Color colo
 
 /// A wing door hung from a hinge along the top of the side window: its pane over the cabin's glass, a step over the
 /// body's shoulder and its panel down the side, so that a quarter turn about z lifts the whole of it up and out.
-void Door(SceneObject& body, const kit::CarShape& s, float side, const char* name) {
+SceneObject& Door(SceneObject& body, const kit::CarShape& s, float side, const char* name) {
     float cabinHalf = s.width / 2 - s.cabinInset;
     float from = s.roofRear + 0.05f, to = s.roofFront - 0.05f, length = to - from;
     float hingeX = cabinHalf + 0.055f, hingeY = s.roofHeight - 0.1f;
@@ -189,14 +192,17 @@ void Door(SceneObject& body, const kit::CarShape& s, float side, const char* nam
                                {handle, Pose({side * (panelX + 0.025f), shoulder - 0.1f, length / 2 - 0.2f})}});
     });
     door.Add<MeshRenderer>(mesh, kit::materials::Plain());
+    return door;
 }
 
-void ReadyDoorsAndFlames(SceneObject& body, const kit::CarShape& s) {
-    Door(body, s, -1, "Left door");
-    Door(body, s, 1, "Right door");
+void ReadyDoorsAndFlames(SceneObject& root, SceneObject& body, const kit::CarShape& s) {
+    auto& show = root.Add<FlameCarInteraction>();
+    show.duration = 0.45f;
+    show.leftDoor = Door(body, s, -1, "Left door");
+    show.rightDoor = Door(body, s, 1, "Right door");
     float middle = (s.rearAxle + s.frontAxle) / 2;
-    Smoke(body, "Left smoke", {-(s.width / 2 + 0.2f), s.sillHeight, middle}, Color::Hex(0xeef3f7));
-    Smoke(body, "Right smoke", {s.width / 2 + 0.2f, s.sillHeight, middle}, Color::Hex(0xeef3f7));
+    show.leftSmoke = Smoke(body, "Left smoke", {-(s.width / 2 + 0.2f), s.sillHeight, middle}, Color::Hex(0xeef3f7));
+    show.rightSmoke = Smoke(body, "Right smoke", {s.width / 2 + 0.2f, s.sillHeight, middle}, Color::Hex(0xeef3f7));
     // Out of both tail pipes, backwards: a particle system shoots along its up axis.
     auto flames = [](SceneObject& parent, std::string name, Vec3 at) -> ParticleSystem& {
         SceneObject& object = parent.AddChild(std::move(name), at);
@@ -219,21 +225,25 @@ void ReadyDoorsAndFlames(SceneObject& body, const kit::CarShape& s) {
     };
     float y = s.sillHeight + 0.02f, z = -s.length / 2 - 0.34f;
     ParticleSystem& left = flames(body, "Exhaust flames", {-0.5f, y, z});
+    show.exhaustFlames = left;
     // The second jet hangs under the first, which restarts it with itself; the turn about x leaves x as it was.
     SceneObject& right = flames(left.Owner(), "Exhaust flames right", {1.0f, 0, 0}).Owner();
     right.SetLocalEulerAngles({});
 }
 
-void ReadyWheelSmoke(SceneObject& body, const kit::CarShape& s) {
+void ReadyWheelSmoke(SceneObject& root, SceneObject& body, const kit::CarShape& s) {
     Color smoke = Color::Hex(0xd9dde3);
-    Smoke(body, "Smoke left", {-s.track, 0.15f, s.rearAxle - 0.3f}, smoke);
-    Smoke(body, "Smoke right", {s.track, 0.15f, s.rearAxle - 0.3f}, smoke);
+    auto& show = root.Add<FormulaCarInteraction>();
+    show.smokeLeft = Smoke(body, "Smoke left", {-s.track, 0.15f, s.rearAxle - 0.3f}, smoke);
+    show.smokeRight = Smoke(body, "Smoke right", {s.track, 0.15f, s.rearAxle - 0.3f}, smoke);
 }
 
-void ReadyChangingColour(SceneObject& body, const kit::CarShape& s) {
+void ReadyChangingColour(SceneObject& root, SceneObject& body, const kit::CarShape& s) {
     SharedMesh box = kit::MeshCache::Get(fmt::format("player cargo {}", s.name),
                                          [&] { return CargoBox(s, kit::palette::SignWhite); });
-    body.AddChild("Cargo").Add<MeshRenderer>(box, PartyVanPaints().front());
+    auto& show = root.Add<VanCarInteraction>();
+    show.targetBodyPart = body.AddChild("Cargo").Add<MeshRenderer>(box, PartyVanPaints().front());
+    show.materials = PartyVanPaints();
     SceneObject& burst = body.AddChild("Colour burst", {0, s.roofHeight + 0.4f, -0.4f});
     auto& sparks = burst.Add<ParticleSystem>();
     sparks.burst = 40;
@@ -246,6 +256,7 @@ void ReadyChangingColour(SceneObject& body, const kit::CarShape& s) {
     sparks.endColor = Color::Hex(0xef7fa4).WithAlpha(0);
     sparks.blend = BlendMode::Additive;
     burst.SetActive(false);
+    show.vanChangeColorEffect = burst;
 }
 
 const std::vector<CarGroup>& GroupList() {
@@ -281,9 +292,9 @@ Template ModelOf(const CarDesign& design) {
         Wear(*model.body, design.shape, design.dress, design.shape.name);
         switch (design.trick) {
             case Trick::None: break;
-            case Trick::DoorsAndFlames: ReadyDoorsAndFlames(*model.body, design.shape); break;
-            case Trick::WheelSmoke: ReadyWheelSmoke(*model.body, design.shape); break;
-            case Trick::ChangingColour: ReadyChangingColour(*model.body, design.shape); break;
+            case Trick::DoorsAndFlames: ReadyDoorsAndFlames(root, *model.body, design.shape); break;
+            case Trick::WheelSmoke: ReadyWheelSmoke(root, *model.body, design.shape); break;
+            case Trick::ChangingColour: ReadyChangingColour(root, *model.body, design.shape); break;
         }
         auto& parts = root.Add<Gameplay::Player::CarPartControl>();
         parts.RotatingWheels = model.wheels;

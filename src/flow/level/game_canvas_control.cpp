@@ -31,7 +31,9 @@
 #include "flow/level/show_sprite.h"
 #include "flow/level/top_panel_control.h"
 #include "gameplay/car/camera_follow.h"
+#include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_progress_interfaces.h"
@@ -96,6 +98,7 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_tutorialManager);
     inject.Optional(_rateUsManager);
     inject.Optional(_turnLeftProgressManager);
+    inject.Optional(_hapticFeedbackManager);
 }
 
 void GameCanvasControl::OnCreate() {
@@ -163,6 +166,7 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
     if (!_policeChaseStarAbility)
         _policeChaseStarAbility = Scenes::FindComponent<PoliceChaseStarAbility>(Inactive::Include);
     if (_policeChaseStarAbility) _policeChaseStarAbility->ResetChase();
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->SetMenuMusic();
     _gameAnalytics->Technical("main_screen_loaded", false, int(std::nearbyint(FrameTime::UnscaledNow() * 1000)));
 
     TotalNumberOfPeopleThisLevel = TotalPickUp;
@@ -291,6 +295,7 @@ void GameCanvasControl::OnPinterDown() {
         OnGameStarted().Invoke();
         if (auto timer = Velmora::Ads::TimerManager::Instance()) timer->RecordTime();
         gameStarted = true;
+        if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->SetGameplayMusic();
         Tweens::Kill(TapTextTween);
         FadeLabel(InstructionText, 0, 0.25f);
         HideCityPanel();
@@ -339,6 +344,8 @@ void GameCanvasControl::EnableCallForRidePanel() {
     // The next passenger to pick up; without one there is nobody to show.
     if (NumberOfPeople < 0 || NumberOfPeople >= int(spawnedMan.size()) || !spawnedMan[NumberOfPeople]) return;
     if (!CallForRidePanel) return;
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayPickUpPanelSound(0.5f);
     if (CallForRideText && FlowLinks().callForRideString) CallForRideText->SetText(FlowLinks().callForRideString());
 
     bool tall = Screen::Width() > 0 && Screen::Height() / Screen::Width() >= 2;
@@ -376,6 +383,7 @@ void GameCanvasControl::DetermineLevelOver() {
 void GameCanvasControl::HandleLevelComplete() {
     if (_levelCompleted) return;
     _levelCompleted = true;
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayFinishSound(0.5f);
     StopAdTimer();
     // A save at the last level there is stays there instead of wrapping round to a negative one.
     const int level = _levelProgressManager->CurrentLevel();
@@ -409,6 +417,7 @@ void GameCanvasControl::ActivateInstructionText() {
     _levelFailed = true;
     StopAdTimer();
     gameOver = true;
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
     if (auto camera = Scenes::FindComponent<CameraFollow>()) camera->stopFollowing = true;
     CallAfter(0.75f, [this] { InitializeGameOverPanel(); });
 }

@@ -26,6 +26,7 @@ class Tween;
 class IFreePassManager;
 class ITutorialManager;
 class IRateUsManager;
+class IHapticFeedbackManager;
 class TutorialConfig;
 namespace Velmora::Ads {
 class IAdManager;
@@ -175,6 +176,7 @@ private:
     ITutorialManager* _tutorialManager = nullptr;
     IRateUsManager* _rateUsManager = nullptr;
     Game::ITurnLeftProgressManager* _turnLeftProgressManager = nullptr;
+    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
     std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;

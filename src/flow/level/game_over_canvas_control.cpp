@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
+#include "collection/merge/inventory_manager_extension.h"
 #include "collection/skins/character_skins_manager.h"
 #include "engine/async/wait.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +25,8 @@
 #include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
 #include "gameplay/car/car_info.h"
+#include "gameplay/car/haptic_feedback_manager.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/pickups/keys_manager.h"
 #include "gameplay/traffic/car_spawner.h"
@@ -32,6 +35,7 @@
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/timer_manager.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
+#include "persistence/economy/inventory_manager.h"
 #include "persistence/economy/placement.h"
 #include "persistence/economy/wallet_manager.h"
 
@@ -97,6 +101,16 @@ void StopAdTimer() {
 void GameOverCanvasControl::Inject(Injector& inject) {
     inject(_walletManager, _adManager, _gameAnalytics, _levelProgressManager, _keysManager, _characterSkinsManager,
            _gameplaySessionManager, _rateUsManager);
+    inject.Optional(_hapticFeedbackManager);
+    inject.Optional(_inventoryManager);
+}
+
+void GameOverCanvasControl::Buzz(ImpactType type) {
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(type);
+}
+
+void GameOverCanvasControl::StopLoop() {
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->StopPlayingLoop();
 }
 
 void GameOverCanvasControl::OnCreate() {
@@ -105,6 +119,7 @@ void GameOverCanvasControl::OnCreate() {
 
 void GameOverCanvasControl::OnDestroy() {
     _backButtonDisposable.Dispose();
+    StopLoop();
     if (_instance.Get() == this) _instance = nullptr;
 }
 
@@ -177,6 +192,7 @@ void GameOverCanvasControl::LoseView() {
     SetShown(levelWinBg, false);
     int level = _levelProgressManager->CurrentLevel();
     if (CanRevive() && _adManager->IsRewardedReady()) {
+        if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayReviveSound(0.25f);
         continueTaken = true;
         _declined = false;
         Pop(CashEarnedPanelLoose);
@@ -260,6 +276,7 @@ void GameOverCanvasControl::LevelReward(const char* result) {
 }
 
 void GameOverCanvasControl::OnContinuePressed() {
+    StopLoop();
     Tweens::Kill(CountdownTween);
     _adManager->ShowRewarded(
         "on_continue_pressed", [this] { GiveContinue(); },
@@ -305,6 +322,7 @@ void GameOverCanvasControl::Decline() {
     if (_declined) return;
     _declined = true;
     ReportLoss();
+    StopLoop();
     _adManager->ShowInterstitial("on_level_finished", nullptr, nullptr);
     Tweens::Kill(CountdownTween);
     if (ContinuePanel)
@@ -329,6 +347,7 @@ void GameOverCanvasControl::Decline() {
 }
 
 void GameOverCanvasControl::WinView() {
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayMoneyCollectSound(0.5f);
     SetShown(ProgressBar, false);
     int level = _levelProgressManager->CurrentLevel();
     auto canvas = GameCanvasControl::Instance();
@@ -416,6 +435,7 @@ void GameOverCanvasControl::WinView() {
 
 void GameOverCanvasControl::OnCollect2XButtonPressed() {
     if (Earn2XCollected || _isRestarting) return;
+    Buzz(ImpactType::Medium);
     _adManager->ShowRewarded(
         "on_collect2x_button_pressed", [this] { Give3XCash(); }, [this] { ShowToast(NoAdText); },
         [this] { ShowToast(NoAdText); });
@@ -424,16 +444,19 @@ void GameOverCanvasControl::OnCollect2XButtonPressed() {
 void GameOverCanvasControl::Give3XCash() {
     if (Earn2XCollected) return;
     Earn2XCollected = true;
+    const float bonus = _inventoryManager ? InventoryManagerExtension::GetBonusCashMultiplier(*_inventoryManager) : 1.f;
+    const auto cash = std::int64_t(std::floor(bonus * float(cashEarnedInThisLevel)));
     if (currencyConfig)
-        _walletManager->IncreaseCurrencyAmount(*currencyConfig, 3 * std::int64_t(cashEarnedInThisLevel),
+        _walletManager->IncreaseCurrencyAmount(*currencyConfig, 3 * cash,
                                                std::make_shared<Velmora::Analytics::Placement>());
     if (Collect2XButton && CashImage) CoinSpray(Collect2XButton->Owner(), *CashImage);
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayRewardedButtonSound(0.5f);
 }
 
 void GameOverCanvasControl::CoinSpray(SceneObject& from, SceneObject& to) {
     SceneObject& parent = ResultPanel ? *ResultPanel : Owner();
-    static std::mt19937 random{std::random_device{}()};
-    auto between = [](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    Buzz(ImpactType::Medium);
+    auto between = [](float low, float high) { return Random().Range(low, high); };
     auto arrived = std::make_shared<bool>(false);
     Vec3 target = to.Position();
     for (int i = 0; i < 12; i++) {
@@ -464,6 +487,7 @@ void GameOverCanvasControl::CoinSpray(SceneObject& from, SceneObject& to) {
                     .SetEase(Ease::InBack)
                     .SetUnscaled()
                     .OnComplete([this, &coin, arrived] {
+                        Buzz(ImpactType::Light);
                         if (!*arrived) {
                             *arrived = true;
                             Tweens::Kill(OfferPulseTween);
@@ -480,6 +504,7 @@ void GameOverCanvasControl::CoinSpray(SceneObject& from, SceneObject& to) {
 void GameOverCanvasControl::Restart() {
     if (_isRestarting) return;
     _isRestarting = true;
+    Buzz(ImpactType::Medium);
     _rateUsManager->RegisterGamePlayed();
     if (Earn2XCollected || rewardedVideoWatched) {
         LoadGameLoaderScene();

@@ -30,6 +30,11 @@ class IKeysManager;
 class ICharacterSkinsManager;
 class IGameplaySessionManager;
 class IRateUsManager;
+class IHapticFeedbackManager;
+enum class ImpactType;
+namespace Velmora::Inventory {
+class IInventoryManager;
+}
 class Tween;
 
 /// The result screen at the end of every level: the revive offer or the failure, or the count-up of the cash earned
@@ -100,6 +105,9 @@ private:
     void ReportLoss();
     void LoadGameLoaderScene();
     void ShowToast(const std::string& text);
+    void Buzz(ImpactType type);
+    /// Stops the revive countdown's ticking.
+    static void StopLoop();
     std::string LevelLabel(int level) const;
     Routine IncreaseCashEarnedText(int current, int final, float time);
     Routine IncreaseUnlockCarPercentageText(int current, int final, float time);
@@ -115,6 +123,8 @@ private:
     ICharacterSkinsManager* _characterSkinsManager = nullptr;
     IGameplaySessionManager* _gameplaySessionManager = nullptr;
     IRateUsManager* _rateUsManager = nullptr;
+    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    Velmora::Inventory::IInventoryManager* _inventoryManager = nullptr;
 
     bool _isRestarting = false;
     bool _sceneLoadAsked = false;

@@ -9,6 +9,7 @@
 #include "gameplay/car/car_config.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/hit_data.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "services/configs/config_provider.h"
 
 using namespace Velmora::DisposableActions;
@@ -54,6 +55,9 @@ void BaseCarAbility::HitHandle(const HitData& hit) {
             break;
         case HitSource::None: break;
     }
-    // The crash sound is the sound player's to play once it is in the game.
-    if (death && death->IsDeath) speed = 0;
+    // Also a wreck that is hit again stops dead and crashes again.
+    if (death && death->IsDeath) {
+        speed = 0;
+        if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayCarCrashSound(0.5f);
+    }
 }

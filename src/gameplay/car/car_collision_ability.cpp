@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/hitable.h"
+#include "gameplay/hazards/risky_object.h"
 
 using namespace Velmora::DisposableActions;
 
@@ -36,12 +37,16 @@ void CarCollisionAbility::CollisionEnterHandler(const Contact& contact) {
         hit.Source = HitSource::Train;
     const Vec3 impulse = contact.impulse;
     hit.IsLightHit = glm::dot(impulse, impulse) < lowCollisionForce;
-    // Traffic cars and near misses come later; until then only the hitables hear the contact.
     if (contact.other)
         if (Ref<IHitable> hitable = contact.other->Get<IHitable>())
             hitable->GotHit(hit.ForceDirection, contact.point, hit.IsLightHit);
+    // A scrape that goes on touching is one risky moment, not one a frame.
     const float now = float(FrameTime::Now());
-    if (now > _lastCollisionEnemyCarTime + doubleCollisionDelay) _lastCollisionEnemyCarTime = now;
+    if (now > _lastCollisionEnemyCarTime + doubleCollisionDelay) {
+        if (contact.other)
+            if (Ref<IRiskyObject> risky = contact.other->Get<IRiskyObject>()) risky->OnRiskyMomentHappened();
+        _lastCollisionEnemyCarTime = now;
+    }
     _countHit++;
     HitAction.Invoke(hit);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collection/merge/inventory_manager_extension.h"
 #include "common/events/observable_extensions.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -21,11 +22,13 @@
 #include "flow/level/top_panel_control.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_config.h"
+#include "gameplay/car/car_interaction.h"
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/drift_ability.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
+#include "gameplay/feedback/audio_manager_old.h"
 #include "gameplay/feedback/pop_up_text_control.h"
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/check_point_manager.h"
@@ -55,7 +58,6 @@ constexpr float CallForRideWaitDistance = 20, CallForRideDistance = 18;
 void PathFollowerAbility::Inject(Injector& inject) {
     BaseCarAbility::Inject(inject);
     inject(_vipManager, _walletManager);
-    // Read for the bonus cash once inventory items carry it.
     inject.Optional(_inventoryManager);
 }
 
@@ -103,8 +105,11 @@ void PathFollowerAbility::OnPhysicsStep() {
     if (!IsActive() || !_carConfig) return;
     auto* mover = GetAbility<RigidbodyPathMoveAbility>();
     if (mover) mover->TryUpdatePathIndex();
-    // The engine note belongs to the sound player; until it is in the game the car drives silently.
-    if (!((!levelComplete && !IsDead()) || selfCruise)) return;
+    Ref<AudioManagerOld> sound = AudioManagerOld::Instance();
+    if (!((!levelComplete && !IsDead()) || selfCruise)) {
+        if (sound) sound->OnCarSpeedDown();
+        return;
+    }
 
     const float seconds = FrameTime::Delta();
     const float step = speed * seconds;
@@ -114,13 +119,16 @@ void PathFollowerAbility::OnPhysicsStep() {
         if (view && view->CarView()) view->CarView()->LightOn(on);
     };
 
+    bool accelerated = false;
     if ((canvas && canvas->pointerDown && !_slowDown && !_fullStop) || selfCruise) {
+        accelerated = true;
         IsGasInput = true;
         lights(false);
         speed += _carConfig->MovementSpeed * seconds;
         if (speed >= _carConfig->MaxSpeed) speed = _carConfig->MaxSpeed;
         if (mover) mover->Move(speed);
         _distanceTravelled += step;
+        if (carInteraction) carInteraction->OnAcceleration();
     } else if (canvas && canvas->gameStarted && !_fullStop) {
         IsGasInput = false;
         float next;
@@ -141,6 +149,13 @@ void PathFollowerAbility::OnPhysicsStep() {
         _distanceToStopLeft = std::max(0.f, _distanceToStopLeft - step);
         if (mover) mover->Move(speed);
     }
+
+    if (IsDead() || !sound) return;
+    // The engine revs while the finger drives the car on; it falls back when the car rolls, stands or has arrived.
+    if (accelerated && !selfCruise && speed > _carConfig->MinSpeed && !(mover && mover->IsArrived()))
+        sound->OnCarSpeedUp();
+    else
+        sound->OnCarSpeedDown();
 }
 
 void PathFollowerAbility::TriggerEnterHandler(Collider& other) {
@@ -187,11 +202,18 @@ void PathFollowerAbility::TriggerEnterHandler(Collider& other) {
         _fullStop = true;
         trigger.SetActive(false);
         if (Ref<::PickUpPointActivity> point = pointAbove()) {
+            if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) {
+                if (point->isPickUpPoint)
+                    sound->PlayPickUpSound(0.5f);
+                else
+                    sound->PlayDropOffSound(0.25f);
+            }
             _isAtDropOffStop = !point->isPickUpPoint;
             point->activateManWeaving(false);
             point->EnableManWalking();
         }
         TryGettingCarInteraction();
+        if (carInteraction) carInteraction->OnCarFullStop();
     }
     if (Ref<ICollectable> collectable = trigger.Get<ICollectable>()) collectable->Collect();
 }
@@ -253,8 +275,8 @@ void PathFollowerAbility::GiveMoney(bool isBusinessman, Ref<SceneObject> dropOff
     const bool vip = _vipManager && _vipManager->IsVipActive();
     const int multiplier = IsCityFinale(canvas.Get()) ? 3 : vip ? 2 : 1;
     const int steps = canvas ? canvas->TotalNumberOfPeopleThisLevel : 0;
-    // No inventory item carries a bonus-cash extension yet, so the bonus multiplier is 1.
-    const float bonus = 1;
+    if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayMoneySound(0.25f);
+    const float bonus = _inventoryManager ? InventoryManagerExtension::GetBonusCashMultiplier(*_inventoryManager) : 1.f;
     std::int64_t amount = Velmora::Currency::RoundMoney(float(multiplier) * float(steps * GetRandomCash()) * bonus);
     if (isBusinessman) amount += _businessmanCashToGive;
 
@@ -268,6 +290,7 @@ void PathFollowerAbility::GiveMoney(bool isBusinessman, Ref<SceneObject> dropOff
     ShowCashPop(amount, dropOffPosition);
     if (Ref<TopPanelControl> top = TopPanelControl::Instance(); top && top->CashDisplay)
         top->CashDisplay->IncreaseCashAnimation(2);
+    if (Ref<CarInteraction> interaction = FindCarInteraction()) interaction->OnPassengerDropOff();
 }
 
 void PathFollowerAbility::ShowCashPop(std::int64_t amount, Ref<SceneObject> dropOffPosition) {
@@ -310,9 +333,16 @@ void PathFollowerAbility::SetEnableInvestorVFxs(bool enable) {
     if (investorVFxs) investorVFxs->SetActive(enable);
 }
 
-// No car has special reactions yet: every call to them is skipped.
-void PathFollowerAbility::PassengerBoardingComplete() {}
+Ref<CarInteraction> PathFollowerAbility::FindCarInteraction() const {
+    return Unit() ? Unit()->Owner().GetInChildren<CarInteraction>() : nullptr;
+}
 
-void PathFollowerAbility::TryGettingCarInteraction() {}
+void PathFollowerAbility::PassengerBoardingComplete() {
+    if (Ref<CarInteraction> interaction = FindCarInteraction()) interaction->OnPassengerBoardingComplete();
+}
+
+void PathFollowerAbility::TryGettingCarInteraction() {
+    if (!carInteraction) carInteraction = FindCarInteraction();
+}
 
 }  // namespace Gameplay::Player

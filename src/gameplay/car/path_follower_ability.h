@@ -97,6 +97,8 @@ private:
     Routine CallForRide();
     void ShowCashPop(std::int64_t amount, Ref<SceneObject> dropOffPosition);
     bool IsDead();
+    /// The first special behaviour among the car's children, looked up afresh.
+    Ref<CarInteraction> FindCarInteraction() const;
 
     Velmora::Vip::IVipManager* _vipManager = nullptr;
     Velmora::Currency::IWalletManager* _walletManager = nullptr;

@@ -14,14 +14,18 @@
 #include "gameplay/car/collision_provider.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/drift_ability.h"
+#include "gameplay/car/flame_car_interaction.h"
+#include "gameplay/car/formula_car_interaction.h"
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/multiscene_object.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/player_hit_impact_ability.h"
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
 #include "gameplay/car/smoke_emitter_ability.h"
+#include "gameplay/car/van_car_interaction.h"
 
 namespace {
 
@@ -49,6 +53,10 @@ void GameplayCar::RegisterTypes() {
     AddAbility<RotateWheelsAbility>();
     AddAbility<SmokeEmitterAbility>();
     AddAbility<CarSkinSwitcherAbility>();
+    AddAbility<PlayerHitImpactAbility>();
+    TypeRegistry::Add<::FlameCarInteraction>();
+    TypeRegistry::Add<::FormulaCarInteraction>();
+    TypeRegistry::Add<::VanCarInteraction>();
     TypeRegistry::Add<CarPartControl>();
     TypeRegistry::Add<CollisionDetector>();
     TypeRegistry::Add<CameraFollow>();

@@ -3,6 +3,8 @@
 #include "engine/reflect/type_registry.h"
 #include "monetization/ads/ad_analytics.h"
 #include "monetization/analytics/analytics_manager.h"
+#include "monetization/analytics/car_analytics_reader.h"
+#include "monetization/analytics/level_analytics_reader.h"
 #include "monetization/analytics/providers/af_uninstall_initialization_task.h"
 #include "monetization/analytics/providers/app_metrica_adapter.h"
 #include "monetization/analytics/providers/app_metrica_config.h"
@@ -13,6 +15,8 @@
 void Velmora::Analytics::RegisterAnalyticsTypes() {
     TypeRegistry::Add<::Analytics::PersistentData>();
     TypeRegistry::Add<::Analytics::AnalyticsManager>();
+    TypeRegistry::Add<::Analytics::LevelAnalyticsReader>();
+    TypeRegistry::Add<::Analytics::CarAnalyticsReader>();
     TypeRegistry::Add<Velmora::Ads::Analytics::AdAnalytics>();
     TypeRegistry::Add<AppMetrica::AppMetricaConfig>();
     TypeRegistry::Add<AppMetrica::AppMetricaAdapter>();

@@ -29,6 +29,7 @@
 #include "gameplay/car/car_on_level.h"
 #include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_view_ability.h"
+#include "gameplay/car/formula_car_interaction.h"
 #include "gameplay/car/main_car_setter_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/police/register_police_types.h"
@@ -344,8 +345,9 @@ TEST_F(CarPicturesTest, TheMovingPartsOfTheTricksPlayWhereTheyShow) {
     van.SetPosition({5, 0, 0});
     van.SetLocalEulerAngles({0, 150, 0});
 
-    // As the behaviours will play them: the doors up with the smoke under them, a burst of flame, the wheels
-    // smoking, and the box in its next colour with its burst showing.
+    // As the behaviours play them: the doors up with the smoke under them, a burst of flame, the wheels smoking, and
+    // the box in its next colour with its burst showing. No finger holds the screen here, which would stop the smoke.
+    racer.GetInChildren<FormulaCarInteraction>()->SetEnabled(false);
     rod.FindDescendant("Left door")->SetLocalEulerAngles({0, 0, -90});
     rod.FindDescendant("Right door")->SetLocalEulerAngles({0, 0, 90});
     for (const char* name : {"Left smoke", "Right smoke", "Exhaust flames", "Exhaust flames right"})

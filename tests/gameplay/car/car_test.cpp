@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "collection/merge/bonus_cash_extension.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/frame_time.h"
 #include "engine/inject/container.h"
 #include "engine/path/bezier_path.h"
@@ -18,6 +23,7 @@
 #include "gameplay/car/camera_follow.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_config.h"
+#include "gameplay/car/car_interaction.h"
 #include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_surroundings.h"
 #include "gameplay/car/change_mesh_relative_to_mirror_flip_camera.h"
@@ -25,18 +31,26 @@
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/drift_ability.h"
+#include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/hitable.h"
 #include "gameplay/car/mirror_flip_camera.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/player_hit_impact_ability.h"
 #include "gameplay/car/progress_counter_ability.h"
 #include "gameplay/car/register_car_types.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/car/rotate_wheels_ability.h"
+#include "gameplay/feedback/audio_manager_old.h"
+#include "gameplay/feedback/car_engine_simulator.h"
 #include "gameplay/feedback/register_feedback_types.h"
+#include "gameplay/hazards/risky_object.h"
 #include "gameplay/level/level_fixture.h"
 #include "gameplay/people/man_control.h"
 #include "gameplay/people/register_people_types.h"
 #include "persistence/economy/currency_config.h"
+#include "persistence/economy/inventory_item.h"
+#include "persistence/economy/inventory_item_config.h"
+#include "persistence/economy/inventory_manager.h"
 #include "persistence/economy/wallet_manager.h"
 #include "services/configs/config_provider.h"
 #include "support/engine_test.h"
@@ -113,6 +127,7 @@ protected:
         death->mainRigidbody = base;
         death->abilitiesToDeactivate = {mover};
         car.AddChild("Progress").Add<ProgressCounterAbility>();
+        car.AddChild("Hit impact").Add<PlayerHitImpactAbility>();
         unit = car.Add<GameUnit>();
         car.SetActive(true);
         Step();
@@ -234,6 +249,31 @@ TEST_F(CarTest, SortsHitsByTagAndByTheImpulseOfExactlyOneThousand) {
     }
     EXPECT_THAT(cone.hits, testing::ElementsAre(true, false, true, false, false));
     EXPECT_EQ(collision->CountHit(), 5);
+}
+
+/// Traffic that notes the risky moments the car gave it.
+class RiskyThing : public Component, public IRiskyObject {
+public:
+    void OnRiskyMomentHappened() override { moments++; }
+    int moments = 0;
+};
+
+TEST_F(CarTest, ContactsWithinASecondAreOneRiskyMomentButEachIsCountedAndHeard) {
+    BuildCar();
+    int heard = 0;
+    auto subscription = AddListener(collision->HitAction, [&](const HitData&) { heard++; });
+    SceneObject& traffic = Scenes::NewObject("Traffic");
+    traffic.SetTag("EnemyCar");
+    RiskyThing& risky = traffic.Add<RiskyThing>();
+    Touch(traffic, {0, 0, 1});
+    StepSeconds(0.5f);
+    Touch(traffic, {0, 0, 1});
+    EXPECT_EQ(risky.moments, 1);
+    StepSeconds(0.6f);
+    Touch(traffic, {0, 0, 1});
+    EXPECT_EQ(risky.moments, 2) << "over a second later";
+    EXPECT_EQ(collision->CountHit(), 3);
+    EXPECT_EQ(heard, 3);
 }
 
 TEST_F(CarTest, LightTrafficHitsLeaveTheCarAliveAndAnythingHarderKillsIt) {
@@ -562,6 +602,213 @@ TEST_F(DriftTest, AModelSortsItsWheelsAndSteersOnlyTwo) {
     EXPECT_EQ(wheels[3]->Parent().Get(), &body);
     EXPECT_FALSE(parts.BackWheels[0]) << "the pass stops at the third front wheel";
     EXPECT_FALSE(parts.BackWheels[1]);
+}
+
+}  // namespace
+
+namespace {
+
+/// The buzzes asked for, in order.
+class FakeHaptics final : public Object, public IHapticFeedbackManager {
+public:
+    void SetHapticImpact(ImpactType type) override { impacts.push_back(type); }
+    void ToggleHapticFeedbackStatus() override {}
+    std::vector<ImpactType> impacts;
+};
+
+/// The car with a sound player heard through a loopback device: each effect has the same tone, so what is heard is
+/// the volume it was played at.
+class CarSoundTest : public CarTest {
+protected:
+    static constexpr int Rate = 48000;
+
+    CarSoundTest() {
+        auto loopback = AudioDevice::OpenLoopback(Rate);
+        device = loopback.get();
+        AudioSystem::Current().UseDevice(std::move(loopback));
+        haptics = &Engine::Services().BindInstance(std::make_shared<FakeHaptics>());
+        SceneObject& root = Scenes::NewObject("Sound Player");
+        root.SetActive(false);
+        SceneObject& engine = root.AddChild("Engine");
+        simulator = engine.Add<CarEngineSimulator>();
+        auto& player = root.Add<AudioManagerOld>();
+        player._carEngineSimulator = simulator;
+        auto& source = root.AddChild("Effects").Add<AudioSource>();
+        source.SetOutput("Effects");
+        player._audioSource = source;
+        // Shorter than what `Heard` listens to, so that each effect has ended before the next.
+        std::vector<float> samples(Rate / 50, 0.4f);
+        const auto tone = AudioClip::Make("Tone", Rate, 1, std::move(samples));
+        player.CarCrash = player.MoneySound = player.PickUpSound = player.DropOffSound = tone;
+        root.SetActive(true);
+        sound = player;
+    }
+
+    /// The loudest sample of what plays over the next few frames.
+    float Heard() {
+        float peak = 0;
+        for (int frame = 0; frame < 5; frame++) {
+            Step();
+            for (float sample : device->Render(Rate / 60)) peak = std::max(peak, std::fabs(sample));
+        }
+        return peak;
+    }
+
+    AudioDevice* device = nullptr;
+    FakeHaptics* haptics = nullptr;
+    Ref<AudioManagerOld> sound;
+    Ref<CarEngineSimulator> simulator;
+};
+
+/// Notes which moments of the ride a car model heard of.
+class NotedInteraction final : public CarInteraction {
+public:
+    void OnCarFullStop() override { heard.push_back("stop"); }
+    void OnPassengerBoardingComplete() override { heard.push_back("boarded"); }
+    void OnPassengerDropOff() override { heard.push_back("paid"); }
+    void OnAcceleration() override { accelerations++; }
+    std::vector<std::string> heard;
+    int accelerations = 0;
+};
+
+TEST_F(CarTest, ACarModelsOwnBehaviourHearsTheStopsTheBoardingTheFaresAndEachStepOfAcceleration) {
+    BuildCar();
+    // The model comes with the skin, after the path follower has looked for it.
+    NotedInteraction& model = base->Owner().AddChild("Model").Add<NotedInteraction>();
+    canvas->gameStarted = true;
+    canvas->pointerDown = true;
+    TestPoint pickUp(base->Owner().Position() + Vec3(0, 0, 30), true);
+    detector->OnTriggerEnter(*pickUp.stop);
+    follower->PassengerBoardingComplete();
+    follower->PermitRunning(true);
+    Drive(5);
+    canvas->pointerDown = false;
+    Drive(5);
+    follower->GiveMoney(false, nullptr);
+    EXPECT_THAT(model.heard, testing::ElementsAre("stop", "boarded", "paid"));
+    EXPECT_EQ(model.accelerations, 5) << "only the steps under the finger";
+}
+
+/// An item kind that raises the cash income.
+class BonusItemConfig final : public Velmora::Inventory::InventoryItemConfig<void> {};
+
+/// An inventory that holds only stacks of bonus items; the car reads nothing else of it.
+class BonusInventory final : public Object, public Velmora::Inventory::IInventoryManager {
+public:
+    using Config = Velmora::Inventory::InventoryItemConfig<void>;
+    using ItemPtr = Velmora::Inventory::ItemPtr;
+    using Changes = const Velmora::Inventory::IReadOnlyInventoryChanges*&;
+    using Placement = const Velmora::Inventory::PlacementText&;
+
+    void Own(int percent) {
+        auto config = std::make_shared<BonusItemConfig>();
+        auto bonus = std::make_shared<BonusCashExtension>();
+        bonus->Value = percent;
+        config->Extensions.Add(bonus);
+        auto item = std::make_shared<Velmora::Inventory::InventoryItem<void>>();
+        item->SetConfig(config.get());
+        configs.push_back(config);
+        items.push_back(item);
+    }
+    std::vector<ItemPtr> GetAllItems() override { return items; }
+
+    Velmora::Inventory::InventoryChangeEvent& GetOrCreateItemTypeChangeAction(const Type&) override { return changed; }
+    Velmora::Inventory::InventoryChangeEvent& InventoryChangeAction() override { return changed; }
+    std::int32_t GetItemCount(Config&) override { return 0; }
+    bool HasItem(Config&) override { return false; }
+    std::int32_t RemainingToMaxCount(Config&) override { return 0; }
+    bool IsMaxCount(Config&) override { return false; }
+    ItemPtr GetItemByInstanceId(std::string_view) override { return nullptr; }
+    ItemPtr GetItemByConfigId(std::string_view) override { return nullptr; }
+    ItemPtr GetItemByConfig(Config&) override { return nullptr; }
+    const Velmora::Inventory::InventoryItemCollection& GetItemsByConfig(Config&) override {
+        throw InvalidOperationException("unused");
+    }
+    std::vector<ItemPtr> GetItemsByType(const Type&) override { return {}; }
+    bool TryAddItem(const ItemPtr&, Changes, Placement) override { return false; }
+    bool TryRemoveItem(const ItemPtr&, Changes, Placement) override { return false; }
+    bool TryRemoveAllItemsByConfig(Config&, Changes, Placement) override { return false; }
+    bool TryRemoveItemsRange(const std::vector<ItemPtr>&, Changes, Placement) override { return false; }
+    bool TryIncreaseCount(Config&, std::int32_t, Changes, Placement) override { return false; }
+    bool TryIncreaseCount(const ItemPtr&, std::int32_t, Changes, Placement) override { return false; }
+    bool TryReduceCount(Config&, std::int32_t, Changes, Placement) override { return false; }
+    bool TryReduceCount(const ItemPtr&, std::int32_t, Changes, Placement) override { return false; }
+    void Clear(Changes, Placement) override {}
+    void Create(Config&, std::int32_t, std::vector<ItemPtr>&) override {}
+    void SetDirty() override {}
+
+    std::vector<std::shared_ptr<BonusItemConfig>> configs;
+    std::vector<ItemPtr> items;
+    Velmora::Inventory::InventoryChangeEvent changed;
+};
+
+TEST_F(CarTest, AFareIsMultipliedByTheOwnedItemsCashBonusAndRoundedHalfToEven) {
+    auto& inventory = Engine::Services().BindInstance(std::make_shared<BonusInventory>());
+    inventory.Own(30);
+    inventory.Own(20);
+    BuildCar();
+    canvas->TotalNumberOfPeopleThisLevel = 3;
+    const int cash = follower->GetRandomCash();
+    std::int64_t before = wallet->total;
+    follower->GiveMoney(false, nullptr);
+    EXPECT_EQ(wallet->total - before, std::int64_t(std::nearbyint(1.5f * float(3 * cash))));
+    EXPECT_EQ(result->cashEarnedInThisLevel, wallet->total - before);
+
+    // A sold item counts no more; a negative bonus lowers the fare.
+    inventory.items.pop_back();
+    inventory.Own(-5);
+    before = wallet->total;
+    follower->GiveMoney(false, nullptr);
+    EXPECT_EQ(wallet->total - before, std::int64_t(std::nearbyint(1.25f * float(3 * cash))));
+}
+
+TEST_F(CarSoundTest, CrashesFaresAndStopsAreHeardAtTheirVolumesAndALightKnockIsFelt) {
+    BuildCar();
+    SceneObject& traffic = Scenes::NewObject("Traffic");
+    traffic.SetTag("EnemyCar");
+    Touch(traffic, {0, 0, 10});
+    EXPECT_EQ(Heard(), 0) << "a light knock on a living car makes no crash";
+    EXPECT_THAT(haptics->impacts, testing::ElementsAre(ImpactType::Medium)) << "but it is felt";
+
+    canvas->TotalNumberOfPeopleThisLevel = 2;
+    follower->GiveMoney(false, nullptr);
+    const float fare = Heard();
+    TestPoint pickUp(base->Owner().Position() + Vec3(0, 0, 30), true);
+    detector->OnTriggerEnter(*pickUp.stop);
+    const float pickUpStop = Heard();
+    TestPoint dropOff(base->Owner().Position() + Vec3(0, 0, 60), false);
+    detector->OnTriggerEnter(*dropOff.stop);
+    const float dropOffStop = Heard();
+    Touch(traffic, {0, 0, 100});
+    ASSERT_TRUE(death->IsDeath);
+    const float crash = Heard();
+    Touch(traffic, {0, 0, 10});
+    const float wreckKnocked = Heard();
+
+    ASSERT_GT(crash, 0.01f);
+    for (auto [heard, volume] :
+         {std::pair{fare, 0.25f}, {pickUpStop, 0.5f}, {dropOffStop, 0.25f}, {wreckKnocked, 0.5f}})
+        EXPECT_NEAR(heard / crash, volume / 0.5f, 0.05f) << volume;
+    EXPECT_EQ(haptics->impacts.size(), 2u) << "the light knock on the wreck is felt too";
+}
+
+TEST_F(CarSoundTest, TheEngineRevsWhileHeldAboveTheLowestSpeedAndFallsBackWhenLetGoOrDead) {
+    BuildCar();
+    canvas->gameStarted = true;
+    canvas->pointerDown = true;
+    Drive();
+    EXPECT_FALSE(simulator->IsGasPedalPressed()) << "not yet above the lowest speed";
+    Drive(10);
+    EXPECT_TRUE(simulator->IsGasPedalPressed());
+    canvas->pointerDown = false;
+    Drive();
+    EXPECT_FALSE(simulator->IsGasPedalPressed());
+    canvas->pointerDown = true;
+    Drive(10);
+    ASSERT_TRUE(simulator->IsGasPedalPressed());
+    death->Death();
+    Drive();
+    EXPECT_FALSE(simulator->IsGasPedalPressed()) << "a wreck's engine falls back";
 }
 
 }  // namespace

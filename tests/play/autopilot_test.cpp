@@ -1,0 +1,104 @@
+// The driver's own player on a level with someone in the road, and the revive that a crash offers.
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio_source.h"
+#include "gameplay/car/death_ability.h"
+#include "gameplay/feedback/audio_manager_old.h"
+#include "play/driven_game.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// Held on, the car comes up to the walker before they are off its lane.
+constexpr float WalkerAhead = 25, WalkerPace = 0.5f;
+
+TEST_F(DrivenGame, ACarefulDriveLetsAWalkerCrossAndWinsWhereARecklessOneRunsThemOver) {
+    for (const char* style : {"careful", "reckless"}) {
+        SCOPED_TRACE(style);
+        Launch(R"({"ads": "none"})");
+        Do("wait 20 HOLD TO DRIVE");
+        Ref<AudioManagerOld> sound = AudioManagerOld::Instance();
+        EXPECT_EQ(sound->_musicAudioSource->Clip(), sound->menuMusic) << "the menu's music until the first touch";
+        DriveToTheFirstStop();
+        EXPECT_EQ(sound->_musicAudioSource->Clip(), sound->gameplayMusic);
+        RoadWalker& walker = PutWalkerAhead(WalkerAhead, WalkerPace);
+        Ref<RoadWalker> seen = walker;
+        const Json answer = Do(std::string("drive ") + style);
+        if (std::string_view(style) == "careful") {
+            EXPECT_EQ(answer["result"], "won");
+            EXPECT_FALSE(seen->wasHit);
+            EXPECT_THAT(Texts(), IsSupersetOf({"COMPLETED", "LEVEL 1"}));
+        } else {
+            // No advert to pay for a revive: the level is lost at once.
+            EXPECT_EQ(answer["result"], "failed");
+            EXPECT_TRUE(seen->wasHit);
+            EXPECT_THAT(Texts(), IsSupersetOf({"FAILED", "LEVEL 1"}));
+        }
+        TearDown();
+    }
+}
+
+/// A crash after the first passenger boarded, with adverts to pay for a revive.
+class ReviveTest : public DrivenGame {
+protected:
+    void Crash() {
+        Launch(R"({"ads": "fill"})");
+        // A revive is offered once a passenger has been delivered.
+        HoldUntil([] { return GameCanvasControl::Instance()->NumberOfPeople >= 1; });
+        walker = PutWalkerAhead(WalkerAhead, 0);
+        const Json answer = Do("drive reckless");
+        ASSERT_EQ(answer["result"], "prompt");
+        ASSERT_TRUE(walker->wasHit);
+        EXPECT_THAT(Texts(), IsSupersetOf({"CONTINUE?", "LEVEL 1"}));
+    }
+    bool IsCarDead() { return Car()->GetAbility<DeathAbility>()->IsDeath; }
+
+    Ref<RoadWalker> walker;
+};
+
+TEST_F(ReviveTest, ARewardedAdvertRevivesTheCarWhichDrivesOnToWin) {
+    Crash();
+    Do("wait 2 REVIVE");
+    Do("tap ReviveButton");
+    Do("wait 10 Reward earned! Close the ad");
+    Do("tap AdClose");
+    Do("step 30");
+    EXPECT_FALSE(IsCarDead());
+    EXPECT_FALSE(walker->Owner().ActiveInHierarchy()) << "what hit the car does not come back";
+
+    const Json answer = Do("drive careful");
+    EXPECT_EQ(answer["result"], "won");
+    EXPECT_THAT(Texts(), IsSupersetOf({"COMPLETED", "LEVEL 1"}));
+    const std::vector<Json> finishes = Events("level_finish");
+    ASSERT_EQ(finishes.size(), 1u) << "a revived level reports only its end";
+    EXPECT_EQ(finishes[0]["result"], "win");
+    EXPECT_EQ(finishes[0]["continue"], true);
+    EXPECT_GE(finishes[0]["minor_collisions"], 1);
+    EXPECT_EQ(Events("level_start").size(), 1u) << "the tap after the revive starts nothing new";
+}
+
+TEST_F(ReviveTest, TurningTheReviveDownFailsTheLevelOnceAndRestartsIt) {
+    Crash();
+    Ref<AudioManagerOld> sound = AudioManagerOld::Instance();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->_loopAudioSource->Clip(), sound->ReviveCountdown) << "the countdown ticks";
+    EXPECT_TRUE(sound->_loopAudioSource->IsPlaying());
+    Do("wait 3 No, thanks");
+    Do("tap NoThanksButton");
+    Do("wait 5 FAILED");
+    EXPECT_THAT(Texts(), Contains("FAILED"));
+    EXPECT_FALSE(sound->_loopAudioSource->IsPlaying());
+    EXPECT_TRUE(IsCarDead());
+    const std::vector<Json> finishes = Events("level_finish");
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0]["result"], "loose");
+    EXPECT_EQ(Events("result_window").size(), 1u);
+
+    const Json levels = Do("levels 1");
+    EXPECT_EQ(levels["won"], 1) << "the same level again, from its check point, and won";
+    EXPECT_THAT(Texts(), IsSupersetOf({"LEVEL 2", "HOLD TO DRIVE"}));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/frame_time.h"
+#include "engine/engine.h"
+#include "engine/inject/container.h"
+#include "engine/path/vertex_path.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "gameplay/car/car_config.h"
+#include "gameplay/car/death_ability.h"
+#include "gameplay/car/path_follower_ability.h"
+#include "gameplay/car/rigidbody_path_move_ability.h"
+#include "services/configs/config_provider.h"
+
+namespace {
+
+using Gameplay::Player::PathFollowerAbility;
+
+constexpr std::array<std::string_view, 3> HazardTags = {"EnemyCar", "EnemyTrain", "Man"};
+constexpr float LookStep = 0.05f;
+/// How far ahead a hazard may be to be looked at, beyond what the car covers at its top speed in the horizon.
+constexpr float SightDistance = 160;
+/// Half the car's width plus room to spare; the car is checked at its middle and near both ends.
+constexpr float CarRadius = 1.7f;
+constexpr float CarHalfLength = 1.6f;
+
+bool IsHazard(const SceneObject& object) {
+    return std::ranges::find(HazardTags, std::string_view(object.Tag())) != HazardTags.end();
+}
+
+/// The solid box that the collision of a hazard comes from: its own, else its first one below.
+const Collider* SolidBoxOf(const SceneObject& object) {
+    for (const Ref<Collider>& collider : object.GetAll<Collider>())
+        if (!collider->IsTrigger() && collider->IsEnabled()) return collider.Get();
+    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>())
+        if (!collider->IsTrigger() && collider->IsEnabled()) return collider.Get();
+    return nullptr;
+}
+
+/// Every active object below `object`, itself included, but for those below `skip`.
+template <class Visit>
+void ForEachActive(SceneObject& object, const SceneObject* skip, const Visit& visit) {
+    if (!object.ActiveInHierarchy() || &object == skip) return;
+    visit(object);
+    for (SceneObject* child : object.Children()) ForEachActive(*child, skip, visit);
+}
+
+}  // namespace
+
+bool Autopilot::WantsGas() {
+    if (_style == Style::Reckless) return true;
+    Ref<PathFollowerAbility> follower = Scenes::FindComponent<PathFollowerAbility>();
+    std::vector<Hazard> hazards = LookAround();
+    if (!follower || !follower->Unit()) return true;
+    auto* mover = follower->GetAbility<RigidbodyPathMoveAbility>();
+    auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
+    const CarConfig* config = configs ? configs->TryGet<CarConfig>() : nullptr;
+    if (!mover || !mover->CurrentPath() || !config || hazards.empty()) return true;
+
+    const VertexPath& path = *mover->CurrentPath();
+    const float distance = mover->DistanceTravelled();
+    const float speed = follower->speed;
+    const std::optional<float> holding =
+        FirstMeeting(hazards, path, distance, {speed, config->MovementSpeed, config->MinSpeed, config->MaxSpeed});
+    if (!holding) return true;
+    const std::optional<float> lettingGo =
+        FirstMeeting(hazards, path, distance, {speed, -config->BrakingSpeed, config->MinSpeed, config->MaxSpeed});
+    // Letting go only helps when it puts the meeting off; against something that cannot be avoided, get on.
+    return lettingGo && *lettingGo <= *holding;
+}
+
+std::vector<Autopilot::Hazard> Autopilot::LookAround() {
+    Ref<PathFollowerAbility> follower = Scenes::FindComponent<PathFollowerAbility>();
+    SceneObject* car = follower && follower->Unit() ? &follower->Unit()->Owner() : nullptr;
+    const float seconds = FrameTime::Delta();
+    std::vector<Hazard> hazards;
+    std::map<int, Vec3> seen;
+    for (SceneObject* root : Scenes::Roots()) {
+        // Passengers riding in the car are no danger to it.
+        ForEachActive(*root, car, [&](SceneObject& object) {
+            if (!IsHazard(object)) return;
+            // What has no solid box cannot hit the car.
+            const Collider* box = SolidBoxOf(object);
+            if (!box) return;
+            Hazard hazard{
+                .position = box->Owner().ToWorld(box->Center()),
+                .velocity = Vec3(0),
+                .rotation = box->Owner().Rotation(),
+                .halfSize = box->Size() * box->Owner().WorldScale() * 0.5f,
+            };
+            const int id = Ref<SceneObject>(&object).Id();
+            seen[id] = hazard.position;
+            if (auto last = _lastSeen.find(id); last != _lastSeen.end() && seconds > 0)
+                hazard.velocity = (hazard.position - last->second) / seconds;
+            if (!car || glm::distance(hazard.position, car->Position()) < SightDistance) hazards.push_back(hazard);
+        });
+    }
+    _lastSeen = std::move(seen);
+    return hazards;
+}
+
+std::optional<float> Autopilot::FirstMeeting(const std::vector<Hazard>& hazards, const VertexPath& path, float distance,
+                                             Plan plan) const {
+    float speed = plan.speed;
+    for (float time = 0; time <= Horizon; time += LookStep) {
+        for (const Hazard& hazard : hazards) {
+            Hazard later = hazard;
+            later.position += hazard.velocity * time;
+            for (float along : {0.f, CarHalfLength, -CarHalfLength})
+                if (Clearance(later, PointAhead(path, distance + along)) < CarRadius) return time;
+        }
+        speed = std::clamp(speed + plan.acceleration * LookStep, plan.minSpeed, plan.maxSpeed);
+        distance += speed * LookStep;
+    }
+    return std::nullopt;
+}
+
+float Autopilot::Clearance(const Hazard& hazard, Vec3 point) {
+    // In the hazard's own axes, the distance on the ground from its box.
+    const Vec3 local = glm::inverse(hazard.rotation) * (point - hazard.position);
+    const Vec3 outside = glm::max(glm::abs(local) - hazard.halfSize, Vec3(0));
+    return std::hypot(outside.x, outside.z);
+}
+
+Vec3 Autopilot::PointAhead(const VertexPath& path, float distance) {
+    // Beyond the path's end the next one is not known yet: the road is taken to go on straight.
+    const float length = path.Length();
+    if (distance <= length) return path.PointAtDistance(std::max(0.f, distance));
+    return path.PointAtDistance(length) + path.DirectionAtDistance(length) * (distance - length);
+}

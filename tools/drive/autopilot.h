@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+class SceneObject;
+class VertexPath;
+
+/// The driver's player. It looks at the scene, as a player looks at the screen, and decides each frame whether the
+/// finger should be on the glass; the driver does the pressing and releasing. A careful player lets go when holding on
+/// would meet a car, a train or a walker in the road ahead and letting go would not; a reckless one never lets go.
+class Autopilot {
+public:
+    enum class Style { Careful, Reckless };
+
+    explicit Autopilot(Style style) : _style(style) {}
+
+    /// Whether to hold the screen during the coming frame; called once a frame.
+    bool WantsGas();
+
+    /// Seconds ahead that a careful player looks.
+    static constexpr float Horizon = 3.5f;
+
+private:
+    /// Something that ends the ride when the car meets it, as the car's collision sorts them.
+    struct Hazard {
+        Vec3 position;
+        Vec3 velocity;
+        Quat rotation;
+        /// Of its collision box, in its own axes.
+        Vec3 halfSize;
+    };
+    /// How the car's speed goes on under one choice.
+    struct Plan {
+        float speed, acceleration, minSpeed, maxSpeed;
+    };
+
+    std::vector<Hazard> LookAround();
+    /// The first moment within the horizon at which the car following `plan` along its path meets a hazard.
+    std::optional<float> FirstMeeting(const std::vector<Hazard>& hazards, const VertexPath& path, float distance,
+                                      Plan plan) const;
+    static float Clearance(const Hazard& hazard, Vec3 point);
+    static Vec3 PointAhead(const VertexPath& path, float distance);
+
+    Style _style;
+    /// Where each hazard was a frame ago, by object id, for its velocity.
+    std::map<int, Vec3> _lastSeen;
+};
