@@ -26,9 +26,10 @@ constexpr std::array<std::string_view, 3> HazardTags = {"EnemyCar", "EnemyTrain"
 constexpr float LookStep = 0.05f;
 /// How far ahead a hazard may be to be looked at, beyond what the car covers at its top speed in the horizon.
 constexpr float SightDistance = 160;
-/// Half the car's width plus room to spare; the car is checked at its middle and near both ends.
-constexpr float CarRadius = 1.7f;
-constexpr float CarHalfLength = 1.6f;
+/// Half the car's width and a little room; the car is checked at points along its length, so that something standing
+/// beside its way does not count as in it.
+constexpr float CarRadius = 1.25f;
+constexpr float CarAlong[] = {-1.8f, -0.9f, 0, 0.9f, 1.8f};
 
 bool IsHazard(const SceneObject& object) {
     return std::ranges::find(HazardTags, std::string_view(object.Tag())) != HazardTags.end();
@@ -65,14 +66,23 @@ bool Autopilot::WantsGas() {
 
     const VertexPath& path = *mover->CurrentPath();
     const float distance = mover->DistanceTravelled();
-    const float speed = follower->speed;
-    const std::optional<float> holding =
-        FirstMeeting(hazards, path, distance, {speed, config->MovementSpeed, config->MinSpeed, config->MaxSpeed});
-    if (!holding) return true;
-    const std::optional<float> lettingGo =
-        FirstMeeting(hazards, path, distance, {speed, -config->BrakingSpeed, config->MinSpeed, config->MaxSpeed});
-    // Letting go only helps when it puts the meeting off; against something that cannot be avoided, get on.
-    return lettingGo && *lettingGo <= *holding;
+    // Each plan lets go for a while, holds on for a burst and lets go again, as a player times a gap: the first one
+    // that meets nothing is taken, and holding on at once is the first. When every one meets something, the one that
+    // meets it last.
+    float latest = -1;
+    float chosenWait = 0;
+    for (float wait : Waits) {
+        const Plan plan{.speed = follower->speed,
+                        .wait = wait,
+                        .acceleration = config->MovementSpeed,
+                        .braking = config->BrakingSpeed,
+                        .minSpeed = config->MinSpeed,
+                        .maxSpeed = config->MaxSpeed};
+        const std::optional<float> meeting = FirstMeeting(hazards, path, distance, plan);
+        if (!meeting) return wait == 0;
+        if (*meeting > latest) latest = *meeting, chosenWait = wait;
+    }
+    return chosenWait == 0;
 }
 
 std::vector<Autopilot::Hazard> Autopilot::LookAround() {
@@ -109,13 +119,15 @@ std::optional<float> Autopilot::FirstMeeting(const std::vector<Hazard>& hazards,
                                              Plan plan) const {
     float speed = plan.speed;
     for (float time = 0; time <= Horizon; time += LookStep) {
+        const bool holding = time >= plan.wait && time < plan.wait + Burst;
         for (const Hazard& hazard : hazards) {
             Hazard later = hazard;
             later.position += hazard.velocity * time;
-            for (float along : {0.f, CarHalfLength, -CarHalfLength})
+            for (float along : CarAlong)
                 if (Clearance(later, PointAhead(path, distance + along)) < CarRadius) return time;
         }
-        speed = std::clamp(speed + plan.acceleration * LookStep, plan.minSpeed, plan.maxSpeed);
+        speed =
+            std::clamp(speed + (holding ? plan.acceleration : -plan.braking) * LookStep, plan.minSpeed, plan.maxSpeed);
         distance += speed * LookStep;
     }
     return std::nullopt;
