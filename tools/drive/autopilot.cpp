@@ -31,6 +31,15 @@ constexpr float SightDistance = 160;
 constexpr float CarRadius = 1.25f;
 constexpr float CarAlong[] = {-1.8f, -0.9f, 0, 0.9f, 1.8f};
 
+/// Degrees a second: slower is driving straight, faster is a wreck spinning.
+constexpr float MinTurning = 3, MaxTurning = 120;
+
+/// Which way a thing faces on the ground, in degrees from +z towards +x.
+float HeadingOf(Quat rotation) {
+    const Vec3 forward = rotation * Axis::Forward;
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
 bool IsHazard(const SceneObject& object) {
     return std::ranges::find(HazardTags, std::string_view(object.Tag())) != HazardTags.end();
 }
@@ -90,7 +99,7 @@ std::vector<Autopilot::Hazard> Autopilot::LookAround() {
     SceneObject* car = follower && follower->Unit() ? &follower->Unit()->Owner() : nullptr;
     const float seconds = FrameTime::Delta();
     std::vector<Hazard> hazards;
-    std::map<int, Vec3> seen;
+    std::map<int, Seen> seen;
     for (SceneObject* root : Scenes::Roots()) {
         // Passengers riding in the car are no danger to it.
         ForEachActive(*root, car, [&](SceneObject& object) {
@@ -101,13 +110,19 @@ std::vector<Autopilot::Hazard> Autopilot::LookAround() {
             Hazard hazard{
                 .position = box->Owner().ToWorld(box->Center()),
                 .velocity = Vec3(0),
+                .turning = 0,
                 .rotation = box->Owner().Rotation(),
                 .halfSize = box->Size() * box->Owner().WorldScale() * 0.5f,
             };
             const int id = Ref<SceneObject>(&object).Id();
-            seen[id] = hazard.position;
-            if (auto last = _lastSeen.find(id); last != _lastSeen.end() && seconds > 0)
-                hazard.velocity = (hazard.position - last->second) / seconds;
+            const float heading = HeadingOf(hazard.rotation);
+            seen[id] = {hazard.position, heading};
+            if (auto last = _lastSeen.find(id); last != _lastSeen.end() && seconds > 0) {
+                hazard.velocity = (hazard.position - last->second.position) / seconds;
+                // A tumbling wreck turns every way: only a steady turn on the ground counts.
+                const float turn = std::remainder(heading - last->second.heading, 360.f) / seconds;
+                if (std::abs(turn) >= MinTurning && std::abs(turn) <= MaxTurning) hazard.turning = turn;
+            }
             if (!car || glm::distance(hazard.position, car->Position()) < SightDistance) hazards.push_back(hazard);
         });
     }
@@ -118,13 +133,19 @@ std::vector<Autopilot::Hazard> Autopilot::LookAround() {
 std::optional<float> Autopilot::FirstMeeting(const std::vector<Hazard>& hazards, const VertexPath& path, float distance,
                                              Plan plan) const {
     float speed = plan.speed;
+    std::vector<Hazard> later = hazards;
     for (float time = 0; time <= Horizon; time += LookStep) {
         const bool holding = time >= plan.wait && time < plan.wait + Burst;
-        for (const Hazard& hazard : hazards) {
-            Hazard later = hazard;
-            later.position += hazard.velocity * time;
+        for (const Hazard& hazard : later)
             for (float along : CarAlong)
-                if (Clearance(later, PointAhead(path, distance + along)) < CarRadius) return time;
+                if (Clearance(hazard, PointAhead(path, distance + along)) < CarRadius) return time;
+        for (Hazard& hazard : later) {
+            hazard.position += hazard.velocity * LookStep;
+            if (hazard.turning != 0) {
+                const Quat turn = AngleAxis(hazard.turning * LookStep, Axis::Up);
+                hazard.velocity = turn * hazard.velocity;
+                hazard.rotation = turn * hazard.rotation;
+            }
         }
         speed =
             std::clamp(speed + (holding ? plan.acceleration : -plan.braking) * LookStep, plan.minSpeed, plan.maxSpeed);

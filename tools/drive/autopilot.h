@@ -35,6 +35,8 @@ private:
     struct Hazard {
         Vec3 position;
         Vec3 velocity;
+        /// Degrees a second about the vertical, positive to the right: a car turning off keeps turning.
+        float turning;
         Quat rotation;
         /// Of its collision box, in its own axes.
         Vec3 halfSize;
@@ -52,6 +54,10 @@ private:
     static Vec3 PointAhead(const VertexPath& path, float distance);
 
     Style _style;
-    /// Where each hazard was a frame ago, by object id, for its velocity.
-    std::map<int, Vec3> _lastSeen;
+    /// Where each hazard was a frame ago and which way it faced, by object id, for how it moves.
+    struct Seen {
+        Vec3 position;
+        float heading;
+    };
+    std::map<int, Seen> _lastSeen;
 };
