@@ -26,9 +26,19 @@ constexpr std::array<std::string_view, 3> HazardTags = {"EnemyCar", "EnemyTrain"
 constexpr float LookStep = 0.05f;
 /// How far ahead a hazard may be to be looked at, beyond what the car covers at its top speed in the horizon.
 constexpr float SightDistance = 160;
-/// Half the car's width plus room to spare; the car is checked at its middle and near both ends.
-constexpr float CarRadius = 1.7f;
-constexpr float CarHalfLength = 1.6f;
+/// Half the car's width and a little room; the car is checked at points along its length, so that something standing
+/// beside its way does not count as in it.
+constexpr float CarRadius = 1.25f;
+constexpr float CarAlong[] = {-1.8f, -0.9f, 0, 0.9f, 1.8f};
+
+/// Degrees a second: slower is driving straight, faster is a wreck spinning.
+constexpr float MinTurning = 3, MaxTurning = 120;
+
+/// Which way a thing faces on the ground, in degrees from +z towards +x.
+float HeadingOf(Quat rotation) {
+    const Vec3 forward = rotation * Axis::Forward;
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
 
 bool IsHazard(const SceneObject& object) {
     return std::ranges::find(HazardTags, std::string_view(object.Tag())) != HazardTags.end();
@@ -65,14 +75,23 @@ bool Autopilot::WantsGas() {
 
     const VertexPath& path = *mover->CurrentPath();
     const float distance = mover->DistanceTravelled();
-    const float speed = follower->speed;
-    const std::optional<float> holding =
-        FirstMeeting(hazards, path, distance, {speed, config->MovementSpeed, config->MinSpeed, config->MaxSpeed});
-    if (!holding) return true;
-    const std::optional<float> lettingGo =
-        FirstMeeting(hazards, path, distance, {speed, -config->BrakingSpeed, config->MinSpeed, config->MaxSpeed});
-    // Letting go only helps when it puts the meeting off; against something that cannot be avoided, get on.
-    return lettingGo && *lettingGo <= *holding;
+    // Each plan lets go for a while, holds on for a burst and lets go again, as a player times a gap: the first one
+    // that meets nothing is taken, and holding on at once is the first. When every one meets something, the one that
+    // meets it last.
+    float latest = -1;
+    float chosenWait = 0;
+    for (float wait : Waits) {
+        const Plan plan{.speed = follower->speed,
+                        .wait = wait,
+                        .acceleration = config->MovementSpeed,
+                        .braking = config->BrakingSpeed,
+                        .minSpeed = config->MinSpeed,
+                        .maxSpeed = config->MaxSpeed};
+        const std::optional<float> meeting = FirstMeeting(hazards, path, distance, plan);
+        if (!meeting) return wait == 0;
+        if (*meeting > latest) latest = *meeting, chosenWait = wait;
+    }
+    return chosenWait == 0;
 }
 
 std::vector<Autopilot::Hazard> Autopilot::LookAround() {
@@ -80,7 +99,7 @@ std::vector<Autopilot::Hazard> Autopilot::LookAround() {
     SceneObject* car = follower && follower->Unit() ? &follower->Unit()->Owner() : nullptr;
     const float seconds = FrameTime::Delta();
     std::vector<Hazard> hazards;
-    std::map<int, Vec3> seen;
+    std::map<int, Seen> seen;
     for (SceneObject* root : Scenes::Roots()) {
         // Passengers riding in the car are no danger to it.
         ForEachActive(*root, car, [&](SceneObject& object) {
@@ -91,13 +110,19 @@ std::vector<Autopilot::Hazard> Autopilot::LookAround() {
             Hazard hazard{
                 .position = box->Owner().ToWorld(box->Center()),
                 .velocity = Vec3(0),
+                .turning = 0,
                 .rotation = box->Owner().Rotation(),
                 .halfSize = box->Size() * box->Owner().WorldScale() * 0.5f,
             };
             const int id = Ref<SceneObject>(&object).Id();
-            seen[id] = hazard.position;
-            if (auto last = _lastSeen.find(id); last != _lastSeen.end() && seconds > 0)
-                hazard.velocity = (hazard.position - last->second) / seconds;
+            const float heading = HeadingOf(hazard.rotation);
+            seen[id] = {hazard.position, heading};
+            if (auto last = _lastSeen.find(id); last != _lastSeen.end() && seconds > 0) {
+                hazard.velocity = (hazard.position - last->second.position) / seconds;
+                // A tumbling wreck turns every way: only a steady turn on the ground counts.
+                const float turn = std::remainder(heading - last->second.heading, 360.f) / seconds;
+                if (std::abs(turn) >= MinTurning && std::abs(turn) <= MaxTurning) hazard.turning = turn;
+            }
             if (!car || glm::distance(hazard.position, car->Position()) < SightDistance) hazards.push_back(hazard);
         });
     }
@@ -108,14 +133,22 @@ std::vector<Autopilot::Hazard> Autopilot::LookAround() {
 std::optional<float> Autopilot::FirstMeeting(const std::vector<Hazard>& hazards, const VertexPath& path, float distance,
                                              Plan plan) const {
     float speed = plan.speed;
+    std::vector<Hazard> later = hazards;
     for (float time = 0; time <= Horizon; time += LookStep) {
-        for (const Hazard& hazard : hazards) {
-            Hazard later = hazard;
-            later.position += hazard.velocity * time;
-            for (float along : {0.f, CarHalfLength, -CarHalfLength})
-                if (Clearance(later, PointAhead(path, distance + along)) < CarRadius) return time;
+        const bool holding = time >= plan.wait && time < plan.wait + Burst;
+        for (const Hazard& hazard : later)
+            for (float along : CarAlong)
+                if (Clearance(hazard, PointAhead(path, distance + along)) < CarRadius) return time;
+        for (Hazard& hazard : later) {
+            hazard.position += hazard.velocity * LookStep;
+            if (hazard.turning != 0) {
+                const Quat turn = AngleAxis(hazard.turning * LookStep, Axis::Up);
+                hazard.velocity = turn * hazard.velocity;
+                hazard.rotation = turn * hazard.rotation;
+            }
         }
-        speed = std::clamp(speed + plan.acceleration * LookStep, plan.minSpeed, plan.maxSpeed);
+        speed =
+            std::clamp(speed + (holding ? plan.acceleration : -plan.braking) * LookStep, plan.minSpeed, plan.maxSpeed);
         distance += speed * LookStep;
     }
     return std::nullopt;

@@ -94,6 +94,8 @@ constexpr float LevelLimitSeconds = 600;
 constexpr int PatienceFrames = 240;
 /// A button is pressed once it has been in view this long, so that its pop has ended, in frames.
 constexpr int SettleFrames = 24;
+/// Lost levels that `levels` puts up with for each level it is to win.
+constexpr int MaxFailuresPerLevel = 10;
 /// Frames that a tap of the first touch is held.
 constexpr int TapFrames = 4;
 
@@ -469,6 +471,9 @@ Driver::Json Driver::Levels(const Words& words) {
             goesOn = !AnswerScreens(played);
         }
         (wonThis ? won : failed)++;
+        // A level that cannot be won is no reason to play for ever.
+        if (failed > MaxFailuresPerLevel * (count + 1))
+            throw InvalidOperationException(fmt::format("{} levels were lost on the way to {}", failed, count));
         if (!IsLevelReady(played)) WaitForLevel(played, 120);
     }
     return {{"won", won}, {"failed", failed}};

@@ -7,6 +7,7 @@
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/hitable.h"
 #include "gameplay/hazards/risky_object.h"
+#include "gameplay/traffic/enemy_car_control.h"
 
 using namespace Velmora::DisposableActions;
 
@@ -37,6 +38,8 @@ void CarCollisionAbility::CollisionEnterHandler(const Contact& contact) {
         hit.Source = HitSource::Train;
     const Vec3 impulse = contact.impulse;
     hit.IsLightHit = glm::dot(impulse, impulse) < lowCollisionForce;
+    if (contact.other)
+        if (Ref<EnemyCarControl> traffic = contact.other->Get<EnemyCarControl>()) CollidedEnemyCarControl = traffic;
     if (contact.other)
         if (Ref<IHitable> hitable = contact.other->Get<IHitable>())
             hitable->GotHit(hit.ForceDirection, contact.point, hit.IsLightHit);

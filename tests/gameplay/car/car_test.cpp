@@ -47,6 +47,7 @@
 #include "gameplay/level/level_fixture.h"
 #include "gameplay/people/man_control.h"
 #include "gameplay/people/register_people_types.h"
+#include "gameplay/traffic/enemy_car_control.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/inventory_item.h"
 #include "persistence/economy/inventory_item_config.h"
@@ -280,9 +281,11 @@ TEST_F(CarTest, LightTrafficHitsLeaveTheCarAliveAndAnythingHarderKillsIt) {
     BuildCar();
     SceneObject& traffic = Scenes::NewObject("Traffic");
     traffic.SetTag("EnemyCar");
+    Ref<EnemyCarControl> trafficCar = traffic.Add<EnemyCarControl>();
     follower->speed = 20;
     Touch(traffic, {0, 0, 10});
     EXPECT_FALSE(death->IsDeath);
+    EXPECT_EQ(collision->CollidedEnemyCarControl, trafficCar) << "the traffic car touched last";
     EXPECT_FLOAT_EQ(follower->speed, 20);
     EXPECT_FALSE(canvas->gameOver);
 
