@@ -9,6 +9,7 @@
 #include "content/screens/loading/loading_scene.h"
 #include "content/screens/ui/toast_popup.h"
 #include "content/showcase/showcase.h"
+#include "content/sounds/game_sounds.h"
 #include "content/sounds/sound_player.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
@@ -26,6 +27,7 @@ std::unique_ptr<Platform> OpenPlatform(const GameOptions& options) {
 }
 
 void ComposeGame(Engine&, const GameOptions&) {
+    Sounds::StartRendering();
     RegisterGameTypes();
     // The services that live on scene objects stay under this one for the whole run.
     SceneObject& root = Scenes::NewObject("ProjectContext");

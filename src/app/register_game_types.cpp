@@ -17,6 +17,7 @@
 #include "gameplay/people/register_people_types.h"
 #include "gameplay/risky_moment/register_risky_moment_types.h"
 #include "gameplay/skid_marks/register_skid_marks_types.h"
+#include "gameplay/traffic/register_traffic_types.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/register_analytics_types.h"
 #include "monetization/crash/register_crash_types.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
     GameplayLevel::RegisterTypes();
     GameplayCar::RegisterTypes();
     GameplayPeople::RegisterTypes();
+    GameplayTraffic::RegisterTypes();
     GameplayFeedback::RegisterTypes();
     GameplayHazards::RegisterTypes();
     GameplayRiskyMoment::RegisterTypes();

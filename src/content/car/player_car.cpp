@@ -1,8 +1,8 @@
 #include "content/car/player_car.h"
 
+#include "content/cars/car_picture_studio.h"
+#include "content/cars/player_car_catalogue.h"
 #include "content/hazards/near_miss_parts.h"
-#include "content/kit/car_builder.h"
-#include "content/kit/cars.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/text.h"
 #include "engine/physics/collider.h"
@@ -17,7 +17,6 @@
 #include "framework/units/game_unit.h"
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/car_info.h"
-#include "gameplay/car/car_part_control.h"
 #include "gameplay/car/car_view_ability.h"
 #include "gameplay/car/collision_detector.h"
 #include "gameplay/car/death_ability.h"
@@ -84,27 +83,8 @@ Curve StopCurve() {
 
 }  // namespace
 
-Template StarterCab() {
-    return Template("Starter cab", [](SceneObject& root) {
-        kit::CarModel model = kit::BuildCar(root, "Cab", kit::Cars::Cab());
-        auto& parts = root.Add<CarPartControl>();
-        parts.RotatingWheels = model.wheels;
-        parts.LeftLight = model.leftLight;
-        parts.RightLight = model.rightLight;
-        parts.ForwardLeftLight = model.frontLeftLight;
-        parts.ForwardRightLight = model.frontRightLight;
-        parts.CarOutPointleft = model.outLeft;
-        parts.CarOutPointRight = model.outRight;
-    });
-}
-
 std::shared_ptr<const CarInfo> Skins() {
-    static const std::shared_ptr<const CarInfo> skins = [] {
-        auto info = std::make_shared<CarInfo>();
-        info->CashUnlockCars.push_back({.carPartControl = StarterCab()});
-        return info;
-    }();
-    return skins;
+    return cars::PlayerCarSkins();
 }
 
 Template MoneyPopUp() {
@@ -148,6 +128,8 @@ Template PlayerCar() {
         SceneObject& abilities = car.AddChild("Abilities");
         auto& collision = AddAbility<CarCollisionAbility>(abilities, "Collision");
         collision.collisionDetector = detector;
+        // Traffic weighs 100: a touch at a closing speed under 6 is light, anything harder a crash.
+        collision.lowCollisionForce = 360000;
         auto& view = AddAbility<CarViewAbility>(abilities, "View");
         (void)view;
         auto& setter = AddAbility<MainCarSetterAbility>(abilities, "Skin");
@@ -172,6 +154,9 @@ Template PlayerCar() {
         death.mainRigidbody = base;
         // Never the path follower: it has to hear the crash to end the level.
         death.abilitiesToDeactivate = {body.Get<DriftAbility>(), smoke, mover};
+
+        // The garage's pictures are drawn from the models wherever the player's car is.
+        car.AddChild("Car pictures").Add<cars::CarPictureStudio>();
 
         car.Add<Velmora::UnitsExtensions::GameUnit>();
     });

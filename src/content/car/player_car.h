@@ -15,9 +15,7 @@ inline constexpr float BoxWidth = 2, BoxHeight = 1.5f, BoxLength = 4;
 /// The cash currency the fares are paid in.
 inline constexpr const char* CashCurrencyId = "3d4f4d2d-f83c-4deb-8cf7-c551834a10f0";
 
-/// The starter yellow cab as a skin model, with its parts named for the driving.
-Template StarterCab();
-/// Every skin model the game has, by group; the starter cab is the first cash car.
+/// Every skin model the game has, by group, with its garage picture; the starter cab is the first cash car.
 std::shared_ptr<const CarInfo> Skins();
 /// The cash that rises over the car when a fare is paid: a bill and the amount, facing the game camera.
 Template MoneyPopUp();

@@ -74,7 +74,8 @@ Mesh BodyMesh(const CarShape& s) {
     float pillarZ = (s.roofRear + s.roofFront) / 2;
     add(MeshKit::Box({cabinWidth + 0.09f, glassTop - glassBottom + 0.03f, 0.14f}, s.paint),
         Pose({0, (glassTop + glassBottom) / 2, pillarZ}));
-    for (float axle : {s.frontAxle, s.rearAxle}) add(WheelArch(s, axle));
+    if (!s.openWheels)
+        for (float axle : {s.frontAxle, s.rearAxle}) add(WheelArch(s, axle));
 
     // Bumpers, a grille, and the lamps' housings; the lights that switch on sit in front of these.
     float bumperY = s.sillHeight + 0.1f;

@@ -55,6 +55,8 @@ struct CarShape {
     RoofProp roof = RoofProp::None;
     /// A chequered band along both sides, as a cab wears.
     bool checkerStripe = false;
+    /// The wheels stand clear of the body, as a single-seater's do, with no arches over them.
+    bool openWheels = false;
 };
 
 /// The pieces of a built car that gameplay moves or switches. The root holds the body first: it sways, and carries

@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/level/level_table.h"
 #include "content/level/segments.h"
+#include "engine/physics/collider.h"
 #include "engine/render/fog.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,6 +39,8 @@ LevelManager& BuildLevel(Scene& scene) {
     ground.SetPosition({0, -0.1f, 300});
     ground.Add<MeshRenderer>(Share(MeshKit::Box({1400, 0.1f, 1400}, kit::palette::Pavement.Darker(0.12f))),
                              kit::materials::Plain(), true);
+    // What a wreck lands on.
+    ground.Add<Collider>().SetSize({1400, 0.1f, 1400});
 
     SceneObject& object = scene.Add("Level");
     object.SetActive(false);

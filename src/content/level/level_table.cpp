@@ -30,7 +30,8 @@ std::shared_ptr<const LevelData> LevelTable() {
                           PickSide = Connecting_03_LR_1Cross;
     auto table = std::make_shared<LevelData>();
     table->levelInfos = {
-        Level({Street, PickStreet, Cross}),
+        // The first level has no crossroads: traffic comes from the second on, and grows.
+        Level({Street, PickStreet, Zebra}),
         Level({Zebra, PickCross, Street}),
         Level({Cross, PickSide, SideRight}),
         Level({Street, PickCross, Zebra, PickStreet, Rail}),

@@ -8,6 +8,7 @@
 #include "content/kit/street_furniture.h"
 #include "content/level/street_sets.h"
 #include "content/people/pick_up_point.h"
+#include "content/traffic/traffic_lanes.h"
 #include "engine/path/path.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -58,6 +59,7 @@ struct Shape {
     bool walkersCross = false;
     /// A railway crosses the middle, through a gap in the houses as a side road's.
     bool railway = false;
+    traffic_content::Lanes lanes = traffic_content::Lanes::None;
 };
 
 /// Trees and lamps (variant 1), or trees, benches, bins and a hydrant (variant 2) along both pavements, clear of the
@@ -155,6 +157,7 @@ Template MakeSegment(std::string name, Shape shape) {
         control.pathIDs = {FollowPath(root, length)};
 
         Furniture(root, control, shape, stopZ);
+        traffic_content::AddLanes(root, shape.lanes, length);
         if (shape.leadIn > 0) LeadIn(root, shape.leadIn);
         hazards_content::AddHazards(root, {.length = length,
                                            .crossingWalkersAt = shape.walkersCross ? shape.zebraAt : -1,
@@ -188,14 +191,18 @@ std::vector<Template> MainSegments() {
     set(SegmentType::Start_01_NoLRS,
         {.role = PointRole::ArmedPickUp, .stopZ = StartStopZ, .leadIn = 60, .zebraAt = 52});
     set(SegmentType::MainSegement_01_LRS, {.role = PointRole::DropOff, .zebraAt = 20});
-    set(SegmentType::MainSegement_04_LRS_4Crossing, {.road = Road::Crossing, .role = PointRole::DropOff});
+    set(SegmentType::MainSegement_04_LRS_4Crossing,
+        {.road = Road::Crossing, .role = PointRole::DropOff, .lanes = traffic_content::Lanes::Crossing});
     set(SegmentType::MainSegement_05_LRS_4Crossing_Train, {.length = 70, .role = PointRole::DropOff, .railway = true});
     set(SegmentType::MainSegement_06_LRS_Zebra,
         {.length = 50, .role = PointRole::DropOff, .zebraAt = 14, .walkersCross = true});
     set(SegmentType::Connecting_01_Straight_NO_LRS, {.role = PointRole::UnarmedPickUp});
-    set(SegmentType::Connecting_02_LR, {.road = Road::Crossing, .role = PointRole::UnarmedPickUp});
-    set(SegmentType::Connecting_03_LR_1Cross, {.road = Road::JunctionLeft, .role = PointRole::UnarmedPickUp});
-    set(SegmentType::MainSegement_07_LRS, {.road = Road::JunctionRight, .role = PointRole::DropOff});
+    set(SegmentType::Connecting_02_LR,
+        {.road = Road::Crossing, .role = PointRole::UnarmedPickUp, .lanes = traffic_content::Lanes::Crossing});
+    set(SegmentType::Connecting_03_LR_1Cross,
+        {.road = Road::JunctionLeft, .role = PointRole::UnarmedPickUp, .lanes = traffic_content::Lanes::JunctionLeft});
+    set(SegmentType::MainSegement_07_LRS,
+        {.road = Road::JunctionRight, .role = PointRole::DropOff, .lanes = traffic_content::Lanes::JunctionRight});
     return segments;
 }
 

@@ -1,5 +1,8 @@
 #include "content/sounds/game_sounds.h"
 
+#include <future>
+#include <mutex>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/clip_builder.h"
 #include "engine/audio/pitch.h"
@@ -127,9 +130,24 @@ std::vector<GameSounds::Clip> GameSounds::Loops() const {
     return {menuMusic, gameplayMusic, reviveCountdown};
 }
 
+namespace {
+
+std::shared_future<GameSounds>& Rendering() {
+    static std::shared_future<GameSounds> rendering;
+    return rendering;
+}
+
+}  // namespace
+
+void StartRendering() {
+    static std::once_flag started;
+    // Nothing in a clip's making touches the engine, so it can run beside the start-up.
+    std::call_once(started, [] { Rendering() = std::async(std::launch::async, Render).share(); });
+}
+
 const GameSounds& Game() {
-    static const GameSounds sounds = Render();
-    return sounds;
+    StartRendering();
+    return Rendering().get();
 }
 
 }  // namespace Sounds

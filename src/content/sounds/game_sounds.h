@@ -27,6 +27,10 @@ struct GameSounds {
     std::vector<Clip> Loops() const;
 };
 
+/// Begins rendering every clip on a thread of its own, once; the game calls it first thing, so that the clips are
+/// ready by the time the loading screen is over.
+void StartRendering();
+/// Every clip, waiting for the rendering to finish if it has not yet.
 const GameSounds& Game();
 
 }  // namespace Sounds

@@ -187,13 +187,7 @@ bool InventoryManager::TryIncreaseCount(InventoryItemConfig<void>& config, std::
 
 bool InventoryManager::TryIncreaseCount(const ItemPtr& item, std::int32_t count,
                                         const IReadOnlyInventoryChanges*& changes, const PlacementText& placement) {
-    if (!item || !item->Config()) {
-        changes = &_changes.StartRecord(placement);
-        return false;
-    }
-    InventoryItemCollection& collection = GetCollection(*item->Config());
-    InventoryChanges* record = nullptr;
-    return Changed(collection.TryIncreaseCount(item, count, record, placement), record, collection, changes);
+    return ChangeItemCount(&InventoryItemCollection::TryIncreaseCount, item, count, changes, placement);
 }
 
 bool InventoryManager::TryReduceCount(InventoryItemConfig<void>& config, std::int32_t count,
@@ -205,13 +199,18 @@ bool InventoryManager::TryReduceCount(InventoryItemConfig<void>& config, std::in
 
 bool InventoryManager::TryReduceCount(const ItemPtr& item, std::int32_t count,
                                       const IReadOnlyInventoryChanges*& changes, const PlacementText& placement) {
+    return ChangeItemCount(&InventoryItemCollection::TryReduceCount, item, count, changes, placement);
+}
+
+bool InventoryManager::ChangeItemCount(ItemCountChange change, const ItemPtr& item, std::int32_t count,
+                                       const IReadOnlyInventoryChanges*& changes, const PlacementText& placement) {
     if (!item || !item->Config()) {
         changes = &_changes.StartRecord(placement);
         return false;
     }
     InventoryItemCollection& collection = GetCollection(*item->Config());
     InventoryChanges* record = nullptr;
-    return Changed(collection.TryReduceCount(item, count, record, placement), record, collection, changes);
+    return Changed((collection.*change)(item, count, record, placement), record, collection, changes);
 }
 
 void InventoryManager::Clear(const IReadOnlyInventoryChanges*& changes, const PlacementText& placement) {

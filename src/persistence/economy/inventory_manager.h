@@ -176,6 +176,11 @@ private:
     InventoryItemCollection& GetCollection(InventoryItemConfig<void>& config);
     /// Indexes what a change made and forgets what it removed.
     void UpdateIndex(const IReadOnlyInventoryChanges& changes, InventoryItemCollection& collection);
+    using ItemCountChange = bool (InventoryItemCollection::*)(const ItemPtr&, std::int32_t, InventoryChanges*&,
+                                                              const PlacementText&);
+    /// One item's count changed in its own collection; an item without a configuration changes nothing.
+    bool ChangeItemCount(ItemCountChange change, const ItemPtr& item, std::int32_t count,
+                         const IReadOnlyInventoryChanges*& changes, const PlacementText& placement);
     /// After a successful change of one collection.
     bool Changed(bool succeeded, InventoryChanges* record, InventoryItemCollection& collection,
                  const IReadOnlyInventoryChanges*& changes);

@@ -1,49 +1,30 @@
 #include "collection/skins/character_skins_manager.h"
 
 #include "collection/skins/register_skin_types.h"
-#include "engine/device/device.h"
-#include "engine/inject/container.h"
 #include "monetization/analytics/analytics_manager.h"
-#include "support/log_capture.h"
-#include "support/memory_preferences.h"
-#include "support/memory_progress_manager.h"
+#include "support/saved_service_test.h"
 
 namespace {
 
 using Data = CharacterSkinsManager::PersistentData;
 using Skin = std::pair<std::string, int>;
 
-class CharacterSkinsManagerTest : public testing::Test {
+class CharacterSkinsManagerTest : public SavedServiceTest<CharacterSkinsManager> {
 protected:
     CharacterSkinsManagerTest() {
         Skins::RegisterTypes();
-        auto installed = std::make_unique<MemoryPreferences>();
-        preferences = installed.get();
-        Device::Install(std::move(installed));
         Restart();
-    }
-    ~CharacterSkinsManagerTest() override {
-        Device::Install(std::unique_ptr<IPreferences>());
-        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
     }
 
     /// A new run on the same save: a fresh service, not yet started.
     void Restart() {
-        progress.Restart();
-        container = std::make_unique<Container>();
-        container->BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
-        container->Bind<CharacterSkinsManager>();
-        skins = &container->Resolve<CharacterSkinsManager>();
+        skins = &NewRun();
         skins->OnUnlocked().Add([this](const std::string& group, int id) { unlocked.push_back({group, id}); });
     }
     void Start() { skins->Initialize().Result(); }
     std::shared_ptr<Data> Record() { return progress.GetOrCreateValue<Data>(CharacterSkinsManager::SAVE_KEY); }
     int Writes() const { return progress.Writes(CharacterSkinsManager::SAVE_KEY); }
 
-    LogCapture log;
-    MemoryProgressManager progress;
-    MemoryPreferences* preferences = nullptr;
-    std::unique_ptr<Container> container;
     CharacterSkinsManager* skins = nullptr;
     std::vector<Skin> unlocked;
 };

@@ -228,15 +228,19 @@ namespace {
 
 TEST_F(LevelPictureTest, ACrossroadsFromTheGameCamera) {
     Screen::Resize(540, 960);
+    // The second level's pick-up is at a crossroads.
+    auto progress = std::make_shared<level_test::FakeLevelProgress>();
+    progress->level = 2;
+    engine.Services().BindInstance(progress);
     LevelManager& level = BuildLevel(Scenes::Active());
     Step();
     std::vector<SceneObject*> segments;
     for (SceneObject* child : level.Owner().Children())
         if (child->Get<MainSegmentControl>()) segments.push_back(child);
     ASSERT_EQ(segments.size(), 5u);
-    for (std::size_t i = 0; i < segments.size(); i++) segments[i]->SetActive(i >= 2);
+    for (std::size_t i = 0; i < segments.size(); i++) segments[i]->SetActive(i >= 1);
     Step();
-    const Vec3 carAt = segments[3]->Position() + Vec3(LaneX, 0, 8);
+    const Vec3 carAt = segments[2]->Position() + Vec3(LaneX, 0, 8);
     kit::BuildCar(Scenes::NewObject("Car"), "Cab", kit::Cars::Cab(), carAt);
     SceneObject& eye = Scenes::NewObject("Camera");
     eye.SetTag("MainCamera");

@@ -1,43 +1,25 @@
 #include "features/achievements/bills_collected_manager.h"
 
-#include "engine/device/device.h"
-#include "engine/inject/container.h"
 #include "features/achievements/register_achievement_types.h"
-#include "support/log_capture.h"
-#include "support/memory_preferences.h"
-#include "support/memory_progress_manager.h"
+#include "support/saved_service_test.h"
 
 namespace {
 
-class BillsCollectedManagerTest : public testing::Test {
+class BillsCollectedManagerTest : public SavedServiceTest<BillsCollectedManager> {
 protected:
     BillsCollectedManagerTest() {
         Achievements::RegisterTypes();
-        auto installed = std::make_unique<MemoryPreferences>();
-        preferences = installed.get();
-        Device::Install(std::move(installed));
         Restart();
     }
-    ~BillsCollectedManagerTest() override {
-        Device::Install(std::unique_ptr<IPreferences>());
-        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-    }
 
+    /// A new run on the same save: a fresh service, not yet started.
     void Restart() {
-        progress.Restart();
-        container = std::make_unique<Container>();
-        container->BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
-        container->Bind<BillsCollectedManager>();
-        bills = &container->Resolve<BillsCollectedManager>();
+        bills = &NewRun();
         bills->OnTotalChanged().Add([this](int total) { totals.push_back(total); });
     }
     void Start() { bills->Initialize().Result(); }
     std::string Saved() const { return progress.Saved(BillsCollectedManager::SaveKey); }
 
-    LogCapture log;
-    MemoryProgressManager progress;
-    MemoryPreferences* preferences = nullptr;
-    std::unique_ptr<Container> container;
     BillsCollectedManager* bills = nullptr;
     std::vector<int> totals;
 };

@@ -12,35 +12,13 @@
 #include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "monetization/ads/ad_free_mode_interfaces.h"
-#include "monetization/analytics/game_analytics_interfaces.h"
 #include "services/configs/config_provider.h"
+#include "support/quiet_analytics.h"
 
 /// Stand-ins for the services that the screens report to, each noting what it was asked.
-struct FakeAnalytics final : Object, Analytics::IGameAnalytics {
+struct FakeAnalytics final : QuietAnalytics {
     void OpenWindow(const std::string& windowId) override { events.push_back("open_window " + windowId); }
     void Settings(const std::string& action) override { events.push_back("settings " + action); }
-
-    void SkinUnlock(const std::string&, const std::string&, int) override {}
-    void LevelStartEvent(int) override {}
-    void LevelFinishEvent(int, const std::string&) override {}
-    void ContinueLevelPressed() override {}
-    void ChangeAbGroup(const std::string&, const std::string&) override {}
-    void PopUp(const std::string&, const std::string&, const std::string&) override {}
-    void Technical(const std::string&, bool, int) override {}
-    void TechData(int, const std::string&, const std::string&, int, int, const std::string&,
-                  const std::string&) override {}
-    void ResultWindow(int, const std::string&, int, const std::string&, const std::string&, int, const std::string&,
-                      const std::string&, int, bool, int, bool) override {}
-    void ResultWindow(const std::string&, bool, int, bool) override {}
-    void SkinChange(const std::string&) override {}
-    void SoftCurrency(const std::string&, const std::string&, int) override {}
-    void AppUpdate(const std::string&) override {}
-    void ChestUnlock(int, const std::string&, bool, int) override {}
-    void EventAction(const std::string&, int, const std::string&, int, int) override {}
-    void UpdateCar(const std::string&, int, float) override {}
-    void FreePass(const std::string&, int) override {}
-    void TutorialStart(const std::string&) override {}
-    void TutorialFinish(const std::string&) override {}
 
     std::vector<std::string> events;
 };

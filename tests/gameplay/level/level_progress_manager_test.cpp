@@ -5,46 +5,27 @@
 #include <optional>
 
 #include "common/events/observable_extensions.h"
-#include "engine/device/device.h"
-#include "engine/inject/container.h"
 #include "gameplay/level/register_level_types.h"
-#include "support/log_capture.h"
-#include "support/memory_preferences.h"
-#include "support/memory_progress_manager.h"
+#include "support/saved_service_test.h"
 
 namespace {
 
-class LevelProgressManagerTest : public testing::Test {
+class LevelProgressManagerTest : public SavedServiceTest<LevelProgressManager> {
 protected:
     LevelProgressManagerTest() {
         GameplayLevel::RegisterTypes();
-        auto installed = std::make_unique<MemoryPreferences>();
-        preferences = installed.get();
-        Device::Install(std::move(installed));
         Restart();
-    }
-    ~LevelProgressManagerTest() override {
-        Device::Install(std::unique_ptr<IPreferences>());
-        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
     }
 
     /// A new run on the same save: a fresh service, not yet started.
     void Restart() {
-        progress.Restart();
-        container = std::make_unique<Container>();
-        container->BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
-        container->Bind<LevelProgressManager>();
-        levels = &container->Resolve<LevelProgressManager>();
+        levels = &NewRun();
         Velmora::DisposableActions::AddListener<int>(levels->OnCurrentLevelChanged(),
                                                      [this](const int& level) { changes.push_back(level); });
     }
     void Start() { levels->Initialize().Result(); }
     int Writes() const { return progress.Writes(LevelProgressManager::SAVE_KEY); }
 
-    LogCapture log;
-    MemoryProgressManager progress;
-    MemoryPreferences* preferences = nullptr;
-    std::unique_ptr<Container> container;
     LevelProgressManager* levels = nullptr;
     std::vector<int> changes;
 };

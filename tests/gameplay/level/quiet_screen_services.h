@@ -7,8 +7,8 @@
 #include "features/rateus/rate_us_manager.h"
 #include "flow/pending/pending_keys_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
-#include "monetization/analytics/game_analytics_interfaces.h"
 #include "support/memory_progress_manager.h"
+#include "support/quiet_analytics.h"
 
 namespace level_test {
 
@@ -51,34 +51,6 @@ private:
     Action<> _changed;
 };
 
-/// An analytics service that keeps nothing.
-struct NoAnalytics final : Object, Analytics::IGameAnalytics {
-    void OpenWindow(const std::string&) override {}
-    void Settings(const std::string&) override {}
-
-    void SkinUnlock(const std::string&, const std::string&, int) override {}
-    void LevelStartEvent(int) override {}
-    void LevelFinishEvent(int, const std::string&) override {}
-    void ContinueLevelPressed() override {}
-    void ChangeAbGroup(const std::string&, const std::string&) override {}
-    void PopUp(const std::string&, const std::string&, const std::string&) override {}
-    void Technical(const std::string&, bool, int) override {}
-    void TechData(int, const std::string&, const std::string&, int, int, const std::string&,
-                  const std::string&) override {}
-    void ResultWindow(int, const std::string&, int, const std::string&, const std::string&, int, const std::string&,
-                      const std::string&, int, bool, int, bool) override {}
-    void ResultWindow(const std::string&, bool, int, bool) override {}
-    void SkinChange(const std::string&) override {}
-    void SoftCurrency(const std::string&, const std::string&, int) override {}
-    void AppUpdate(const std::string&) override {}
-    void ChestUnlock(int, const std::string&, bool, int) override {}
-    void EventAction(const std::string&, int, const std::string&, int, int) override {}
-    void UpdateCar(const std::string&, int, float) override {}
-    void FreePass(const std::string&, int) override {}
-    void TutorialStart(const std::string&) override {}
-    void TutorialFinish(const std::string&) override {}
-};
-
 /// A rate-us window that never falls due.
 struct NoRateUs final : Object, IRateUsManager {
     void RegisterGamePlayed() override {}
@@ -89,7 +61,7 @@ struct NoRateUs final : Object, IRateUsManager {
 /// screens read.
 inline void BindScreenServices(Container& services, bool keys = true) {
     services.BindInstance(std::make_shared<NoAds>());
-    services.BindInstance(std::make_shared<NoAnalytics>());
+    services.BindInstance(std::make_shared<QuietAnalytics>());
     services.BindInstance(std::make_shared<MemoryProgressManager>());
     if (keys) services.BindInstance(std::make_shared<PendingKeysManager>());
     services.BindInstance(std::make_shared<GameplaySessionManager>());

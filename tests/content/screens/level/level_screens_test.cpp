@@ -47,6 +47,7 @@
 #include "support/engine_test.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
+#include "support/quiet_analytics.h"
 
 using testing::ElementsAre;
 
@@ -106,35 +107,18 @@ private:
 };
 
 /// Writes down the events that the screens report, one text each.
-class FakeAnalytics final : public Object, public Analytics::IGameAnalytics {
+class FakeAnalytics final : public QuietAnalytics {
 public:
-    void SkinUnlock(const std::string&, const std::string&, int) override {}
     void LevelStartEvent(int level) override { events.push_back("level_start " + std::to_string(level)); }
     void LevelFinishEvent(int level, const std::string& result) override {
         events.push_back("level_finish " + std::to_string(level) + " " + result);
     }
     void ContinueLevelPressed() override { events.push_back("continue"); }
-    void ChangeAbGroup(const std::string&, const std::string&) override {}
-    void Settings(const std::string&) override {}
-    void OpenWindow(const std::string&) override {}
-    void PopUp(const std::string&, const std::string&, const std::string&) override {}
     void Technical(const std::string& step, bool, int) override { events.push_back("technical " + step); }
-    void TechData(int, const std::string&, const std::string&, int, int, const std::string&,
-                  const std::string&) override {}
-    void ResultWindow(int, const std::string&, int, const std::string&, const std::string&, int, const std::string&,
-                      const std::string&, int, bool, int, bool) override {}
     void ResultWindow(const std::string& result, bool watchAd, int soft, bool) override {
         events.push_back("result_window " + result + (watchAd ? " ad " : " ") + std::to_string(soft));
     }
-    void SkinChange(const std::string&) override {}
-    void SoftCurrency(const std::string&, const std::string&, int) override {}
-    void AppUpdate(const std::string&) override {}
-    void ChestUnlock(int, const std::string&, bool, int) override {}
-    void EventAction(const std::string&, int, const std::string&, int, int) override {}
-    void UpdateCar(const std::string&, int, float) override {}
-    void FreePass(const std::string&, int) override {}
-    void TutorialStart(const std::string&) override {}
-    void TutorialFinish(const std::string&) override {}
+    using QuietAnalytics::ResultWindow;
 
     /// The events that are not technical.
     std::vector<std::string> Flow() const {
@@ -146,7 +130,7 @@ public:
 
     std::vector<std::string> events;
 
-    BOOST_DESCRIBE_CLASS(FakeAnalytics, (Object, Analytics::IGameAnalytics), (), (), ())
+    BOOST_DESCRIBE_CLASS(FakeAnalytics, (QuietAnalytics), (), (), ())
 };
 
 class FakeLevelProgress final : public Object, public ILevelProgressManager {

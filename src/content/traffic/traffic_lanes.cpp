@@ -1,0 +1,124 @@
+#include "content/traffic/traffic_lanes.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/kit/road_pieces.h"
+#include "content/traffic/traffic_cars.h"
+#include "engine/path/path.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/traffic/car_spawner.h"
+
+namespace traffic_content {
+namespace {
+
+using kit::RoadSizes::LaneWidth;
+
+/// A lane's middle, from the road's middle line.
+constexpr float Keep = LaneWidth / 2;
+/// How far out along a side road lanes begin and end: well past the edge of the picture.
+constexpr float Across = 45;
+/// How far into the next segment lanes along the route reach, short of any side road of its own.
+constexpr float Beyond = 25;
+constexpr float TurnRadius = LaneWidth;
+/// Wider, so that a car joining the route keeps clear of one turning off it.
+constexpr float JoinRadius = 5;
+
+// Quiet on the first levels; the bounds shrink towards their floors as the levels go by. A lane is always longer
+// than the lane speed times the longest interval, so a car is always on its way.
+constexpr float FirstMinInterval = 2.6f, FirstMaxInterval = 4.5f;
+
+using Points = std::vector<Vec3>;
+
+/// Adds a quarter turn about `center` (in x, z) from `from` to `to` degrees, measured from +x towards +z, leaving out
+/// its first point.
+void Arc(Points& points, float cx, float cz, float radius, float from, float to) {
+    constexpr int Steps = 4;
+    constexpr float Radians = 3.14159265f / 180;
+    for (int step = 1; step <= Steps; step++) {
+        const float angle = (from + (to - from) * float(step) / Steps) * Radians;
+        points.push_back({cx + radius * std::cos(angle), 0, cz + radius * std::sin(angle)});
+    }
+}
+
+}  // namespace
+
+Gameplay::Player::CarSpawner& AddLane(SceneObject& parent, std::string name, const std::vector<Vec3>& points) {
+    SceneObject& root = parent.AddChild(std::move(name));
+    auto& path = root.AddChild("Path").Add<Path>(BezierPath(points));
+
+    SceneObject& end = root.AddChild("End");
+    end.SetTag("CarDestroyer");
+    auto& trigger = end.Add<Collider>();
+    trigger.SetTrigger(true);
+    trigger.SetSize({1, 1, 1});
+    trigger.SetCenter({0, 0.8f, 0});
+
+    auto& spawner = root.AddChild("Spawner").Add<Gameplay::Player::CarSpawner>();
+    spawner.EnemyCarsList = TrafficCars();
+    spawner.path = path;
+    spawner.CarDestoryer = end;
+    spawner.MinSpawnTime = FirstMinInterval;
+    spawner.MaxSpawnTime = FirstMaxInterval;
+    return spawner;
+}
+
+namespace {
+
+void Crossing(SceneObject& segment, float middle) {
+    AddLane(segment, "Lane to the right",
+            {{-Across, 0, middle + Keep}, {0, 0, middle + Keep}, {Across, 0, middle + Keep}});
+    AddLane(segment, "Lane to the left",
+            {{Across, 0, middle - Keep}, {0, 0, middle - Keep}, {-Across, 0, middle - Keep}});
+}
+
+void JunctionLeft(SceneObject& segment, float middle, float length) {
+    // Oncoming, turning right into the side road across the route.
+    Points turning{
+        {Keep, 0, length + Beyond}, {Keep, 0, middle + 12}, {Keep, 0, middle + Keep + 1}, {Keep, 0, middle + Keep}};
+    Arc(turning, -Keep, middle + Keep, TurnRadius, 0, -90);
+    turning.insert(turning.end(),
+                   {{-Keep - 1, 0, middle - Keep}, {-12, 0, middle - Keep}, {-Across, 0, middle - Keep}});
+    AddLane(segment, "Lane into the side road", turning);
+
+    // Out of the side road, turning left onto the route ahead of the player.
+    const float cx = -Keep - JoinRadius, cz = middle + Keep + JoinRadius;
+    Points joining{
+        {-Across, 0, middle + Keep}, {cx - 6, 0, middle + Keep}, {cx - 1, 0, middle + Keep}, {cx, 0, middle + Keep}};
+    Arc(joining, cx, cz, JoinRadius, -90, 0);
+    joining.insert(joining.end(), {{-Keep, 0, cz + 1}, {-Keep, 0, cz + 8}, {-Keep, 0, length + Beyond}});
+    AddLane(segment, "Lane out of the side road", joining);
+}
+
+void JunctionRight(SceneObject& segment, float middle, float length) {
+    // Oncoming, turning left into the side road.
+    const float cx = Keep + TurnRadius, cz = middle + Keep + TurnRadius;
+    Points turning{{Keep, 0, length + Beyond}, {Keep, 0, cz + 8}, {Keep, 0, cz + 1}, {Keep, 0, cz}};
+    Arc(turning, cx, cz, TurnRadius, 180, 270);
+    turning.insert(turning.end(), {{cx + 1, 0, middle + Keep}, {cx + 8, 0, middle + Keep}, {Across, 0, middle + Keep}});
+    AddLane(segment, "Lane into the side road", turning);
+
+    // Out of the side road, across the oncoming lane and onto the route ahead of the player.
+    Points joining{
+        {Across, 0, middle - Keep}, {12, 0, middle - Keep}, {Keep + 1, 0, middle - Keep}, {Keep, 0, middle - Keep}};
+    Arc(joining, Keep, middle + Keep, TurnRadius, -90, -180);
+    joining.insert(joining.end(),
+                   {{-Keep, 0, middle + Keep + 1}, {-Keep, 0, middle + 12}, {-Keep, 0, length + Beyond}});
+    AddLane(segment, "Lane out of the side road", joining);
+}
+
+}  // namespace
+
+void AddLanes(SceneObject& segment, Lanes lanes, float length) {
+    const float middle = length / 2;
+    switch (lanes) {
+        case Lanes::None: break;
+        case Lanes::Crossing: Crossing(segment, middle); break;
+        case Lanes::JunctionLeft: JunctionLeft(segment, middle, length); break;
+        case Lanes::JunctionRight: JunctionRight(segment, middle, length); break;
+    }
+}
+
+}  // namespace traffic_content

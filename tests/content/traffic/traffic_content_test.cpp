@@ -1,0 +1,141 @@
+// The street's lanes against what keeps traffic believable, and the real traffic cars against the real cab.
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <functional>
+
+#include "content/car/player_car.h"
+#include "content/level/segments.h"
+#include "content/traffic/traffic_cars.h"
+#include "engine/path/path.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "framework/register_types.h"
+#include "gameplay/car/car_on_level.h"
+#include "gameplay/car/death_ability.h"
+#include "gameplay/car/register_car_types.h"
+#include "gameplay/level/level_data.h"
+#include "gameplay/risky_moment/register_risky_moment_types.h"
+#include "gameplay/skid_marks/register_skid_marks_types.h"
+#include "gameplay/traffic/car_spawner.h"
+#include "gameplay/traffic/enemy_car_control.h"
+#include "gameplay/traffic/enemy_car_list.h"
+#include "support/engine_test.h"
+
+using Gameplay::Player::CarSpawner;
+
+namespace {
+
+void Collect(const SceneObject& object, std::vector<const CarSpawner*>& lanes) {
+    if (Ref<CarSpawner> lane = object.Get<CarSpawner>()) lanes.push_back(lane.Get());
+    for (const SceneObject* child : object.Children()) Collect(*child, lanes);
+}
+
+TEST(TrafficContent, EveryLaneKeepsItsCarsComingAndBeginsAndEndsOutOfSight) {
+    const std::vector<Template> segments = level_content::MainSegments();
+    int withTraffic = 0;
+    for (int type = 0; type < SegmentTypeCount; type++) {
+        if (!segments[std::size_t(type)]) continue;
+        const SceneObject& root = segments[std::size_t(type)].Inspect();
+        const float length = root.Get<MainSegmentControl>()->EndStraightPos->Position().z;
+        std::vector<const CarSpawner*> lanes;
+        Collect(root, lanes);
+        if (!lanes.empty()) withTraffic++;
+        for (const CarSpawner* lane : lanes) {
+            const std::string where = fmt::format("type {} {}", type, lane->Owner().Parent()->Name());
+            ASSERT_TRUE(lane->path && lane->EnemyCarsList && lane->CarDestoryer) << where;
+            EXPECT_EQ(lane->CarDestoryer->Tag(), "CarDestroyer") << where;
+            const VertexPath& path = lane->path->Vertices();
+            const float span = path.Length();
+            // The lane outlasts its longest interval, or it would stop feeding cars; and has a car for every gap of
+            // the shortest interval, so that none is taken off the road in view to be placed again.
+            EXPECT_GT(span, lane->speed * lane->MaxSpawnTime) << where;
+            const float closest = lane->speed * lane->MinSpawnTimeMin;
+            EXPECT_GE(std::min(lane->EnemyCarsList->NormalCarNumber, int(lane->EnemyCarsList->Cars.size())),
+                      std::ceil(span / closest))
+                << where;
+            // Both ends far out along a side road, or well into the next segment.
+            for (Vec3 end : {path.PointAtDistance(0), path.PointAtDistance(span)})
+                EXPECT_TRUE(std::abs(end.x) >= 40 || end.z >= length + 20) << where << " end at " << end.z;
+            // No car of another lane brushes this one's end, where it would be parked: half the longest car and half
+            // the end's box.
+            const Vec3 destroyer = path.PointAtDistance(span);
+            for (const CarSpawner* other : lanes) {
+                if (other == lane) continue;
+                const VertexPath& otherPath = other->path->Vertices();
+                EXPECT_GT(glm::distance(otherPath.ClosestPoint(destroyer), destroyer), 2.5f + 0.5f) << where;
+            }
+        }
+    }
+    EXPECT_GE(withTraffic, 4) << "crossroads and side roads carry traffic";
+}
+
+class TrafficHitTest : public EngineTest {
+protected:
+    TrafficHitTest() {
+        Framework::RegisterTypes();
+        GameplayCar::RegisterTypes();
+        GameplayRiskyMoment::RegisterTypes();
+        GameplaySkidMarks::RegisterTypes();
+        surroundings = std::make_unique<CarSurroundings>();
+        auto& ground = Scenes::NewObject("Ground").AddChild("Bed", {0, -0.5f, 0}).Add<Collider>();
+        ground.SetSize({200, 1, 200});
+    }
+
+    /// The cab stands at its first stop; one traffic car of the street comes at its side at `speed`, looking nowhere.
+    EnemyCarControl& DriveIntoTheCab(float speed) {
+        surroundings->LayRoute({{LaneX, 0, 0}, {LaneX, 0, 60}}, 2);
+        Step();
+        cab = Instantiate(content::car::PlayerCar());
+        Step();
+
+        SceneObject& root = Scenes::NewObject("Lane");
+        root.SetActive(false);
+        auto& path = root.AddChild("Path").Add<Path>(BezierPath({{-30, 0, 0}, {0, 0, 0}, {30, 0, 0}}));
+        SceneObject& end = root.AddChild("End");
+        end.SetTag("CarDestroyer");
+        lane = root.AddChild("Spawner").Add<CarSpawner>();
+        auto one = std::make_shared<EnemyCarList>();
+        one->Cars = {traffic_content::TrafficCars()->Cars[0]};
+        one->NormalCarNumber = 1;
+        lane->EnemyCarsList = one;
+        lane->path = path;
+        lane->CarDestoryer = end;
+        lane->speed = speed;
+        lane->doNotChangeSpawnRange = true;
+        lane->MinSpawnTime = lane->MaxSpawnTime = 100;
+        root.SetActive(true);
+        EnemyCarControl& car = *lane->SpawnedCars()[0];
+        car.checkPlayerDistance = 0;
+        return car;
+    }
+
+    static constexpr float LaneX = -1.7f;
+    std::unique_ptr<CarSurroundings> surroundings;
+    Ref<SceneObject> cab;
+    Ref<CarSpawner> lane;
+};
+
+TEST_F(TrafficHitTest, ATouchUnderSixIsLightAndOnlyStopsTheTrafficCar) {
+    EnemyCarControl& car = DriveIntoTheCab(3);
+    ASSERT_TRUE(StepUntil([&] { return car.hitWithCar; }, 20));
+    EXPECT_FALSE(cab->GetInChildren<DeathAbility>()->IsDeath);
+    EXPECT_TRUE(car.Running);
+    EXPECT_EQ(car.SpeedModifier(), 0);
+    ASSERT_EQ(surroundings->result->CarHitSpawners.size(), 1u);
+    EXPECT_EQ(surroundings->result->CarHitSpawners[0].Get(), &lane->Owner());
+}
+
+TEST_F(TrafficHitTest, AFasterOneWrecksTheCabAndThrowsTheTrafficCar) {
+    EnemyCarControl& car = DriveIntoTheCab(15);
+    ASSERT_TRUE(StepUntil([&] { return car.hitWithCar; }, 20));
+    EXPECT_TRUE(cab->GetInChildren<DeathAbility>()->IsDeath);
+    EXPECT_FALSE(car.Running);
+    EXPECT_TRUE(car.Body()->UseGravity());
+    EXPECT_EQ(surroundings->result->CarHitSpawners.size(), 1u);
+}
+
+}  // namespace
