@@ -19,7 +19,9 @@ int ManSpawner::WalkersFor(float pathLength) {
 void ManSpawner::ReshufflePeople() {
     RoadSideManArray.clear();
     for (int i = 0; i < BodyCount; i++) RoadSideManArray.push_back(i);
-    Random().Shuffle(RoadSideManArray);
+    // Who wears which body only decorates, so it never draws from the game's generator.
+    static RandomGenerator looks(0x3a1f5e77);
+    looks.Shuffle(RoadSideManArray);
 }
 
 void ManSpawner::OnCreate() {

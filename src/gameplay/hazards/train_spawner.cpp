@@ -6,7 +6,9 @@
 #include "gameplay/hazards/train_control.h"
 
 void TrainSpawner::OnCreate() {
-    Random().Shuffle(Trains);
+    // Which livery comes first only decorates, so it never draws from the game's generator.
+    static RandomGenerator liveries(0x7e41c2d9);
+    liveries.Shuffle(Trains);
     if (trainDestoryer && !trainDestoryer->Get<Rigidbody>()) {
         // A body, so that the trains running into it are reported; it never moves.
         auto& body = trainDestoryer->Add<Rigidbody>();
