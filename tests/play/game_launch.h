@@ -10,6 +10,7 @@
 
 #include "app/game.h"
 #include "common/events/observable_extensions.h"
+#include "engine/core/clock.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "platform/platform.h"
@@ -18,12 +19,19 @@
 #include "support/temporary_folder.h"
 
 /// The whole game on a data folder of its own, as `fareloop` starts it, without a window: the device, the composition
-/// root and the start-up list. A test may close it and launch it again, at another version, on the same folder.
+/// root and the start-up list. A test may close it and launch it again, at another version, on the same folder. As in
+/// the driver, the clock is simulated, a sixtieth of a second a frame, so that what is seeded from it (the investors'
+/// dice) comes out the same on every run.
 class GameLaunchTest : public testing::Test {
 protected:
     /// Runs frames until the loading screen has run the start-up list to its end, within `frames` frames; a web
     /// answer may take a moment of real time.
     void Launch(std::string version = {}, int frames = 600) {
+        if (!clock) {
+            auto simulated = std::make_unique<ManualClock>();
+            clock = simulated.get();
+            Clock::Install(std::move(simulated));
+        }
         platform = OpenPlatform({.dataDir = dataDir, .appVersion = std::move(version)});
         engine = std::make_unique<Engine>();
         ComposeGame(*engine, {});
@@ -32,13 +40,17 @@ protected:
                                                 [started] { *started = true; });
         engine->Start();
         for (int frame = 0; frame < frames && !*started; frame++) {
-            engine->RunFrame(1.0 / 60);
+            Frame();
             if (frames > 600) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(*started);
     }
     void Step(int frames = 1) {
-        for (int frame = 0; frame < frames; frame++) engine->RunFrame(1.0 / 60);
+        for (int frame = 0; frame < frames; frame++) Frame();
+    }
+    void Frame() {
+        clock->Advance(TimeSpan::FromSeconds(1.0 / 60));
+        engine->RunFrame(1.0 / 60);
     }
     /// An orderly quit, as closing the window is.
     void Close() {
@@ -61,4 +73,5 @@ protected:
     std::filesystem::path dataDir = folder.Path();
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Engine> engine;
+    ManualClock* clock = nullptr;
 };
