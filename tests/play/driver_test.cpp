@@ -223,20 +223,30 @@ TEST_F(DriverTest, PlaysThreeLevelsFromAnEmptyDataFolderAndTheNextStartContinues
     EXPECT_THAT(atFourth, testing::IsSupersetOf({"LEVEL 4", "HOLD TO DRIVE"}));
     EXPECT_EQ(answers[7]["errors"], 0) << Log();
 
-    // Each level paid its fares as they were delivered and the same again as its reward, and nothing more was taken.
+    // Each level paid its fares as they were delivered and the same again as its reward, the bills on the road paid
+    // their own, and nothing was taken.
     const std::filesystem::path data = _folder / "data";
-    const std::vector<Json> rewards = EventsNamed(data, "soft_currency");
-    ASSERT_EQ(rewards.size(), 3u);
-    std::int64_t rewarded = 0;
-    for (const Json& reward : rewards) {
-        EXPECT_EQ(reward["category"], "level_win");
-        EXPECT_GT(reward["value"], 0);
-        rewarded += reward["value"].get<std::int64_t>();
+    std::vector<Json> rewards;
+    std::int64_t rewarded = 0, bills = 0;
+    for (const Json& paid : EventsNamed(data, "soft_currency")) {
+        EXPECT_GT(paid["value"], 0);
+        if (paid["category"] == "coin_pickup") {
+            bills += paid["value"].get<std::int64_t>();
+            continue;
+        }
+        EXPECT_EQ(paid["category"], "level_win");
+        rewards.push_back(paid);
+        rewarded += paid["value"].get<std::int64_t>();
     }
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_GT(bills, 0) << "bills lie on the road";
     const Json wallet = SavedRecord(data, "Wallet")["Wallets"]["meta"]["Current"];
     ASSERT_EQ(wallet.size(), 1u);
     const std::int64_t cash = wallet.begin().value().get<std::int64_t>();
-    EXPECT_EQ(cash, 2 * rewarded);
+    // A light touch of traffic with a passenger aboard sets the police on; getting away pays up to a quarter of the
+    // fares on top.
+    EXPECT_GE(cash, 2 * rewarded + bills);
+    EXPECT_LE(cash, 2 * rewarded + bills + rewarded / 4);
     EXPECT_THAT(atFourth, Contains(std::to_string(cash))) << "the top bar shows the wallet";
 
     const std::vector<Json> starts = EventsNamed(data, "level_start"), finishes = EventsNamed(data, "level_finish"),
@@ -253,7 +263,6 @@ TEST_F(DriverTest, PlaysThreeLevelsFromAnEmptyDataFolderAndTheNextStartContinues
         EXPECT_EQ(finish["result"], "win");
         EXPECT_EQ(finish["location_name"], "new_york_city");
         EXPECT_GE(std::stoi(finish["progress"].get<std::string>()), 90) << "the route was driven to its last stop";
-        EXPECT_EQ(finish["minor_collisions"], 0);
         EXPECT_EQ(finish["soft_reward"], rewards[level - 1]["value"]);
         EXPECT_EQ(window["level_number"], level);
         EXPECT_EQ(window["soft_reward"], rewards[level - 1]["value"]);

@@ -74,6 +74,13 @@ protected:
     static std::vector<std::string> Texts(const Json& answer) {
         return answer["texts"].get<std::vector<std::string>>();
     }
+    /// What the bills on the road have paid so far.
+    std::int64_t Bills() const {
+        std::int64_t paid = 0;
+        for (const Json& event : Events(data, "soft_currency"))
+            if (event["category"] == "coin_pickup") paid += event["value"].get<std::int64_t>();
+        return paid;
+    }
     Json Skins() const { return ReadJson(data / "Saves.Guest.Guest/CharacterSkins.json"); }
     std::int64_t Wallet() const {
         return ReadJson(data / "Saves.Guest.Guest/Wallet.json")["Wallets"]["meta"]["Current"][Cash].get<std::int64_t>();
@@ -87,11 +94,12 @@ protected:
 TEST_F(WonCarTest, AFullBarOffersACarThatAnAdMakesTheCarOnTheRoad) {
     OneWinShortOfACar();
     const std::int64_t before = Wallet();
+    const std::int64_t billsBefore = Bills();
     const std::vector<Json> answers = Drive({"wait 20 HOLD TO DRIVE",
                                              "step 30",
-                                             "press 0.5 0.7",
-                                             "wait 60 NEW CAR!",
-                                             "release",
+                                             "drive careful",
+                                             "wait 10 NEW CAR!",
+                                             "step 1",
                                              "step 30",
                                              "tap GetItButton",
                                              "wait 10 Reward earned",
@@ -130,13 +138,17 @@ TEST_F(WonCarTest, AFullBarOffersACarThatAnAdMakesTheCarOnTheRoad) {
     const std::vector<Json> rewards = Events(data, "result_window");
     ASSERT_FALSE(rewards.empty());
     const int reward = rewards.back()["soft_reward"].get<int>();
-    EXPECT_EQ(Wallet() - before, 2 * reward) << "fares paid on the road, and the same again as the level's reward";
+    // Fares paid on the road and the same again as the level's reward, the bills driven through, and at most an escape
+    // bonus from the police (a quarter of the fares) on top.
+    const std::int64_t earned = Wallet() - before, expected = 2 * reward + Bills() - billsBefore;
+    EXPECT_GE(earned, expected);
+    EXPECT_LE(earned, expected + reward / 4);
 }
 
 TEST_F(WonCarTest, AWonCarGivenUpStaysLockedAndTheBarStartsAgain) {
     OneWinShortOfACar();
     const std::vector<Json> answers =
-        Drive({"wait 20 HOLD TO DRIVE", "step 30", "press 0.5 0.7", "wait 60 NEW CAR!", "release", "wait 3 LOSE IT",
+        Drive({"wait 20 HOLD TO DRIVE", "step 30", "drive careful", "wait 10 NEW CAR!", "step 1", "wait 3 LOSE IT",
                "step 5", "back", "wait 5 NEXT", "texts", "quit"});
     ASSERT_EQ(answers.size(), 11u);
     EXPECT_THAT(Texts(answers[9]), testing::Not(testing::Contains("NEW CAR!")));

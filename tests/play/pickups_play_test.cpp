@@ -101,7 +101,7 @@ TEST_F(PickupsPlayTest, AnInvestorTakenForAnAdRidesAlongAndOneTurnedDownStaysBeh
     const std::vector<Json> taken =
         Drive({"wait 20 HOLD TO DRIVE", "step 30", "press 0.5 0.7", "wait 30 🤵", "release", "step 30",
                "tap PickUpInvestorButton", "wait 10 Reward earned! Close the ad", "tap AdClose", "step 60", "texts",
-               "press 0.5 0.7", "wait 60 NEXT", "texts", "release", "quit"},
+               "drive careful", "wait 30 NEXT", "texts", "release", "quit"},
               7);
     ASSERT_EQ(taken.size(), 16u);
     EXPECT_THAT(Texts(taken[10]), Contains("$")) << "the investor's counter runs during the ride";
@@ -115,7 +115,7 @@ TEST_F(PickupsPlayTest, AnInvestorTakenForAnAdRidesAlongAndOneTurnedDownStaysBeh
     StartOnLevel(3);
     const std::vector<Json> declined =
         Drive({"wait 20 HOLD TO DRIVE", "step 30", "press 0.5 0.7", "wait 30 🤵", "release", "wait 5 No, thanks",
-               "step 40", "tap SkipInvestorButton", "step 20", "texts", "press 0.5 0.7", "wait 60 NEXT", "quit"},
+               "step 40", "tap SkipInvestorButton", "step 20", "texts", "drive careful", "step 1", "quit"},
               7);
     ASSERT_EQ(declined.size(), 13u);
     EXPECT_THAT(Texts(declined[9]), Contains("😠")) << "the investor is cross at the kerb";

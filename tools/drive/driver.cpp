@@ -101,9 +101,10 @@ constexpr int TapFrames = 4;
 
 // The screens' buttons by their object names: what turns an offer down (an advert's close cross first, as it lies
 // over the rest), and then what goes on to the next level.
-constexpr std::string_view DeclineButtons[] = {"AdClose", "NoThanksButton", "LoseItButton", "SkipButton",
-                                               "CloseButton"};
-constexpr std::string_view GoOnButtons[] = {"NextButton", "RestartButton", "ClaimButton", "OkButton"};
+constexpr std::string_view DeclineButtons[] = {
+    "AdClose", "NoThanksButton", "LoseItButton", "LooseItButton", "SkipInvestorButton", "SkipButton", "CloseButton"};
+constexpr std::string_view GoOnButtons[] = {"NextButton",     "RestartButton", "ClaimButton",
+                                            "ContinueButton", "OpenButton",    "OkButton"};
 
 int CurrentLevel() {
     auto* levels = Engine::Services().TryResolve<ILevelProgressManager>();
