@@ -108,8 +108,11 @@ protected:
         const auto& config = Service<Velmora::Configs::IConfigProvider>().Get<CarConfig>();
         ASSERT_TRUE(StepUntil(
             [&] {
-                return turn_left_test::CrossingWatch::Closest(pair->route->Vertices(), 34, config.MovementSpeed,
-                                                              config.MaxSpeed)
+                // A revived car goes on from where it stands.
+                const VertexPath& route = pair->route->Vertices();
+                const float from = route.ClosestDistance(car->Owner().Position());
+                return turn_left_test::CrossingWatch::Closest(route, std::max(34.f, from + 10), config.MovementSpeed,
+                                                              config.MaxSpeed, false, 3, from)
                            .first > 4.5f;
             },
             30))

@@ -15,11 +15,11 @@ namespace turn_left_test {
 /// crosses.
 class CrossingWatch {
 public:
-    /// The nearest any traffic car comes to a car sent now along `route` up to `through`, accelerating at
-    /// `acceleration` to `maxSpeed`, over the next `horizon` seconds, and when. With `cruisingOnly`, only the traffic
-    /// cars going at their lane's full speed now count.
+    /// The nearest any traffic car comes to a car sent now along `route` from `from` up to `through`, accelerating
+    /// at `acceleration` to `maxSpeed`, over the next `horizon` seconds, and when. With `cruisingOnly`, only the
+    /// traffic cars going at their lane's full speed now count.
     static std::pair<float, float> Closest(const VertexPath& route, float through, float acceleration, float maxSpeed,
-                                           bool cruisingOnly = false, float horizon = 3) {
+                                           bool cruisingOnly = false, float horizon = 3, float from = 0) {
         std::pair<float, float> closest{1e9f, 0};
         // Traffic coming the other way alongside the lane the car turns into passes it by.
         const Vec3 leaving = route.DirectionAtDistance(through);
@@ -32,9 +32,9 @@ public:
                 const float top = maxSpeed / acceleration;
                 const float distance =
                     t < top ? 0.5f * acceleration * t * t : 0.5f * acceleration * top * top + maxSpeed * (t - top);
-                if (distance > through) break;
+                if (from + distance > through) break;
                 const float apart =
-                    glm::distance(route.PointAtDistance(distance), car->Owner().Position() + velocity * t);
+                    glm::distance(route.PointAtDistance(from + distance), car->Owner().Position() + velocity * t);
                 if (apart < closest.first) closest = {apart, t};
             }
         }
