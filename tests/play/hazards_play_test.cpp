@@ -25,6 +25,7 @@
 #include "gameplay/risky_moment/risky_moment_ability.h"
 #include "gameplay/skid_marks/skid_mark.h"
 #include "gameplay/skid_marks/skid_marks.h"
+#include "monetization/analytics/car_analytics_source.h"
 #include "play/game_launch.h"
 
 namespace {
@@ -144,6 +145,7 @@ TEST_F(HazardsPlayTest, AnOncomingCarThatPassesCloseIsANearMissAndBrakingHardLea
         Step();
     }
     EXPECT_EQ(nearMisses->GetCountRiskyMoment(), 1);
+    EXPECT_EQ(Service<Analytics::ICarAnalyticsSource>().RiskyMomentCount(), 1) << "the level's end reports it";
     EXPECT_FALSE(death->IsDeath);
 
     // Letting go at speed draws two lines behind the back wheels.

@@ -8,6 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/feedback/target.h"
+#include "gameplay/hazards/risky_car.h"
 #include "gameplay/traffic/enemy_car_control.h"
 #include "gameplay/traffic/enemy_car_list.h"
 
@@ -97,6 +99,11 @@ Template TrafficCar(kit::CarShape shape) {
         control.lights = {model.frontLeftLight, model.frontRightLight, model.leftLight, model.rightLight};
         control.checkPlayerDistance = ObstacleRay;
         control.hitEffect = HitBurst();
+        // The angry face and the horn for a cab that passed too close or touched it.
+        auto& target = root.AddChild("Emoji", {0, shape.roofHeight + 1.2f, 0}).Add<Target>();
+        target.needArrowIndicator = false;
+        target.SetEnabled(false);
+        root.Add<RiskyCar>()._emojiView = target;
     });
 }
 

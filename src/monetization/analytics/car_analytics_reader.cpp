@@ -4,6 +4,7 @@
 #include "gameplay/car/car_collision_ability.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/progress_counter_ability.h"
+#include "gameplay/risky_moment/risky_moment_ability.h"
 
 namespace Analytics {
 
@@ -16,9 +17,10 @@ Gameplay::Player::PathFollowerAbility* PlayerCar() {
 
 }  // namespace
 
-// Near misses are the risky-moment ability's to count; the car carries none yet.
 int CarAnalyticsReader::RiskyMomentCount() const {
-    return 0;
+    auto* car = PlayerCar();
+    auto* nearMisses = car ? car->GetAbility<CorvaneGames::Rvq3d::RiskyMoment::RiskyMomentAbility>() : nullptr;
+    return nearMisses ? nearMisses->GetCountRiskyMoment() : 0;
 }
 
 int CarAnalyticsReader::CollisionCount() const {
