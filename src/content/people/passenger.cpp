@@ -21,7 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "gameplay/feedback/pop_up_text_control.h"
+#include "flow/hud/game_space_ui.h"
 #include "gameplay/people/man_control.h"
 #include "gameplay/pickups/particle_behaviour.h"
 
@@ -68,10 +68,11 @@ SceneObject& FloatingPanel(SceneObject& root, std::string name, Color color, Vec
     SceneObject& canvasObject = panel.AddChild("Canvas");
     canvasObject.SetLocalScale(PanelUnit);
     canvasObject.SetLocalEulerAngles({PanelTilt, 0, 0});
-    canvasObject.Add<Canvas>().space = CanvasSpace::World;
+    auto& canvas = canvasObject.Add<Canvas>();
+    canvas.space = CanvasSpace::World;
     canvasObject.Add<RectTransform>().sizeDelta = size;
-    // Turns the card to the level's camera whenever it shows, whichever way the passenger faces.
-    canvasObject.Add<PopUptextControl>();
+    // Keeps the card turned to the level's camera, whichever way the passenger turns while it shows.
+    canvasObject.Add<GameSpaceUI>()._canvas = canvas;
     widgets::Panel(canvasObject, "Card", {.size = size, .color = color, .cornerRadius = 4.8f, .shadow = false});
     panel.SetActive(false);
     return panel;

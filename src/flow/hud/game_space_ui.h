@@ -11,6 +11,7 @@ class GameSpaceUI : public Component {
 public:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnLateFrame() override;
 
     /// A world-space canvas; its object is turned.
     Ref<Canvas> _canvas;
@@ -18,4 +19,7 @@ public:
 
 protected:
     Ref<Camera> _camera;
+
+private:
+    void FaceCamera();
 };
