@@ -24,6 +24,8 @@
 /// The merge-board tutorial as the screens name it; the game has none of its own yet.
 class TutorialConfig {};
 
+#include "support/memory_wallets.h"
+
 namespace HomeFakes {
 
 using Callback = Velmora::Ads::IAdManager::Callback;
@@ -186,38 +188,6 @@ public:
 
 private:
     Event<int> _changed;
-};
-
-class Wallets final : public Object, public Velmora::Currency::IWalletManager {
-public:
-    using Config = Velmora::Currency::CurrencyConfig;
-    using PlacementPtr = Velmora::Analytics::PlacementPtr;
-
-    Velmora::Currency::Wallet& GetWallet(std::string_view) override { return wallet; }
-    std::int64_t GetCurrentAmount(const Config& config) override { return wallet.GetCurrencyAmount(config); }
-    std::int64_t GetEarnedAmount(const Config& config) override { return wallet.GetEarnedAmount(config); }
-    std::int64_t GetSpentAmount(const Config& config) override { return wallet.GetSpentAmount(config); }
-    void SetCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
-        wallet.SetCurrencyAmount(config, amount, placement);
-    }
-    void IncreaseCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
-        credits.push_back(amount);
-        wallet.IncreaseCurrencyAmount(config, amount, placement);
-    }
-    bool TryReduceCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
-        return wallet.TryReduceCurrencyAmount(config, amount, placement);
-    }
-    bool IsEnoughCurrency(const Config& config, std::int64_t amount) override {
-        return wallet.IsEnoughCurrency(config, amount);
-    }
-    bool IsEnoughCurrency(const Velmora::Currency::CurrencyAmount& amount) override {
-        return wallet.IsEnoughCurrency(amount);
-    }
-
-    Velmora::Currency::Wallet wallet;
-    std::vector<std::int64_t> credits;
-
-    BOOST_DESCRIBE_CLASS(Wallets, (Object, Velmora::Currency::IWalletManager), (), (), ())
 };
 
 class Tutorials final : public Object, public ITutorialManager {

@@ -126,7 +126,7 @@ protected:
     HomeFakes::Ads ads;
     HomeFakes::Analytics analytics;
     HomeFakes::LevelProgress progress;
-    HomeFakes::Wallets wallets;
+    MemoryWallets wallets;
     HomeFakes::Skins skins;
     HomeFakes::Keys keys;
     HomeFakes::Tutorials tutorials;

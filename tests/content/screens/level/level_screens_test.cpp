@@ -47,6 +47,7 @@
 #include "support/engine_test.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
+#include "support/memory_wallets.h"
 #include "support/quiet_analytics.h"
 
 using testing::ElementsAre;
@@ -150,38 +151,6 @@ private:
 };
 
 /// One wallet in memory.
-class FakeWallets final : public Object, public Velmora::Currency::IWalletManager {
-public:
-    using Config = Velmora::Currency::CurrencyConfig;
-    using PlacementPtr = Velmora::Analytics::PlacementPtr;
-
-    Velmora::Currency::Wallet& GetWallet(std::string_view) override { return wallet; }
-    std::int64_t GetCurrentAmount(const Config& config) override { return wallet.GetCurrencyAmount(config); }
-    std::int64_t GetEarnedAmount(const Config& config) override { return wallet.GetEarnedAmount(config); }
-    std::int64_t GetSpentAmount(const Config& config) override { return wallet.GetSpentAmount(config); }
-    void SetCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
-        wallet.SetCurrencyAmount(config, amount, placement);
-    }
-    void IncreaseCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
-        credits.push_back(amount);
-        wallet.IncreaseCurrencyAmount(config, amount, placement);
-    }
-    bool TryReduceCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
-        return wallet.TryReduceCurrencyAmount(config, amount, placement);
-    }
-    bool IsEnoughCurrency(const Config& config, std::int64_t amount) override {
-        return wallet.IsEnoughCurrency(config, amount);
-    }
-    bool IsEnoughCurrency(const Velmora::Currency::CurrencyAmount& amount) override {
-        return wallet.IsEnoughCurrency(amount);
-    }
-
-    Velmora::Currency::Wallet wallet;
-    std::vector<std::int64_t> credits;
-
-    BOOST_DESCRIBE_CLASS(FakeWallets, (Object, Velmora::Currency::IWalletManager), (), (), ())
-};
-
 class FakeSkins final : public Object, public ICharacterSkinsManager {
 public:
     Event<const std::string&, int>& OnUnlocked() override { return _unlocked; }
@@ -325,7 +294,7 @@ protected:
     FakeAds ads;
     FakeAnalytics analytics;
     FakeLevelProgress progress;
-    FakeWallets wallets;
+    MemoryWallets wallets;
     FakeSkins skins;
     NoKeys keys;
     GameplaySessionManager session;
