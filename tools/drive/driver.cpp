@@ -13,6 +13,8 @@
 #include "engine/core/exceptions.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/device/device.h"
+#include "engine/device/file_system.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "engine/render/graphics.h"
@@ -163,6 +165,17 @@ Driver::Driver(Engine& engine, ManualClock& clock)
          [this](const Words& words) {
              ExpectWords(words, 1, "resume");
              _engine.SetPaused(false);
+             return Json::object();
+         }},
+        {"disk",
+         [](const Words& words) {
+             if (words.size() != 2 || (words[1] != "full" && words[1] != "free"))
+                 throw ArgumentException("usage: disk full|free");
+             // Every write fails as on a full disk, until the disk is free again.
+             if (words[1] == "full")
+                 Device::Files().InjectFault(FileFault::DiskFull, -1);
+             else
+                 Device::Files().ClearFaults();
              return Json::object();
          }},
         {"stats", [this](const Words& words) { return Stats(words); }},

@@ -183,15 +183,21 @@ bool LocalProgressStorage::PushKey(std::string key) {
 void LocalProgressStorage::OnWritten(const std::string& key) {
     _changeQueue.Remove(key);
     _failedQueue.Remove(key);
-    if (_failing.erase(key)) Log::Info("[SaveProgress] '{}' is saved again.", key);
+    if (_failing.erase(key) && _failing.empty())
+        Log::Info("[SaveProgress] '{}' is saved again, and nothing waits.", key);
     if (_legacyKeys.erase(key)) DeleteLegacyFolderOnceWritten();
 }
 
 void LocalProgressStorage::OnFailed(const std::string& key, std::string_view reason) {
     _changeQueue.Remove(key);
     _failedQueue.Enqueue(key);
-    if (_failing.insert(key).second)
-        Log::Error("[SaveProgress] Could not save '{}': {}. It will be tried again.", key, reason);
+    // A full or failing disk refuses one file after another: the first refusal is said, the rest wait with it.
+    const bool first = _failing.empty();
+    if (_failing.insert(key).second && first)
+        Log::Error(
+            "[SaveProgress] Could not save '{}': {}. It will be tried again, with whatever else cannot be "
+            "written until then.",
+            key, reason);
 }
 
 void LocalProgressStorage::Retry() {

@@ -87,7 +87,7 @@ private:
     ProgressChangeQueue _changeQueue;
     /// Keys the disk refused, in the order they failed.
     ProgressChangeQueue _failedQueue;
-    /// Keys whose failure was logged and has not ended yet.
+    /// Keys the disk refuses now; only the first refusal of a spell is logged.
     std::unordered_set<std::string> _failing;
     /// Imported keys not yet on the disk; the old folder goes once there are none.
     std::set<std::string> _legacyKeys;

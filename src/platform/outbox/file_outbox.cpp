@@ -54,9 +54,14 @@ void FileOutbox::Record(std::string_view service, const JsonValue& call) {
     try {
         _files.Append(file, line);
         if (_files.Size(file) > _capBytes) Trim(file);
+        if (_missing.erase(std::string(service)) && _missing.empty()) Log::Info("The outbox notes every call again.");
     } catch (const std::exception& error) {
-        // What the stand-ins note is for looking at; losing a line must not stop the game.
-        Log::Warning("The outbox '{}' missed a call. {}", service, error.what());
+        // What the stand-ins note is for looking at; losing a line must not stop the game, nor fill the log while
+        // the disk stays full.
+        const bool first = _missing.empty();
+        if (_missing.insert(std::string(service)).second && first)
+            Log::Warning("The outbox '{}' missed a call, and misses calls until it can write again. {}", service,
+                         error.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/object.h"
 #include "engine/device/outbox.h"
@@ -26,4 +27,6 @@ private:
     IFileSystem& _files;
     std::filesystem::path _folder;
     std::uintmax_t _capBytes;
+    /// Services whose last call could not be written; only the first of a spell is logged.
+    std::set<std::string> _missing;
 };

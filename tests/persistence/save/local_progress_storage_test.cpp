@@ -170,6 +170,25 @@ TEST_F(LocalProgressStorageTest, AFailedWriteIsLoggedOnceAndTriedAgainAtTheNextC
     EXPECT_TRUE(log.Contains("'Wallet' is saved again"));
 }
 
+TEST_F(LocalProgressStorageTest, AFullDiskIsLoggedOnceWhateverItRefusesAndTheEndOfItOnceToo) {
+    auto launch = Open();
+    auto& storage = launch->Local();
+    phone.files->InjectFault(FileFault::DiskFull, -1);
+    for (const char* key : {"Wallet", "Level", "Keys"}) storage.SetValue(key, "{}");
+    Await(storage.Push());
+    Step(3);
+    storage.SetValue("Wallet", R"({"cash":1})");
+    Await(storage.Push());
+    EXPECT_EQ(log.TakeErrors().size(), 1u) << "one full disk, one line";
+
+    phone.files->ClearFaults();
+    storage.SetValue("Level", "1");
+    Await(storage.Push());
+    EXPECT_TRUE(storage.IsWritten());
+    EXPECT_EQ(Read(Guest() / "Wallet.json"), R"({"cash":1})");
+    EXPECT_TRUE(log.Contains("nothing waits"));
+}
+
 TEST_F(LocalProgressStorageTest, RefusesKeysThatWouldNameAFileOutsideTheSaveFolder) {
     auto launch = Open();
     auto& storage = launch->Local();
