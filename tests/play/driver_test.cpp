@@ -277,3 +277,26 @@ TEST_F(DriverTest, PlaysThreeLevelsFromAnEmptyDataFolderAndTheNextStartContinues
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriverTest, LevelsAnswersTheKeyBoxAndTheChestRoomThatTheThirdKeyOpens) {
+    ASSERT_EQ(Drive({"wait 20 HOLD TO DRIVE", "quit"}).size(), 2u);
+    // Two keys held and the third due at the first level's first drop-off.
+    const std::filesystem::path keys = _folder / "data" / "Saves.Guest.Guest" / "KeysManager.json";
+    Json record = SavedRecord(_folder / "data", "KeysManager");
+    record["NumberOfKey"] = 2;
+    record["CurrentKeyGrabIndex"] = 0;
+    record["NextKeyGrabIndex"] = 1;
+    std::ofstream(keys) << record.dump();
+
+    const std::vector<Json> answers = Drive({"wait 20 HOLD TO DRIVE", "levels 1", "texts", "quit"});
+    ASSERT_EQ(answers.size(), 4u) << Log();
+    EXPECT_EQ(answers[1]["won"], 1) << answers[1];
+    EXPECT_THAT(answers[2]["texts"].get<std::vector<std::string>>(),
+                testing::IsSupersetOf({"LEVEL 2", "HOLD TO DRIVE"}));
+    EXPECT_EQ(EventsNamed(_folder / "data", "chest_unlock").size(), 3u) << "one chest for each key";
+    EXPECT_EQ(SavedRecord(_folder / "data", "KeysManager")["NumberOfKey"], 0) << "the keys are spent";
+}
+
+}  // namespace

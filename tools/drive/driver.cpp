@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <span>
 #include <sstream>
 
@@ -105,8 +106,10 @@ constexpr int TapFrames = 4;
 // over the rest), and then what goes on to the next level.
 constexpr std::string_view DeclineButtons[] = {
     "AdClose", "NoThanksButton", "LoseItButton", "LooseItButton", "SkipInvestorButton", "SkipButton", "CloseButton"};
-constexpr std::string_view GoOnButtons[] = {"NextButton",     "RestartButton", "ClaimButton",
-                                            "ContinueButton", "OpenButton",    "OkButton"};
+constexpr std::string_view GoOnButtons[] = {"NextButton", "RestartButton", "ClaimButton", "ContinueButton",
+                                            "OpenButton", "OkButton",      "ChestSlot0",  "ChestSlot1",
+                                            "ChestSlot2", "ChestSlot3",    "ChestSlot4",  "ChestSlot5",
+                                            "ChestSlot6", "ChestSlot7",    "ChestSlot8"};
 
 int CurrentLevel() {
     auto* levels = Engine::Services().TryResolve<ILevelProgressManager>();
@@ -426,6 +429,8 @@ void Driver::WaitForLevel(const Ref<GameCanvasControl>& played, float seconds) {
 bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
     UiSystem& ui = UiSystem::Current();
     std::map<int, int> inView;
+    // A chest stays where it was once opened: each is chosen once.
+    std::set<int> chosenChests;
     int idle = 0;
     for (int frame = 0; frame < int(LevelLimitSeconds * 60); frame++) {
         if (_engine.IsQuitRequested()) throw InvalidOperationException("the game quit on a screen");
@@ -437,7 +442,7 @@ bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
              {std::span<const std::string_view>(DeclineButtons), std::span<const std::string_view>(GoOnButtons)}) {
             for (std::string_view name : names) {
                 Ref<SceneObject> button = ui.FindVisible(name);
-                if (!button) continue;
+                if (!button || chosenChests.contains(button.Id())) continue;
                 const int frames = seen[button.Id()] = inView[button.Id()] + 1;
                 if (!pick && frames >= SettleFrames) pick = button;
             }
@@ -445,6 +450,7 @@ bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
         }
         inView = std::move(seen);
         if (pick) {
+            if (pick->Name().starts_with("ChestSlot")) chosenChests.insert(pick.Id());
             TapElement(*pick);
             inView.clear();
             idle = 0;
