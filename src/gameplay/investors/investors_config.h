@@ -15,13 +15,14 @@ struct InvestorSpawnChance {
 BOOST_DESCRIBE_STRUCT(InvestorSpawnChance, (), (Investor, Chance))
 
 /// Which investors may wait beside a passenger, and from which level on.
-class InvestorsConfig final : public Velmora::Configs::TypedConfig {
+class InvestorsConfig final : public Velmora::Configs::TypedConfig, public Velmora::Configs::IABGroupConfig {
 public:
     /// The A/B group the asset belongs to.
     std::string ABGroupId = "local_config";
+    const std::string& GetABGroupId() const override { return ABGroupId; }
     std::vector<InvestorSpawnChance> InvestorSpawnChances;
     int MinLevelToInvestor = 3;
 
-    BOOST_DESCRIBE_CLASS(InvestorsConfig, (Velmora::Configs::TypedConfig),
+    BOOST_DESCRIBE_CLASS(InvestorsConfig, (Velmora::Configs::TypedConfig, Velmora::Configs::IABGroupConfig),
                          (ABGroupId, InvestorSpawnChances, MinLevelToInvestor), (), ())
 };

@@ -82,12 +82,8 @@ void TurnLeftLevelManager::OnStart() {
         _turnLeftDriver->Init(_turnLeftSegment, _carControlCondition);
         AddTo(AddListener(_turnLeftDriver->CarSwitched, [this](const bool& success) { OnCarSwitched(success); }),
               _disposable);
-        AddTo(AddListener(_turnLeftDriver->CarFinished, [this] { _finishedCarsCount++; }), _disposable);
-        AddTo(AddListener(_turnLeftDriver->AnyCarHit,
-                          [this] {
-                              if (_ground) _ground->SetActive(true);
-                          }),
-              _disposable);
+        AddTo(AddListener(_turnLeftDriver->CarFinished, [this] { OnCarFinished(); }), _disposable);
+        AddTo(AddListener(_turnLeftDriver->AnyCarHit, [this] { OnAnyCarHit(); }), _disposable);
     }
 
     if (_camera) {
@@ -154,6 +150,15 @@ void TurnLeftLevelManager::CompleteLevel() {
         result->Initialize(false, false);
     }
     if (Ref<TurnLeftLoader> loader = TurnLeftLoader::Instance()) loader->ResetCompletedLevelsCount();
+}
+
+void TurnLeftLevelManager::OnCarFinished() {
+    _finishedCarsCount++;
+}
+
+void TurnLeftLevelManager::OnAnyCarHit() {
+    // A wreck lands on the crossing's ground.
+    if (_ground) _ground->SetActive(true);
 }
 
 void TurnLeftLevelManager::Resurrect() {

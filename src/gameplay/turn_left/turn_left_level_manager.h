@@ -76,6 +76,8 @@ public:
 
 private:
     void OnCarSwitched(bool success);
+    void OnCarFinished();
+    void OnAnyCarHit();
     void MoveCamera();
     void CompleteLevel();
 

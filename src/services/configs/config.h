@@ -40,6 +40,13 @@ struct ISingletonConfig {
 };
 BOOST_DESCRIBE_STRUCT(ISingletonConfig, (), ())
 
+/// The config belongs to an A/B group; the provider hands out whichever asset it has, and callers only read it.
+struct IABGroupConfig {
+    virtual ~IABGroupConfig() = default;
+    virtual const std::string& GetABGroupId() const = 0;
+};
+BOOST_DESCRIBE_STRUCT(IABGroupConfig, (), ())
+
 /// Base of the singleton configs.
 class TypedConfig : public Config, public ISingletonConfig {
 public:
