@@ -61,7 +61,7 @@ TEST_F(InvestorsTest, TheCounterRollsEachChangedDigitTheShortWayForwardAndAFullT
 
 TEST_F(InvestorsTest, AnAdAnsweredAtOnceLeavesTheOfferOpenToTheNextTap) {
     // This ad service answers inside the request, as a failing one does.
-    engine.Services().BindInstance(std::make_shared<level_test::NoAds>());
+    engine.Services().BindInstance(std::make_shared<QuietAds>());
     SceneObject& root = Scenes::NewObject("Investors");
     auto& popup = root.Add<BusinessmanPopup>();
     SceneObject& panel = root.AddChild("Panel");

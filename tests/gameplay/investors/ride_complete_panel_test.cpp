@@ -9,53 +9,25 @@
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "persistence/economy/wallet_manager.h"
 #include "persistence/economy_fixture.h"
+#include "support/quiet_ads.h"
 
 namespace {
 
 using namespace EconomyTest;
 
 /// Rewarded ads that end as the test says, inside the request.
-class InstantAds final : public Object, public Velmora::Ads::IAdManager {
+class InstantAds final : public QuietAds {
 public:
-    template <class T = void>
-    using Action = Velmora::DisposableActions::DisposableAction<T>;
-
-    Action<>& RewardedIsReadyStateChanged() override { return _changed; }
-    Action<>& RewardedAdShown() override { return _changed; }
-    Action<>& InterstitialIsReadyStateChanged() override { return _changed; }
-    Action<>& InterstitialAdShown() override { return _changed; }
-    bool IsInitCompleted() const override { return true; }
     bool DisableAds() const override { return false; }
-    void SetDisableAds(bool) override {}
-    bool IsInterstitialEnabled() const override { return false; }
-    bool IsBannerEnabled() const override { return false; }
     bool IsRewardedReady() const override { return true; }
-    bool IsInterstitialReady() const override { return false; }
-    bool CanShowInterstitial() const override { return false; }
-    float TimeUntilNextInterstitial() const override { return 0; }
-    bool IsInterstitialCooldownFinished() const override { return false; }
-    bool IsShowing() const override { return false; }
-    void SetInterstitialCooldowns(std::optional<float>, std::optional<float>, std::optional<float>) override {}
-    void SetInterstitialEnabled(bool, bool) override {}
-    void SetBannerEnabled(bool, bool) override {}
     void ShowRewarded(const std::string& placement, Callback success, Callback skipped, Callback) override {
         placements.push_back(placement);
         if (watched && success) success();
         if (!watched && skipped) skipped();
     }
-    void ShowInterstitial(const std::string&, Callback, Callback failed) override {
-        if (failed) failed();
-    }
-    void DisableProtectFirstInterstitialCooldown() override {}
-    void ResetInterstitialCooldownAfterInterstitial() override {}
-    void ResetInterstitialCooldownAfterRewarded() override {}
-    void ResetInterstitialCooldown(float) override {}
 
     bool watched = true;
     std::vector<std::string> placements;
-
-private:
-    Action<> _changed;
 };
 
 /// The investor's goodbye panel with the real wallet and back key behind it.

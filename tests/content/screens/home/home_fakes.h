@@ -25,34 +25,20 @@
 class TutorialConfig {};
 
 #include "support/memory_wallets.h"
+#include "support/quiet_ads.h"
 
 namespace HomeFakes {
 
 using Callback = Velmora::Ads::IAdManager::Callback;
 
-class Ads final : public Object, public Velmora::Ads::IAdManager {
+class Ads final : public QuietAds {
 public:
-    template <class T = void>
-    using Action = Velmora::DisposableActions::DisposableAction<T>;
-
-    Action<>& RewardedIsReadyStateChanged() override { return _a; }
-    Action<>& RewardedAdShown() override { return _b; }
-    Action<>& InterstitialIsReadyStateChanged() override { return _c; }
-    Action<>& InterstitialAdShown() override { return _d; }
-    bool IsInitCompleted() const override { return true; }
     bool DisableAds() const override { return false; }
-    void SetDisableAds(bool) override {}
     bool IsInterstitialEnabled() const override { return true; }
-    bool IsBannerEnabled() const override { return false; }
     bool IsRewardedReady() const override { return true; }
     bool IsInterstitialReady() const override { return true; }
     bool CanShowInterstitial() const override { return true; }
-    float TimeUntilNextInterstitial() const override { return 0; }
     bool IsInterstitialCooldownFinished() const override { return true; }
-    bool IsShowing() const override { return false; }
-    void SetInterstitialCooldowns(std::optional<float>, std::optional<float>, std::optional<float>) override {}
-    void SetInterstitialEnabled(bool, bool) override {}
-    void SetBannerEnabled(bool, bool) override {}
     void ShowRewarded(const std::string& placement, Callback success, Callback skipped, Callback failed) override {
         rewardedShown.push_back(placement);
         rewarded = {std::move(success), std::move(skipped), std::move(failed)};
@@ -61,10 +47,6 @@ public:
         interstitials.push_back(placement);
         if (failed) failed();
     }
-    void DisableProtectFirstInterstitialCooldown() override {}
-    void ResetInterstitialCooldownAfterInterstitial() override {}
-    void ResetInterstitialCooldownAfterRewarded() override {}
-    void ResetInterstitialCooldown(float) override {}
 
     /// Ends the last rewarded ad: 0 earned, 1 skipped, 2 failed.
     void Finish(int outcome) {
@@ -76,10 +58,7 @@ public:
     std::vector<std::string> rewardedShown, interstitials;
     std::array<Callback, 3> rewarded;
 
-    BOOST_DESCRIBE_CLASS(Ads, (Object, Velmora::Ads::IAdManager), (), (), ())
-
-private:
-    Action<> _a, _b, _c, _d;
+    BOOST_DESCRIBE_CLASS(Ads, (QuietAds), (), (), ())
 };
 
 /// Notes the events of cars and chests, one text each.

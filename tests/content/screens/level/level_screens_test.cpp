@@ -48,6 +48,7 @@
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
 #include "support/memory_wallets.h"
+#include "support/quiet_ads.h"
 #include "support/quiet_analytics.h"
 
 using testing::ElementsAre;
@@ -56,29 +57,16 @@ namespace {
 
 using Callback = Velmora::Ads::IAdManager::Callback;
 
-class FakeAds final : public Object, public Velmora::Ads::IAdManager {
+class FakeAds final : public QuietAds {
 public:
-    template <class T = void>
-    using Action = Velmora::DisposableActions::DisposableAction<T>;
-
-    Action<>& RewardedIsReadyStateChanged() override { return _rewardedReady; }
-    Action<>& RewardedAdShown() override { return _rewardedShown; }
-    Action<>& InterstitialIsReadyStateChanged() override { return _interstitialReady; }
     Action<>& InterstitialAdShown() override { return interstitialShown; }
-    bool IsInitCompleted() const override { return true; }
     bool DisableAds() const override { return false; }
-    void SetDisableAds(bool) override {}
     bool IsInterstitialEnabled() const override { return true; }
-    bool IsBannerEnabled() const override { return false; }
     bool IsRewardedReady() const override { return rewardedReady; }
     bool IsInterstitialReady() const override { return true; }
     bool CanShowInterstitial() const override { return true; }
-    float TimeUntilNextInterstitial() const override { return 0; }
     bool IsInterstitialCooldownFinished() const override { return true; }
     bool IsShowing() const override { return showing; }
-    void SetInterstitialCooldowns(std::optional<float>, std::optional<float>, std::optional<float>) override {}
-    void SetInterstitialEnabled(bool, bool) override {}
-    void SetBannerEnabled(bool, bool) override {}
     void ShowRewarded(const std::string& placement, Callback success, Callback skipped, Callback failed) override {
         shown.push_back(placement);
         rewarded = {std::move(success), std::move(skipped), std::move(failed)};
@@ -89,10 +77,6 @@ public:
         if (failed) failed();
         (void)success;
     }
-    void DisableProtectFirstInterstitialCooldown() override {}
-    void ResetInterstitialCooldownAfterInterstitial() override {}
-    void ResetInterstitialCooldownAfterRewarded() override {}
-    void ResetInterstitialCooldown(float) override {}
 
     bool rewardedReady = true;
     bool showing = false;
@@ -101,10 +85,7 @@ public:
     std::array<Callback, 3> rewarded;
     Action<> interstitialShown;
 
-    BOOST_DESCRIBE_CLASS(FakeAds, (Object, Velmora::Ads::IAdManager), (), (), ())
-
-private:
-    Action<> _rewardedReady, _rewardedShown, _interstitialReady;
+    BOOST_DESCRIBE_CLASS(FakeAds, (QuietAds), (), (), ())
 };
 
 /// Writes down the events that the screens report, one text each.
