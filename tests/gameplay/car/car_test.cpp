@@ -98,15 +98,7 @@ protected:
 
     /// Builds the level first and lets it start, then the car, as the game scene does.
     void BuildCar(float roadLength = 200) {
-        SceneObject& levelObject = Scenes::NewObject("Level");
-        levelObject.SetActive(false);
-        level = levelObject.Add<LevelManager>();
-        level->mainSegments = {level_test::Segment("Road", {.length = roadLength})};
-        auto table = std::make_shared<LevelData>();
-        table->levelInfos.resize(21, LevelInfo{std::vector<SegmentInfo>(5, SegmentInfo{SegmentType(0)})});
-        level->Level_Data = table;
-        level->CheckPointManager = levelObject.Add<CheckPointManager>();
-        levelObject.SetActive(true);
+        level = level_test::StraightLevel(roadLength);
         Step();
 
         SceneObject& car = Scenes::NewObject("Car");

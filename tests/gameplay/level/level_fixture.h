@@ -217,4 +217,19 @@ protected:
     MemoryPreferences* preferences = nullptr;
 };
 
+/// A level of straight segments `roadLength` long over 21 table rows, woken in the active scene: the next frame lays
+/// its road, before anything that drives on it is made, as the game scene does.
+inline LevelManager& StraightLevel(float roadLength) {
+    SceneObject& object = Scenes::NewObject("Level");
+    object.SetActive(false);
+    auto& level = object.Add<LevelManager>();
+    level.mainSegments = {Segment("Road", {.length = roadLength})};
+    auto table = std::make_shared<LevelData>();
+    table->levelInfos.resize(21, LevelInfo{std::vector<SegmentInfo>(5, SegmentInfo{SegmentType(0)})});
+    level.Level_Data = table;
+    level.CheckPointManager = object.Add<CheckPointManager>();
+    object.SetActive(true);
+    return level;
+}
+
 }  // namespace level_test

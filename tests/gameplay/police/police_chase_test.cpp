@@ -73,15 +73,7 @@ protected:
         Scenes::NewObject("Result").Add<GameOverCanvasControl>();
         canvas->progressBar = Scenes::NewObject("Bar").Add<ProgressBarControl>();
 
-        SceneObject& levelObject = Scenes::NewObject("Level");
-        levelObject.SetActive(false);
-        level = levelObject.Add<LevelManager>();
-        level->mainSegments = {level_test::Segment("Road", {.length = SegmentLength})};
-        auto table = std::make_shared<LevelData>();
-        table->levelInfos.resize(21, LevelInfo{std::vector<SegmentInfo>(5, SegmentInfo{SegmentType(0)})});
-        level->Level_Data = table;
-        level->CheckPointManager = levelObject.Add<CheckPointManager>();
-        levelObject.SetActive(true);
+        level = level_test::StraightLevel(SegmentLength);
         Step();
 
         SceneObject& car = Scenes::NewObject("Car");
