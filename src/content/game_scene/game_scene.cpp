@@ -1,6 +1,7 @@
 #include "content/game_scene/game_scene.h"
 
 #include "content/car/player_car.h"
+#include "content/cities/city_look.h"
 #include "content/kit/palette.h"
 #include "content/level/level_scene.h"
 #include "content/level/segments.h"
@@ -30,6 +31,7 @@
 #include "gameplay/car/camera_follow.h"
 #include "gameplay/car/car_info.h"
 #include "gameplay/car/mirror_flip_camera.h"
+#include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_manager.h"
 #include "persistence/economy/currency_config.h"
 #include "services/configs/config_provider.h"
@@ -75,7 +77,9 @@ void Register() {
 }
 
 void Build(Scene& scene) {
-    LevelManager& level = level_content::BuildLevel(scene);
+    // The scene is built anew for every level, for the city that level is in.
+    const Location city = GameLoader::Instance() ? GameLoader::DetermineCity() : Location::NewYorkCity;
+    LevelManager& level = level_content::BuildLevel(scene, city);
     auto& configs = Engine::Services().Resolve<Velmora::Configs::IConfigProvider>();
     level._canvasesPrefab = Screens(configs.Get<Velmora::Currency::CurrencyConfig>(content::car::CashCurrencyId));
 
@@ -89,7 +93,7 @@ void Build(Scene& scene) {
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 48;
     camera.farClip = 130;
-    camera.clearColor = kit::palette::Sky;
+    camera.clearColor = city_content::LookOf(city).sky;
     eye.Add<MirrorFlipCamera>();
     eye.SetPosition(car.Position() + CameraOffset);
     eye.LookAt(car.Position() + Vec3(0, 0, LookAhead));

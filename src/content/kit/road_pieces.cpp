@@ -1,6 +1,7 @@
 #include "content/kit/road_pieces.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <vector>
@@ -79,28 +80,28 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
     Mesh mesh;
 
     // The asphalt, the main road's and its arms'.
-    AddSlab(mesh, {-half, -AsphaltDepth, 0}, {half, 0, length}, palette::Asphalt);
+    AddSlab(mesh, {-half, -AsphaltDepth, 0}, {half, 0, length}, options.colours.asphalt);
     for (float side : {-1.f, 1.f})
         if ((side < 0 && left) || (side > 0 && right))
             AddSlab(mesh, {side * half, -AsphaltDepth, middle - half}, {side * (half + arm), 0, middle + half},
-                    palette::Asphalt);
+                    options.colours.asphalt);
 
     // Kerbs and pavements. Where a side road leaves, each corner is an L: the main road's strip and the side road's.
-    auto kerb = [&](Vec3 a, Vec3 b) { AddSlab(mesh, a, b, palette::Kerb, 0.04f); };
+    auto kerb = [&](Vec3 a, Vec3 b) { AddSlab(mesh, a, b, options.colours.kerb, 0.04f); };
     // Pavements are laid in slabs: joints stand a centimetre proud across them every couple of metres, stopping
     // short of their edges.
     auto pavement = [&](Vec3 a, Vec3 b) {
-        AddSlab(mesh, a, b, palette::Pavement);
+        AddSlab(mesh, a, b, options.colours.pavement);
         Vec3 low = glm::min(a, b), high = glm::max(a, b);
         bool alongZ = high.z - low.z >= high.x - low.x;
         float from = alongZ ? low.z : low.x, to = alongZ ? high.z : high.x;
         for (float at = from + JointSpacing; at < to - 0.5f; at += JointSpacing) {
             if (alongZ)
                 AddSlab(mesh, {low.x + 0.06f, PavementHeight - 0.03f, at - 0.03f},
-                        {high.x - 0.06f, PavementHeight + 0.01f, at + 0.03f}, palette::PavementJoint);
+                        {high.x - 0.06f, PavementHeight + 0.01f, at + 0.03f}, options.colours.joint);
             else
                 AddSlab(mesh, {at - 0.03f, PavementHeight - 0.03f, low.z + 0.06f},
-                        {at + 0.03f, PavementHeight + 0.01f, high.z - 0.06f}, palette::PavementJoint);
+                        {at + 0.03f, PavementHeight + 0.01f, high.z - 0.06f}, options.colours.joint);
         }
     };
     for (float side : {-1.f, 1.f}) {
@@ -204,8 +205,12 @@ RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options,
     piece.width = 2 * half;
     SceneObject& root = parent.AddChild(std::move(name));
     piece.root = root;
-    std::string key = fmt::format("road {} {} {} {} {} {}", options.length, options.lanes, options.zebraAt,
-                                  options.armLength, left, right);
+    const RoadColours& c = options.colours;
+    std::string key = fmt::format("road {} {} {} {} {} {} {}", options.length, options.lanes, options.zebraAt,
+                                  options.armLength, left, right,
+                                  fmt::join({c.asphalt.r, c.asphalt.g, c.asphalt.b, c.kerb.r, c.kerb.g, c.kerb.b,
+                                             c.pavement.r, c.pavement.g, c.pavement.b, c.joint.r, c.joint.g, c.joint.b},
+                                            ","));
     root.Add<MeshRenderer>(MeshCache::Get(key, [&] { return RoadMesh(options, left, right); }), materials::Plain(),
                            true);
     piece.start = root.AddChild("Start");

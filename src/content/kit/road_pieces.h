@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/kit/palette.h"
+#include "engine/core/color.h"
 #include "engine/core/ref.h"
 
 class SceneObject;
@@ -23,6 +25,16 @@ inline constexpr float ZebraDepth = 3.2f;
 
 /// A piece of road: asphalt at y 0 running along +z from z 0, lanes split evenly into both ways, kerbs and pavements
 /// either side, and the markings.
+/// A city's road: its asphalt, kerbs, pavements and paint.
+struct RoadColours {
+    Color asphalt = palette::Asphalt;
+    Color kerb = palette::Kerb;
+    Color pavement = palette::Pavement;
+    Color joint = palette::PavementJoint;
+    Color paint = palette::LaneWhite;
+    Color centreLine = palette::LaneYellow;
+};
+
 struct RoadOptions {
     float length = 40;
     /// Lanes in all, both ways; at least two.
@@ -31,6 +43,7 @@ struct RoadOptions {
     float zebraAt = -1;
     /// How far the side roads of a junction reach out from the main road's kerbs.
     float armLength = 14;
+    RoadColours colours;
 };
 
 /// Where a placed piece joins the next: each end is an object facing the way the road leaves. A way that the piece

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/cities/city_look.h"
 #include "content/hazards/segment_hazards.h"
 #include "content/kit/palette.h"
 #include "content/kit/road_pieces.h"
@@ -66,46 +67,11 @@ struct Shape {
     bool railway = false;
 };
 
-/// Trees and lamps (variant 1), or trees, benches, bins and a hydrant (variant 2) along both pavements, clear of the
-/// side roads and of the point's stop.
-void Furniture(SceneObject& segment, MainSegmentControl& control, const Shape& shape, float stopZ) {
-    using namespace kit::StreetFurniture;
-    const float middle = shape.length / 2, clear = RoadHalf + KerbWidth + PavementWidth + 1;
-    auto open = [&](float side, float z) {
-        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft || shape.railway;
-        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight || shape.railway;
-        if (((side < 0 && leftRoad) || (side > 0 && rightRoad)) && std::abs(z - middle) < clear) return false;
-        // The waiting passenger stands on the left pavement just before the stop.
-        return !(side < 0 && z > stopZ - 6 && z < stopZ + 5);
-    };
-    for (int variant = 0; variant < 2; variant++) {
-        SceneObject& set = segment.AddChild(fmt::format("Street furniture {}", variant + 1));
-        (variant == 0 ? control.Variation_01_Objects : control.Variation_02_Objects).emplace_back(set);
-        for (float side : {-1.f, 1.f}) {
-            const float x = side * (RoadHalf + KerbWidth);
-            for (float z = 6 + float(variant) * 4; z < shape.length - 3; z += 13)
-                if (open(side, z)) Tree(set, {x + side * 1.3f, PavementHeight, z}, int(z) + variant);
-            for (float z = 12; z < shape.length - 3; z += 26)
-                if (open(side, z)) {
-                    if (variant == 0)
-                        Lamp(set, {x + side * 0.5f, PavementHeight, z}, side > 0 ? 180 : 0);
-                    else
-                        Bench(set, {x + side * 3.2f, PavementHeight, z}, side > 0 ? 90 : -90);
-                }
-            if (variant == 1)
-                for (float z = 20; z < shape.length - 3; z += 30) {
-                    if (open(side, z)) Bin(set, {x + side * 3.6f, PavementHeight, z + 2});
-                    if (open(side, z + 8)) Hydrant(set, {x + side * 0.45f, PavementHeight, z + 8});
-                }
-        }
-    }
-}
-
 /// Houses on both sides, the left ones the right way round and the right ones turned about, `length` long and centred
 /// at `z`; every variant but the first switched off.
-void BothRows(SceneObject& root, float length, float z) {
+void BothRows(SceneObject& root, Location city, float length, float z) {
     for (float side : {-1.f, 1.f}) {
-        SceneObject& row = Instantiate(RoadsideHouses(length), root);
+        SceneObject& row = Instantiate(RoadsideHouses(city, length), root);
         row.SetLocalPosition({side * HouseLine, 0, z});
         if (side > 0) row.SetLocalEulerAngles({0, 180, 0});
         for (int variant = 1; variant < row.ChildCount(); variant++) row.Child(variant).SetActive(false);
@@ -113,10 +79,11 @@ void BothRows(SceneObject& root, float length, float z) {
 }
 
 /// The street behind the start: road and houses that no path runs on.
-void LeadIn(SceneObject& root, float length) {
-    kit::RoadPiece road = kit::RoadPieces::Straight(root, "Lead-in road", {.length = length, .lanes = Lanes});
+void LeadIn(SceneObject& root, Location city, float length) {
+    kit::RoadPiece road = kit::RoadPieces::Straight(
+        root, "Lead-in road", {.length = length, .lanes = Lanes, .colours = city_content::LookOf(city).road});
     road.root->SetLocalPosition({0, 0, -length});
-    BothRows(root, length, -length / 2);
+    BothRows(root, city, length, -length / 2);
 }
 
 /// The follow path down the car's lane, with its guide line under it.
@@ -136,11 +103,12 @@ Ref<PathID> FollowPath(SceneObject& segment, float length) {
     return id;
 }
 
-Template MakeSegment(std::string name, Shape shape) {
-    return Template(std::move(name), [shape](SceneObject& root) {
+Template MakeSegment(std::string name, Location city, Shape shape) {
+    return Template(std::move(name), [city, shape](SceneObject& root) {
         auto& control = root.Add<MainSegmentControl>();
         const float length = shape.length, middle = length / 2;
-        kit::RoadOptions options{.length = length, .lanes = Lanes, .zebraAt = shape.zebraAt};
+        kit::RoadOptions options{
+            .length = length, .lanes = Lanes, .zebraAt = shape.zebraAt, .colours = city_content::LookOf(city).road};
         kit::RoadPiece piece;
         switch (shape.road) {
             case Road::Straight: piece = kit::RoadPieces::Straight(root, "Road", options); break;
@@ -162,9 +130,16 @@ Template MakeSegment(std::string name, Shape shape) {
         control.CoinsControllers = {
             Ref<SceneObject>(&pickups_content::BillRow(root, LaneX, shape.billsFrom, shape.billsTo, BillSpacing))};
 
-        Furniture(root, control, shape, stopZ);
+        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft || shape.railway;
+        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight || shape.railway;
+        PlaceFurniture(root, control, city,
+                       {.length = length,
+                        .roadHalf = RoadHalf,
+                        .leftOpening = leftRoad,
+                        .rightOpening = rightRoad,
+                        .stopZ = stopZ});
         traffic_content::AddLanes(root, shape.lanes, length);
-        if (shape.leadIn > 0) LeadIn(root, shape.leadIn);
+        if (shape.leadIn > 0) LeadIn(root, city, shape.leadIn);
         hazards_content::AddHazards(root, {.length = length,
                                            .crossingWalkersAt = shape.walkersCross ? shape.zebraAt : -1,
                                            .railway = shape.railway,
@@ -176,23 +151,23 @@ Template MakeSegment(std::string name, Shape shape) {
         const bool sideRoad = shape.road != Road::Straight || shape.railway;
         constexpr float SideRoadHalf = RoadHalf + KerbWidth + PavementWidth + 0.5f;
         const Gap gap = sideRoad ? Gap{-SideRoadHalf, SideRoadHalf} : Gap{};
-        control.Buildings = RoadsideHouses(length, gap);
+        control.Buildings = RoadsideHouses(city, length, gap);
         control.leftBuildingPosition = root.AddChild("Left houses", {-HouseLine, 0, middle});
         control.straightBuildingPosition = control.leftBuildingPosition;
         SceneObject& rightHouses = root.AddChild("Right houses", {HouseLine, 0, middle});
         rightHouses.SetLocalEulerAngles({0, 180, 0});
         control.RightBuildingPosition = rightHouses;
-        control.EndDropOffBuilding = LastStopHouses(length, stopZ - middle + 2, gap);
-        control.LastMonumentBuildings = MonumentPlaza(length, stopZ - middle + 2, gap);
+        control.EndDropOffBuilding = LastStopHouses(city, length, stopZ - middle + 2, gap);
+        control.LastMonumentBuildings = MonumentPlaza(city, length, stopZ - middle + 2, gap);
     });
 }
 
 }  // namespace
 
-std::vector<Template> MainSegments() {
+std::vector<Template> MainSegments(Location city) {
     std::vector<Template> segments(static_cast<std::size_t>(SegmentTypeCount));
     auto set = [&](SegmentType type, Shape shape) {
-        segments[std::size_t(type)] = MakeSegment(fmt::format("Segment {}", int(type)), shape);
+        segments[std::size_t(type)] = MakeSegment(fmt::format("Segment {}", int(type)), city, shape);
     };
     set(SegmentType::Start_01_NoLRS, {.role = PointRole::ArmedPickUp,
                                       .stopZ = StartStopZ,
@@ -216,20 +191,21 @@ std::vector<Template> MainSegments() {
     return segments;
 }
 
-Template ClosingSegment() {
-    return Template("Closing segment", [](SceneObject& root) {
+Template ClosingSegment(Location city) {
+    return Template("Closing segment", [city](SceneObject& root) {
         auto& control = root.Add<MainSegmentControl>();
         control.DecoSegment = true;
         constexpr float Length = 90;
-        kit::RoadPiece piece = kit::RoadPieces::Straight(root, "Road", {.length = Length, .lanes = Lanes});
+        kit::RoadPiece piece = kit::RoadPieces::Straight(
+            root, "Road", {.length = Length, .lanes = Lanes, .colours = city_content::LookOf(city).road});
         control.StartStraightPos = piece.start;
         control.EndStraightPos = piece.endStraight;
         control.pathIDs = {FollowPath(root, Length)};
-        Furniture(root, control, {.length = Length}, -100);
+        PlaceFurniture(root, control, city, {.length = Length, .roadHalf = RoadHalf});
         // No roadside sets are placed on a closing segment: its houses are its own, and a row across the end closes
         // the street.
-        BothRows(root, Length, Length / 2);
-        SceneObject& across = Instantiate(RoadsideHouses(3 * HouseLine), root);
+        BothRows(root, city, Length, Length / 2);
+        SceneObject& across = Instantiate(RoadsideHouses(city, 3 * HouseLine), root);
         across.SetLocalPosition({0, 0, Length + 1});
         across.SetLocalEulerAngles({0, 90, 0});
         for (int variant = 0; variant < across.ChildCount(); variant++) across.Child(variant).SetActive(variant == 1);

@@ -6,11 +6,12 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/template.h"
+#include "gameplay/level/location.h"
 
 class PickUpPointActivity;
 class SceneObject;
 
-// The first city's road segments. Each runs along +z from its origin, traffic keeping left: the car's lane is the
+// A city's road segments. Each runs along +z from its origin, traffic keeping left: the car's lane is the
 // left one, and the follow path runs down its middle from the segment's start to its end.
 namespace level_content {
 
@@ -36,9 +37,9 @@ inline constexpr float StopAt = 0.85f;
 /// The level's first stop, on the start segment.
 inline constexpr float StartStopZ = 30;
 
-/// Indexed by segment type; the types the first city does not use are empty.
-std::vector<Template> MainSegments();
+/// The city's segments, indexed by segment type; the types not built yet are empty.
+std::vector<Template> MainSegments(Location city);
 /// The stretch after the last stop, where the car cruises out of the level.
-Template ClosingSegment();
+Template ClosingSegment(Location city);
 
 }  // namespace level_content

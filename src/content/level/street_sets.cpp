@@ -6,6 +6,7 @@
 #include "content/kit/mesh_cache.h"
 #include "content/kit/monument.h"
 #include "content/kit/palette.h"
+#include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
 #include "content/kit/walk_up.h"
 #include "engine/render/mesh_kit.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_data.h"
+#include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/sub_building_position.h"
 
 namespace level_content {
@@ -65,8 +67,8 @@ void Backyard(SceneObject& parent, float length) {
 
 }  // namespace
 
-Template RoadsideHouses(float length, Gap gap) {
-    return Template(fmt::format("Roadside houses {} {} {}", length, gap.from, gap.to),
+Template RoadsideHouses(Location city, float length, Gap gap) {
+    return Template(fmt::format("Roadside houses {} {} {} {}", int(city), length, gap.from, gap.to),
                     [length, gap](SceneObject& root) {
                         // The straight end's anchor is the left one, so no variant moves there.
                         root.Add<SubBuildingPosition>().straightBuildingOffset.assign(3, Vec3(0));
@@ -78,46 +80,86 @@ Template RoadsideHouses(float length, Gap gap) {
                     });
 }
 
-Template LastStopHouses(float length, float ahead, Gap gap) {
-    return Template(fmt::format("Last stop {} {} {} {}", length, ahead, gap.from, gap.to), [=](SceneObject& root) {
-        for (int variant = 0; variant < 2; variant++) {
-            SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
-            // The stop's building: wider and taller than its neighbours, with a shop front.
-            const float wide = 12;
-            kit::BuildWalkUp(row, "Last stop", {.width = wide, .depth = 12, .floors = 5, .style = variant * 2},
-                             {-Setback, 0, ahead}, FacingRoad);
-            RowAround(row, -length / 2, ahead - wide / 2 - 0.8f, gap, 10 + variant);
-            RowAround(row, ahead + wide / 2 + 0.8f, length / 2, gap, 12 + variant);
-            Backyard(row, length);
-        }
-    });
+Template LastStopHouses(Location city, float length, float ahead, Gap gap) {
+    return Template(
+        fmt::format("Last stop {} {} {} {} {}", int(city), length, ahead, gap.from, gap.to), [=](SceneObject& root) {
+            for (int variant = 0; variant < 2; variant++) {
+                SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
+                // The stop's building: wider and taller than its neighbours, with a shop front.
+                const float wide = 12;
+                kit::BuildWalkUp(row, "Last stop", {.width = wide, .depth = 12, .floors = 5, .style = variant * 2},
+                                 {-Setback, 0, ahead}, FacingRoad);
+                RowAround(row, -length / 2, ahead - wide / 2 - 0.8f, gap, 10 + variant);
+                RowAround(row, ahead + wide / 2 + 0.8f, length / 2, gap, 12 + variant);
+                Backyard(row, length);
+            }
+        });
 }
 
-Template MonumentPlaza(float length, float ahead, Gap gap) {
-    return Template(fmt::format("Monument plaza {} {} {} {}", length, ahead, gap.from, gap.to), [=](SceneObject& root) {
-        auto& control = root.Add<LastMonumentBuildingsControl>();
-        control.lastMonumentBuildings.resize(LocationCount);
-        control.ParticleSpawnPositionLower.assign(LocationCount, Vec3(-6, 18, -6));
-        control.ParticleSpawnPositionUpper.assign(LocationCount, Vec3(6, 26, 6));
-        // The plaza opens the row where the passenger gets out; the statue looks over it at the road.
-        constexpr float Opening = 30;
-        RowAround(root, -length / 2, ahead - Opening / 2, gap, 20);
-        RowAround(root, ahead + Opening / 2, length / 2, gap, 21);
-        SceneObject& plaza = root.AddChild("Plaza", {-12, 0.02f, ahead});
-        plaza.Add<MeshRenderer>(
-            kit::MeshCache::Get("monument plaza",
-                                [] {
-                                    return MeshKit::Box({24, 0.1f, Opening}, kit::palette::Pavement.Lighter(0.05f));
-                                }),
-            kit::materials::Plain(), true);
-        for (float z : {-Opening / 2 + 3, Opening / 2 - 3})
-            for (float x : {10.f, -10.f}) kit::StreetFurniture::Tree(plaza, {x, 0.05f, z}, int(x - z));
-        // Close to the road, so that its torch stands over the street as the car comes in.
-        SceneObject& statue = kit::BuildTorchStatue(root, "Torch statue", {-9.6f, 0, ahead}, FacingRoad);
-        statue.SetActive(false);
-        control.lastMonumentBuildings[std::size_t(Location::NewYorkCity)] = statue;
-        Backyard(root, length);
-    });
+Template MonumentPlaza(Location city, float length, float ahead, Gap gap) {
+    return Template(
+        fmt::format("Monument plaza {} {} {} {} {}", int(city), length, ahead, gap.from, gap.to),
+        [=](SceneObject& root) {
+            auto& control = root.Add<LastMonumentBuildingsControl>();
+            control.lastMonumentBuildings.resize(LocationCount);
+            control.ParticleSpawnPositionLower.assign(LocationCount, Vec3(-6, 18, -6));
+            control.ParticleSpawnPositionUpper.assign(LocationCount, Vec3(6, 26, 6));
+            // The plaza opens the row where the passenger gets out; the statue looks over it at the road.
+            constexpr float Opening = 30;
+            RowAround(root, -length / 2, ahead - Opening / 2, gap, 20);
+            RowAround(root, ahead + Opening / 2, length / 2, gap, 21);
+            SceneObject& plaza = root.AddChild("Plaza", {-12, 0.02f, ahead});
+            plaza.Add<MeshRenderer>(
+                kit::MeshCache::Get("monument plaza",
+                                    [] {
+                                        return MeshKit::Box({24, 0.1f, Opening}, kit::palette::Pavement.Lighter(0.05f));
+                                    }),
+                kit::materials::Plain(), true);
+            for (float z : {-Opening / 2 + 3, Opening / 2 - 3})
+                for (float x : {10.f, -10.f}) kit::StreetFurniture::Tree(plaza, {x, 0.05f, z}, int(x - z));
+            // Close to the road, so that its torch stands over the street as the car comes in.
+            SceneObject& statue = kit::BuildTorchStatue(root, "Torch statue", {-9.6f, 0, ahead}, FacingRoad);
+            statue.SetActive(false);
+            // Only this city's monument is built; the others' entries stay empty.
+            control.lastMonumentBuildings[std::size_t(city)] = statue;
+            Backyard(root, length);
+        });
+}
+
+void PlaceFurniture(SceneObject& segment, MainSegmentControl& control, Location city, const FurnitureLayout& layout) {
+    using namespace kit::StreetFurniture;
+    using kit::RoadSizes::KerbWidth;
+    using kit::RoadSizes::PavementHeight;
+    using kit::RoadSizes::PavementWidth;
+    (void)city;
+    const float middle = layout.length / 2, clear = layout.roadHalf + KerbWidth + PavementWidth + 1;
+    auto open = [&](float side, float z) {
+        if (((side < 0 && layout.leftOpening) || (side > 0 && layout.rightOpening)) && std::abs(z - middle) < clear)
+            return false;
+        // The waiting passenger stands on the left pavement just before the stop.
+        return !(side < 0 && layout.stopZ >= 0 && z > layout.stopZ - 6 && z < layout.stopZ + 5);
+    };
+    for (int variant = 0; variant < 2; variant++) {
+        SceneObject& set = segment.AddChild(fmt::format("Street furniture {}", variant + 1));
+        (variant == 0 ? control.Variation_01_Objects : control.Variation_02_Objects).emplace_back(set);
+        for (float side : {-1.f, 1.f}) {
+            const float x = side * (layout.roadHalf + KerbWidth);
+            for (float z = 6 + float(variant) * 4; z < layout.length - 3; z += 13)
+                if (open(side, z)) Tree(set, {x + side * 1.3f, PavementHeight, z}, int(z) + variant);
+            for (float z = 12; z < layout.length - 3; z += 26)
+                if (open(side, z)) {
+                    if (variant == 0)
+                        Lamp(set, {x + side * 0.5f, PavementHeight, z}, side > 0 ? 180 : 0);
+                    else
+                        Bench(set, {x + side * 3.2f, PavementHeight, z}, side > 0 ? 90 : -90);
+                }
+            if (variant == 1)
+                for (float z = 20; z < layout.length - 3; z += 30) {
+                    if (open(side, z)) Bin(set, {x + side * 3.6f, PavementHeight, z + 2});
+                    if (open(side, z + 8)) Hydrant(set, {x + side * 0.45f, PavementHeight, z + 8});
+                }
+        }
+    }
 }
 
 }  // namespace level_content

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "gameplay/level/location.h"
 
-// What stands beside the first city's segments, as sets a segment places at its building anchors. A set's row runs
+class MainSegmentControl;
+class SceneObject;
+
+// What stands beside a city's segments, as sets a segment places at its building anchors. A set's row runs
 // along its own z, centred on its origin, with the fronts on x = 0 facing +x: the left anchor keeps that way round,
 // the right anchor turns it about.
 namespace level_content {
@@ -12,12 +16,27 @@ struct Gap {
     float from = 0, to = 0;
 };
 
-/// A row of walk-ups `length` long, in three variants (children) of mixed widths, heights and fronts.
-Template RoadsideHouses(float length, Gap gap = {});
+/// A row of the city's houses `length` long, in three variants (children) of mixed widths, heights and fronts.
+Template RoadsideHouses(Location city, float length, Gap gap = {});
 /// The level's last stop: the row with a corner diner under a striped awning where the passenger gets out, `ahead`
 /// along the row from its middle; two variants.
-Template LastStopHouses(float length, float ahead, Gap gap = {});
+Template LastStopHouses(Location city, float length, float ahead, Gap gap = {});
 /// A city's last level ends at its monument, in a plaza behind the row.
-Template MonumentPlaza(float length, float ahead, Gap gap = {});
+Template MonumentPlaza(Location city, float length, float ahead, Gap gap = {});
+
+/// Where a segment wants no street furniture.
+struct FurnitureLayout {
+    float length = 60;
+    /// Half the road's width between its kerbs.
+    float roadHalf = 3.4f;
+    /// Side roads leave the middle of the segment to the left, to the right.
+    bool leftOpening = false, rightOpening = false;
+    /// The point's stop line, where the waiting passenger stands on the left pavement; none when negative.
+    float stopZ = -1;
+};
+
+/// The city's plants, lamps and benches along both pavements of a segment, in its two variants, registered with the
+/// segment's control.
+void PlaceFurniture(SceneObject& segment, MainSegmentControl& control, Location city, const FurnitureLayout& layout);
 
 }  // namespace level_content

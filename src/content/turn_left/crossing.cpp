@@ -115,7 +115,7 @@ void Scenery(SceneObject& root) {
     constexpr float Long = MainLength + 2 * Extension;
     const level_content::Gap corner{-(HouseLine + 8), HouseLine + 8};
     for (float side : {-1.f, 1.f}) {
-        SceneObject& row = Instantiate(level_content::RoadsideHouses(Long, corner), root);
+        SceneObject& row = Instantiate(level_content::RoadsideHouses(Location::NewYorkCity, Long, corner), root);
         row.SetLocalPosition({side * HouseLine, 0, MainLength / 2});
         if (side > 0) row.SetLocalEulerAngles({0, 180, 0});
         for (int variant = 1; variant < row.ChildCount(); variant++) row.Child(variant).SetActive(false);
@@ -123,7 +123,7 @@ void Scenery(SceneObject& root) {
     constexpr float ArmRow = Reach;
     for (float side : {-1.f, 1.f})
         for (float across : {-1.f, 1.f}) {
-            SceneObject& row = Instantiate(level_content::RoadsideHouses(ArmRow), root);
+            SceneObject& row = Instantiate(level_content::RoadsideHouses(Location::NewYorkCity, ArmRow), root);
             row.SetLocalPosition({side * (HouseLine + ArmRow / 2), 0, Middle + across * HouseLine});
             // Fronts face the side road: towards -z on its north side, +z on its south side.
             row.SetLocalEulerAngles({0, across > 0 ? 90.f : -90.f, 0});

@@ -42,7 +42,7 @@ protected:
     }
 
     SceneObject& Segment(SegmentType type) {
-        return Instantiate(level_content::MainSegments()[std::size_t(type)], Scenes::NewObject("Road"));
+        return Instantiate(level_content::MainSegments(Location::NewYorkCity)[std::size_t(type)], Scenes::NewObject("Road"));
     }
 };
 
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(HazardPictureTest, ANearMissPopsUpBesideTheCabAsTheGameCameraSeesIt) {
     Screen::Resize(540, 960);
-    Instantiate(level_content::MainSegments()[std::size_t(SegmentType::MainSegement_06_LRS_Zebra)],
+    Instantiate(level_content::MainSegments(Location::NewYorkCity)[std::size_t(SegmentType::MainSegement_06_LRS_Zebra)],
                 Scenes::NewObject("Road"));
     SceneObject& car = Scenes::NewObject("Car");
     car.SetPosition({level_content::LaneX, 0, 6});

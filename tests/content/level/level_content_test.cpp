@@ -95,7 +95,7 @@ Checked CheckTemplate(const Template& segment, const std::string& name) {
 
 TEST(LevelContent, EveryLevelAndSegmentKeepsTheRulesTheRideRelyOn) {
     std::shared_ptr<const LevelData> table = LevelTable();
-    const std::vector<Template> segments = MainSegments();
+    const std::vector<Template> segments = MainSegments(Location::NewYorkCity);
     ASSERT_EQ(int(segments.size()), SegmentTypeCount);
     ASSERT_GT(table->levelInfos.size(), 20u) << "levels past 20 cycle through rows 20 and up";
 
@@ -144,7 +144,7 @@ TEST(LevelContent, EveryLevelAndSegmentKeepsTheRulesTheRideRelyOn) {
     }
 
     // The specimen lives as long as its template.
-    const Template closingSegment = ClosingSegment();
+    const Template closingSegment = ClosingSegment(Location::NewYorkCity);
     Checked closing = CheckTemplate(closingSegment, "closing segment");
     EXPECT_TRUE(closing.control && closing.control->DecoSegment);
     EXPECT_TRUE(closing.points.empty());
@@ -162,7 +162,7 @@ protected:
 };
 
 TEST_F(LevelSceneTest, TheSceneHasATableEntryForEveryCity) {
-    LevelManager& level = BuildLevel(Scenes::Active());
+    LevelManager& level = BuildLevel(Scenes::Active(), Location::NewYorkCity);
     EXPECT_EQ(level.CityLightColor.size(), std::size_t(LocationCount));
     EXPECT_EQ(level.FootpathColor.size(), std::size_t(LocationCount));
     EXPECT_EQ(level.RoadTextureSprite.size(), std::size_t(LocationCount));
@@ -194,7 +194,7 @@ protected:
 
 TEST_F(LevelPictureTest, TheFirstLevelFromTheGameCamera) {
     Screen::Resize(540, 960);
-    LevelManager& level = BuildLevel(Scenes::Active());
+    LevelManager& level = BuildLevel(Scenes::Active(), Location::NewYorkCity);
     Step();
     kit::CarModel cab = kit::BuildCar(Scenes::NewObject("Car"), "Cab", kit::Cars::Cab(), {LaneX, 0, 3});
     SceneObject& eye = Scenes::NewObject("Camera");
@@ -232,7 +232,7 @@ TEST_F(LevelPictureTest, ACrossroadsFromTheGameCamera) {
     auto progress = std::make_shared<level_test::FakeLevelProgress>();
     progress->level = 2;
     engine.Services().BindInstance(progress);
-    LevelManager& level = BuildLevel(Scenes::Active());
+    LevelManager& level = BuildLevel(Scenes::Active(), Location::NewYorkCity);
     Step();
     std::vector<SceneObject*> segments;
     for (SceneObject* child : level.Owner().Children())
@@ -262,7 +262,7 @@ TEST_F(LevelPictureTest, ACitysLastLevelEndsAtItsMonument) {
     auto progress = std::make_shared<level_test::FakeLevelProgress>();
     progress->level = 5;
     engine.Services().BindInstance(progress);
-    LevelManager& level = BuildLevel(Scenes::Active());
+    LevelManager& level = BuildLevel(Scenes::Active(), Location::NewYorkCity);
     Step();
     ASSERT_TRUE(level.lastLevelInTheCity);
     std::vector<SceneObject*> segments;

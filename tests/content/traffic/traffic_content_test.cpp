@@ -36,7 +36,7 @@ void Collect(const SceneObject& object, std::vector<const CarSpawner*>& lanes) {
 }
 
 TEST(TrafficContent, EveryLaneKeepsItsCarsComingAndBeginsAndEndsOutOfSight) {
-    const std::vector<Template> segments = level_content::MainSegments();
+    const std::vector<Template> segments = level_content::MainSegments(Location::NewYorkCity);
     int withTraffic = 0;
     for (int type = 0; type < SegmentTypeCount; type++) {
         if (!segments[std::size_t(type)]) continue;
