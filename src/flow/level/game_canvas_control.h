@@ -43,6 +43,12 @@ class IProgressManager;
 namespace Game {
 class ITurnLeftProgressManager;
 }
+namespace Game::BackButton {
+class IBackButtonManager;
+}
+namespace GameUI {
+class ExitToMenuPopup;
+}
 
 /// One level's flow and its heads-up display: the city panel when the level is loaded, the first tap that starts it,
 /// the hold that drives the car, the count of delivered pick-ups, and the hand-over to the result screen when the
@@ -129,7 +135,7 @@ public:
     Ref<SceneObject> FreePassControl;
     /// The merge-board tutorial, which unlocks the free pass beyond the first levels.
     const TutorialConfig* mergeTutorialConfig = nullptr;
-    Ref<SceneObject> exitToMenuPopup;
+    Ref<GameUI::ExitToMenuPopup> exitToMenuPopup;
     /// The rate-us window, shown before a result when it is due.
     Ref<SceneObject> _rateUs;
     Ref<SceneObject> _netError;
@@ -177,6 +183,7 @@ private:
     IRateUsManager* _rateUsManager = nullptr;
     Game::ITurnLeftProgressManager* _turnLeftProgressManager = nullptr;
     IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    Game::BackButton::IBackButtonManager* _backButtonManager = nullptr;
     std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;

@@ -1,8 +1,15 @@
 #include "flow/level/top_panel_control.h"
 
+#include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "flow/level/cash_display.h"
+#include "flow/ui/settings_panel_control.h"
+#include "gameplay/car/haptic_feedback_manager.h"
+
+void TopPanelControl::Inject(Injector& inject) {
+    inject.Optional(_hapticFeedbackManager);
+}
 
 void TopPanelControl::OnCreate() {
     _instance = this;
@@ -27,5 +34,6 @@ void TopPanelControl::EnableSettingsButton() {
 }
 
 void TopPanelControl::OpenSettingsPanel() {
-    if (settingsPanelControl) settingsPanelControl->SetActive(true);
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
+    if (settingsPanelControl) settingsPanelControl->OpenSettingsPanel();
 }

@@ -6,6 +6,9 @@
 class CashDisplay;
 class Button;
 class IHapticFeedbackManager;
+namespace Game::Settings {
+class SettingsPanelControl;
+}
 
 /// The top bar: cash counter, key row and settings button.
 class TopPanelControl : public Component {
@@ -18,17 +21,16 @@ public:
     void EnableSettingsButton();
     void OpenSettingsPanel();
 
+    void Inject(Injector& inject) override;
     void OnCreate() override;
     void OnDestroy() override;
 
     Ref<::CashDisplay> CashDisplay;
     Ref<SceneObject> KeyDisplay;
     Ref<Button> settingButton;
-    Ref<SceneObject> settingsPanelControl;
+    Ref<Game::Settings::SettingsPanelControl> settingsPanelControl;
 
 private:
     static inline Ref<TopPanelControl> _instance;
-
-    /// Joined when the haptics service is in the game.
-    [[maybe_unused]] IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
 };
