@@ -69,8 +69,8 @@ TEST_F(AchievementsPlayTest, TheFirstRideIsKeptWhileNobodyIsSignedInAndSentOnceS
               Json::parse(R"({"Progress":100.0,"IsCompleted":true})"));
     EXPECT_THAT(Platform(), testing::Not(testing::Contains("first_ride 100"))) << "nobody to send it to";
 
-    // The player signs in on the next start: the guest's progress moves to the account, and the completion that never
-    // reached the platform is sent at start-up, once.
+    // The next runs have a player to sign in: the completion that never reached the platform goes out as soon as the
+    // silent sign-in answers, and only once over two runs.
     Drive({"step 120"}, SignedIn);
     Drive({"step 120"}, SignedIn);
     EXPECT_EQ(std::ranges::count(Platform(), "first_ride 100"), 1);

@@ -52,7 +52,12 @@ void GameServicesAchievementProvider::Initialize(int maxAuthenticationAttempts, 
     if (!platform->IsSignedIn()) platform->SignInSilently();
 }
 
-void GameServicesAchievementProvider::OnSignInStatusChanged(bool, const std::optional<GameServicesError>& error) {
+void GameServicesAchievementProvider::OnSignInStatusChanged(bool signedIn,
+                                                            const std::optional<GameServicesError>& error) {
+    if (signedIn) {
+        for (auto& [id, callback] : std::exchange(_pendingUnlocks, {})) UnlockAchievement(id, std::move(callback));
+        return;
+    }
     if (!error || error->code != RetryableSignInError) return;
     if (_authenticationAttempts >= _maxAuthenticationAttempts) return;
     _authenticationAttempts++;
@@ -67,7 +72,13 @@ Task<> GameServicesAchievementProvider::RetrySignIn() {
 }
 
 void GameServicesAchievementProvider::UnlockAchievement(const std::string& achievementId, UnlockCallback callback) {
-    if (!IsSignedIn() || WasSent(achievementId)) return;
+    if (WasSent(achievementId)) return;
+    if (!IsSignedIn()) {
+        // The sign-in of this run may still come: a completion found at start-up is sent then instead of never.
+        if (std::ranges::find(_pendingUnlocks, achievementId, &PendingUnlock::first) == _pendingUnlocks.end())
+            _pendingUnlocks.emplace_back(achievementId, std::move(callback));
+        return;
+    }
     std::optional<PlatformAchievementHandle> handle = Platform()->CreateAchievement(achievementId);
     if (!handle) {
         if (callback) callback(false);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -19,7 +20,8 @@ class IProgressManager;
 namespace Velmora::Achievements {
 
 /// Reports achievements to the platform's game services while a player is signed in, and remembers which ones the
-/// platform has confirmed so that none is sent twice. A sign-in that the platform answers with its "try again" code is
+/// platform has confirmed so that none is sent twice. An unlock asked for while nobody is signed in waits for a sign-in
+/// later in the run. A sign-in that the platform answers with its "try again" code is
 /// retried a bounded number of times.
 class GameServicesAchievementProvider final : public Object, public IAchievementProvider {
 public:
@@ -53,6 +55,8 @@ public:
     int AuthenticationAttempts() const { return _authenticationAttempts; }
 
 private:
+    using PendingUnlock = std::pair<std::string, UnlockCallback>;
+
     void OnSignInStatusChanged(bool signedIn, const std::optional<GameServicesError>& error);
     Task<> RetrySignIn();
     bool IsSignedIn() const;
@@ -65,6 +69,8 @@ private:
     float _authenticationAttemptTimeout = 0;
     std::shared_ptr<PersistentData> _data;
     int _statusListener = 0;
+    /// Unlocks asked for while nobody was signed in, sent when a sign-in succeeds in this run.
+    std::vector<PendingUnlock> _pendingUnlocks;
     /// What the platform's answers hold on to: they do nothing once the provider is gone.
     std::shared_ptr<GameServicesAchievementProvider*> _self;
 };

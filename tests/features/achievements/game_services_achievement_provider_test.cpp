@@ -41,6 +41,10 @@ public:
     void Status(std::optional<GameServicesError> error) {
         for (auto& listener : std::vector(listeners)) listener(false, error);
     }
+    void SignIn() {
+        signedIn = true;
+        for (auto& listener : std::vector(listeners)) listener(true, std::nullopt);
+    }
 
     bool signedIn = true;
     std::vector<StatusListener> listeners;
@@ -117,21 +121,29 @@ TEST_F(GameServicesAchievementProviderTest, ProgressMarksTheAchievementSentOnlyA
     EXPECT_EQ(platform->reports, (std::vector<std::string>{"bills 80", "bills 100"}));
 }
 
-TEST_F(GameServicesAchievementProviderTest, SignedOutNothingIsSentAndNoCallbackRuns) {
+TEST_F(GameServicesAchievementProviderTest, SignedOutNothingIsSentUntilASignInLaterInTheRun) {
     platform->signedIn = false;
     auto& achievements = Start();
     EXPECT_EQ(platform->silentSignIns, 1) << "it asks for a sign-in when nobody is signed in";
-    bool called = false;
-    achievements.UnlockAchievement("drive", [&](bool) { called = true; });
-    achievements.UpdateAchievementProgress("drive", 1, 2, [&](bool, double) { called = true; });
+    std::vector<std::string> heard;
+    achievements.UnlockAchievement("drive", [&](bool success) { heard.push_back(fmt::format("drive {}", success)); });
+    achievements.UnlockAchievement("drive", [&](bool) { heard.push_back("drive again"); });
+    achievements.UpdateAchievementProgress("bills", 1, 2, [&](bool, double) { heard.push_back("bills"); });
     achievements.ShowAchievementsUI();
-    EXPECT_FALSE(called);
+    EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(platform->reports.empty());
     EXPECT_EQ(platform->shown, 0);
     EXPECT_TRUE(achievements.LoadAchievementDescriptions().empty());
     EXPECT_FALSE(achievements.GetAchievementDescription("pa"));
 
-    platform->signedIn = true;
+    // A completion found at start-up, before the silent sign-in has answered, must not wait for another run.
+    platform->SignIn();
+    EXPECT_EQ(platform->reports, (std::vector<std::string>{"drive 100"})) << "the unlock once, the progress not";
+    platform->Answer(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"drive true"}));
+    platform->SignIn();
+    EXPECT_EQ(platform->reports.size(), 1u);
+
     ASSERT_EQ(achievements.LoadAchievementDescriptions().size(), 2u);
     EXPECT_EQ(achievements.GetAchievementDescription("pb")->Title, "B");
     EXPECT_FALSE(achievements.GetAchievementDescription("b")) << "found by the platform's id";
