@@ -36,12 +36,11 @@ Task<> AchievementManager::Initialize() {
         const Type* type = config ? config->AchievementType() : nullptr;
         if (!type) continue;
         std::unique_ptr<Object> made = _objectCreator->CreateInjectedInstance(*type);
-        auto* achievement = dynamic_cast<Achievement<>*>(made.get());
-        if (!achievement) {
+        if (!dynamic_cast<Achievement<>*>(made.get())) {
             Log::Error("The achievement handler {} is not an achievement; it is skipped.", type->Name());
             continue;
         }
-        made.release();
+        Achievement<>* achievement = static_cast<Achievement<>*>(made.release());
         _achievements.emplace_back(achievement);
         achievement->Initialize(*config);
         achievement->Activate();
