@@ -86,4 +86,9 @@ TEST_F(AchievementsPlayTest, ASignedInPlayerEarnsTheFirstRideAndTheBillsOnTheRoa
     EXPECT_EQ(sent["first_ride"], 100.0);
 }
 
+TEST_F(AchievementsPlayTest, ASignInThatFailsIsTriedAgainThreeTimes) {
+    Drive({"step 300"}, R"({"gameServices": {"signIn": "fail"}})");
+    EXPECT_EQ(Platform(), std::vector<std::string>(4, "sign in"));
+}
+
 }  // namespace
