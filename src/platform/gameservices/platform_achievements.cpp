@@ -160,7 +160,8 @@ void LocalPlatformAchievements::LoadAchievementDescriptions(DescriptionsAnswer a
         return;
     }
     std::vector<PlatformAchievementDescription> descriptions;
-    for (const auto& [id, percent] : State::ReadProgress().items())
+    const JsonValue progress = State::ReadProgress();
+    for (const auto& [id, percent] : progress.items())
         descriptions.push_back(
             {.id = id, .platformId = id, .title = id, .maximumPoints = 100, .numberOfStepsRequiredToUnlock = 100});
     answer(descriptions, std::nullopt);
