@@ -4,6 +4,8 @@
 
 #include "engine/async/task_completion_source.h"
 #include "engine/core/log.h"
+#include "engine/device/application.h"
+#include "engine/device/device.h"
 #include "engine/inject/injector.h"
 #include "monetization/analytics/providers/firebase_config.h"
 #include "platform/analytics/product_analytics_sdk.h"
@@ -117,7 +119,8 @@ void FirebaseAnalyticsAdapter::ReportEventInternal(const std::string& name, cons
             sdkParameters.push_back({parameter, Truncate(ToText(value), maxLength)});
     }
     if (IProductAnalyticsSdk* sdk = ProductAnalyticsSdk::Current()) sdk->LogEvent(name, sdkParameters);
-    ::Log::Info("[FirebaseAnalyticsAdapter] {} {}", name, ToJsonText(parameters));
+    if (Device::HasApplication() && Device::Application().IsDebug())
+        ::Log::Info("[FirebaseAnalyticsAdapter] {} {}", name, ToJsonText(parameters));
 }
 
 void FirebaseAnalyticsAdapter::SetUserProperties(const AnalyticsParameters& generalParameters) {

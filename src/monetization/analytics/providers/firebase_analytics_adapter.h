@@ -18,7 +18,7 @@ class FirebaseConfig;
 
 /// Delivers analytics events to the product-analytics SDK with typed parameters. The general parameters go out as
 /// user properties, each only when its value has changed in this run; each paid ad impression goes out as
-/// "ad_impression". Texts longer than the config allows are shortened with an ellipsis.
+/// "ad_impression". Texts longer than the config allows are shortened with an ellipsis. Debug builds log each event.
 class FirebaseAnalyticsAdapter final : public Object,
                                        public IAnalyticsAdapter,
                                        public IAdRevenueReceiver,

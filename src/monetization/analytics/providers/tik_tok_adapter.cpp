@@ -65,10 +65,12 @@ void TikTokAdapter::SendAdRevenue(const std::string&, double revenue, const std:
                                                          {"ad_unit_id", adUnitId},
                                                          {"placement", placement},
                                                          {"network_placement", std::string()}};
-    std::string line;
-    for (const auto& [name, value] : properties)
-        std::visit([&](const auto& v) { line += fmt::format("{} : {}\n", name, v); }, value);
-    ::Log::Info("[TikTokAdapter] ad revenue\n{}", line);
+    if (Device::HasApplication() && Device::Application().IsDebug()) {
+        std::string line;
+        for (const auto& [name, value] : properties)
+            std::visit([&](const auto& v) { line += fmt::format("{} : {}\n", name, v); }, value);
+        ::Log::Info("[TikTokAdapter] ad revenue\n{}", line);
+    }
     if (sdk) sdk->TrackAdRevenue(properties, "");
 }
 

@@ -25,7 +25,7 @@ public:
     bool IsInitialized() const override { return _isInitialized; }
     void ReportEvent(const std::string&, const Velmora::Analytics::AnalyticsParameters&,
                      const Velmora::Analytics::AnalyticsParameters&) override {}
-    /// Dropped until the SDK is started; the platform id is not sent.
+    /// Dropped until the SDK is started; the platform id is not sent. Debug builds log what is sent.
     void SendAdRevenue(const std::string& platformID, double revenue, const std::string& networkName,
                        const std::string& adUnitId, const std::string& placement, const std::string& adType,
                        const std::string& country) override;

@@ -40,6 +40,9 @@ protected:
 };
 
 TEST_F(TikTokAdapterTest, OnlyAdRevenueReachesThePlatformAndTheTokensNeverDo) {
+    // A debug build, which logs what it sends.
+    Device::Install(std::make_unique<PhoneApplication>(
+        PhoneApplication::Options{.dataFolder = device.folder.Path(), .version = "1.0.0", .debug = true}));
     Adapter().SendAdRevenue("p", 0.5, "Net", "unit", "place", "BANNER", "DE");
     EXPECT_TRUE(Outbox().empty()) << "nothing before the start";
     Adapter().Initialize().Result();
