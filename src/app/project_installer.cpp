@@ -6,7 +6,9 @@
 #include "common/fsm/game_state_machine.h"
 #include "common/yield/yield_instructions_utility.h"
 #include "engine/inject/container.h"
+#include "features/achievements/achievement_manager.h"
 #include "features/achievements/bills_collected_manager.h"
+#include "features/achievements/game_services_achievement_provider.h"
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/vip/vip_manager.h"
 #include "flow/pending/pending_free_pass_manager.h"
@@ -30,10 +32,14 @@
 #include "monetization/ads/no_ads_manager.h"
 #include "monetization/analytics/analytics_manager.h"
 #include "monetization/analytics/car_analytics_reader.h"
+#include "monetization/analytics/global_analytics_manager.h"
 #include "monetization/analytics/level_analytics_reader.h"
 #include "monetization/analytics/providers/app_metrica_adapter.h"
 #include "monetization/analytics/providers/apps_flyer_callback_listener.h"
 #include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
+#include "monetization/analytics/providers/firebase_analytics_adapter.h"
+#include "monetization/analytics/providers/tik_tok_adapter.h"
+#include "monetization/analytics/tutorial_analytics.h"
 #include "monetization/crash/crashlytics_context_updater.h"
 #include "monetization/crash/firebase_crashlytics_reporter.h"
 #include "monetization/remoteconfig/remote_config_firebase_manager.h"
@@ -78,8 +84,10 @@ void BindCoreServices(Container& container) {
 /// The order of the adapters is the order in which events and ad revenue reach them.
 void BindAdapters(Container& container) {
     container.Bind<Velmora::Analytics::AppsFlyer::AppsFlyerCallbackListener>(As::Self);
+    container.Bind<Game::TikTokAdapter>();
     container.Bind<Velmora::Analytics::AppMetrica::AppMetricaAdapter>();
     container.Bind<Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter>();
+    container.Bind<Velmora::Analytics::Firebase::FirebaseAnalyticsAdapter>();
     container.Bind<Analytics::FirebaseCrashlyticsReporter>();
     container.Bind<Analytics::CrashlyticsContextUpdater>(As::Self);
     // What the game analytics reads of the level and the car.
@@ -87,6 +95,8 @@ void BindAdapters(Container& container) {
     container.Bind<Analytics::CarAnalyticsReader>(As::Interfaces);
     container.Bind<Analytics::AnalyticsManager>();
     container.Bind<Velmora::Ads::Analytics::AdAnalytics>();
+    container.Bind<TutorialAnalytics>();
+    container.Bind<Game::GlobalAnalyticsManager>();
 }
 
 void BindJsonConverters(Container& container) {
@@ -118,7 +128,9 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<HapticFeedbackManager>();
     container.Bind<Velmora::Tags::TagManager>();
     container.Bind<Velmora::Conditions::ConditionManager>();
+    container.Bind<Velmora::Achievements::AchievementManager>();
     container.Bind<PendingFreePassManager>();
+    container.Bind<Velmora::Achievements::GameServicesAchievementProvider>();
     // No level hands out keys until the keys come: the key box never opens.
     container.Bind<KeysManager>();
     container.Bind<GameplaySessionManager>();

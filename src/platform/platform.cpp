@@ -5,7 +5,9 @@
 #include "engine/device/platform_settings.h"
 #include "platform/ads/ad_mediation_sdk.h"
 #include "platform/ads/local_ad_mediation_sdk.h"
+#include "platform/analytics/ad_events_sdk.h"
 #include "platform/analytics/event_analytics_sdk.h"
+#include "platform/analytics/product_analytics_sdk.h"
 #include "platform/app/phone_application.h"
 #include "platform/attribution/attribution_sdk.h"
 #include "platform/crash/crash_report_sdk.h"
@@ -13,6 +15,7 @@
 #include "platform/files/data_folder_lock.h"
 #include "platform/files/local_file_system.h"
 #include "platform/gameservices/folder_game_services.h"
+#include "platform/gameservices/platform_achievements.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/identity/app_id_provider.h"
 #include "platform/outbox/file_outbox.h"
@@ -55,9 +58,15 @@ Platform::Platform(const Options& options) {
     AttributionSdk::Install(std::make_unique<LocalAttributionSdk>());
     CrashReportSdk::Install(std::make_unique<LocalCrashReportSdk>());
     PushMessagingSdk::Install(std::make_unique<LocalPushMessagingSdk>());
+    ProductAnalyticsSdk::Install(std::make_unique<LocalProductAnalyticsSdk>());
+    AdEventsSdk::Install(std::make_unique<LocalAdEventsSdk>());
+    PlatformAchievements::Install(std::make_unique<LocalPlatformAchievements>());
 }
 
 Platform::~Platform() {
+    PlatformAchievements::Install(nullptr);
+    AdEventsSdk::Install(nullptr);
+    ProductAnalyticsSdk::Install(nullptr);
     PushMessagingSdk::Install(nullptr);
     AdMediationSdk::Install(nullptr);
     CrashReportSdk::Install(nullptr);

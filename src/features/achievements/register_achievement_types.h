@@ -2,7 +2,7 @@
 
 namespace Achievements {
 
-/// Adds the bills counter, the gameplay flag and their saved record to the type registry.
+/// Adds the achievements, their handlers and provider, the bills counter and the gameplay flag to the type registry.
 void RegisterTypes();
 
 }  // namespace Achievements

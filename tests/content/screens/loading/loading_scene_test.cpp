@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_system.h"
+#include "features/achievements/register_achievement_types.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/loading_bar.h"
 #include "flow/startup/register_startup_types.h"
@@ -87,6 +88,7 @@ protected:
         GameplayPickups::RegisterTypes();
         GameplayPolice::RegisterTypes();
         GameplayRiskyMoment::RegisterTypes();
+        Achievements::RegisterTypes();
         // The shipped scene set names the game scene; a bare one stands in for it, as the flow is what is tested here.
         Scenes::Register(GameScene::SceneName, [](Scene& scene) { scene.Add("Level"); });
 
