@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/kit/awning.h"
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
@@ -67,21 +68,6 @@ void AddWindows(Mesh& mesh, const Mat4& face, float wide, int floors, int first,
             bool lit = ((floor * 7 + column * 3 + seed) % 5) == 0;
             AddWindow(mesh, face, {x, StoreyHeight * float(floor) + 1.55f}, look, lit);
         }
-}
-
-/// A striped awning sloping out from the wall over a shop front.
-void AddAwning(Mesh& mesh, float x, float wide, float top, Color color) {
-    const Shapes::Outline side = {{0.05f, top}, {0.05f, top - 0.14f}, {-1.4f, top - 0.72f}, {-1.4f, top - 0.56f}};
-    const Shapes::Outline valance = {
-        {-1.36f, top - 0.6f}, {-1.44f, top - 0.6f}, {-1.44f, top - 0.95f}, {-1.36f, top - 0.95f}};
-    int stripes = std::max(3, int(wide / 0.5f)) | 1;
-    float stripe = wide / float(stripes);
-    for (int i = 0; i < stripes; i++) {
-        Color paint = i % 2 ? palette::SignWhite : color;
-        Mat4 at = Pose({x - wide / 2 + stripe * (float(i) + 0.5f), 0, 0});
-        MeshKit::Append(mesh, {Shapes::Prism(side, stripe, paint), at});
-        MeshKit::Append(mesh, {Shapes::Prism(valance, stripe, paint), at});
-    }
 }
 
 void AddShopFront(Mesh& mesh, float width, const Look& look, int style) {
