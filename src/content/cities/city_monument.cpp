@@ -4,6 +4,7 @@
 #include "content/kit/monument.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/level/building_direction.h"
 
 namespace city_content {
 namespace {
@@ -32,7 +33,9 @@ LandmarkSize SizeOf(Location city) {
 
 }  // namespace
 
-SceneObject& BuildMonument(SceneObject& parent, Location city, Vec3 position, float yaw) {
+namespace {
+
+SceneObject& Landmark(SceneObject& parent, Location city, Vec3 position, float yaw) {
     switch (city) {
         case Location::NewYorkCity: break;
         case Location::Egypt: return Pyramids(parent, position, yaw);
@@ -47,6 +50,15 @@ SceneObject& BuildMonument(SceneObject& parent, Location city, Vec3 position, fl
         case Location::Italy: return ArchedArena(parent, position, yaw);
     }
     return kit::BuildTorchStatue(parent, "Torch statue", position, yaw);
+}
+
+}  // namespace
+
+SceneObject& BuildMonument(SceneObject& parent, Location city, Vec3 position, float yaw) {
+    SceneObject& monument = Landmark(parent, city, position, yaw);
+    // Its letters and its figure's raised arm read the right way round in a mirrored city.
+    monument.Add<BuildingDirection>();
+    return monument;
 }
 
 float MonumentFront(Location city) {

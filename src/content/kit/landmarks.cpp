@@ -194,16 +194,18 @@ Mesh SailHallMesh() {
     struct Shell {
         float x, z, height, wide, lean;
     };
-    for (auto [x, z, height, wide, lean] : {Shell{-9, 0, 9, 6, 22},
-                                            {-4.5f, 0.5f, 11, 6.5f, 18},
-                                            {0.5f, 1, 12.5f, 7, 14},
-                                            Shell{5.5f, -3.2f, 7, 4.5f, 20},
-                                            {8.5f, -3, 8.5f, 5, 14}}) {
-        Add(mesh, MeshKit::Cone(1, 1, white, 10), Pose({x, 3, z}, {0, 0, -lean}, {wide / 2, height, wide * 0.55f}));
-        Add(mesh, MeshKit::Cone(1, 1, cream, 10),
-            Pose({x + 0.4f, 3, z - 0.4f}, {0, 0, -lean}, {wide * 0.45f, height * 0.9f, wide * 0.5f}));
+    for (auto [x, z, height, wide, lean] : {Shell{-9, 0, 8, 6, 24},
+                                            {-4.5f, 0.5f, 10, 6.5f, 20},
+                                            {0.5f, 1, 11.5f, 7, 16},
+                                            Shell{5.5f, -3, 6.5f, 4.5f, 22},
+                                            {8.5f, -2.8f, 7.5f, 5, 16}}) {
+        // Each shell: the top half of a tall, narrow ellipsoid, its foot sunk in the podium, leaning along the hall.
+        Add(mesh, MeshKit::Sphere(1, white, 6, false),
+            Pose({x, 3, z}, {0, 0, -lean}, {wide / 2, height, wide * 0.45f}));
+        Add(mesh, MeshKit::Sphere(1, cream, 5, false),
+            Pose({x + 0.5f, 3, z - 0.3f}, {0, 0, -lean}, {wide * 0.42f, height * 0.85f, wide * 0.4f}));
     }
-    Add(mesh, MeshKit::Box({20, 2, 9}, palette::Window.Darker(0.2f)), Pose({0, 4, 1.5f}));
+    Add(mesh, MeshKit::Box({17, 1.4f, 4}, palette::Window.Darker(0.2f)), Pose({0, 3.6f, 0}));
     return mesh;
 }
 
@@ -316,7 +318,7 @@ Mesh DomedMausoleumMesh() {
 Mesh ArchedArenaMesh() {
     Mesh mesh;
     const Color travertine = Color::Hex(0xdcc9a3), dark = Color::Hex(0x6b5a45), sand = Color::Hex(0xe6cf9a);
-    constexpr float A = 13.5f, B = 10, Tier = 4.4f;
+    constexpr float A = 12.5f, B = 9.5f, Tier = 4.4f;
     constexpr int Segments = 24;
     Add(mesh, MeshKit::Cylinder(1, 0.4f, sand, 24), Pose({0, 0, 0}, {}, {A - 1.5f, 1, B - 1.5f}));
     for (int s = 0; s < Segments; s++) {

@@ -46,6 +46,6 @@ SceneObject& DomedMausoleum(SceneObject& parent, Vec3 position, float yaw);
 inline constexpr LandmarkSize DomedMausoleumSize{11.5f, 23};
 /// An oval arena of three tiers of arches, its top tier fallen away on one side.
 SceneObject& ArchedArena(SceneObject& parent, Vec3 position, float yaw);
-inline constexpr LandmarkSize ArchedArenaSize{10.5f, 14};
+inline constexpr LandmarkSize ArchedArenaSize{10, 14};
 
 }  // namespace kit::Landmarks
