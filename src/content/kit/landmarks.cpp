@@ -232,8 +232,8 @@ Mesh OnionDomesMesh() {
 
 Mesh HillsideLettersMesh() {
     Mesh mesh;
-    // The hill: an ellipsoid half sunk, 16 m each way across its front, 10 m high, its middle 12 m back.
-    constexpr float HalfWide = 16, High = 10, Deep = 16, Back = 12;
+    // The hill: an ellipsoid half sunk, 14 m each way across its front, 12 m high, its middle 12 m back.
+    constexpr float HalfWide = 14, High = 12, Deep = 16, Back = 12;
     Add(mesh, MeshKit::Sphere(1, Color::Hex(0xb59a6a), 6, false), Pose({0, 0, Back}, {}, {HalfWide, High, Deep}));
     Add(mesh, MeshKit::Sphere(1, Color::Hex(0x8f9a5a), 4, false), Pose({-8, 2, Back + 5}, {0, 20, 0}, {6, 6, 6}));
     Add(mesh, MeshKit::Sphere(1, Color::Hex(0x8f9a5a), 4, false), Pose({9, 1, Back + 3}, {0, 40, 0}, {5, 5, 5}));
@@ -244,7 +244,7 @@ Mesh HillsideLettersMesh() {
         {'L', {"#..", "#..", "#..", "#..", "###"}}, {'O', {"###", "#.#", "#.#", "#.#", "###"}},
         {'P', {"##.", "#.#", "##.", "#..", "#.."}},
     };
-    constexpr float Cell = 0.8f, Step = 3.2f, Foot = 3;
+    constexpr float Cell = 0.8f, Step = 3.1f, Foot = 3;
     const std::string_view word = "FARELOOP";
     const Mesh cell = MeshKit::Box({Cell, Cell, 0.3f}, palette::SignWhite);
     const Mesh post = MeshKit::Box({0.12f, 2.4f, 0.12f}, palette::Iron.Lighter(0.3f));

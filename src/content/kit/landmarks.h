@@ -19,7 +19,7 @@ struct LandmarkSize {
 
 /// Three pyramids of sandstone, the great one in front, each with a golden cap.
 SceneObject& Pyramids(SceneObject& parent, Vec3 position, float yaw);
-inline constexpr LandmarkSize PyramidsSize{10.5f, 15.5f};
+inline constexpr LandmarkSize PyramidsSize{12, 15.5f};
 /// A tall stone clock tower with four clock faces, a belfry and a slate spire.
 SceneObject& ClockTower(SceneObject& parent, Vec3 position, float yaw);
 inline constexpr LandmarkSize ClockTowerSize{3.8f, 44};
@@ -31,13 +31,13 @@ SceneObject& IronTower(SceneObject& parent, Vec3 position, float yaw);
 inline constexpr LandmarkSize IronTowerSize{7.5f, 48};
 /// A hall on a broad podium under white shells like sails.
 SceneObject& SailHall(SceneObject& parent, Vec3 position, float yaw);
-inline constexpr LandmarkSize SailHallSize{8.5f, 14};
+inline constexpr LandmarkSize SailHallSize{10.5f, 14};
 /// A red cathedral crowded with onion domes in bright colours round a golden one.
 SceneObject& OnionDomes(SceneObject& parent, Vec3 position, float yaw);
 inline constexpr LandmarkSize OnionDomesSize{6.5f, 30};
 /// A dry hill with big white letters standing on its slope.
 SceneObject& HillsideLetters(SceneObject& parent, Vec3 position, float yaw);
-inline constexpr LandmarkSize HillsideLettersSize{4.5f, 12};
+inline constexpr LandmarkSize HillsideLettersSize{4.5f, 13};
 /// A green hill with a stone figure on its top, arms spread wide.
 SceneObject& HilltopStatue(SceneObject& parent, Vec3 position, float yaw);
 inline constexpr LandmarkSize HilltopStatueSize{8, 27};

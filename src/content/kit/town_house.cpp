@@ -39,18 +39,19 @@ void AddWindow(Mesh& mesh, Vec2 at, const TownHouseOptions& o, bool lit) {
                             {MeshKit::Box({w * 0.95f, 0.12f, 0.22f}, o.trim), Pose({at.x, at.y - h * 0.42f, -0.05f})});
             return;
         case WindowKind::Arched:
-            MeshKit::Append(mesh, {MeshKit::Cylinder(w / 2 + 0.14f, 0.12f, o.trim, 8),
+            MeshKit::Append(mesh, {MeshKit::Cylinder(w / 2 + 0.14f, 0.12f, o.trim, 6),
                                    Pose({at.x, at.y + h / 2, 0.02f}, {-90, 0, 0})});
             MeshKit::Append(
-                mesh, {MeshKit::Cylinder(w / 2, 0.18f, glass, 8), Pose({at.x, at.y + h / 2, 0.04f}, {-90, 0, 0})});
+                mesh, {MeshKit::Cylinder(w / 2, 0.18f, glass, 6), Pose({at.x, at.y + h / 2, 0.04f}, {-90, 0, 0})});
             MeshKit::Append(
                 mesh, {MeshKit::Box({0.24f, 0.3f, 0.2f}, o.trim), Pose({at.x, at.y + h / 2 + w / 2 + 0.06f, -0.02f})});
             break;
         case WindowKind::Framed:
         case WindowKind::Shuttered: break;
     }
-    MeshKit::Append(mesh, {Shapes::Frame({w + 0.24f, h + 0.24f}, 0.12f, 0.16f, o.trim), Pose({at.x, at.y, 0})});
-    MeshKit::Append(mesh, {MeshKit::Box({w + 0.06f, h + 0.06f, 0.08f}, glass), Pose({at.x, at.y, 0})});
+    // The frame is a board behind the glass, so that a window costs few faces.
+    MeshKit::Append(mesh, {MeshKit::Box({w + 0.24f, h + 0.24f, 0.1f}, o.trim), Pose({at.x, at.y, -0.02f})});
+    MeshKit::Append(mesh, {MeshKit::Box({w, h, 0.12f}, glass), Pose({at.x, at.y, -0.04f})});
     MeshKit::Append(mesh, {MeshKit::Box({w + 0.4f, 0.12f, 0.3f}, o.trim), Pose({at.x, at.y - h / 2 - 0.16f, -0.04f})});
     if (o.windows == WindowKind::Shuttered)
         for (float side : {-1.f, 1.f})
@@ -66,9 +67,8 @@ void AddBalcony(Mesh& mesh, float x, float y, const TownHouseOptions& o) {
     for (float side : {-1.f, 1.f})
         MeshKit::Append(mesh,
                         {MeshKit::Box({0.08f, 0.08f, 0.8f}, rail), Pose({x + side * wide / 2, y + 0.85f, -0.4f})});
-    for (int i = 0; i <= 5; i++)
-        MeshKit::Append(mesh, {MeshKit::Box({0.05f, 0.8f, 0.05f}, rail),
-                               Pose({x - wide / 2 + wide * float(i) / 5, y + 0.45f, -0.76f})});
+    MeshKit::Append(mesh, {MeshKit::Box({wide - 0.1f, 0.5f, 0.03f}, rail.WithAlpha(1).Lighter(0.15f)),
+                           Pose({x, y + 0.45f, -0.76f})});
 }
 
 void AddGroundFloor(Mesh& mesh, const TownHouseOptions& o) {
@@ -179,7 +179,7 @@ void AddRoof(Mesh& mesh, float height, const TownHouseOptions& o) {
             const float rise = std::min(width, depth) * 0.3f;
             MeshKit::Append(
                 mesh, {MeshKit::Cone(0.7071f, 1, o.roof, 4),
-                       Pose({0, height, depth / 2}, {}, {width + 0.8f, rise, depth + 0.8f}) * Pose({}, {0, 45, 0})});
+                       Pose({0, height, depth / 2}, {}, {width + 0.6f, rise, depth + 0.6f}) * Pose({}, {0, 45, 0})});
             if (o.roofClutter) chimneys(height + rise * 0.5f);
             return;
         }

@@ -45,13 +45,13 @@ Look LookOf(int style) {
 /// sill and a lintel.
 void AddWindow(Mesh& mesh, const Mat4& face, Vec2 at, const Look& look, bool lit) {
     constexpr float W = 1.1f, H = 1.6f;
-    MeshKit::Append(mesh, {Shapes::Frame({W + 0.24f, H + 0.24f}, 0.12f, 0.16f, palette::WindowFrame),
-                           face * Pose({at.x, at.y, 0})});
-    // The glass and the glazing bar reach into the frame, so that no face of theirs lies on one of its own.
-    MeshKit::Append(mesh, {MeshKit::Box({W + 0.06f, H + 0.06f, 0.08f}, lit ? palette::WindowLit : palette::Window),
-                           face * Pose({at.x, at.y, 0})});
+    // The frame is a board behind the glass, so a window costs few faces; the glazing bar stands proud of the glass.
     MeshKit::Append(
-        mesh, {MeshKit::Box({W + 0.1f, 0.07f, 0.11f}, palette::WindowFrame), face * Pose({at.x, at.y + 0.15f, 0})});
+        mesh, {MeshKit::Box({W + 0.24f, H + 0.24f, 0.1f}, palette::WindowFrame), face * Pose({at.x, at.y, -0.02f})});
+    MeshKit::Append(mesh, {MeshKit::Box({W, H, 0.12f}, lit ? palette::WindowLit : palette::Window),
+                           face * Pose({at.x, at.y, -0.04f})});
+    MeshKit::Append(mesh, {MeshKit::Box({W + 0.02f, 0.07f, 0.16f}, palette::WindowFrame),
+                           face * Pose({at.x, at.y + 0.15f, -0.04f})});
     MeshKit::Append(
         mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim), face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
     MeshKit::Append(mesh,
@@ -121,8 +121,8 @@ void AddFireEscape(Mesh& mesh, float x, int floors) {
         MeshKit::Append(mesh, {rail, Pose({x, y + 0.5f, -Deep})});
         for (float side : {-1.f, 1.f})
             MeshKit::Append(mesh, {sideRail, Pose({x + side * Wide / 2, y + 0.95f, -Deep / 2})});
-        for (int i = 0; i <= 4; i++)
-            MeshKit::Append(mesh, {post, Pose({x - Wide / 2 + Wide * float(i) / 4, y + 0.5f, -Deep})});
+        for (int i = 0; i <= 2; i++)
+            MeshKit::Append(mesh, {post, Pose({x - Wide / 2 + Wide * float(i) / 2, y + 0.5f, -Deep})});
         // The stair runs down across the balcony to the floor below; the lowest hangs as a ladder.
         float drop = floor > 1 ? StoreyHeight : 1.8f;
         float run = Wide * 0.7f;
@@ -160,7 +160,7 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
     // The cornice, its brackets, and the roof within the parapet.
     MeshKit::Append(mesh, {MeshKit::Box({width + 0.6f, 0.45f, depth + 0.6f}, look.cornice, 0.06f),
                            Pose({0, height - 0.32f, depth / 2})});
-    for (float x = -width / 2 + 0.4f; x < width / 2 - 0.2f; x += 0.9f)
+    for (float x = -width / 2 + 0.4f; x < width / 2 - 0.2f; x += 1.4f)
         MeshKit::Append(
             mesh, {MeshKit::Box({0.2f, 0.3f, 0.3f}, look.cornice.Darker(0.15f)), Pose({x, height - 0.68f, -0.12f})});
     MeshKit::Append(
@@ -179,8 +179,9 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
         AddWindows(mesh, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, look, options.style);
     }
     AddWindows(mesh, front, width, floors, first, look, options.style);
-    AddWindows(mesh, left, depth, floors, 0, look, options.style + 1);
-    AddWindows(mesh, right, depth, floors, 0, look, options.style + 2);
+    // The side walls are party walls, blank but for the corner houses' few windows near the front.
+    AddWindows(mesh, left * Pose({depth / 2 - 1.5f, 0, 0}), 2.6f, floors, 1, look, options.style + 1);
+    AddWindows(mesh, right * Pose({-depth / 2 + 1.5f, 0, 0}), 2.6f, floors, 1, look, options.style + 2);
     if (look.fireEscape && floors > 1) AddFireEscape(mesh, width * 0.18f, floors);
 
     // On the roof: a water tower or a chimney and a stair hut, and a box of machinery.

@@ -38,6 +38,11 @@ struct House {
 /// The city's houses from `from` to `to` along z, their widths and heights drawn from `seed` so the three variants
 /// differ.
 void Row(SceneObject& parent, Location city, float from, float to, int seed) {
+    // Cornices and eaves reach past the walls: the walls keep that far inside the stretch, so that no roof reaches
+    // over a side road or into the next segment's row.
+    constexpr float Eaves = 0.4f;
+    from += Eaves;
+    to -= Eaves;
     float z = from;
     for (int i = 0; z < to - 4; i++) {
         const int n = seed * 7 + i;
