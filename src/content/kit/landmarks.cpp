@@ -234,7 +234,7 @@ Mesh HillsideLettersMesh() {
     Mesh mesh;
     // The hill: an ellipsoid half sunk, 14 m each way across its front, 12 m high, its middle 12 m back.
     constexpr float HalfWide = 14, High = 12, Deep = 16, Back = 12;
-    Add(mesh, MeshKit::Sphere(1, Color::Hex(0xb59a6a), 6, false), Pose({0, 0, Back}, {}, {HalfWide, High, Deep}));
+    Add(mesh, MeshKit::Sphere(1, Color::Hex(0xd2b47e), 6, false), Pose({0, 0, Back}, {}, {HalfWide, High, Deep}));
     Add(mesh, MeshKit::Sphere(1, Color::Hex(0x8f9a5a), 4, false), Pose({-8, 2, Back + 5}, {0, 20, 0}, {6, 6, 6}));
     Add(mesh, MeshKit::Sphere(1, Color::Hex(0x8f9a5a), 4, false), Pose({9, 1, Back + 3}, {0, 40, 0}, {5, 5, 5}));
     // Each letter five rows of three cells, top row first.

@@ -108,6 +108,8 @@ void BuildHud(SceneObject& hud, GameCanvasControl& canvas) {
         hud, "CityNamePanel",
         {.anchor = Anchor::Top, .size = {860, 360}, .position = {0, -250}, .color = palette::PanelCream});
     canvas.CityNamePanel = city.Get<UiImage>();
+    // The panel lies over the touch area: a tap on it still starts the level.
+    for (const Ref<UiImage>& image : city.GetAllInChildren<UiImage>(Inactive::Include)) image->raycastTarget = false;
     canvas.CityNamePanelGroup = &city.Add<CanvasGroup>();
     canvas.CityImage = &Image(Element(city, "CityImage", Anchor::Top, {812, 152}, {0, -22}), Colors::White);
     canvas.LocationNameText = &Text(city, "LocationNameText", "", TextStyle::Title, Anchor::Top, {780, 110}, {0, -176},
