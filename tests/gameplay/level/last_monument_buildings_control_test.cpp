@@ -1,12 +1,12 @@
 // The finale over a city's monument: a burst of confetti every second over it, each with a buzz until the result
 // panel opens, and each burst cleared once its pieces have fallen.
 #include "gameplay/level/last_monument_buildings_control.h"
-#include "gameplay/level/location.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "framework/register_types.h"
 #include "gameplay/car/haptic_feedback_manager.h"
+#include "gameplay/level/location.h"
 #include "gameplay/level/register_level_types.h"
 #include "support/engine_test.h"
 
