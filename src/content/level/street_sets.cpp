@@ -17,6 +17,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/level/building_direction.h"
 #include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/main_segment_control.h"
@@ -47,17 +48,20 @@ void Row(SceneObject& parent, Location city, float from, float to, int seed) {
     for (int i = 0; z < to - 4; i++) {
         const int n = seed * 7 + i;
         float width;
+        SceneObject* built = nullptr;
         if (city_content::StyleOf(city).walkUps) {
             House house{7.f + float((n * 5) % 4), 2 + (n * 3) % 3, (seed + i * 5) % 6};
             width = std::min(house.width, to - z);
-            kit::BuildWalkUp(parent, "House",
-                             {.width = width, .depth = 10, .floors = house.floors, .style = house.style},
-                             {-Setback, 0, z + width / 2}, FacingRoad);
+            built = &kit::BuildWalkUp(parent, "House",
+                                      {.width = width, .depth = 10, .floors = house.floors, .style = house.style},
+                                      {-Setback, 0, z + width / 2}, FacingRoad);
         } else {
             const kit::TownHouseOptions house = city_content::HouseOf(city, n, to - z);
             width = house.width;
-            kit::BuildTownHouse(parent, "House", house, {-Setback, 0, z + width / 2}, FacingRoad);
+            built = &kit::BuildTownHouse(parent, "House", house, {-Setback, 0, z + width / 2}, FacingRoad);
         }
+        // The row reads the right way round in a mirrored city.
+        built->Add<BuildingDirection>();
         z += width + 0.8f;
     }
 }
