@@ -39,8 +39,6 @@ void AddWindow(Mesh& mesh, Vec2 at, const TownHouseOptions& o, bool lit) {
                             {MeshKit::Box({w * 0.95f, 0.12f, 0.22f}, o.trim), Pose({at.x, at.y - h * 0.42f, -0.05f})});
             return;
         case WindowKind::Arched:
-            MeshKit::Append(mesh, {MeshKit::Cylinder(w / 2 + 0.14f, 0.12f, o.trim, 6),
-                                   Pose({at.x, at.y + h / 2, 0.02f}, {-90, 0, 0})});
             MeshKit::Append(
                 mesh, {MeshKit::Cylinder(w / 2, 0.18f, glass, 6), Pose({at.x, at.y + h / 2, 0.04f}, {-90, 0, 0})});
             MeshKit::Append(
@@ -53,10 +51,9 @@ void AddWindow(Mesh& mesh, Vec2 at, const TownHouseOptions& o, bool lit) {
     MeshKit::Append(mesh, {MeshKit::Box({w + 0.24f, h + 0.24f, 0.1f}, o.trim), Pose({at.x, at.y, -0.02f})});
     MeshKit::Append(mesh, {MeshKit::Box({w, h, 0.12f}, glass), Pose({at.x, at.y, -0.04f})});
     MeshKit::Append(mesh, {MeshKit::Box({w + 0.4f, 0.12f, 0.3f}, o.trim), Pose({at.x, at.y - h / 2 - 0.16f, -0.04f})});
+    // Both shutters are one painted board behind the frame.
     if (o.windows == WindowKind::Shuttered)
-        for (float side : {-1.f, 1.f})
-            MeshKit::Append(mesh, {MeshKit::Box({0.5f, h + 0.1f, 0.1f}, o.accent),
-                                   Pose({at.x + side * (w / 2 + 0.4f), at.y, -0.06f})});
+        MeshKit::Append(mesh, {MeshKit::Box({w + 1.3f, h + 0.1f, 0.06f}, o.accent), Pose({at.x, at.y, 0.0f})});
 }
 
 void AddBalcony(Mesh& mesh, float x, float y, const TownHouseOptions& o) {
@@ -64,9 +61,6 @@ void AddBalcony(Mesh& mesh, float x, float y, const TownHouseOptions& o) {
     MeshKit::Append(mesh, {MeshKit::Box({wide, 0.14f, 0.8f}, o.trim), Pose({x, y, -0.4f})});
     const Color rail = o.roofKind == RoofKind::Mansard ? palette::Iron : o.accent.Darker(0.2f);
     MeshKit::Append(mesh, {MeshKit::Box({wide, 0.08f, 0.08f}, rail), Pose({x, y + 0.85f, -0.76f})});
-    for (float side : {-1.f, 1.f})
-        MeshKit::Append(mesh,
-                        {MeshKit::Box({0.08f, 0.08f, 0.8f}, rail), Pose({x + side * wide / 2, y + 0.85f, -0.4f})});
     MeshKit::Append(mesh, {MeshKit::Box({wide - 0.1f, 0.5f, 0.03f}, rail.WithAlpha(1).Lighter(0.15f)),
                            Pose({x, y + 0.45f, -0.76f})});
 }

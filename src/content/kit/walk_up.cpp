@@ -45,13 +45,11 @@ Look LookOf(int style) {
 /// sill and a lintel.
 void AddWindow(Mesh& mesh, const Mat4& face, Vec2 at, const Look& look, bool lit) {
     constexpr float W = 1.1f, H = 1.6f;
-    // The frame is a board behind the glass, so a window costs few faces; the glazing bar stands proud of the glass.
+    // The frame is a board behind the glass, so that a window costs few faces.
     MeshKit::Append(
         mesh, {MeshKit::Box({W + 0.24f, H + 0.24f, 0.1f}, palette::WindowFrame), face * Pose({at.x, at.y, -0.02f})});
     MeshKit::Append(mesh, {MeshKit::Box({W, H, 0.12f}, lit ? palette::WindowLit : palette::Window),
                            face * Pose({at.x, at.y, -0.04f})});
-    MeshKit::Append(mesh, {MeshKit::Box({W + 0.02f, 0.07f, 0.16f}, palette::WindowFrame),
-                           face * Pose({at.x, at.y + 0.15f, -0.04f})});
     MeshKit::Append(
         mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim), face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
     MeshKit::Append(mesh,
@@ -167,8 +165,6 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
         mesh, {MeshKit::Box({width - 0.5f, 0.1f, depth - 0.5f}, palette::Roof), Pose({0, height + 0.03f, depth / 2})});
 
     const Mat4 front(1);
-    const Mat4 left = Pose({-width / 2, 0, depth / 2}, {0, 90, 0});
-    const Mat4 right = Pose({width / 2, 0, depth / 2}, {0, -90, 0});
     int first = 1;
     if (look.shop) {
         AddShopFront(mesh, width, look, options.style);
@@ -179,9 +175,7 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
         AddWindows(mesh, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, look, options.style);
     }
     AddWindows(mesh, front, width, floors, first, look, options.style);
-    // The side walls are party walls, blank but for the corner houses' few windows near the front.
-    AddWindows(mesh, left * Pose({depth / 2 - 1.5f, 0, 0}), 2.6f, floors, 1, look, options.style + 1);
-    AddWindows(mesh, right * Pose({-depth / 2 + 1.5f, 0, 0}), 2.6f, floors, 1, look, options.style + 2);
+    // The side walls are party walls, blank where the neighbours stand close.
     if (look.fireEscape && floors > 1) AddFireEscape(mesh, width * 0.18f, floors);
 
     // On the roof: a water tower or a chimney and a stair hut, and a box of machinery.
