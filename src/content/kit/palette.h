@@ -2,7 +2,8 @@
 
 #include "engine/core/color.h"
 
-/// The kit's colours: a bright toy world under a warm sun, with the first city's brick red, slate and cab yellow.
+/// The kit's colours: a bright toy world under a warm sun, with the first city's brick red, slate and cab yellow, and
+/// the few that the other cities share.
 namespace kit::palette {
 
 inline constexpr Color Sky = Color::Hex(0xa8dcf0);
@@ -79,5 +80,17 @@ inline constexpr Color VerdigrisDark = Color::Hex(0x4f9c86);
 inline constexpr Color Flame = Color::Hex(0xffb52e);
 inline constexpr Color Awnings[] = {Color::Hex(0x2a9d8f), Color::Hex(0xe84a5f), Color::Hex(0x2f5f8f),
                                     Color::Hex(0xf4a261), Color::Hex(0x3c8d4f)};
+
+// The other cities' shared colours.
+inline constexpr Color Terracotta = Color::Hex(0xc8643b);
+inline constexpr Color Gold = Color::Hex(0xe8b93a);
+inline constexpr Color Marble = Color::Hex(0xf3efe6);
+inline constexpr Color Sandstone = Color::Hex(0xe0b97a);
+inline constexpr Color PillarBoxRed = Color::Hex(0xd32f2f);
+inline constexpr Color Zinc = Color::Hex(0x6f8aa6);
+inline constexpr Color PalmLeaves = Color::Hex(0x5fb04a);
+inline constexpr Color FirGreen = Color::Hex(0x2f7d4f);
+inline constexpr Color Blossom = Color::Hex(0xf7b6cf);
+inline constexpr Color Cypress = Color::Hex(0x3f6b3a);
 
 }  // namespace kit::palette

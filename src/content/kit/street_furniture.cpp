@@ -74,8 +74,7 @@ Mesh HydrantMesh() {
     });
 }
 
-Mesh PhoneBoxMesh() {
-    Color blue = palette::PhoneBlue;
+Mesh PhoneBoxMesh(Color blue) {
     Mesh mesh;
     MeshKit::Append(mesh, {MeshKit::Box({1.0f, 0.1f, 1.0f}, palette::Iron, 0.02f), Pose({0, 0.05f, 0})});
     // Four posts and a roof around glass sides, the handset on the back wall.
@@ -133,8 +132,10 @@ SceneObject& Hydrant(SceneObject& parent, Vec3 position, float yaw) {
     return Place(parent, "Hydrant", position, yaw, MeshCache::Get("hydrant", HydrantMesh));
 }
 
-SceneObject& PhoneBox(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Phone box", position, yaw, MeshCache::Get("phone box", PhoneBoxMesh));
+SceneObject& PhoneBox(SceneObject& parent, Vec3 position, float yaw, Color paint) {
+    return Place(parent, "Phone box", position, yaw,
+                 MeshCache::Get(fmt::format("phone box {} {} {}", paint.r, paint.g, paint.b),
+                                [paint] { return PhoneBoxMesh(paint); }));
 }
 
 SceneObject& Bin(SceneObject& parent, Vec3 position, float yaw) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/palette.h"
 #include "engine/core/math.h"
 
 class SceneObject;
@@ -16,7 +17,8 @@ SceneObject& Tree(SceneObject& parent, Vec3 position, int variant = 0);
 SceneObject& Lamp(SceneObject& parent, Vec3 position, float yaw = 0);
 SceneObject& Bench(SceneObject& parent, Vec3 position, float yaw = 0);
 SceneObject& Hydrant(SceneObject& parent, Vec3 position, float yaw = 0);
-SceneObject& PhoneBox(SceneObject& parent, Vec3 position, float yaw = 0);
+/// A telephone box: blue unless painted otherwise.
+SceneObject& PhoneBox(SceneObject& parent, Vec3 position, float yaw = 0, Color paint = palette::PhoneBlue);
 /// A wheelie bin with its lid.
 SceneObject& Bin(SceneObject& parent, Vec3 position, float yaw = 0);
 /// A traffic cone with white bands.

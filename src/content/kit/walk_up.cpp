@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/kit/awning.h"
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
@@ -44,13 +45,11 @@ Look LookOf(int style) {
 /// sill and a lintel.
 void AddWindow(Mesh& mesh, const Mat4& face, Vec2 at, const Look& look, bool lit) {
     constexpr float W = 1.1f, H = 1.6f;
-    MeshKit::Append(mesh, {Shapes::Frame({W + 0.24f, H + 0.24f}, 0.12f, 0.16f, palette::WindowFrame),
-                           face * Pose({at.x, at.y, 0})});
-    // The glass and the glazing bar reach into the frame, so that no face of theirs lies on one of its own.
-    MeshKit::Append(mesh, {MeshKit::Box({W + 0.06f, H + 0.06f, 0.08f}, lit ? palette::WindowLit : palette::Window),
-                           face * Pose({at.x, at.y, 0})});
+    // The frame is a board behind the glass, so that a window costs few faces.
     MeshKit::Append(
-        mesh, {MeshKit::Box({W + 0.1f, 0.07f, 0.11f}, palette::WindowFrame), face * Pose({at.x, at.y + 0.15f, 0})});
+        mesh, {MeshKit::Box({W + 0.24f, H + 0.24f, 0.1f}, palette::WindowFrame), face * Pose({at.x, at.y, -0.02f})});
+    MeshKit::Append(mesh, {MeshKit::Box({W, H, 0.12f}, lit ? palette::WindowLit : palette::Window),
+                           face * Pose({at.x, at.y, -0.04f})});
     MeshKit::Append(
         mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim), face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
     MeshKit::Append(mesh,
@@ -67,21 +66,6 @@ void AddWindows(Mesh& mesh, const Mat4& face, float wide, int floors, int first,
             bool lit = ((floor * 7 + column * 3 + seed) % 5) == 0;
             AddWindow(mesh, face, {x, StoreyHeight * float(floor) + 1.55f}, look, lit);
         }
-}
-
-/// A striped awning sloping out from the wall over a shop front.
-void AddAwning(Mesh& mesh, float x, float wide, float top, Color color) {
-    const Shapes::Outline side = {{0.05f, top}, {0.05f, top - 0.14f}, {-1.4f, top - 0.72f}, {-1.4f, top - 0.56f}};
-    const Shapes::Outline valance = {
-        {-1.36f, top - 0.6f}, {-1.44f, top - 0.6f}, {-1.44f, top - 0.95f}, {-1.36f, top - 0.95f}};
-    int stripes = std::max(3, int(wide / 0.5f)) | 1;
-    float stripe = wide / float(stripes);
-    for (int i = 0; i < stripes; i++) {
-        Color paint = i % 2 ? palette::SignWhite : color;
-        Mat4 at = Pose({x - wide / 2 + stripe * (float(i) + 0.5f), 0, 0});
-        MeshKit::Append(mesh, {Shapes::Prism(side, stripe, paint), at});
-        MeshKit::Append(mesh, {Shapes::Prism(valance, stripe, paint), at});
-    }
 }
 
 void AddShopFront(Mesh& mesh, float width, const Look& look, int style) {
@@ -135,8 +119,8 @@ void AddFireEscape(Mesh& mesh, float x, int floors) {
         MeshKit::Append(mesh, {rail, Pose({x, y + 0.5f, -Deep})});
         for (float side : {-1.f, 1.f})
             MeshKit::Append(mesh, {sideRail, Pose({x + side * Wide / 2, y + 0.95f, -Deep / 2})});
-        for (int i = 0; i <= 4; i++)
-            MeshKit::Append(mesh, {post, Pose({x - Wide / 2 + Wide * float(i) / 4, y + 0.5f, -Deep})});
+        for (int i = 0; i <= 2; i++)
+            MeshKit::Append(mesh, {post, Pose({x - Wide / 2 + Wide * float(i) / 2, y + 0.5f, -Deep})});
         // The stair runs down across the balcony to the floor below; the lowest hangs as a ladder.
         float drop = floor > 1 ? StoreyHeight : 1.8f;
         float run = Wide * 0.7f;
@@ -174,15 +158,13 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
     // The cornice, its brackets, and the roof within the parapet.
     MeshKit::Append(mesh, {MeshKit::Box({width + 0.6f, 0.45f, depth + 0.6f}, look.cornice, 0.06f),
                            Pose({0, height - 0.32f, depth / 2})});
-    for (float x = -width / 2 + 0.4f; x < width / 2 - 0.2f; x += 0.9f)
+    for (float x = -width / 2 + 0.4f; x < width / 2 - 0.2f; x += 1.4f)
         MeshKit::Append(
             mesh, {MeshKit::Box({0.2f, 0.3f, 0.3f}, look.cornice.Darker(0.15f)), Pose({x, height - 0.68f, -0.12f})});
     MeshKit::Append(
         mesh, {MeshKit::Box({width - 0.5f, 0.1f, depth - 0.5f}, palette::Roof), Pose({0, height + 0.03f, depth / 2})});
 
     const Mat4 front(1);
-    const Mat4 left = Pose({-width / 2, 0, depth / 2}, {0, 90, 0});
-    const Mat4 right = Pose({width / 2, 0, depth / 2}, {0, -90, 0});
     int first = 1;
     if (look.shop) {
         AddShopFront(mesh, width, look, options.style);
@@ -193,8 +175,7 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
         AddWindows(mesh, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, look, options.style);
     }
     AddWindows(mesh, front, width, floors, first, look, options.style);
-    AddWindows(mesh, left, depth, floors, 0, look, options.style + 1);
-    AddWindows(mesh, right, depth, floors, 0, look, options.style + 2);
+    // The side walls are party walls, blank where the neighbours stand close.
     if (look.fireEscape && floors > 1) AddFireEscape(mesh, width * 0.18f, floors);
 
     // On the roof: a water tower or a chimney and a stair hut, and a box of machinery.

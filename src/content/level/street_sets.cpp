@@ -2,16 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "content/cities/city_look.h"
+#include "content/cities/city_monument.h"
+#include "content/cities/city_style.h"
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
 #include "content/kit/monument.h"
 #include "content/kit/palette.h"
+#include "content/kit/plants.h"
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
+#include "content/kit/town_house.h"
 #include "content/kit/walk_up.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/level/building_direction.h"
 #include "gameplay/level/last_monument_buildings_control.h"
 #include "gameplay/level/level_data.h"
 #include "gameplay/level/main_segment_control.h"
@@ -30,52 +36,68 @@ struct House {
     int floors, style;
 };
 
-/// Walk-ups from `from` to `to` along z, their widths and heights drawn from `seed` so the three variants differ.
-void Row(SceneObject& parent, float from, float to, int seed) {
+/// The city's houses from `from` to `to` along z, their widths and heights drawn from `seed` so the three variants
+/// differ.
+void Row(SceneObject& parent, Location city, float from, float to, int seed) {
+    // Cornices and eaves reach past the walls: the walls keep that far inside the stretch, so that no roof reaches
+    // over a side road or into the next segment's row.
+    constexpr float Eaves = 0.4f;
+    from += Eaves;
+    to -= Eaves;
     float z = from;
     for (int i = 0; z < to - 4; i++) {
         const int n = seed * 7 + i;
-        House house{7.f + float((n * 5) % 4), 2 + (n * 3) % 3, (seed + i * 5) % 6};
-        house.width = std::min(house.width, to - z);
-        kit::BuildWalkUp(parent, "House",
-                         {.width = house.width, .depth = 10, .floors = house.floors, .style = house.style},
-                         {-Setback, 0, z + house.width / 2}, FacingRoad);
-        z += house.width + 0.8f;
+        float width;
+        SceneObject* built = nullptr;
+        if (city_content::StyleOf(city).walkUps) {
+            House house{7.f + float((n * 5) % 4), 2 + (n * 3) % 3, (seed + i * 5) % 6};
+            width = std::min(house.width, to - z);
+            built = &kit::BuildWalkUp(parent, "House",
+                                      {.width = width, .depth = 10, .floors = house.floors, .style = house.style},
+                                      {-Setback, 0, z + width / 2}, FacingRoad);
+        } else {
+            const kit::TownHouseOptions house = city_content::HouseOf(city, n, to - z);
+            width = house.width;
+            built = &kit::BuildTownHouse(parent, "House", house, {-Setback, 0, z + width / 2}, FacingRoad);
+        }
+        // The row reads the right way round in a mirrored city.
+        built->Add<BuildingDirection>();
+        z += width + 0.8f;
     }
 }
 
-/// Walk-ups from `from` to `to`, leaving the gap clear.
-void RowAround(SceneObject& parent, float from, float to, Gap gap, int seed) {
+/// The city's houses from `from` to `to`, leaving the gap clear.
+void RowAround(SceneObject& parent, Location city, float from, float to, Gap gap, int seed) {
     if (gap.to <= gap.from || gap.to <= from || gap.from >= to) {
-        Row(parent, from, to, seed);
+        Row(parent, city, from, to, seed);
         return;
     }
-    Row(parent, from, gap.from, seed);
-    Row(parent, gap.to, to, seed + 1);
+    Row(parent, city, from, gap.from, seed);
+    Row(parent, city, gap.to, to, seed + 1);
 }
 
 /// A plain of the pavement's colour behind the houses, so that the city carries on to the fog.
-void Backyard(SceneObject& parent, float length) {
+void Backyard(SceneObject& parent, Location city, float length) {
     SceneObject& yard = parent.AddChild("Backyard", {-30, 0.01f, 0});
-    yard.Add<MeshRenderer>(
-        kit::MeshCache::Get(fmt::format("backyard {}", length),
-                            [length] {
-                                return MeshKit::Box({40, 0.02f, length + 0.2f}, kit::palette::Pavement.Darker(0.08f));
-                            }),
-        kit::materials::Plain(), true);
+    const Color colour = city_content::LookOf(city).road.pavement.Darker(0.08f);
+    yard.Add<MeshRenderer>(kit::MeshCache::Get(fmt::format("backyard {} {}", int(city), length),
+                                               [&] {
+                                                   return MeshKit::Box({40, 0.02f, length + 0.2f}, colour);
+                                               }),
+                           kit::materials::Plain(), true);
 }
 
 }  // namespace
 
 Template RoadsideHouses(Location city, float length, Gap gap) {
     return Template(fmt::format("Roadside houses {} {} {} {}", int(city), length, gap.from, gap.to),
-                    [length, gap](SceneObject& root) {
+                    [city, length, gap](SceneObject& root) {
                         // The straight end's anchor is the left one, so no variant moves there.
                         root.Add<SubBuildingPosition>().straightBuildingOffset.assign(3, Vec3(0));
                         for (int variant = 0; variant < 3; variant++) {
                             SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
-                            RowAround(row, -length / 2, length / 2, gap, variant * 3);
-                            Backyard(row, length);
+                            RowAround(row, city, -length / 2, length / 2, gap, variant * 3);
+                            Backyard(row, city, length);
                         }
                     });
 }
@@ -87,11 +109,15 @@ Template LastStopHouses(Location city, float length, float ahead, Gap gap) {
                 SceneObject& row = root.AddChild(fmt::format("Variant {}", variant + 1));
                 // The stop's building: wider and taller than its neighbours, with a shop front.
                 const float wide = 12;
-                kit::BuildWalkUp(row, "Last stop", {.width = wide, .depth = 12, .floors = 5, .style = variant * 2},
-                                 {-Setback, 0, ahead}, FacingRoad);
-                RowAround(row, -length / 2, ahead - wide / 2 - 0.8f, gap, 10 + variant);
-                RowAround(row, ahead + wide / 2 + 0.8f, length / 2, gap, 12 + variant);
-                Backyard(row, length);
+                if (city_content::StyleOf(city).walkUps)
+                    kit::BuildWalkUp(row, "Last stop", {.width = wide, .depth = 12, .floors = 5, .style = variant * 2},
+                                     {-Setback, 0, ahead}, FacingRoad);
+                else
+                    kit::BuildTownHouse(row, "Last stop", city_content::LastStopOf(city, variant, wide),
+                                        {-Setback, 0, ahead}, FacingRoad);
+                RowAround(row, city, -length / 2, ahead - wide / 2 - 0.8f, gap, 10 + variant);
+                RowAround(row, city, ahead + wide / 2 + 0.8f, length / 2, gap, 12 + variant);
+                Backyard(row, city, length);
             }
         });
 }
@@ -100,29 +126,38 @@ Template MonumentPlaza(Location city, float length, float ahead, Gap gap) {
     return Template(
         fmt::format("Monument plaza {} {} {} {} {}", int(city), length, ahead, gap.from, gap.to),
         [=](SceneObject& root) {
-            auto& control = root.Add<LastMonumentBuildingsControl>();
+            // The plaza opens the row where the passenger gets out; the monument looks over it at the road, as close
+            // as its front allows, so that it stands over the street as the car comes in.
+            constexpr float Opening = 30, PlazaDeep = 36;
+            RowAround(root, city, -length / 2, ahead - Opening / 2, gap, 20);
+            RowAround(root, city, ahead + Opening / 2, length / 2, gap, 21);
+            SceneObject& plaza = root.AddChild("Plaza", {-PlazaDeep / 2, 0.02f, ahead});
+            const Color paving = city_content::LookOf(city).road.pavement.Lighter(0.05f);
+            plaza.Add<MeshRenderer>(kit::MeshCache::Get(fmt::format("monument plaza {}", int(city)),
+                                                        [&] {
+                                                            return MeshKit::Box({PlazaDeep, 0.1f, Opening}, paving);
+                                                        }),
+                                    kit::materials::Plain(), true);
+            for (float z : {-Opening / 2 + 2.5f, Opening / 2 - 2.5f})
+                kit::Plant(plaza, city_content::PlantOf(city, int(z)), {PlazaDeep / 2 - 1.6f, 0.05f, z}, int(z) + 3);
+
+            SceneObject& site = root.AddChild("Monument", {-(city_content::MonumentFront(city) + 1.1f), 0, ahead});
+            auto& control = site.Add<LastMonumentBuildingsControl>();
             control.lastMonumentBuildings.resize(LocationCount);
-            control.ParticleSpawnPositionLower.assign(LocationCount, Vec3(-6, 18, -6));
-            control.ParticleSpawnPositionUpper.assign(LocationCount, Vec3(6, 26, 6));
-            // The plaza opens the row where the passenger gets out; the statue looks over it at the road.
-            constexpr float Opening = 30;
-            RowAround(root, -length / 2, ahead - Opening / 2, gap, 20);
-            RowAround(root, ahead + Opening / 2, length / 2, gap, 21);
-            SceneObject& plaza = root.AddChild("Plaza", {-12, 0.02f, ahead});
-            plaza.Add<MeshRenderer>(
-                kit::MeshCache::Get("monument plaza",
-                                    [] {
-                                        return MeshKit::Box({24, 0.1f, Opening}, kit::palette::Pavement.Lighter(0.05f));
-                                    }),
-                kit::materials::Plain(), true);
-            for (float z : {-Opening / 2 + 3, Opening / 2 - 3})
-                for (float x : {10.f, -10.f}) kit::StreetFurniture::Tree(plaza, {x, 0.05f, z}, int(x - z));
-            // Close to the road, so that its torch stands over the street as the car comes in.
-            SceneObject& statue = kit::BuildTorchStatue(root, "Torch statue", {-9.6f, 0, ahead}, FacingRoad);
-            statue.SetActive(false);
+            control.ConfettiParticle = city_content::Confetti();
+            // The bursts open over the monument's crown, or high enough over a low one to be seen from the road.
+            control.ParticleSpawnPositionLower.resize(LocationCount);
+            control.ParticleSpawnPositionUpper.resize(LocationCount);
+            for (int i = 0; i < LocationCount; i++) {
+                const float top = std::max(city_content::MonumentHeight(Location(i)) * 0.7f, 14.f);
+                control.ParticleSpawnPositionLower[std::size_t(i)] = Vec3(-7, top, -7);
+                control.ParticleSpawnPositionUpper[std::size_t(i)] = Vec3(7, top + 8, 7);
+            }
+            SceneObject& monument = city_content::BuildMonument(site, city, {}, FacingRoad);
+            monument.SetActive(false);
             // Only this city's monument is built; the others' entries stay empty.
-            control.lastMonumentBuildings[std::size_t(city)] = statue;
-            Backyard(root, length);
+            control.lastMonumentBuildings[std::size_t(city)] = monument;
+            Backyard(root, city, length);
         });
 }
 
@@ -131,7 +166,7 @@ void PlaceFurniture(SceneObject& segment, MainSegmentControl& control, Location 
     using kit::RoadSizes::KerbWidth;
     using kit::RoadSizes::PavementHeight;
     using kit::RoadSizes::PavementWidth;
-    (void)city;
+    const city_content::StreetStyle& style = city_content::StyleOf(city);
     const float middle = layout.length / 2, clear = layout.roadHalf + KerbWidth + PavementWidth + 1;
     auto open = [&](float side, float z) {
         if (((side < 0 && layout.leftOpening) || (side > 0 && layout.rightOpening)) && std::abs(z - middle) < clear)
@@ -145,7 +180,10 @@ void PlaceFurniture(SceneObject& segment, MainSegmentControl& control, Location 
         for (float side : {-1.f, 1.f}) {
             const float x = side * (layout.roadHalf + KerbWidth);
             for (float z = 6 + float(variant) * 4; z < layout.length - 3; z += 13)
-                if (open(side, z)) Tree(set, {x + side * 1.3f, PavementHeight, z}, int(z) + variant);
+                if (open(side, z)) {
+                    const int n = int(z) + variant + (side > 0 ? 100 : 0);
+                    kit::Plant(set, city_content::PlantOf(city, n), {x + side * 1.3f, PavementHeight, z}, n);
+                }
             for (float z = 12; z < layout.length - 3; z += 26)
                 if (open(side, z)) {
                     if (variant == 0)
@@ -156,7 +194,12 @@ void PlaceFurniture(SceneObject& segment, MainSegmentControl& control, Location 
             if (variant == 1)
                 for (float z = 20; z < layout.length - 3; z += 30) {
                     if (open(side, z)) Bin(set, {x + side * 3.6f, PavementHeight, z + 2});
-                    if (open(side, z + 8)) Hydrant(set, {x + side * 0.45f, PavementHeight, z + 8});
+                    if (!open(side, z + 8)) continue;
+                    if (style.phoneBoxes)
+                        PhoneBox(set, {x + side * 3.0f, PavementHeight, z + 8}, side > 0 ? 90 : -90,
+                                 kit::palette::PillarBoxRed);
+                    else if (style.walkUps)
+                        Hydrant(set, {x + side * 0.45f, PavementHeight, z + 8});
                 }
         }
     }

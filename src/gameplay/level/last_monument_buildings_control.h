@@ -8,6 +8,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
+class IHapticFeedbackManager;
+
 /// The monument of a city's last level: it shows the city's own building and fires confetti over it at the end.
 class LastMonumentBuildingsControl : public Component {
 public:
@@ -16,6 +18,7 @@ public:
 
     /// Shows the monument of the level's city.
     void OnCreate() override;
+    void Inject(Injector& inject) override;
 
     /// One per city, indexed by `Location`.
     std::vector<Ref<SceneObject>> lastMonumentBuildings;
@@ -26,4 +29,11 @@ public:
     float particleSpawnDelay = 1;
     /// Set when the result panel opens: the confetti goes on without the buzz.
     bool turnOffVibration = false;
+    /// Seconds a burst stays before it is destroyed; 0 keeps every burst.
+    float confettiLifetime = 6;
+
+    static constexpr float FireworkVolume = 0.25f;
+
+private:
+    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
 };

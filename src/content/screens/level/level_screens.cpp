@@ -1,7 +1,9 @@
 #include "content/screens/level/level_screens.h"
+#include "content/cities/city_picture.h"
 
 #include <array>
 
+#include "content/cities/city_picture.h"
 #include "content/pickups/investor_screens.h"
 #include "content/pickups/pickup_models.h"
 #include "content/police/chase_hud.h"
@@ -101,16 +103,19 @@ void BuildHud(SceneObject& hud, GameCanvasControl& canvas) {
     }
 
     // The city panel, with the level progress panel under it.
+    // The city's picture across the top, its name and the level under it.
     SceneObject& city = widgets::Panel(
         hud, "CityNamePanel",
-        {.anchor = Anchor::Top, .size = {860, 300}, .position = {0, -250}, .color = palette::PanelCream});
+        {.anchor = Anchor::Top, .size = {860, 360}, .position = {0, -250}, .color = palette::PanelCream});
     canvas.CityNamePanel = city.Get<UiImage>();
+    // The panel lies over the touch area: a tap on it still starts the level.
+    for (const Ref<UiImage>& image : city.GetAllInChildren<UiImage>(Inactive::Include)) image->raycastTarget = false;
     canvas.CityNamePanelGroup = &city.Add<CanvasGroup>();
-    canvas.CityImage = &Image(Element(city, "CityImage", Anchor::Top, {780, 8}, {0, -24}), palette::Ad, 4);
-    canvas.LocationNameText = &Text(city, "LocationNameText", "", TextStyle::Title, Anchor::Top, {780, 140}, {0, -50},
+    canvas.CityImage = &Image(Element(city, "CityImage", Anchor::Top, {812, 152}, {0, -22}), Colors::White);
+    canvas.LocationNameText = &Text(city, "LocationNameText", "", TextStyle::Title, Anchor::Top, {780, 110}, {0, -176},
                                     palette::TextDark, false);
     canvas.levelNumberText =
-        &Text(city, "levelNumberText", "", TextStyle::Heading, Anchor::Bottom, {780, 100}, {0, 30}, palette::Ad, false);
+        &Text(city, "levelNumberText", "", TextStyle::Heading, Anchor::Bottom, {780, 80}, {0, 6}, palette::Ad, false);
     SceneObject& overlay = Element(city, "CityPanelOverlay", Anchor::Fill, {0, 0});
     Image(overlay, palette::PanelWhite, 56);
     overlay.SetActive(false);
@@ -119,11 +124,13 @@ void BuildHud(SceneObject& hud, GameCanvasControl& canvas) {
     sparkle.SetActive(false);
     canvas.CityUnlockParticle = &sparkle;
     for (const char* name : Cities) canvas.locationName.emplace_back(name);
+    for (int i = 0; i < LocationCount; i++)
+        canvas.cityNamePanelSprites.emplace_back(city_content::CityPicture(Location(i)));
 
     SceneObject& progress = widgets::Panel(hud, "LevelProgressPanel",
                                            {.anchor = Anchor::Top,
                                             .size = {860, 150},
-                                            .position = {0, -590},
+                                            .position = {0, -640},
                                             .color = palette::Pill,
                                             .cornerRadius = 40,
                                             .shadow = false});

@@ -321,6 +321,17 @@ TEST_F(LevelScreensTest, TheFirstAcceptedTapStartsTheLevelAndHoldingDrives) {
     EXPECT_FALSE(hud().levelProgressPanelControl->Owner().ActiveSelf());
 }
 
+TEST_F(LevelScreensTest, TheCityPanelShowsTheCitysPictureAndATapOnItStartsTheLevel) {
+    Open(2);
+    ASSERT_TRUE(hud().CityImage);
+    EXPECT_TRUE(hud().CityImage->texture) << "the city's picture";
+    EXPECT_EQ(hud().cityNamePanelSprites.size(), 11u);
+    // The panel lies over the touch area and takes no touch of its own.
+    EXPECT_EQ(Tap("CityNamePanel", false), "TapDetector");
+    EXPECT_TRUE(hud().gameStarted);
+    ReleaseScreen();
+}
+
 TEST_F(LevelScreensTest, ALevelLoadedUnderAnAdStartsWhenTheAdIsGoneEvenIfItNeverSaysSo) {
     for (bool announced : {true, false}) {
         ads.showing = true;
