@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_system.h"
+#include "flow/level/game_canvas_control.h"
 #include "flow/ui/exit_to_menu_popup.h"
 #include "flow/ui/settings_panel_control.h"
 #include "gameplay/level/level_manager.h"
@@ -52,6 +53,7 @@ TEST_F(SettingsPlayTest, TheBackKeyInARunningLevelOffersToLeaveAndContinueDrives
     ASSERT_TRUE(popup);
     Input::ReportPress({Screen::Width() / 2.f, Screen::Height() * 0.6f});
     Step(60);
+    ASSERT_TRUE(Scenes::FindComponent<GameCanvasControl>()->gameStarted) << "a press anywhere starts the level";
     Input::ReportRelease();
     Step(5);
     ASSERT_FALSE(popup->IsShown());

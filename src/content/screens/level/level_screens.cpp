@@ -152,6 +152,9 @@ void BuildHud(SceneObject& hud, GameCanvasControl& canvas) {
         SceneObject& slot = Element(row, "Bar" + std::to_string(b), Anchor::Left, {48, 48}, {4 + b * 56.f, 0});
         levels.progressBars.push_back(&Image(slot, levels.IncompleteLevelColor, 12));
     }
+    // Like the city panel, it lies over the touch area and must let a tap through to start the level.
+    for (const Ref<UiImage>& image : progress.GetAllInChildren<UiImage>(Inactive::Include))
+        image->raycastTarget = false;
     progress.SetActive(false);
     canvas.levelProgressPanelControl = &levels;
 
