@@ -1,0 +1,159 @@
+// The garage in the running game: from the home overlay of level 3, a random cash car bought for cash, another car
+// picked, the cash an ad pays, and the chosen car on the road of the next level.
+#include "collection/garage/garage_control.h"
+#include "collection/garage/garage_manager.h"
+#include "collection/garage/inventory_car_reward.h"
+#include "collection/skins/character_skins_manager.h"
+#include "engine/engine.h"
+#include "engine/inject/container.h"
+#include "engine/ui/ui_system.h"
+#include "gameplay/car/car_info.h"
+#include "gameplay/car/car_view_ability.h"
+#include "persistence/economy/currency_config.h"
+#include "persistence/economy/wallet_manager.h"
+#include "play/driven_game.h"
+#include "services/configs/config_provider.h"
+
+namespace {
+
+constexpr const char* Cash = "3d4f4d2d-f83c-4deb-8cf7-c551834a10f0";
+
+class GaragePlayTest : public DrivenGame {
+protected:
+    /// Two levels won, so that the garage opens from the home overlay of the third.
+    void ReachLevelThree() {
+        Launch();
+        Do("wait 20 HOLD TO DRIVE");
+        EXPECT_EQ(Do("levels 2")["won"], 2);
+        Do("wait 20 HOLD TO DRIVE");
+        Do("step 30");
+    }
+    template <class T>
+    T& Service() {
+        return Engine::Services().Resolve<T>();
+    }
+    Velmora::Currency::CurrencyConfig& CashConfig() {
+        return *Service<Velmora::Configs::IConfigProvider>().Get<Velmora::Currency::CurrencyConfig>(::Cash);
+    }
+    std::int64_t Wallet() { return Service<Velmora::Currency::IWalletManager>().GetCurrentAmount(CashConfig()); }
+    /// Tops the wallet up or takes from it until it holds `amount`.
+    void SetWallet(std::int64_t amount) {
+        Service<Velmora::Currency::IWalletManager>().SetCurrencyAmount(CashConfig(), amount, nullptr);
+    }
+    ICharacterSkinsManager& Skins() { return Service<ICharacterSkinsManager>(); }
+    bool Visible(const std::string& text) { return UiSystem::Current().FindVisible(text) != nullptr; }
+    /// The name of the model the player's car wears now.
+    std::string ModelOnTheRoad() {
+        auto view = Scenes::FindComponent<CarViewAbility>();
+        return view && view->CarView() ? view->CarView()->Owner().Name() : "";
+    }
+    std::string CashModel(int id) {
+        return GarageControl::Instance()->carInfo->CashUnlockCars.at(id).carPartControl.Name();
+    }
+    int OwnedCashCars() {
+        int owned = 0;
+        for (int id = 0; id < 27; id++) owned += Skins().IsUnlocked("CashChar", id);
+        return owned;
+    }
+};
+
+TEST_F(GaragePlayTest, ARandomCashCarBoughtForItsPriceIsTheCarOnTheNextRoad) {
+    ReachLevelThree();
+    SetWallet(999);
+    Do("step 2");
+    EXPECT_FALSE(GarageControl::Instance()->IsReadyBuyRandomCar());
+    SetWallet(1000);
+    Do("step 2");
+    EXPECT_TRUE(GarageControl::Instance()->IsReadyBuyRandomCar()) << "the cash covers a car of the first page";
+    EXPECT_TRUE(Visible("GarageIndicator"));
+
+    Do("tap GarageButton");
+    Do("step 40");
+    EXPECT_TRUE(Visible("BUY WITH CASH"));
+    EXPECT_EQ(Events("open_window").back()["window_id"], "garage");
+    Do("tap RandomUnlockButton");
+    EXPECT_EQ(Wallet(), 0) << "the price is taken before the roulette";
+    Do("tap GarageBackButton");
+    EXPECT_TRUE(GarageControl::Instance()->IsOpen()) << "the roulette holds the screen";
+    Do("step 300");
+
+    const auto [group, id] = Skins().GetSelected();
+    EXPECT_EQ(group, "CashChar");
+    EXPECT_GE(id, 2) << "the roulette draws among the locked cars of the page";
+    EXPECT_LT(id, 9);
+    EXPECT_TRUE(Skins().IsUnlocked("CashChar", id));
+    EXPECT_EQ(OwnedCashCars(), 2);
+    const std::string won = fmt::format("cashchar_{}", id);
+    const std::vector<Json> unlocks = Events("skin_unlock");
+    ASSERT_EQ(unlocks.size(), 1u);
+    EXPECT_EQ(unlocks[0]["skin_name"], won);
+    EXPECT_EQ(unlocks[0]["unlock_type"], "soft_random");
+    EXPECT_EQ(unlocks[0]["cost"], 1000);
+    ASSERT_EQ(Events("skin_change").size(), 1u);
+    EXPECT_EQ(ModelOnTheRoad(), CashModel(id)) << "the car under the garage wears the new car already";
+    EXPECT_FALSE(GarageControl::Instance()->IsReadyBuyRandomCar());
+
+    // The starter car again, and back to the won one: each change reported once, a tap on the driven car not at all.
+    Do("tap CashChar0");
+    EXPECT_EQ(Skins().GetSelected(), (std::pair<std::string, int>{"CashChar", 0}));
+    Do("tap CashChar0");
+    Do(fmt::format("tap CashChar{}", id));
+    Do(fmt::format("tap CashChar{}", id == 8 ? 7 : id + 1));
+    EXPECT_EQ(Skins().GetSelected(), (std::pair<std::string, int>{"CashChar", id})) << "a locked car is not driven";
+    const std::vector<Json> changes = Events("skin_change");
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[1]["skin_name"], "cashchar_0");
+    EXPECT_EQ(changes[2]["skin_name"], won);
+
+    Do("back");
+    Do("step 20");
+    EXPECT_FALSE(GarageControl::Instance()->IsOpen());
+    EXPECT_TRUE(Visible("2/48")) << "the home overlay counts the bought car";
+    EXPECT_EQ(Do("levels 1")["won"], 1);
+    EXPECT_EQ(Events("level_start").back()["skin_id"], won);
+    EXPECT_EQ(ModelOnTheRoad(), CashModel(id)) << "a new level's car wears the chosen car";
+}
+
+TEST_F(GaragePlayTest, WithoutTheCashTheButtonSaysSoAndAnAdPaysAHundred) {
+    ReachLevelThree();
+    SetWallet(999);
+    Do("step 2");
+    EXPECT_FALSE(Visible("GarageIndicator"));
+    Do("tap GarageButton");
+    Do("step 40");
+    Do("tap RandomUnlockButton");
+    EXPECT_TRUE(Visible("NOT ENOUGH CASH"));
+    EXPECT_EQ(Wallet(), 999);
+    EXPECT_TRUE(Events("skin_unlock").empty());
+
+    Do("tap RewardedCoinsButton");
+    Do("wait 10 Reward earned");
+    Do("tap AdClose");
+    Do("step 120");
+    EXPECT_EQ(Wallet(), 1099);
+    EXPECT_TRUE(GarageControl::Instance()->IsReadyBuyRandomCar());
+    EXPECT_EQ(Skins().GetSelected(), (std::pair<std::string, int>{"CashChar", 0}));
+}
+
+TEST_F(GaragePlayTest, TheShippedGarageSellsEveryCashCarAndLocksUntilTheThirdLevel) {
+    Launch();
+    Do("wait 20 HOLD TO DRIVE");
+    Do("step 30");
+    auto& garage = Service<IGarageManager>();
+    EXPECT_FALSE(garage.IsAllCashCarUnlocked());
+    std::set<int> drawn;
+    for (int draw = 0; draw < 400; draw++)
+        if (auto reward = garage.GetRandomLockedCashCarReward()) drawn.insert(reward->CarId().value_or(-1));
+    EXPECT_EQ(drawn.size(), 26u) << "every cash car but the starter, each named by its id";
+    EXPECT_FALSE(drawn.contains(0));
+
+    SetWallet(100000);
+    Do("step 2");
+    EXPECT_TRUE(Visible("GarageLock")) << "levels 1 and 2 keep the garage shut";
+    EXPECT_FALSE(Visible("GarageIndicator"));
+    Do("tap GarageButton");
+    Do("step 20");
+    EXPECT_FALSE(GarageControl::Instance()->IsOpen());
+}
+
+}  // namespace
