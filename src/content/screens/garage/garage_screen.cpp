@@ -48,13 +48,13 @@ constexpr Color Flash = Color::Hex(0xffd23f);
 constexpr Color DotOn = Color::Hex(0xffffff);
 constexpr Color DotOff = Color::Hex(0xffffff, 0.35f);
 constexpr Color KeyGold = Color::Hex(0xffc53d);
-constexpr Color KeyEmpty = Color::Hex(0x1f2a3a, 0.35f);
-constexpr Color ShineBlue = Color::Hex(0xffffff, 0.22f);
+constexpr Color KeyEmpty = Color::Hex(0x1f2a3a, 0.72f);
+constexpr Color ShineBlue = Color::Hex(0xffffff, 0.14f);
 
 /// The page's width inside the casing.
 constexpr float PageWidth = 1080;
 constexpr float PageHeight = 700;
-constexpr Vec2 CarCell{300, 225};
+constexpr Vec2 CarCell{300, 212};
 
 /// By page type: cash, chest, percentage, VIP, race.
 constexpr std::array<Color, 5> CaptionColors = {Color::Hex(0x4cc94a), Color::Hex(0xb86bf0), Color::Hex(0xff9f1c),
@@ -111,12 +111,15 @@ SubGarageControl& Page(SceneObject& strip, int index, SubGarageType type, int fr
                                 {PageWidth * float(index), 0});
     SceneObject& card = widgets::Panel(
         page, "Card",
-        {.size = {PageWidth - 150, PageHeight - 40}, .color = PageColors[std::size_t(type)], .cornerRadius = 48});
+        {.size = {PageWidth - 150, PageHeight - 20}, .color = PageColors[std::size_t(type)], .cornerRadius = 48});
     // A page lets the finger through to the swipe under it.
     card.Get<UiImage>()->raycastTarget = false;
-    SceneObject& grid = Element(card, "Cars", Anchor::Fill, {0, 0}, {20, 20});
+    // Three cars stand in the middle of their page, nine fill it.
+    const bool fewCars = to - from <= 3;
+    SceneObject& grid = fewCars ? Element(card, "Cars", Anchor::Centre, {CarCell.x * 3 + 20, CarCell.y * 1.6f})
+                                : Element(card, "Cars", Anchor::Fill, {0, 0}, {10, 18});
     auto& layout = grid.Add<GridLayout>();
-    layout.cellSize = CarCell;
+    layout.cellSize = fewCars ? CarCell * 1.0f + Vec2(0, CarCell.y * 0.6f) : CarCell;
     layout.columns = 3;
     auto& panel = page.Add<SubGarageControl>();
     panel.subGarageType = type;
@@ -139,7 +142,7 @@ SubGarageControl& Page(SceneObject& strip, int index, SubGarageType type, int fr
 Button& Arrow(SceneObject& casing, const char* name, const char* sign, Anchor anchor, float x) {
     Button& arrow = widgets::Button(casing, name,
                                     {.kind = ButtonKind::Neutral, .text = sign, .anchor = anchor, .size = {130, 200}});
-    arrow.Owner().Get<RectTransform>()->SetAnchoredPosition({x, -250});
+    arrow.Owner().Get<RectTransform>()->SetAnchoredPosition({x, -160});
     return arrow;
 }
 
@@ -198,15 +201,15 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     back.onClick.Add(garage, [&garage] { garage.OnBackButtonPressed(); });
     garage.backButton = &back;
 
-    widgets::Counter counter =
-        widgets::CashCounter(casing, "GarageCash", {.anchor = Anchor::TopRight, .position = {-50, -60}});
+    widgets::Counter counter = widgets::CashCounter(
+        casing, "GarageCash", {.anchor = Anchor::TopRight, .size = {290, 130}, .position = {-40, -60}});
     auto& display = counter.pill->Add<CashDisplay>();
     display.currencyConfig = cash;
     display.CashDisplaytext = counter.count;
     garage.cashDisplay = &display;
     garage.cashImage = counter.icon;
 
-    SceneObject& title = Element(casing, "Title", Anchor::Top, {440, 130}, {0, -60});
+    SceneObject& title = Element(casing, "Title", Anchor::Top, {340, 120}, {-20, -65});
     widgets::Label(title, "GARAGE", TextStyle::Title);
 
     // What the page's cars are won by, on a band of the page's colour.
@@ -233,7 +236,7 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     garage.carDisplay = &turntable;
 
     // The pages, side by side in a strip that the finger drags.
-    SceneObject& view = Element(casing, "GarageScrollView", Anchor::Centre, {PageWidth, PageHeight}, {0, -200});
+    SceneObject& view = Element(casing, "GarageScrollView", Anchor::Centre, {PageWidth, PageHeight}, {0, -160});
     Image(view, Colors::Clear, 0, true);
     view.Add<Mask>().showGraphic = false;
     garage.scrollView = view.Get<RectTransform>();
@@ -260,7 +263,7 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     right.onClick.Add(garage, [&garage] { garage.ChangeSubPanelByButton(1); });
     garage.rightArrow = &right;
 
-    SceneObject& dots = Element(casing, "PageDots", Anchor::Bottom, {7 * 56, 40}, {0, 400});
+    SceneObject& dots = Element(casing, "PageDots", Anchor::Bottom, {7 * 56, 40}, {0, 355});
     for (int dot = 0; dot < 7; dot++) {
         SceneObject& mark = Element(dots, "Dot" + std::to_string(dot), Anchor::Left, {32, 32}, {12 + 56.f * dot, 0});
         garage.pageDots.push_back(&Image(mark, DotOff, 16));
@@ -307,27 +310,30 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
 
     SceneObject& keys = widgets::Panel(casing, "KeyPanel",
                                        {.anchor = Anchor::Bottom,
-                                        .size = {620, 170},
-                                        .position = {0, 210},
+                                        .size = {620, 156},
+                                        .position = {0, 160},
                                         .color = palette::Pill,
                                         .cornerRadius = 85,
                                         .shadow = false});
     auto& keyDisplay = keys.Add<KeyDisplayControl>();
-    keyDisplay.KeySprite = {.color = KeyGold};
+    keyDisplay.KeySprite = {.color = Colors::Clear};
     keyDisplay.NoKeySprite = {.color = KeyEmpty};
     for (int key = 0; key < 3; key++) {
         SceneObject& slot =
-            Element(keys, "Key" + std::to_string(key), Anchor::Centre, {130, 130}, {-180.f + 180 * key, 0});
-        keyDisplay.keyImages.push_back(&Image(slot, KeyEmpty, 65));
+            Element(keys, "Key" + std::to_string(key), Anchor::Centre, {124, 124}, {-180.f + 180 * key, 0});
+        Image(slot, KeyGold.WithAlpha(0.35f), 62);
         widgets::Label(slot, "🔑", TextStyle::Heading);
+        // A key not yet held is shaded over.
+        SceneObject& shade = Element(slot, "Shade", Anchor::Fill, {0, 0});
+        keyDisplay.keyImages.push_back(&Image(shade, KeyEmpty, 62));
     }
     keys.SetActive(false);
     garage.keyPanel = &keys;
 
     SceneObject& progress = widgets::Panel(casing, "PercentagePanel",
                                            {.anchor = Anchor::Bottom,
-                                            .size = {760, 170},
-                                            .position = {0, 210},
+                                            .size = {760, 156},
+                                            .position = {0, 160},
                                             .color = palette::Pill,
                                             .cornerRadius = 85,
                                             .shadow = false});
