@@ -2,14 +2,20 @@
 // picked, the cash an ad pays, and the chosen car on the road of the next level.
 #include "collection/garage/garage_control.h"
 #include "collection/garage/garage_manager.h"
+#include "collection/garage/garage_manager_config.h"
 #include "collection/garage/inventory_car_reward.h"
+#include "collection/garage/random_unlock_button_control.h"
+#include "collection/garage/sub_garage_control.h"
 #include "collection/skins/character_skins_manager.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "features/vip/vip_manager.h"
 #include "gameplay/car/car_info.h"
 #include "gameplay/car/car_view_ability.h"
 #include "persistence/economy/currency_config.h"
+#include "persistence/economy/reward_manager.h"
 #include "persistence/economy/wallet_manager.h"
 #include "play/driven_game.h"
 #include "services/configs/config_provider.h"
@@ -157,3 +163,133 @@ TEST_F(GaragePlayTest, TheShippedGarageSellsEveryCashCarAndLocksUntilTheThirdLev
 }
 
 }  // namespace
+
+TEST_F(GaragePlayTest, TheRouletteOfSevenLockedCarsTakesTwentyHighlightsAndHoldsTheScreenUntilTheEnd) {
+    ReachLevelThree();
+    SetWallet(1000);
+    Do("tap GarageButton");
+    Do("step 40");
+    Ref<GarageControl> garage = GarageControl::Instance();
+    ASSERT_EQ(garage->SubPanels.at(0)->LockedChar.size(), 7u) << "ids 2 to 8 of the first page";
+    Do("tap RandomUnlockButton");
+    int frames = 0;
+    while (Skins().GetSelected().second == 0 && frames < 600) {
+        Do("step 1");
+        frames++;
+        if (frames == 60) {
+            // A swipe and the arrows do nothing meanwhile.
+            Do("press 0.8 0.55");
+            Do("move 0.2 0.55");
+            Do("release");
+            Do("tap GarageRightArrow");
+            EXPECT_EQ(garage->SelectedSubPanel(), 0);
+        }
+    }
+    // Twenty highlights, 0.1 s at first and 0.01 s longer each time: 3.9 s.
+    EXPECT_NEAR(frames / 60.f, 3.9f, 0.1f);
+    EXPECT_EQ(garage->SubPanels.at(0)->LockedChar.size(), 6u);
+    Do("step 30");
+    EXPECT_FALSE(garage->dragging) << "the pages settle again after the roulette";
+    Do("tap GarageRightArrow");
+    Do("step 30");
+    EXPECT_EQ(garage->SelectedSubPanel(), 1);
+}
+
+TEST_F(GaragePlayTest, AFlickTurnsOnePageAndALongDragSettlesOnTheNearestPage) {
+    ReachLevelThree();
+    Do("tap GarageButton");
+    Do("step 40");
+    Ref<GarageControl> garage = GarageControl::Instance();
+    ASSERT_EQ(garage->SubPanels.size(), 7u) << "the race page comes last";
+    Do("press 0.8 0.55");
+    Do("move 0.5 0.55");
+    Do("move 0.3 0.55");
+    Do("release");
+    EXPECT_EQ(garage->SelectedSubPanel(), 1);
+    Do("step 60");
+    EXPECT_NEAR(garage->ScrollPosition(), 1 / 6.f, 0.01f);
+    EXPECT_TRUE(Visible("BUY WITH CASH"));
+
+    // Where a slow drag leaves the strip decides; a flick past either end stays there.
+    for (auto [position, page] : {std::pair{0.5f, 3}, {0.6f, 4}, {0.02f, 0}, {1.f, 6}}) {
+        garage->SetScrollPosition(position);
+        EXPECT_EQ(garage->GetCurrentSubPanelNumber(false, 0), page) << "at " << position;
+    }
+    garage->SetSelectedSubPanel(6);
+    EXPECT_EQ(garage->GetCurrentSubPanelNumber(true, 1), 6);
+    garage->SetSelectedSubPanel(0);
+    EXPECT_EQ(garage->GetCurrentSubPanelNumber(true, -1), 0);
+
+    Do("step 60");
+    Do("press 0.3 0.55");
+    for (int frame = 0; frame < 40; frame++) Do("move 0.6 0.55");
+    Do("release");
+    EXPECT_EQ(garage->SelectedSubPanel(), 0) << "a slow drag to the right at the start stays on the first page";
+}
+
+TEST_F(GaragePlayTest, TheWonCarBarCountsUpAndTheKeysShowWhatIsHeld) {
+    ReachLevelThree();
+    Skins().SetUnlockCarProgress(0.5f);
+    Do("tap GarageButton");
+    Do("step 40");
+    GarageControl::Instance()->GotoDirectCurrentSeletedPanel(4);
+    Do("step 1");
+    EXPECT_TRUE(Visible("WIN LEVELS"));
+    EXPECT_TRUE(Visible("PercentagePanel"));
+    EXPECT_FALSE(Visible("RandomUnlockButton")) << "the cash buttons go with the cash pages";
+    EXPECT_TRUE(Visible("0%"));
+    // The bar grows for 0.25 s, then the count takes steps of 0.05 s.
+    Do("step 18");
+    EXPECT_TRUE(Visible("3%"));
+    Do("step 62");
+    EXPECT_TRUE(Visible("50%"));
+
+    GarageControl::Instance()->GotoDirectCurrentSeletedPanel(3);
+    Do("step 1");
+    EXPECT_TRUE(Visible("OPEN CHESTS WITH KEYS"));
+    EXPECT_TRUE(Visible("KeyPanel"));
+    EXPECT_FALSE(Visible("PercentagePanel"));
+}
+
+TEST_F(GaragePlayTest, ACashCarRewardBecomesOwnedWithoutBeingDriven) {
+    ReachLevelThree();
+    auto& rewards = Service<Velmora::Rewards::IRewardManager>();
+    auto& config = Service<Velmora::Configs::IConfigProvider>().Get<GarageManagerConfig>();
+    rewards.ReceiveRewardInstantly(Velmora::Analytics::Placement::FromPlace("free_pass_reward"),
+                                   config.CashCarRewards.at(12));
+    EXPECT_TRUE(Skins().IsUnlocked("CashChar", 12));
+    EXPECT_EQ(Skins().GetSelected(), (std::pair<std::string, int>{"CashChar", 0}));
+    EXPECT_EQ(GarageControl::Instance()->SubPanels.at(1)->LockedChar.size(), 8u);
+    Do("step 2");
+    EXPECT_TRUE(Visible("2/48")) << "the home overlay counts it at once";
+}
+
+TEST_F(GaragePlayTest, VipNewsOpensOnTheLastPageOnceAndTheNextOpeningOnTheDrivenCar) {
+    ReachLevelThree();
+    Skins().Unlock("CashChar", 20);
+    Skins().SetSelected("CashChar", 20);
+    auto& vip = Service<Velmora::Vip::IVipManager>();
+    vip.SetIndicatorVIP(true);
+    Ref<GarageControl> garage = GarageControl::Instance();
+    garage->Show();
+    EXPECT_EQ(garage->SelectedSubPanel(), 6);
+    EXPECT_FALSE(vip.IndicatorVIP());
+    garage->Hide();
+    garage->Show();
+    EXPECT_EQ(garage->SelectedSubPanel(), 2) << "the page of car 20";
+    garage->SetSelectedSubPanel(4);
+    garage->Hide();
+    garage->Show();
+    EXPECT_EQ(garage->SelectedSubPanel(), 4) << "later openings stay where the player left";
+}
+
+TEST_F(GaragePlayTest, OnlyATallScreenGetsTheTallLayout) {
+    ReachLevelThree();
+    Ref<GarageControl> garage = GarageControl::Instance();
+    SceneObject& view = garage->scrollView->Owner();
+    EXPECT_EQ(view.LocalScale().x, 1.f) << "540 × 960 is not tall";
+    Screen::Resize(540, 1080);
+    garage->LongDeviceSupport();
+    EXPECT_FLOAT_EQ(view.LocalScale().x, 0.83f);
+    EXPECT_FLOAT_EQ(garage->randomUnlockButton->InitialScale, 0.8f);
+}

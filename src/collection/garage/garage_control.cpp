@@ -98,6 +98,8 @@ void GarageControl::OnCreate() {
 
 void GarageControl::OnDestroy() {
     _backButtonDisposable.Dispose();
+    for (const Ref<SubGarageControl>& page : SubPanels)
+        if (page) page->DisposeSubscriptions();
     _disposables.Dispose();
     if (_instance.Get() == this) _instance = nullptr;
 }

@@ -69,7 +69,11 @@ ButtonState SubGarageControl::StateOf(int id) const {
 
 void SubGarageControl::RepresentButtonForFirstTime() {
     if (subGarageType == SubGarageType::Cash)
-        AddTo(AddListener(_garageManager->OnOpenCashCar(), [this](int id) { HandleOpenCashCar(id); }), _disposables);
+        AddTo(AddListener(_garageManager->OnOpenCashCar(),
+                          [self = Ref<SubGarageControl>(this)](int id) {
+                              if (self) self->HandleOpenCashCar(id);
+                          }),
+              _disposables);
     const std::vector<carData>* cars = CarsOf(Garage ? Garage->carInfo.get() : nullptr, subGarageType);
     const bool made = subGarageType == SubGarageType::Cash || subGarageType == SubGarageType::Chest ||
                       subGarageType == SubGarageType::Percentage;
@@ -152,31 +156,35 @@ void SubGarageControl::UnlockRandomChar() {
     StartRoutine(SelectedCharAnimation());
 }
 
-int SubGarageControl::DrawLocked(int except) {
-    std::vector<int> others;
-    for (int position : LockedChar)
-        if (position != except) others.push_back(position);
-    if (others.empty()) return except;
-    return others[std::size_t(Random().Range(0, int(others.size())))];
+std::vector<int> SubGarageControl::RouletteDraws(const std::vector<int>& locked, RandomGenerator& random) {
+    if (locked.empty()) return {};
+    const int count = int(locked.size());
+    std::vector<int> draws{locked[std::size_t(random.Range(0, count))]};
+    if (count == 1) return draws;
+    const int steps = std::min(5 * count, 20);
+    for (int step = 0; step < steps; step++) {
+        // Evenly among the others, so that the highlight always moves.
+        int next = random.Range(0, count - 1);
+        if (locked[std::size_t(next)] == draws.back()) next = count - 1;
+        draws.push_back(locked[std::size_t(next)]);
+    }
+    return draws;
 }
 
 Routine SubGarageControl::SelectedCharAnimation() {
-    const int locked = int(LockedChar.size());
-    if (locked == 0 || subGarageType != SubGarageType::Cash) {
+    if (LockedChar.empty() || subGarageType != SubGarageType::Cash) {
         if (Garage) Garage->EndOfCharacterUlock();
         co_return;
     }
     _rouletteRunning = true;
-    const int steps = std::min(5 * locked, 20);
+    const std::vector<int> draws = RouletteDraws(LockedChar, Random());
     float wait = 0.1f;
-    int drawn = LockedChar[std::size_t(Random().Range(0, locked))];
-    if (locked > 1)
-        for (int step = 0; step < steps; step++) {
-            if (Ref<ButtonControl> button = CharButtons[std::size_t(drawn)]) button->PlaySelectionAnimation();
-            co_await Seconds(wait);
-            drawn = DrawLocked(drawn);
-            wait += 0.01f;
-        }
+    for (std::size_t highlight = 0; highlight + 1 < draws.size(); highlight++) {
+        if (Ref<ButtonControl> button = CharButtons[std::size_t(draws[highlight])]) button->PlaySelectionAnimation();
+        co_await Seconds(wait);
+        wait += 0.01f;
+    }
+    const int drawn = draws.back();
     std::erase(LockedChar, drawn);
     Ref<ButtonControl> winner = CharButtons[std::size_t(drawn)];
     const int id = winner ? winner->CharId : 0;

@@ -42,6 +42,12 @@ public:
     /// A cash car opened by a reward: owned now, not selected.
     void HandleOpenCashCar(int id);
     bool IsRouletteRunning() const { return _rouletteRunning; }
+    /// The roulette's cars among the locked positions: the highlights in order (five a locked car, at most twenty,
+    /// none for a single car), then the winner. No car follows itself.
+    static std::vector<int> RouletteDraws(const std::vector<int>& locked, RandomGenerator& random);
+
+    /// The garage's own end: a page never shown has had no `OnCreate`, so its `OnDestroy` does not come.
+    void DisposeSubscriptions() { _disposables.Dispose(); }
 
     void Inject(Injector& inject) override;
     void OnDestroy() override;
@@ -62,8 +68,6 @@ public:
 private:
     Routine SelectedCharAnimation();
     void Refresh();
-    /// A locked car's position, drawn evenly, other than `except`.
-    int DrawLocked(int except);
     ButtonState StateOf(int id) const;
 
     ICharacterSkinsManager* _characterSkinsManager = nullptr;
