@@ -5,6 +5,7 @@
 #include "collection/garage/garage_manager_config.h"
 #include "collection/garage/inventory_car_reward.h"
 #include "collection/garage/random_unlock_button_control.h"
+#include "collection/garage/rewarded_video_button_control.h"
 #include "collection/garage/sub_garage_control.h"
 #include "collection/skins/character_skins_manager.h"
 #include "engine/engine.h"
@@ -138,6 +139,21 @@ TEST_F(GaragePlayTest, WithoutTheCashTheButtonSaysSoAndAnAdPaysAHundred) {
     Do("step 120");
     EXPECT_EQ(Wallet(), 1099);
     EXPECT_TRUE(GarageControl::Instance()->IsReadyBuyRandomCar());
+
+    // The bills burst from the button and fly to the counter, under a rising "+100".
+    Ref<GarageControl> garage = GarageControl::Instance();
+    garage->Give100COins();
+    Do("step 10");
+    EXPECT_EQ(int(std::ranges::count_if(garage->panel->Children(),
+                                        [](SceneObject* child) { return child->Name() == "Coin"; })),
+              12);
+    EXPECT_TRUE(Visible("+100"));
+    Do("step 120");
+    EXPECT_EQ(int(std::ranges::count_if(garage->panel->Children(),
+                                        [](SceneObject* child) { return child->Name() == "Coin"; })),
+              0);
+    EXPECT_FALSE(Visible("+100"));
+    EXPECT_EQ(Wallet(), 1199);
     EXPECT_EQ(Skins().GetSelected(), (std::pair<std::string, int>{"CashChar", 0}));
 }
 

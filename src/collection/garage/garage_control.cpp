@@ -43,9 +43,6 @@ using Velmora::UnitsExtensions::GameUnit;
 
 namespace {
 
-/// The burst's offsets are in the scene's units; the interface counts a hundred of its own to one.
-constexpr float CoinSpread = 100;
-
 /// The coins only decorate: their dice are their own.
 RandomGenerator& CoinRandom() {
     static RandomGenerator random(17);
@@ -422,8 +419,8 @@ void GarageControl::SpawnCoin(SceneObject& from, SceneObject& to) {
         piece.SetLocalEulerAngles({0, 0, random.Range(0.f, 360.f)});
         const bool right = i % 2 == 0;
         const bool up = (i / 2) % 2 == 0;
-        const float dx = (right ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f)) * CoinSpread;
-        const float dy = (up ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f)) * CoinSpread;
+        const float dx = (right ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f));
+        const float dy = (up ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f));
         Sequence burst = Tweens::NewSequence();
         burst.Append(Tweens::Scale(piece, 1.f, 0.25f).SetEase(Ease::OutBack));
         burst.Join(Tweens::Move(piece, piece.Position() + Vec3(dx, dy, 0), 1).SetEase(Ease::OutQuint));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "collection/skins/character_skins_manager.h"
+#include "collection/garage/register_garage_types.h"
 #include "collection/skins/register_skin_types.h"
 #include "common/events/observable_extensions.h"
 #include "common/fsm/game_state_machine.h"
@@ -78,6 +79,7 @@ protected:
         Ads::RegisterTypes();
         Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
+        Garage::RegisterTypes();
         GameplayLevel::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
         Startup::RegisterTypes();
