@@ -171,7 +171,6 @@ void GarageControl::Show() {
         GotoDirectCurrentSeletedPanel(GetSelectedCharPanelIndex());
     }
     if (IsRaceModeSkinApplied()) represetAllTheButtons();
-    if (carDisplay) carDisplay->ChangeModel();
     _backButtonDisposable.Dispose();
     AddTo(AddListener(*_backButtonManager,
                       [this] {

@@ -65,5 +65,8 @@ void GarageManager::OpenCashCar(const InventoryCarReward& carReward) {
         Log::Error("[Garage Manager] The open car has no index!");
         return;
     }
+    // The garage's cash pages own the car when they hear of it. With no garage in the scene (a reward received during
+    // the loading screen or on the bonus crossing) nobody would, and the car would be lost: the service owns it then.
+    if (!_onOpenCashCar.HasListeners()) _characterSkinsManager->Unlock(CharacterSkinsManager::CashChar, *id);
     _onOpenCashCar.Invoke(*id);
 }

@@ -29,6 +29,7 @@ public:
     virtual bool IsAllCashCarUnlocked() const = 0;
     /// Null when no locked car came up in a thousand draws.
     virtual std::shared_ptr<InventoryCarReward> GetRandomLockedCashCarReward() const = 0;
+    /// With nobody listening the car is unlocked here, so that it is not lost.
     virtual void OpenCashCar(const InventoryCarReward& carReward) = 0;
 };
 

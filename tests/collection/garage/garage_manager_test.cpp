@@ -182,6 +182,16 @@ TEST_F(GarageManagerTest, OpeningACarPutsItsItemsInTheInventoryAndNamesTheCar) {
                 testing::ElementsAre(testing::HasSubstr("[Garage Manager] The open car has no index!")));
 }
 
+TEST_F(GarageManagerTest, ACarOpenedWhileNoGarageListensIsOwnedAtOnce) {
+    Start(progress);
+    auto quiet = std::make_unique<GarageManager>();
+    Container& run = *runs.back();
+    run.Inject(*quiet);
+    Await(quiet->Initialize());
+    quiet->OpenCashCar(*CarReward(kinds[3]));
+    EXPECT_EQ(owned.cash, (std::set<int>{3}));
+}
+
 TEST_F(GarageManagerTest, RandomCarsAreStagedAsLockedCashCarsThatTheGroupReceiverOpens) {
     Start(progress);
     OwnAllBut({4});
