@@ -4,17 +4,22 @@
 #include "collection/garage/garage_manager.h"
 #include "collection/garage/garage_manager_config.h"
 #include "collection/garage/inventory_car_reward.h"
+#include "collection/garage/key_display_control.h"
 #include "collection/garage/random_unlock_button_control.h"
 #include "collection/garage/rewarded_video_button_control.h"
 #include "collection/garage/sub_garage_control.h"
 #include "collection/skins/character_skins_manager.h"
+#include "content/pickups/pickup_models.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "features/vip/vip_manager.h"
 #include "gameplay/car/car_info.h"
 #include "gameplay/car/car_view_ability.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/reward_manager.h"
 #include "persistence/economy/wallet_manager.h"
@@ -265,6 +270,20 @@ TEST_F(GaragePlayTest, TheWonCarBarCountsUpAndTheKeysShowWhatIsHeld) {
     EXPECT_TRUE(Visible("OPEN CHESTS WITH KEYS"));
     EXPECT_TRUE(Visible("KeyPanel"));
     EXPECT_FALSE(Visible("PercentagePanel"));
+    // One key more than the level left, shown when the page comes again: the held keys are the first ones.
+    auto& keys = Service<IKeysManager>();
+    keys.OnKeyCollected(3);
+    const int held = keys.CollectedKeysCount();
+    ASSERT_GT(held, 0);
+    GarageControl::Instance()->GotoDirectCurrentSeletedPanel(4);
+    Do("step 1");
+    GarageControl::Instance()->GotoDirectCurrentSeletedPanel(3);
+    Do("step 1");
+    const auto& images = GarageControl::Instance()->keyPanel->Get<KeyDisplayControl>()->keyImages;
+    ASSERT_EQ(images.size(), 3u);
+    for (int key = 0; key < 3; key++)
+        EXPECT_EQ(images[std::size_t(key)]->texture, pickups_content::KeyPicture(key < held)->Picture())
+            << "key " << key << " of " << held << " held";
 }
 
 TEST_F(GaragePlayTest, ACashCarRewardBecomesOwnedWithoutBeingDriven) {

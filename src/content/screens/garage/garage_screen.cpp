@@ -11,6 +11,7 @@
 #include "collection/garage/random_unlock_button_control.h"
 #include "collection/garage/rewarded_video_button_control.h"
 #include "collection/garage/sub_garage_control.h"
+#include "content/pickups/pickup_models.h"
 #include "content/screens/home/model_stage.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/icons.h"
@@ -19,6 +20,7 @@
 #include "content/widgets/text.h"
 #include "content/widgets/thick_button.h"
 #include "content/widgets/widget_palette.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -48,7 +50,6 @@ constexpr Color Flash = Color::Hex(0xffd23f);
 constexpr Color DotOn = Color::Hex(0xffffff);
 constexpr Color DotOff = Color::Hex(0xffffff, 0.35f);
 constexpr Color KeyGold = Color::Hex(0xffc53d);
-constexpr Color KeyEmpty = Color::Hex(0x1f2a3a, 0.72f);
 constexpr Color ShineBlue = Color::Hex(0xffffff, 0.14f);
 
 /// The page's width inside the casing.
@@ -316,16 +317,16 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
                                         .cornerRadius = 85,
                                         .shadow = false});
     auto& keyDisplay = keys.Add<KeyDisplayControl>();
-    keyDisplay.KeySprite = {.color = Colors::Clear};
-    keyDisplay.NoKeySprite = {.color = KeyEmpty};
+    keyDisplay.KeySprite = {.texture = pickups_content::KeyPicture(true)->Picture()};
+    keyDisplay.NoKeySprite = {.texture = pickups_content::KeyPicture(false)->Picture()};
     for (int key = 0; key < 3; key++) {
         SceneObject& slot =
             Element(keys, "Key" + std::to_string(key), Anchor::Centre, {124, 124}, {-180.f + 180 * key, 0});
-        Image(slot, KeyGold.WithAlpha(0.35f), 62);
-        widgets::Label(slot, "🔑", TextStyle::Heading);
-        // A key not yet held is shaded over.
-        SceneObject& shade = Element(slot, "Shade", Anchor::Fill, {0, 0});
-        keyDisplay.keyImages.push_back(&Image(shade, KeyEmpty, 62));
+        Image(slot, KeyGold.WithAlpha(0.3f), 62);
+        SceneObject& picture = Element(slot, "Picture", Anchor::Fill, {0, 0}, {16, 16});
+        auto& keyImage = Image(picture, Colors::White, 0);
+        keyImage.preserveAspect = true;
+        keyDisplay.keyImages.push_back(&keyImage);
     }
     keys.SetActive(false);
     garage.keyPanel = &keys;
