@@ -297,6 +297,17 @@ TEST_F(GaragePlayTest, ACashCarRewardBecomesOwnedWithoutBeingDriven) {
     EXPECT_EQ(GarageControl::Instance()->SubPanels.at(1)->LockedChar.size(), 8u);
     Do("step 2");
     EXPECT_TRUE(Visible("2/48")) << "the home overlay counts it at once";
+
+    // With every car of the first page owned, its button takes no cash for a roulette that would give nothing.
+    for (int id = 2; id < 9; id++) rewards.ReceiveRewardInstantly(nullptr, config.CashCarRewards.at(std::size_t(id)));
+    Ref<GarageControl> garage = GarageControl::Instance();
+    EXPECT_TRUE(garage->SubPanels.at(0)->LockedChar.empty());
+    SetWallet(5000);
+    RandomUnlockButtonControl& buy = *garage->randomUnlockButton;
+    buy.SelectedSubPanel = garage->SubPanels.at(0);
+    buy.ButtonActivity();
+    buy.OnButtonPressed();
+    EXPECT_EQ(Wallet(), 5000);
 }
 
 TEST_F(GaragePlayTest, VipNewsOpensOnTheLastPageOnceAndTheNextOpeningOnTheDrivenCar) {

@@ -26,6 +26,8 @@ void RandomUnlockButtonControl::OnDisable() {
 
 void RandomUnlockButtonControl::ButtonActivity() {
     if (CharacterPrice) CharacterPrice->SetText(std::to_string(Price()));
+    // The roulette hands out nothing on a page without a locked car: the cash stays then.
+    if (!SelectedSubPanel || SelectedSubPanel->LockedChar.empty()) return;
     if (!cashCurrency || _walletManager->GetCurrentAmount(*cashCurrency) < Price()) {
         hasCoin = false;
         Dim();
@@ -45,6 +47,8 @@ void RandomUnlockButtonControl::OnButtonPressed() {
         ShowNotEnoughCash();
         return;
     }
+    // The roulette hands out nothing on a page without a locked car: the cash stays then.
+    if (!SelectedSubPanel || SelectedSubPanel->LockedChar.empty()) return;
     if (!cashCurrency ||
         !_walletManager->TryReduceCurrencyAmount(
             *cashCurrency, Price(), std::make_shared<Velmora::Analytics::Placement>("garage", "unlock_random_color")))
