@@ -28,7 +28,7 @@ void PercentageCarDisplayPanelControl::OnEnable() {
                 bar, [bar] { return bar->fillAmount; }, [bar](float f) { bar->fillAmount = f; }, progress, 1)
                 .SetId(FillAnimation)
                 .SetUnscaled();
-        self->_count = self->StartRoutine(self->IncreaseUnlockCarPercentageText(0, int(progress * 100), 1));
+        self->_count = self->StartRoutine(self->IncreaseUnlockCarPercentageText(0.f, int(progress * 100), 1.f));
     });
 }
 

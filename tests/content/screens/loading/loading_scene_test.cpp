@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "collection/skins/character_skins_manager.h"
 #include "collection/garage/register_garage_types.h"
+#include "collection/skins/character_skins_manager.h"
 #include "collection/skins/register_skin_types.h"
 #include "common/events/observable_extensions.h"
 #include "common/fsm/game_state_machine.h"
