@@ -1,5 +1,9 @@
 #include "app/project_installer.h"
 
+#include "collection/garage/garage_manager.h"
+#include "collection/garage/inventory_car_reward_receiver.h"
+#include "collection/garage/random_car_from_pool_reward_receiver.h"
+#include "collection/garage/random_car_reward_receiver.h"
 #include "collection/skins/character_skins_manager.h"
 #include "common/conditions/condition_manager.h"
 #include "common/factory/object_creator.h"
@@ -128,10 +132,10 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<HapticFeedbackManager>();
     container.Bind<Velmora::Tags::TagManager>();
     container.Bind<Velmora::Conditions::ConditionManager>();
+    container.Bind<GarageManager>();
     container.Bind<Velmora::Achievements::AchievementManager>();
     container.Bind<PendingFreePassManager>();
     container.Bind<Velmora::Achievements::GameServicesAchievementProvider>();
-    // No level hands out keys until the keys come: the key box never opens.
     container.Bind<KeysManager>();
     container.Bind<GameplaySessionManager>();
     container.Bind<BillsCollectedManager>();
@@ -142,6 +146,9 @@ void BindRewards(Container& container) {
     container.Bind<Velmora::Rewards::RewardManager>();
     container.Bind<Velmora::Inventory::InventoryItemRewardReceiver>();
     container.Bind<Velmora::Currency::CurrencyRewardReceiver>();
+    container.Bind<InventoryCarRewardReceiver>();
+    container.Bind<RandomCarFromPoolRewardReceiver>();
+    container.Bind<RandomCarRewardReceiver>();
 }
 
 }  // namespace

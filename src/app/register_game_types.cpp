@@ -1,5 +1,6 @@
 #include "app/register_game_types.h"
 
+#include "collection/garage/register_garage_types.h"
 #include "collection/merge/register_merge_types.h"
 #include "collection/skins/register_skin_types.h"
 #include "common/register_types.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     Persistence::RegisterEconomyTypes();
     Skins::RegisterTypes();
     Merge::RegisterTypes();
+    Garage::RegisterTypes();
     Achievements::RegisterTypes();
     Vip::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();

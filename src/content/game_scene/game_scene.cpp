@@ -6,6 +6,7 @@
 #include "content/level/level_scene.h"
 #include "content/level/segments.h"
 #include "content/people/indicators.h"
+#include "content/screens/garage/garage_screen.h"
 #include "content/screens/home/car_claim_panel.h"
 #include "content/screens/home/chest_panel.h"
 #include "content/screens/home/home_panel.h"
@@ -62,6 +63,7 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
             built.result->PercentageCarOfferPanel = &claim.Owner();
         }
         if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
+        GarageScreens::BuildGarageScreen(*built.root, cash, cars);
         // The emoji over walkers and traffic that the car nearly hit, under the result screen.
         if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);

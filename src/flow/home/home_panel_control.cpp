@@ -1,5 +1,6 @@
 #include "flow/home/home_panel_control.h"
 
+#include "collection/garage/garage_control.h"
 #include "collection/skins/character_skins_manager.h"
 #include "common/events/observable_extensions.h"
 #include "engine/engine.h"
@@ -93,6 +94,8 @@ bool HomePanelControl::IsGarageLocked() const {
 
 void HomePanelControl::UpdateGarageButtonAvailable() {
     bool locked = IsGarageLocked();
+    // The button waits for a garage screen in the scene.
+    if (_garageButton) _garageButton->Owner().SetActive(bool(GarageControl::Instance()));
     if (_garageButton) _garageButton->interactable = !locked;
     if (_garageLockHover) _garageLockHover->SetActive(locked);
 }
@@ -102,8 +105,8 @@ void HomePanelControl::CheckDisplayGarageIndicator() {
     _indicatorPulse.Kill();
     garageIndicator->SetLocalScale(1);
     bool vipNews = _vipManager && _vipManager->IndicatorVIP();
-    // No garage screen yet, so no cash car is ever ready to buy from here.
-    bool carToBuy = false;
+    Ref<GarageControl> garage = GarageControl::Instance();
+    const bool carToBuy = garage && garage->IsReadyBuyRandomCar();
     if (IsGarageLocked() || (!vipNews && !carToBuy)) {
         garageIndicator->SetActive(false);
         return;
@@ -120,6 +123,7 @@ void HomePanelControl::OpenGarage() {
     if (IsGarageLocked()) return;
     if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
     _gameAnalytics->OpenWindow("garage");
+    if (auto garage = GarageControl::Instance()) garage->Show();
 }
 
 void HomePanelControl::AppearAnimation() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "collection/garage/register_garage_types.h"
 #include "collection/skins/character_skins_manager.h"
 #include "collection/skins/register_skin_types.h"
 #include "common/events/observable_extensions.h"
@@ -79,6 +80,7 @@ protected:
         Ads::RegisterTypes();
         Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
+        Garage::RegisterTypes();
         GameplayLevel::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
         Startup::RegisterTypes();
