@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "collection/garage/garage_manager_config.h"
 #include "collection/skins/character_skins_manager.h"
 #include "engine/core/frame_time.h"
 #include "engine/engine.h"
@@ -120,10 +121,13 @@ int GlobalAnalyticsManager::SoftBalance() {
 
 // The garage offers each cash car once, so its list of cash-car rewards owned is the cash cars owned.
 int GlobalAnalyticsManager::CarBalance() const {
-    if (!_skinsManager) return 0;
+    if (!_configProvider || !_skinsManager) return 0;
+    const auto* garage = _configProvider->TryGet<GarageManagerConfig>();
+    if (!garage) return 0;
     int owned = 0;
-    const int count = CharacterSkinsManager::CarsInGroup(CharacterSkinsManager::CashChar);
-    for (int id = 0; id < count; id++) owned += _skinsManager->IsUnlocked(CharacterSkinsManager::CashChar, id);
+    for (const std::shared_ptr<InventoryCarReward>& reward : garage->CashCarRewards)
+        if (std::optional<int> id = reward ? reward->CarId() : std::nullopt)
+            owned += _skinsManager->IsUnlocked(CharacterSkinsManager::CashChar, *id);
     return owned;
 }
 

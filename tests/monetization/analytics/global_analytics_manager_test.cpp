@@ -1,5 +1,10 @@
 #include "monetization/analytics/global_analytics_manager.h"
 
+#include "collection/garage/car_item_config.h"
+#include "collection/garage/garage_manager_config.h"
+#include "collection/garage/id.h"
+#include "collection/garage/inventory_car_reward.h"
+#include "collection/garage/register_garage_types.h"
 #include "collection/skins/character_skins_manager.h"
 #include "collection/skins/register_skin_types.h"
 #include "engine/device/device.h"
@@ -41,6 +46,21 @@ protected:
         bucks->WalletId = "meta";
         soft = bucks.get();
         collection->Configs.push_back(std::move(bucks));
+        // The garage's cash cars: the first five, each item kind naming its car, and a reward with no car.
+        Garage::RegisterTypes();
+        auto garage = std::make_unique<GarageManagerConfig>();
+        for (int id = 0; id < 5; id++) {
+            auto kind = std::make_unique<CarItemConfig>();
+            auto part = std::make_shared<Garage::Id>();
+            part->Value = id;
+            kind->Extensions.parts.push_back(part);
+            garage->CashCarRewards.push_back(std::make_shared<InventoryCarReward>(kind.get(), 1));
+            collection->Configs.push_back(std::move(kind));
+        }
+        auto nameless = std::make_unique<CarItemConfig>();
+        garage->CashCarRewards.push_back(std::make_shared<InventoryCarReward>(nameless.get(), 1));
+        collection->Configs.push_back(std::move(nameless));
+        collection->Configs.push_back(std::move(garage));
         configs->Index(collection);
     }
     ~GlobalAnalyticsManagerTest() override {
