@@ -30,6 +30,8 @@
 #include "flow/level/level_progress_panel_control.h"
 #include "flow/level/show_sprite.h"
 #include "flow/level/top_panel_control.h"
+#include "flow/ui/back_button_manager.h"
+#include "flow/ui/exit_to_menu_popup.h"
 #include "gameplay/car/camera_follow.h"
 #include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/car/path_follower_ability.h"
@@ -99,6 +101,7 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_rateUsManager);
     inject.Optional(_turnLeftProgressManager);
     inject.Optional(_hapticFeedbackManager);
+    inject.Optional(_backButtonManager);
 }
 
 void GameCanvasControl::OnCreate() {
@@ -295,6 +298,15 @@ void GameCanvasControl::OnPinterDown() {
         OnGameStarted().Invoke();
         if (auto timer = Velmora::Ads::TimerManager::Instance()) timer->RecordTime();
         gameStarted = true;
+        // While the level runs, the back key opens the exit popup.
+        _backButtonDisposable.Dispose();
+        if (_backButtonManager && exitToMenuPopup)
+            if (auto popup = exitToMenuPopup->Get<GameUI::ExitToMenuPopup>())
+                AddTo(AddListener(*_backButtonManager,
+                                  [popup] {
+                                      if (popup) popup->Show();
+                                  }),
+                      _backButtonDisposable);
         if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->SetGameplayMusic();
         Tweens::Kill(TapTextTween);
         FadeLabel(InstructionText, 0, 0.25f);

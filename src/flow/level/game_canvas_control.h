@@ -27,6 +27,9 @@ class IFreePassManager;
 class ITutorialManager;
 class IRateUsManager;
 class IHapticFeedbackManager;
+namespace Game::BackButton {
+class IBackButtonManager;
+}
 class TutorialConfig;
 namespace Velmora::Ads {
 class IAdManager;
@@ -177,6 +180,7 @@ private:
     IRateUsManager* _rateUsManager = nullptr;
     Game::ITurnLeftProgressManager* _turnLeftProgressManager = nullptr;
     IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    Game::BackButton::IBackButtonManager* _backButtonManager = nullptr;
     std::shared_ptr<PersistentData> _data;
 
     bool _isPermitTapping = false;

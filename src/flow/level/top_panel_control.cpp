@@ -1,8 +1,11 @@
 #include "flow/level/top_panel_control.h"
 
+#include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "flow/level/cash_display.h"
+#include "flow/ui/settings_panel_control.h"
+#include "gameplay/car/haptic_feedback_manager.h"
 
 void TopPanelControl::OnCreate() {
     _instance = this;
@@ -26,6 +29,14 @@ void TopPanelControl::EnableSettingsButton() {
     if (settingButton) settingButton->Owner().SetActive(true);
 }
 
+void TopPanelControl::Inject(Injector& inject) {
+    inject.Optional(_hapticFeedbackManager);
+}
+
 void TopPanelControl::OpenSettingsPanel() {
-    if (settingsPanelControl) settingsPanelControl->SetActive(true);
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
+    if (!settingsPanelControl) return;
+    // The settings screen opens itself: its popup, its switches as they stand and its back key.
+    settingsPanelControl->SetActive(true);
+    if (auto panel = settingsPanelControl->Get<Game::Settings::SettingsPanelControl>()) panel->OpenSettingsPanel();
 }

@@ -18,17 +18,18 @@ public:
     void EnableSettingsButton();
     void OpenSettingsPanel();
 
+    void Inject(Injector& inject) override;
     void OnCreate() override;
     void OnDestroy() override;
 
     Ref<::CashDisplay> CashDisplay;
     Ref<SceneObject> KeyDisplay;
     Ref<Button> settingButton;
+    /// The object of the settings screen that the settings button opens.
     Ref<SceneObject> settingsPanelControl;
 
 private:
     static inline Ref<TopPanelControl> _instance;
 
-    /// Joined when the haptics service is in the game.
-    [[maybe_unused]] IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
 };
