@@ -162,7 +162,8 @@ ChestBestPrizeDisplayControl& BuildHeader(SceneObject& room, std::shared_ptr<con
     SceneObject& holder = stage.spot->AddChild("CharHolder");
     holder.SetLocalPosition({0, -0.5f, 0});
     display.charHolder = &holder;
-    ModelView(car, "CarModel", Anchor::Bottom, {700, 260}, {0, 10}, holder, stage);
+    // Under the title, never over it.
+    ModelView(car, "CarModel", Anchor::Bottom, {620, 215}, {0, 6}, holder, stage);
     display.CarBestPrizeDisplay = &car;
 
     SceneObject& coins = Element(header, "CoinBestPrize", Anchor::Fill, {0, 0});
