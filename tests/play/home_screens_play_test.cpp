@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/frame_time.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene_object.h"
@@ -469,6 +470,17 @@ TEST_F(BackKeyTest, OnTheHomeOverlayTheSettingsCloseFirstAndInALevelTheExitPopup
         << "the ride goes on";
     Input::ReportRelease();
     EXPECT_FALSE(engine->IsQuitRequested());
+
+    // Leaving to the menu starts the same level again from its home overlay, at normal speed.
+    Back();
+    Step(30);
+    Tap("ExitButton");
+    Step(30);
+    for (int frame = 0; frame < 20 * 60 && std::ranges::count(Texts(), std::string("HOLD TO DRIVE")) == 0; frame++)
+        Step();
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"LEVEL 1", "HOLD TO DRIVE"}));
+    EXPECT_FALSE(Visible("EXIT TO MENU"));
+    EXPECT_FLOAT_EQ(FrameTime::Scale(), 1.f);
 }
 
 }  // namespace
