@@ -440,36 +440,25 @@ TEST_F(ChestRoomTest, NineChestsAlwaysHoldTheBestPrizeWhichTheBackKeyClaimsAndDr
 /// The game in this process from its first level, played with the finger and the back key.
 class BackKeyTest : public ChestRoomTest {};
 
-TEST_F(BackKeyTest, OnTheHomeOverlayTheSettingsCloseFirstAndInALevelTheExitPopupFreezesTheRide) {
+TEST_F(BackKeyTest, TheExitPopupFreezesTheRideAndLeavingForTheMenuStartsTheLevelAgain) {
     Launch();
     WaitFor("HOLD TO DRIVE", 20);
     Step(30);
-    Tap("SettingsButton");
-    Step(30);
-    ASSERT_TRUE(Visible("SETTINGS"));
-    Back();
-    Step(30);
-    EXPECT_FALSE(Visible("SETTINGS")) << "the settings close first";
-    EXPECT_FALSE(engine->IsQuitRequested());
-
-    // In the ride the key opens the exit popup, which stops the world until the key or its button closes it.
     Input::ReportPress({270, 670});
     Step(120);
     Back();
     Step(10);
     ASSERT_TRUE(Visible("EXIT TO MENU"));
     EXPECT_FALSE(engine->IsQuitRequested());
-    const Vec3 frozen = Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>()->Owner().Position();
+    const auto car = [] { return Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>()->Owner().Position(); };
+    const Vec3 frozen = car();
     Step(60);
-    EXPECT_EQ(Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>()->Owner().Position(), frozen);
+    EXPECT_EQ(car(), frozen) << "the world stands still under the popup, the finger down or not";
     Back();
     Step(60);
     EXPECT_FALSE(Visible("EXIT TO MENU"));
-    EXPECT_GT(glm::distance(Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>()->Owner().Position(), frozen),
-              1.f)
-        << "the ride goes on";
+    EXPECT_GT(glm::distance(car(), frozen), 1.f) << "the ride goes on";
     Input::ReportRelease();
-    EXPECT_FALSE(engine->IsQuitRequested());
 
     // Leaving to the menu starts the same level again from its home overlay, at normal speed.
     Back();
@@ -481,6 +470,18 @@ TEST_F(BackKeyTest, OnTheHomeOverlayTheSettingsCloseFirstAndInALevelTheExitPopup
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"LEVEL 1", "HOLD TO DRIVE"}));
     EXPECT_FALSE(Visible("EXIT TO MENU"));
     EXPECT_FLOAT_EQ(FrameTime::Scale(), 1.f);
+
+    // On the home overlay the settings take the key first; the next press leaves the game.
+    Step(30);
+    Tap("SettingsButton");
+    ASSERT_TRUE(Visible("SETTINGS"));
+    Back();
+    Step(30);
+    EXPECT_FALSE(Visible("SETTINGS"));
+    EXPECT_FALSE(engine->IsQuitRequested());
+    Back();
+    Step();
+    EXPECT_TRUE(engine->IsQuitRequested());
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         // The emoji over walkers and traffic that the car nearly hit, under the result screen.
         if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);
-        if (built.topBar) built.topBar->settingsPanelControl = &settings.Owner();
+        if (built.topBar) built.topBar->settingsPanelControl = &settings;
         auto& exit = ScreensUi::BuildExitToMenuPopup(root);
-        if (built.hud) built.hud->exitToMenuPopup = &exit.Owner();
+        if (built.hud) built.hud->exitToMenuPopup = &exit;
         ScreensUi::BuildInfoPopup(root);
     });
 }

@@ -298,15 +298,14 @@ void GameCanvasControl::OnPinterDown() {
         OnGameStarted().Invoke();
         if (auto timer = Velmora::Ads::TimerManager::Instance()) timer->RecordTime();
         gameStarted = true;
-        // While the level runs, the back key opens the exit popup.
+        // From now until the level's end the back key offers to leave it.
         _backButtonDisposable.Dispose();
-        if (_backButtonManager && exitToMenuPopup)
-            if (auto popup = exitToMenuPopup->Get<GameUI::ExitToMenuPopup>())
-                AddTo(AddListener(*_backButtonManager,
-                                  [popup] {
-                                      if (popup) popup->Show();
-                                  }),
-                      _backButtonDisposable);
+        if (_backButtonManager)
+            AddTo(AddListener(*_backButtonManager,
+                              [popup = exitToMenuPopup] {
+                                  if (popup) popup->Show();
+                              }),
+                  _backButtonDisposable);
         if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->SetGameplayMusic();
         Tweens::Kill(TapTextTween);
         FadeLabel(InstructionText, 0, 0.25f);

@@ -27,9 +27,6 @@ class IFreePassManager;
 class ITutorialManager;
 class IRateUsManager;
 class IHapticFeedbackManager;
-namespace Game::BackButton {
-class IBackButtonManager;
-}
 class TutorialConfig;
 namespace Velmora::Ads {
 class IAdManager;
@@ -45,6 +42,12 @@ class IProgressManager;
 }
 namespace Game {
 class ITurnLeftProgressManager;
+}
+namespace Game::BackButton {
+class IBackButtonManager;
+}
+namespace GameUI {
+class ExitToMenuPopup;
 }
 
 /// One level's flow and its heads-up display: the city panel when the level is loaded, the first tap that starts it,
@@ -132,7 +135,7 @@ public:
     Ref<SceneObject> FreePassControl;
     /// The merge-board tutorial, which unlocks the free pass beyond the first levels.
     const TutorialConfig* mergeTutorialConfig = nullptr;
-    Ref<SceneObject> exitToMenuPopup;
+    Ref<GameUI::ExitToMenuPopup> exitToMenuPopup;
     /// The rate-us window, shown before a result when it is due.
     Ref<SceneObject> _rateUs;
     Ref<SceneObject> _netError;

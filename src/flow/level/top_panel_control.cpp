@@ -7,6 +7,10 @@
 #include "flow/ui/settings_panel_control.h"
 #include "gameplay/car/haptic_feedback_manager.h"
 
+void TopPanelControl::Inject(Injector& inject) {
+    inject.Optional(_hapticFeedbackManager);
+}
+
 void TopPanelControl::OnCreate() {
     _instance = this;
 }
@@ -29,14 +33,7 @@ void TopPanelControl::EnableSettingsButton() {
     if (settingButton) settingButton->Owner().SetActive(true);
 }
 
-void TopPanelControl::Inject(Injector& inject) {
-    inject.Optional(_hapticFeedbackManager);
-}
-
 void TopPanelControl::OpenSettingsPanel() {
     if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
-    if (!settingsPanelControl) return;
-    // The settings screen opens itself: its popup, its switches as they stand and its back key.
-    settingsPanelControl->SetActive(true);
-    if (auto panel = settingsPanelControl->Get<Game::Settings::SettingsPanelControl>()) panel->OpenSettingsPanel();
+    if (settingsPanelControl) settingsPanelControl->OpenSettingsPanel();
 }

@@ -6,6 +6,9 @@
 class CashDisplay;
 class Button;
 class IHapticFeedbackManager;
+namespace Game::Settings {
+class SettingsPanelControl;
+}
 
 /// The top bar: cash counter, key row and settings button.
 class TopPanelControl : public Component {
@@ -25,11 +28,9 @@ public:
     Ref<::CashDisplay> CashDisplay;
     Ref<SceneObject> KeyDisplay;
     Ref<Button> settingButton;
-    /// The object of the settings screen that the settings button opens.
-    Ref<SceneObject> settingsPanelControl;
+    Ref<Game::Settings::SettingsPanelControl> settingsPanelControl;
 
 private:
     static inline Ref<TopPanelControl> _instance;
-
     IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
 };
