@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/frame_time.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene_object.h"
@@ -19,6 +20,8 @@
 #include "flow/home/best_prize.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
+#include "gameplay/car/path_follower_ability.h"
+#include "gameplay/pickups/keys_manager.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet_manager.h"
 #include "play/game_launch.h"
@@ -147,24 +150,58 @@ TEST_F(WonCarTest, AFullBarOffersACarThatAnAdMakesTheCarOnTheRoad) {
 
 TEST_F(WonCarTest, AWonCarGivenUpStaysLockedAndTheBarStartsAgain) {
     OneWinShortOfACar();
+    const std::int64_t before = Wallet();
+    const std::int64_t billsBefore = Bills();
+    // Until a button is up the back key does nothing; then it gives the car up, as the lose-it button does.
     const std::vector<Json> answers =
-        Drive({"wait 20 HOLD TO DRIVE", "step 30", "drive careful", "wait 10 NEW CAR!", "step 1", "wait 3 LOSE IT",
-               "step 5", "back", "wait 5 NEXT", "texts", "quit"});
-    ASSERT_EQ(answers.size(), 11u);
-    EXPECT_THAT(Texts(answers[9]), testing::Not(testing::Contains("NEW CAR!")));
+        Drive({"wait 20 HOLD TO DRIVE", "step 30", "drive careful", "wait 10 NEW CAR!", "step 30", "back", "step 10",
+               "texts", "wait 3 LOSE IT", "step 5", "back", "wait 5 NEXT", "texts", "quit"});
+    ASSERT_EQ(answers.size(), 14u);
+    EXPECT_THAT(Texts(answers[7]), testing::Contains("NEW CAR!"));
+    EXPECT_THAT(Texts(answers[7]), testing::Not(testing::Contains("COMPLETED")));
+    EXPECT_THAT(Texts(answers[12]), testing::Not(testing::Contains("NEW CAR!")));
+    EXPECT_THAT(Texts(answers[12]), testing::IsSupersetOf({"LEVEL 2", "COMPLETED", "NEXT"}));
     const Json skins = Skins();
     EXPECT_EQ(skins["SelectedType"], "CashChar");
     EXPECT_EQ(skins["UnlockedSkinKeys"].get<std::vector<std::string>>(), std::vector<std::string>{"CashChar:0"});
     EXPECT_EQ(skins["UnlockCarProgress"].get<float>(), 0.f);
     EXPECT_TRUE(Events(data, "skin_unlock").empty());
+    EXPECT_TRUE(Events(data, "skin_change").empty());
+
+    // Giving the car up costs nothing and pays nothing: the level's fares, its reward and the bills, as when it is
+    // taken.
+    const std::vector<Json> rewards = Events(data, "result_window");
+    ASSERT_FALSE(rewards.empty());
+    const int reward = rewards.back()["soft_reward"].get<int>();
+    const std::int64_t earned = Wallet() - before, expected = 2 * reward + Bills() - billsBefore;
+    EXPECT_GE(earned, expected);
+    EXPECT_LE(earned, expected + reward / 4);
 }
 
-/// The game in this process, played to a won level whose keys open the chest room.
+TEST_F(WonCarTest, TheDriversLevelsTurnsTheWonCarDownAndPlaysOn) {
+    OneWinShortOfACar();
+    const std::vector<Json> answers = Drive({"wait 20 HOLD TO DRIVE", "levels 1", "texts", "quit"});
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[1]["won"], 1) << answers[1];
+    EXPECT_THAT(Texts(answers[2]), testing::IsSupersetOf({"LEVEL 3", "HOLD TO DRIVE"}));
+    const Json skins = Skins();
+    EXPECT_EQ(skins["UnlockCarProgress"].get<float>(), 0.f) << "the bar was full, and the panel was answered";
+    EXPECT_EQ(skins["UnlockedSkinKeys"].get<std::vector<std::string>>(), std::vector<std::string>{"CashChar:0"});
+    EXPECT_TRUE(Events(data, "skin_unlock").empty());
+}
+
+/// The game in this process, played to a won level on whose road the third key lies: the key box opens instead of the
+/// result screen, as it does for a player who collects the third key.
 class ChestRoomTest : public GameLaunchTest {
 protected:
     void SetUp() override { Screen::Resize(540, 960); }
 
     bool Visible(const std::string& text) { return UiSystem::Current().FindVisible(text) != nullptr; }
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const VisibleText& text : UiSystem::Current().VisibleTexts()) texts.push_back(text.text);
+        return texts;
+    }
     void WaitFor(const std::string& text, float seconds) {
         for (int frame = 0; frame < int(seconds * 60) && !Visible(text); frame++) Step();
         ASSERT_TRUE(Visible(text)) << text;
@@ -177,26 +214,44 @@ protected:
         Input::ReportRelease();
         Step();
     }
+    /// The phone's back key.
+    void Back() {
+        Input::ReportBack();
+        Step();
+    }
     std::int64_t Cash() {
         auto& configs = Service<Velmora::Configs::IConfigProvider>();
         return Service<Velmora::Currency::IWalletManager>().GetCurrentAmount(
             *configs.Get<Velmora::Currency::CurrencyConfig>(::Cash));
     }
-    /// Plays the first level through; the keys held at its end open the key box instead of the result screen, as
-    /// the result screen does when the key service says all are collected.
-    void WinALevelWithAllKeys() {
+    /// Two keys held and the third due at the first level's first drop-off, where the level lays it on the road.
+    void HoldTwoKeysWithTheThirdOnTheRoad() {
+        // The first start rolls the key schedule; it is rewritten after.
+        Launch();
+        WaitFor("HOLD TO DRIVE", 20);
+        Close();
+        const std::filesystem::path file = dataDir / "Saves.Guest.Guest/KeysManager.json";
+        Json keys = ReadJson(file);
+        keys["NumberOfKey"] = 2;
+        keys["CurrentKeyGrabIndex"] = 0;
+        keys["NextKeyGrabIndex"] = 1;
+        std::ofstream(file) << keys.dump();
+    }
+    /// Drives the first level through with the finger held, collecting the third key on the way, to the key box.
+    void WinALevelWithTheThirdKey() {
+        HoldTwoKeysWithTheThirdOnTheRoad();
         Launch();
         WaitFor("HOLD TO DRIVE", 20);
         Step(30);
         Input::ReportPress({270, 670});
-        WaitFor("NEXT", 60);
+        WaitFor("OPEN", 60);
         Input::ReportRelease();
         Step();
-        auto hud = GameCanvasControl::Instance();
-        ASSERT_TRUE(hud && hud->ChestPanel);
-        hud->gameOverCanvasControl->ResultPanel->SetActive(false);
-        hud->ChestPanel->SetActive(true);
-        WaitFor("OPEN", 5);
+        EXPECT_FALSE(Visible("COMPLETED")) << "the key box comes before the result screen";
+        EXPECT_TRUE(Service<IKeysManager>().AllKeysCollected());
+        EXPECT_EQ(Events(dataDir, "result_window").size(), 0u);
+    }
+    void OpenTheKeyBox() {
         Step(150);
         Tap("OpenButton");
         WaitFor("CHOOSE A CHEST", 5);
@@ -221,6 +276,12 @@ protected:
         Tap("AdClose");
         Step(90);
     }
+    /// What the result screen credited as the level's reward when it came back.
+    int LevelReward() {
+        const std::vector<Json> results = Events(dataDir, "result_window");
+        EXPECT_EQ(results.size(), 1u) << "the result screen came back without paying again";
+        return results.empty() ? 0 : results.back()["soft_reward"].get<int>();
+    }
     /// What the chest room reported it paid.
     int ChestCoins() {
         int coins = 0;
@@ -233,7 +294,8 @@ protected:
 };
 
 TEST_F(ChestRoomTest, ThreeChestsThenLeavingPaysWhatTheyShowAndBringsTheResultBack) {
-    WinALevelWithAllKeys();
+    WinALevelWithTheThirdKey();
+    OpenTheKeyBox();
     const std::int64_t before = Cash();
     OpenChests({0, 4, 8});
     Step(60);
@@ -248,12 +310,12 @@ TEST_F(ChestRoomTest, ThreeChestsThenLeavingPaysWhatTheyShowAndBringsTheResultBa
         EXPECT_EQ(chests[i]["ad_cnt"], 0);
         EXPECT_EQ(chests[i]["main_reward"], 0) << "the first three chests never hold the best prize";
     }
-    EXPECT_EQ(Cash() - before, ChestCoins());
-    EXPECT_EQ(Events(dataDir, "result_window").size(), 1u) << "the result screen came back without paying again";
+    EXPECT_EQ(Cash() - before, ChestCoins() + LevelReward());
 }
 
 TEST_F(ChestRoomTest, ARefilledSetOpensSixChestsCountingTheAdInTheEvents) {
-    WinALevelWithAllKeys();
+    WinALevelWithTheThirdKey();
+    OpenTheKeyBox();
     const std::int64_t before = Cash();
     OpenChests({0, 1, 2});
     RefillKeys();
@@ -272,10 +334,154 @@ TEST_F(ChestRoomTest, ARefilledSetOpensSixChestsCountingTheAdInTheEvents) {
         EXPECT_EQ(chests[i]["keys_used"], i % 3 + 1);
         EXPECT_EQ(chests[i]["ad_cnt"], i / 3);
     }
-    EXPECT_EQ(Cash() - before, ChestCoins());
+    EXPECT_EQ(Cash() - before, ChestCoins() + LevelReward());
     const std::vector<Json> cars = Events(dataDir, "skin_unlock");
     for (const Json& car : cars) EXPECT_EQ(car["unlock_type"], "chest");
     EXPECT_LE(cars.size(), 1u);
+}
+
+TEST_F(ChestRoomTest, TheBackKeyAnswersEachScreenOnlyOnceItsButtonIsUpAndQuitsFromTheHomeOverlay) {
+    WinALevelWithTheThirdKey();
+    // The key box: its open button is still coming in, so the key does nothing yet.
+    Back();
+    Step(10);
+    EXPECT_FALSE(Visible("CHOOSE A CHEST"));
+    Step(150);
+    Back();
+    WaitFor("CHOOSE A CHEST", 5);
+    EXPECT_FALSE(Service<IKeysManager>().AllKeysCollected()) << "opening the box spent the keys";
+    Step(150);
+
+    // The chest room: no way out is shown before the third key is spent, nor while its buttons come in.
+    const std::int64_t before = Cash();
+    Back();
+    Step(30);
+    EXPECT_TRUE(Visible("CHOOSE A CHEST"));
+    for (int slot : {2, 5, 7}) Tap("ChestSlot" + std::to_string(slot));
+    Step(30);
+    Back();
+    Step(30);
+    EXPECT_FALSE(Visible("COMPLETED"));
+    Step(200);
+    ASSERT_TRUE(Visible("No, thanks"));
+    // Once it is up the key leaves, once: a second press while the button shrinks neither reopens nor pays.
+    Back();
+    Back();
+    WaitFor("COMPLETED", 3);
+    Step(60);
+    EXPECT_EQ(Cash() - before, ChestCoins() + LevelReward());
+    EXPECT_EQ(Events(dataDir, "chest_unlock").size(), 3u);
+
+    // The result screen: the key goes on to the next level once its button is up.
+    WaitFor("NEXT", 5);
+    Step(60);
+    Back();
+    for (int frame = 0; frame < 20 * 60 && std::ranges::count(Texts(), std::string("LEVEL 2")) == 0; frame++) Step();
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"LEVEL 2", "HOLD TO DRIVE"})) << "the next level";
+    EXPECT_FALSE(engine->IsQuitRequested());
+
+    // The home overlay: the key leaves the game.
+    Step(30);
+    Back();
+    Step();
+    EXPECT_TRUE(engine->IsQuitRequested());
+}
+
+TEST_F(ChestRoomTest, NineChestsAlwaysHoldTheBestPrizeWhichTheBackKeyClaimsAndDrivesNext) {
+    WinALevelWithTheThirdKey();
+    OpenTheKeyBox();
+    const std::int64_t before = Cash();
+    // The won car's panel may come at any chest from the fourth; the back key claims it once its button is up.
+    const auto claimIfWon = [this] {
+        if (!Visible("ClaimButton")) return;
+        Back();
+        Step(200);
+        EXPECT_FALSE(Visible("ClaimButton"));
+    };
+    OpenChests({0, 1, 2});
+    RefillKeys();
+    OpenChests({3, 4, 5});
+    claimIfWon();
+    RefillKeys();
+    OpenChests({6, 7, 8});
+    claimIfWon();
+    ASSERT_TRUE(Visible("ContinueButton"));
+    EXPECT_FALSE(Visible("No, thanks"));
+    Back();
+    WaitFor("COMPLETED", 3);
+
+    const std::vector<Json> chests = Events(dataDir, "chest_unlock");
+    ASSERT_EQ(chests.size(), 9u);
+    int cars = 0;
+    for (const Json& chest : chests) cars += chest["main_reward"].get<int>();
+    EXPECT_EQ(cars, 1) << "the best prize, once a visit";
+    EXPECT_EQ(chests.back()["ad_cnt"], 2);
+    EXPECT_EQ(Cash() - before, ChestCoins() + LevelReward());
+    const std::vector<Json> unlocks = Events(dataDir, "skin_unlock");
+    ASSERT_EQ(unlocks.size(), 1u);
+    EXPECT_EQ(unlocks[0]["unlock_type"], "chest");
+    const std::string car = unlocks[0]["skin_name"];
+    EXPECT_TRUE(car.starts_with("chestchar_")) << car;
+    EXPECT_EQ(Events(dataDir, "skin_change").back()["skin_name"], car);
+
+    // The won car is the one on the road.
+    WaitFor("NEXT", 5);
+    Step(60);
+    Tap("NextButton");
+    WaitFor("HOLD TO DRIVE", 20);
+    Step(30);
+    Input::ReportPress({270, 670});
+    Step(10);
+    Input::ReportRelease();
+    Step(10);
+    EXPECT_EQ(Events(dataDir, "level_start").back()["skin_id"], car);
+}
+
+/// The game in this process from its first level, played with the finger and the back key.
+class BackKeyTest : public ChestRoomTest {};
+
+TEST_F(BackKeyTest, TheExitPopupFreezesTheRideAndLeavingForTheMenuStartsTheLevelAgain) {
+    Launch();
+    WaitFor("HOLD TO DRIVE", 20);
+    Step(30);
+    Input::ReportPress({270, 670});
+    Step(120);
+    Back();
+    Step(10);
+    ASSERT_TRUE(Visible("EXIT TO MENU"));
+    EXPECT_FALSE(engine->IsQuitRequested());
+    const auto car = [] { return Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>()->Owner().Position(); };
+    const Vec3 frozen = car();
+    Step(60);
+    EXPECT_EQ(car(), frozen) << "the world stands still under the popup, the finger down or not";
+    Back();
+    Step(60);
+    EXPECT_FALSE(Visible("EXIT TO MENU"));
+    EXPECT_GT(glm::distance(car(), frozen), 1.f) << "the ride goes on";
+    Input::ReportRelease();
+
+    // Leaving to the menu starts the same level again from its home overlay, at normal speed.
+    Back();
+    Step(30);
+    Tap("ExitButton");
+    Step(30);
+    for (int frame = 0; frame < 20 * 60 && std::ranges::count(Texts(), std::string("HOLD TO DRIVE")) == 0; frame++)
+        Step();
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"LEVEL 1", "HOLD TO DRIVE"}));
+    EXPECT_FALSE(Visible("EXIT TO MENU"));
+    EXPECT_FLOAT_EQ(FrameTime::Scale(), 1.f);
+
+    // On the home overlay the settings take the key first; the next press leaves the game.
+    Step(30);
+    Tap("SettingsButton");
+    ASSERT_TRUE(Visible("SETTINGS"));
+    Back();
+    Step(30);
+    EXPECT_FALSE(Visible("SETTINGS"));
+    EXPECT_FALSE(engine->IsQuitRequested());
+    Back();
+    Step();
+    EXPECT_TRUE(engine->IsQuitRequested());
 }
 
 }  // namespace

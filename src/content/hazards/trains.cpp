@@ -15,6 +15,8 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/hazards/train_control.h"
 #include "gameplay/hazards/train_spawner.h"
+#include "gameplay/level/place_in_path.h"
+#include "gameplay/level/position_spawner_and_destroyer.h"
 
 namespace hazards_content {
 namespace {
@@ -173,6 +175,17 @@ void RailwayCrossing(SceneObject& segment, float z) {
     endBox.SetCenter({0, 3, 0});
     endBox.SetTrigger(true);
     spawner.trainDestoryer = end;
+
+    auto& line = spawnerObject.Add<PositionSpawnerAndDestroyer>();
+    line.path = spawner.path;
+    line.spawner = spawnerObject;
+    line.destroyer = end;
+    // The trains are parked a metre before the track's end.
+    auto& place = end.Add<PlaceInPath>();
+    place.path = spawner.path;
+    place.vertexPath = spawner.path->Vertices();
+    place.totalDistance = place.vertexPath.Length();
+    place.percentage = place.vertexPath.ClosestTime(end.Position());
 }
 
 }  // namespace hazards_content

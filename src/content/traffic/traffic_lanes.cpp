@@ -9,6 +9,7 @@
 #include "engine/path/path.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/level/position_spawner_and_destroyer.h"
 #include "gameplay/traffic/car_spawner.h"
 
 namespace traffic_content {
@@ -62,6 +63,11 @@ Gameplay::Player::CarSpawner& AddLane(SceneObject& parent, std::string name, con
     spawner.CarDestoryer = end;
     spawner.MinSpawnTime = FirstMinInterval;
     spawner.MaxSpawnTime = FirstMaxInterval;
+
+    auto& lane = root.Add<PositionSpawnerAndDestroyer>();
+    lane.path = path;
+    lane.spawner = spawner.Owner();
+    lane.destroyer = end;
     return spawner;
 }
 

@@ -34,7 +34,7 @@ EngineNote::EngineNote(int sampleRate, Shape shape)
       _rpm(shape.idleRpm) {}
 
 void EngineNote::Settle() {
-    _rpm = _targetRpm, _throttle = _targetThrottle, _pitch = _targetPitch;
+    _rpm = _targetRpm, _throttle = _targetThrottle, _pitch = _targetPitch, _whine = _targetWhine;
 }
 
 void EngineNote::UpdateWeights(float firingHz) {
@@ -94,6 +94,15 @@ float EngineNote::NextSample() {
     float pulse = swell * swell * swell;
     float breath = _noiseLow * pulse * (0.3f + 0.7f * _throttle) * 0.6f;
 
+    // The reverse gears sing far above the note; the whine swells in and out rather than switching.
+    _whine += (_targetWhine - _whine) * _follow;
+    float whine = 0;
+    if (_whine > 1e-4f) {
+        _gear += crankHz * WhineRatio / float(_sampleRate);
+        _gear -= std::floor(_gear);
+        whine = float(std::sin(2 * std::numbers::pi * _gear)) * 0.18f * _whine;
+    }
+
     float loudness = 0.7f + 0.3f * _throttle;
-    return std::clamp((tone * 0.65f + rumble + breath) * Level * loudness, -1.f, 1.f);
+    return std::clamp((tone * 0.65f + rumble + breath + whine) * Level * loudness, -1.f, 1.f);
 }

@@ -29,6 +29,8 @@ public:
     void SetThrottle(float throttle) { _targetThrottle = throttle; }
     /// Scales the whole note, on top of the rpm.
     void SetPitch(float multiplier) { _targetPitch = multiplier; }
+    /// The whine of straight-cut reverse gears, rising with the revs, over the note while it is on.
+    void SetReverseWhine(bool on) { _targetWhine = on ? 1.f : 0.f; }
 
     /// Where the glide has got to.
     float CurrentRpm() const { return _rpm; }
@@ -40,6 +42,9 @@ public:
     /// Jumps to the targets, for a note that starts rather than changes.
     void Settle();
 
+    /// Times the gear turns for each turn of the crank: far above the firing note.
+    static constexpr float WhineRatio = 7.5f;
+
 private:
     float NextSample();
     void UpdateWeights(float firingHz);
@@ -49,6 +54,9 @@ private:
     float _follow;
     float _targetRpm, _targetThrottle = 0, _targetPitch = 1;
     float _rpm, _throttle = 0, _pitch = 1;
+    float _targetWhine = 0, _whine = 0;
+    /// The gear's turns, 0..1.
+    double _gear = 0;
     /// Crank turns, 0..1; the cylinders fire `cylinders / 2` times a turn.
     double _crank = 0;
     Noise _noise{0x5eed};

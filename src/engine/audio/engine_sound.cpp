@@ -23,6 +23,16 @@ void EngineSound::SetThrottle(float throttle) {
     if (_note) _note->SetThrottle(_throttle);
 }
 
+void EngineSound::SetReverseGear(bool on) {
+    _reverseGear = on;
+    if (_note) _note->SetReverseWhine(_reverseGear && _reversing);
+}
+
+void EngineSound::SetReversing(bool on) {
+    _reversing = on;
+    if (_note) _note->SetReverseWhine(_reverseGear && _reversing);
+}
+
 bool EngineSound::IsPlaying() const {
     return _voice && _voice->IsPlaying();
 }
@@ -34,6 +44,7 @@ void EngineSound::OnEnable() {
     _note->SetRpm(_rpm);
     _note->SetThrottle(_throttle);
     _note->SetPitch(Pitch());
+    _note->SetReverseWhine(_reverseGear && _reversing);
     _note->Settle();
     _voice = std::make_unique<Voice>(*this);
     _voice->PlayStream([note = _note.get()](std::span<float> out) { note->Render(out); });

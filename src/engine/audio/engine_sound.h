@@ -23,6 +23,12 @@ public:
     /// 0..1.
     void SetThrottle(float throttle);
 
+    /// The car has straight-cut reverse gears: while it is also reversing, their whine sings over the note.
+    bool ReverseGear() const { return _reverseGear; }
+    void SetReverseGear(bool on);
+    bool Reversing() const { return _reversing; }
+    void SetReversing(bool on);
+
     bool IsPlaying() const;
 
     float DevicePitch() const override { return 1; }
@@ -35,6 +41,7 @@ protected:
 private:
     float _rpm;
     float _throttle = 0;
+    bool _reverseGear = false, _reversing = false;
     std::unique_ptr<EngineNote> _note;
     std::unique_ptr<Voice> _voice;
 };

@@ -8,6 +8,13 @@
 
 class Rigidbody;
 
+/// The spring that turns a joint's body back to its rest rotation: how hard, and how much it damps the turn. It pushes
+/// as hard as it must; there is no cap on its force.
+struct JointDrive {
+    float positionSpring = 0;
+    float positionDamper = 0;
+};
+
 /// Holds the body on its object to `connectedBody`, or to the world when there is none. Each axis of the object's
 /// frame at `anchor` is locked, limited or free, and a spring can pull the rotation back to how it stood when the
 /// joint was made. Set the fields before the object is active; the spring may change at any time.
@@ -26,6 +33,8 @@ public:
     float RotationSpring() const { return _spring; }
     float RotationDamper() const { return _damper; }
     void SetRotationSpring(float spring, float damper);
+    /// The rotation spring as one drive.
+    void SetSlerpDrive(const JointDrive& drive) { SetRotationSpring(drive.positionSpring, drive.positionDamper); }
 
     void OnEnable() override;
     void OnDisable() override;

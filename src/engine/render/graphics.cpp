@@ -200,6 +200,11 @@ void Graphics::Render(bool offscreen, bool show) {
     }
     bindScreen();
     _device->DrawOverlay(_overlay, frame.width, frame.height);
+    if (_immediatePass) {
+        _immediate.Clear();
+        _immediatePass(_immediate);
+        if (!_immediate.items.empty()) _device->DrawOverlay(_immediate, frame.width, frame.height);
+    }
     if (offscreen) _device->FinishOffscreen();
     if (show) _device->ShowOffscreen(frame.width, frame.height);
     _stats = _device->Stats();

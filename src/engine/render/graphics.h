@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
 
     /// What the UI draws over the 3D view; it fills this before the frame is drawn.
     DrawList2D& Overlay() { return _overlay; }
+    /// Immediate-mode drawing: each time a picture is drawn, after the UI's overlay, the pass fills a list of its own
+    /// that goes over everything. One pass at a time; an empty one ends it.
+    using ImmediatePass = std::function<void(DrawList2D& list)>;
+    void SetImmediatePass(ImmediatePass pass) { _immediatePass = std::move(pass); }
+    bool HasImmediatePass() const { return bool(_immediatePass); }
     /// Draws the renderers under `root` (its layer mask applies too) as `camera` sees them, into a rectangle of the
     /// screen, over what is there. For UI that shows 3D models between its elements: call it from an overlay item's
     /// `custom` hook.
@@ -106,6 +112,8 @@ private:
     std::vector<StaticBatch> _staticBatches;
     bool _staticDirty = true;
     DrawList2D _overlay;
+    ImmediatePass _immediatePass;
+    DrawList2D _immediate;
     RenderStats _stats;
     std::unique_ptr<GlDevice> _device;
     Frame* _frame = nullptr;

@@ -17,7 +17,17 @@ void MeshRenderer::Collect(RenderQueue& queue, const CameraView&) const {
     if (!mesh || !material || mesh->indices.empty()) return;
     queue.Add({.mesh = mesh,
                .model = Owner().WorldMatrix(),
-               .material = material,
+               .material = Drawn(),
                .worldBounds = WorldBounds(),
                .castShadows = castShadows});
+}
+
+const SharedMaterial& MeshRenderer::Drawn() const {
+    if (_block.IsEmpty()) return material;
+    if (!_drawn || _drawnFrom != material || _drawnVersion != _block.Version()) {
+        _drawn = Share(_block.Over(*material));
+        _drawnFrom = material;
+        _drawnVersion = _block.Version();
+    }
+    return _drawn;
 }

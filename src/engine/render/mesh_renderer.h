@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -17,13 +18,24 @@ public:
     /// pose of a static object shows only when it is enabled again.
     bool isStatic = false;
 
+    /// Drawn over `material` for this renderer only; the material stays shared.
+    const MaterialPropertyBlock& PropertyBlock() const { return _block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+
     Bounds WorldBounds() const override;
     void Collect(RenderQueue& queue, const CameraView& view) const override;
 
 protected:
-    bool IsStaticScenery() const override { return isStatic && mesh && material; }
+    bool IsStaticScenery() const override { return isStatic && mesh && material && _block.IsEmpty(); }
 
 private:
+    /// The material with the block over it, made again only when either changes.
+    const SharedMaterial& Drawn() const;
+
+    MaterialPropertyBlock _block;
+    mutable SharedMaterial _drawn;
+    mutable SharedMaterial _drawnFrom;
+    mutable unsigned _drawnVersion = 0;
     mutable const Mesh* _boundsOf = nullptr;
     mutable Bounds _localBounds;
 };

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
+#include "engine/render/material_property_block.h"
 #include "engine/scene/component.h"
 
 class MeshRenderer;
-struct Material;
 
-/// Tints one renderer of the key box without touching the material it shares with others: the renderer gets a copy
-/// of its own, and every frame the copy takes `DesiredColor`.
+/// Tints one renderer of the key box without touching the material it shares with others: every frame it writes
+/// `DesiredColor` as "_Color" into the renderer's property block.
 class SetColorKeyBox : public Component {
 public:
     /// Fades the tint's alpha to 0 over `delay` seconds.
@@ -20,8 +18,9 @@ public:
     void OnLateFrame() override;
 
     Color DesiredColor = Colors::White;
+    /// The renderer on this object when left empty.
     Ref<MeshRenderer> renderer;
 
 private:
-    std::shared_ptr<Material> _own;
+    MaterialPropertyBlock _propertyBlock;
 };

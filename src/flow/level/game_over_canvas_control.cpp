@@ -5,6 +5,7 @@
 
 #include "collection/merge/inventory_manager_extension.h"
 #include "collection/skins/character_skins_manager.h"
+#include "common/events/observable_extensions.h"
 #include "engine/async/wait.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@
 #include "flow/level/level_flow_links.h"
 #include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
+#include "flow/ui/back_button_manager.h"
 #include "gameplay/car/car_info.h"
 #include "gameplay/car/haptic_feedback_manager.h"
 #include "gameplay/feedback/audio_manager_old.h"
@@ -103,6 +105,7 @@ void GameOverCanvasControl::Inject(Injector& inject) {
            _gameplaySessionManager, _rateUsManager);
     inject.Optional(_hapticFeedbackManager);
     inject.Optional(_inventoryManager);
+    inject.Optional(_backButtonManager);
 }
 
 void GameOverCanvasControl::Buzz(ImpactType type) {
@@ -115,6 +118,10 @@ void GameOverCanvasControl::StopLoop() {
 
 void GameOverCanvasControl::OnCreate() {
     _instance = this;
+}
+
+void GameOverCanvasControl::OnDisable() {
+    _backButtonDisposable.Dispose();
 }
 
 void GameOverCanvasControl::OnDestroy() {
@@ -150,6 +157,9 @@ void GameOverCanvasControl::Initialize(bool GameOver, bool reOpen) {
         if (auto keys = TopKeyUIControl::Instance()) keys->KeyActivity();
         SetShown(ResultPanel, true);
         _backButtonDisposable.Dispose();
+        if (_backButtonManager)
+            AddTo(Velmora::DisposableActions::AddListener(*_backButtonManager, [this] { HandleBackButton(); }),
+                  _backButtonDisposable);
         if (!reOpen) {
             if (GameOver)
                 LoseView();

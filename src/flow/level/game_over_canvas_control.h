@@ -31,6 +31,9 @@ class ICharacterSkinsManager;
 class IGameplaySessionManager;
 class IRateUsManager;
 class IHapticFeedbackManager;
+namespace Game::BackButton {
+class IBackButtonManager;
+}
 enum class ImpactType;
 namespace Velmora::Inventory {
 class IInventoryManager;
@@ -56,12 +59,15 @@ public:
 
     void Inject(Injector& inject) override;
     void OnCreate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
+    /// What the end of a view tells its listeners: only that it has ended.
+    using PanelEvents = Velmora::DisposableActions::DisposableAction<>;
     /// Fired at the end of the lose view.
-    Velmora::DisposableActions::DisposableAction<> onSessionEndGameOver;
+    PanelEvents onSessionEndGameOver;
     /// Fired at the end of the win view.
-    Velmora::DisposableActions::DisposableAction<> onSessionEndLevelComplete;
+    PanelEvents onSessionEndLevelComplete;
 
     const Velmora::Currency::CurrencyConfig* currencyConfig = nullptr;
     ProgressConfigGameOver _progressConfig;
@@ -124,6 +130,7 @@ private:
     IGameplaySessionManager* _gameplaySessionManager = nullptr;
     IRateUsManager* _rateUsManager = nullptr;
     IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
+    Game::BackButton::IBackButtonManager* _backButtonManager = nullptr;
     Velmora::Inventory::IInventoryManager* _inventoryManager = nullptr;
 
     bool _isRestarting = false;

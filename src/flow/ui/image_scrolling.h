@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/render/material_property_block.h"
 #include "engine/scene/component.h"
 
 class UiImage;
@@ -17,6 +18,8 @@ public:
 
     /// The picture's offset, each component 0 to 1.
     Vec2 Offset() const { return _value; }
+    /// The image's own values over its look: "_MainTex_ST" is (1, 1, offset).
+    const MaterialPropertyBlock& PropertyBlock() const { return _propertyBlock; }
 
     void OnCreate() override;
     void OnFrame() override;
@@ -24,6 +27,9 @@ public:
 private:
     Ref<UiImage> _image;
     Vec2 _value{0};
+    MaterialPropertyBlock _propertyBlock;
+    /// The part of the texture the image showed when it was made.
+    Vec2 _uvSize{1};
 };
 
 }  // namespace Scripts::UI

@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "flow/ui/back_button_manager.h"
 #include "flow/ui/button_press_effect.h"
+#include "flow/ui/draw_gui_helper.h"
 #include "flow/ui/exit_to_menu_popup.h"
 #include "flow/ui/fade_group.h"
 #include "flow/ui/hide_element_by_condition.h"
@@ -45,6 +46,7 @@ void RegisterTypes() {
     TypeRegistry::Add<UI::Components::UrlOpener>("UrlOpener");
     TypeRegistry::Add<UI::Components::WebViewHandler>("WebViewHandler");
     TypeRegistry::Add<UI::Components::PrivacyButtonControl>("PrivacyButtonControl");
+    TypeRegistry::Add<DrawGUI::DrawGUIHelper>("Game.DrawGUI.DrawGUIHelper");
 }
 
 }  // namespace Game::FlowUi

@@ -49,8 +49,8 @@ public:
     void CreateAttentionMessage(const std::string& msg) override;
 
     /// None until the first message of that kind.
-    const PopupPool* GeneralPool() const { return _general.pool.get(); }
-    const PopupPool* AttentionPool() const { return _attention.pool.get(); }
+    const PopupPool* GeneralPool() const { return _systemMsgGeneralPopupPool.get(); }
+    const PopupPool* AttentionPool() const { return _systemMsgAttantionPopupPool.get(); }
 
     /// For use without the container.
     void SetServices(Velmora::Configs::IConfigProvider* configProvider, Velmora::Factory::IObjectCreator* objectCreator,
@@ -61,8 +61,11 @@ public:
     }
 
 private:
+    /// One kind of toast: its pool and the template it is made from.
     struct Kind {
-        std::unique_ptr<PopupPool> pool;
+        explicit Kind(std::unique_ptr<PopupPool>& pool) : pool(pool) {}
+
+        std::unique_ptr<PopupPool>& pool;
         Template source;
         /// Messages that came while the template was loading.
         std::vector<std::string> waiting;
@@ -77,8 +80,9 @@ private:
     Velmora::Configs::IConfigProvider* _configProvider = nullptr;
     Velmora::Factory::IObjectCreator* _objectCreator = nullptr;
     IAssetManager* _assetManager = nullptr;
-    Kind _general;
-    Kind _attention;
+    /// Each made on its first message.
+    std::unique_ptr<PopupPool> _systemMsgGeneralPopupPool, _systemMsgAttantionPopupPool;
+    Kind _general{_systemMsgGeneralPopupPool}, _attention{_systemMsgAttantionPopupPool};
     SystemMessageConfig* _config = nullptr;
 };
 

@@ -35,16 +35,15 @@ Vec3 DriftAbility::CenteringAngles(Vec3 eulerDegrees) {
 void DriftAbility::Construct() {
     if (!_rigidbody) _rigidbody = GetComponent<Rigidbody>();
     if (!_joint) _joint = GetComponent<SixAxisJoint>();
-    _slerpDriveSpring = PositionSpring;
-    _slerpDriveDamper = 25;
-    if (_joint) _joint->SetRotationSpring(_slerpDriveSpring, _slerpDriveDamper);
+    _slerpDrive = {.positionSpring = PositionSpring, .positionDamper = 25};
+    if (_joint) _joint->SetSlerpDrive(_slerpDrive);
     _startBodyPosition = Owner().LocalPosition();
 }
 
 void DriftAbility::OnPhysicsStep() {
     if (!IsActive() || !_rigidbody) return;
-    _slerpDriveSpring = SpringAtSpeed(glm::length(_rigidbody->Velocity()));
-    if (_joint) _joint->SetRotationSpring(_slerpDriveSpring, _slerpDriveDamper);
+    _slerpDrive.positionSpring = SpringAtSpeed(glm::length(_rigidbody->Velocity()));
+    if (_joint) _joint->SetSlerpDrive(_slerpDrive);
     const Vec3 angles = Owner().LocalEulerAngles();
     _rigidbody->SetLocalRotation(Euler({angles.x, angles.y, 0}));
 }

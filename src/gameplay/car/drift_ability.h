@@ -3,11 +3,11 @@
 #include "engine/async/routine.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/six_axis_joint.h"
 #include "framework/units/ability.h"
 #include "framework/units/game_unit.h"
 
 class Rigidbody;
-class SixAxisJoint;
 
 namespace Gameplay::Player {
 
@@ -32,6 +32,8 @@ public:
     /// Degrees per second.
     float _centerSpeed = 25;
 
+    const JointDrive& SlerpDrive() const { return _slerpDrive; }
+
     void OnPhysicsStep() override;
     /// The spring that holds the body upright at a body speed of `speed`: none while slow, hardest at town speeds,
     /// looser and looser beyond.
@@ -48,8 +50,8 @@ private:
     Routine ResurrectFreeze();
     Routine Centering();
 
-    float _slerpDriveSpring = PositionSpring;
-    float _slerpDriveDamper = 25;
+    /// Written to the joint every physics step.
+    JointDrive _slerpDrive{.positionSpring = PositionSpring, .positionDamper = 25};
     /// The body's local position when the car was made.
     Vec3 _startBodyPosition{0};
 };

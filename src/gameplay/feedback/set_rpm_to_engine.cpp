@@ -36,6 +36,14 @@ void SetRPMToEngine::SetRmpLimit() {
     if (engineSound && _rpmLimit) engineSound->SetRpm(std::min(engineSound->Rpm(), engineSound->shape.maxRpm));
 }
 
+void SetRPMToEngine::ReverseGearCheckbox() {
+    if (engineSound) engineSound->SetReverseGear(!engineSound->ReverseGear());
+}
+
+void SetRPMToEngine::Reversing() {
+    if (engineSound) engineSound->SetReversing(!engineSound->Reversing());
+}
+
 int SetRPMToEngine::Limited(int rpm) const {
     return _rpmLimit && engineSound ? std::min(rpm, int(engineSound->shape.maxRpm)) : rpm;
 }

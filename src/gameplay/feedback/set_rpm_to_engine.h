@@ -19,6 +19,10 @@ public:
     void SetRpm();
     /// Flips the rev limiter: while it is on, the note never goes past the top revs of its shape.
     void SetRmpLimit();
+    /// Flips whether the engine has reverse gears that whine.
+    void ReverseGearCheckbox();
+    /// Flips whether the car is reversing, which the whine of the reverse gears follows.
+    void Reversing();
     bool RpmLimit() const { return _rpmLimit; }
 
     void OnStart() override;

@@ -132,7 +132,7 @@ void LevelManager::BuildLevel() {
                    Level_Data ? Level_Data->levelInfos.size() : 0);
         return;
     }
-    const int entry = LevelTableRow(level, int(Level_Data->levelInfos.size()));
+    const int entry = levelToLoad(level);
     lastLevelInTheCity = IsLastLevelOfCity(level);
 
     // The game loader tells the city where it runs; a scene built without it reads the same arithmetic directly.
@@ -424,6 +424,11 @@ Ref<Path> LevelManager::ReturnAPath(int index) const {
 
 int LevelManager::GetNumberOfSegments() const {
     return numberOfSegements;
+}
+
+int LevelManager::levelToLoad(int level) const {
+    if (!Level_Data || int(Level_Data->levelInfos.size()) <= 20) return -1;
+    return LevelTableRow(level, int(Level_Data->levelInfos.size()));
 }
 
 void LevelManager::AddBezierPath(Ref<Path> path) {

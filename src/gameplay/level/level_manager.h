@@ -72,6 +72,9 @@ public:
     float GetPathTime() const;
     Ref<Path> ReturnAPath(int index) const;
     int GetNumberOfSegments() const;
+    /// The row of the level table that level `level` is built from: rows 0–19 for levels 1–20, then the later levels
+    /// cycle through rows 20 and up. -1 while the table has no more than 20 rows.
+    int levelToLoad(int level) const;
     void AddBezierPath(Ref<Path> path);
     /// The live heads-up display, else the one this level made.
     Ref<GameCanvasControl> Canvas() const;

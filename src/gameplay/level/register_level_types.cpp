@@ -12,6 +12,8 @@
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/path_id.h"
+#include "gameplay/level/place_in_path.h"
+#include "gameplay/level/position_spawner_and_destroyer.h"
 #include "gameplay/level/sub_building_position.h"
 
 void GameplayLevel::RegisterTypes() {
@@ -28,4 +30,6 @@ void GameplayLevel::RegisterTypes() {
     TypeRegistry::Add<CheckPointManager>();
     TypeRegistry::Add<CheckPointInGameView>();
     TypeRegistry::Add<SubBuildingPosition>();
+    TypeRegistry::Add<PlaceInPath>();
+    TypeRegistry::Add<PositionSpawnerAndDestroyer>();
 }

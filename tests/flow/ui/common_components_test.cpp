@@ -4,6 +4,8 @@
 #include "common/register_types.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
+#include "engine/render/draw_2d.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "flow/ui/button_press_effect.h"
+#include "flow/ui/draw_gui_helper.h"
 #include "flow/ui/fade_group.h"
 #include "flow/ui/hide_element_by_condition.h"
 #include "flow/ui/image_scrolling.h"
@@ -191,6 +194,7 @@ TEST_F(ComponentsTest, AScrollingImageWrapsItsOffsetEachFrame) {
     EXPECT_THAT(offsets, testing::ElementsAre(0.25f, 0.5f, 0.75f, 0.f, 0.25f));
     EXPECT_EQ(image.uvMin, Vec2(0.25f, 0));
     EXPECT_EQ(image.uvMax, Vec2(1.25f, 1));
+    EXPECT_EQ(*scrolling.PropertyBlock().Find("_MainTex_ST"), Vec4(1, 1, 0.25f, 0));
 }
 
 namespace {
@@ -356,3 +360,39 @@ TEST_F(PrivacyButtonTest, EachButtonOpensItsFormAndReportsIt) {
     EXPECT_THAT(analytics.events,
                 testing::ElementsAre("settings privacy_button_clicked", "settings gdpr_button_clicked"));
 }
+
+namespace {
+
+using Game::DrawGUI::DrawGUIHelper;
+
+class DrawGUIHelperTest : public EngineTest {};
+
+TEST_F(DrawGUIHelperTest, ADrawActionDrawsInEveryPassUntilItsGroupIsDisposed) {
+    Ref<DrawGUIHelper> helper = DrawGUIHelper::Instance();
+    ASSERT_TRUE(helper);
+    EXPECT_TRUE(Graphics::Current().HasImmediatePass()) << "the helper answers the renderer's immediate pass";
+
+    std::vector<std::string> drawn;
+    Velmora::DisposableActions::CompositeDisposable first, second;
+    helper->DrawGUI(
+        [&] {
+            ASSERT_NE(DrawGUIHelper::List(), nullptr);
+            DrawGUIHelper::List()->items.emplace_back();
+            drawn.push_back("first");
+        },
+        first);
+    helper->DrawGUI([&] { drawn.push_back("second"); }, second);
+    DrawList2D list;
+    helper->Pass(list);
+    EXPECT_EQ(list.items.size(), 1u);
+    first.Dispose();
+    helper->Pass(list);
+    EXPECT_THAT(drawn, testing::ElementsAre("first", "second", "second"));
+    EXPECT_EQ(DrawGUIHelper::List(), nullptr) << "nothing to draw into outside a pass";
+
+    helper->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(Graphics::Current().HasImmediatePass());
+}
+
+}  // namespace

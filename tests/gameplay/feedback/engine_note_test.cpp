@@ -1,3 +1,7 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/engine_note.h"
 #include "engine/audio/engine_sound.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -81,4 +85,43 @@ TEST_F(EngineNoteTest, TheBridgeResetsToTheStartingRevsAndLimitsTheTop) {
     simulator->ReleaseGasPedal();
     Step();
     EXPECT_GT(note->Rpm(), 6000);
+}
+
+TEST_F(EngineNoteTest, TheDebugSwitchesFlipTheReverseGearAndTheReversingThatItsWhineFollows) {
+    Start(2);
+    EXPECT_FALSE(note->ReverseGear());
+    bridge->ReverseGearCheckbox();
+    bridge->Reversing();
+    EXPECT_TRUE(note->ReverseGear());
+    EXPECT_TRUE(note->Reversing());
+    bridge->Reversing();
+    EXPECT_FALSE(note->Reversing());
+    EXPECT_TRUE(note->ReverseGear());
+}
+
+TEST(EngineNoteSound, TheReverseWhineSingsOverTheNoteOnlyWhileItIsOn) {
+    EngineNote plain(48000), whining(48000);
+    for (EngineNote* note : {&plain, &whining}) {
+        note->SetRpm(3000);
+        note->Settle();
+    }
+    whining.SetReverseWhine(true);
+    std::vector<float> a(9600), b(9600);
+    plain.Render(a);
+    whining.Render(b);
+    float apart = 0;
+    for (std::size_t i = 0; i < a.size(); i++) {
+        apart += std::fabs(a[i] - b[i]);
+        ASSERT_LE(std::fabs(b[i]), 1.f);
+    }
+    EXPECT_GT(apart / float(a.size()), 0.01f) << "the whine is heard";
+
+    // Switched off, it dies away within a second and the note is the plain one again.
+    whining.SetReverseWhine(false);
+    std::vector<float> second(48000);
+    plain.Render(second);
+    whining.Render(second);
+    plain.Render(a);
+    whining.Render(b);
+    EXPECT_EQ(a, b);
 }

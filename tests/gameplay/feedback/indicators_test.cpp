@@ -172,6 +172,33 @@ TEST_F(FeedbackTest, TheArrowTurnsAndSwingsTowardItsTargetAtAThousandUnitsASecon
     EXPECT_NEAR(indicator._arrow->LocalEulerAngles().z, 90, 1e-3f);
 }
 
+TEST_F(FeedbackTest, AnEmojiSequenceShowsEachPictureInTurnUntilHidden) {
+    SceneObject& root = Scenes::NewObject("Emoji");
+    auto& view = root.Add<EmojiView>();
+    for (const char* name : {"Grin", "Wink", "Star"}) {
+        view._positiveEmojis.emplace_back(&root.AddChild(name));
+        view._positiveEmojis.back()->SetActive(false);
+    }
+    const auto shown = [&] {
+        std::string names;
+        for (const Ref<SceneObject>& emoji : view._positiveEmojis)
+            if (emoji->ActiveSelf()) names += emoji->Name();
+        return names;
+    };
+    view.ShowEmojiSequence();
+    std::vector<std::string> seen{shown()};
+    for (int step = 0; step < 3; step++) {
+        StepSeconds(EmojiView::SequenceStepSeconds);
+        seen.push_back(shown());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("Grin", "Wink", "Star", "Grin")) << "one at a time, round and round";
+    view.ShowEmoji(EmojiType::Negative);
+    EXPECT_EQ(shown(), "Grin") << "nothing new while one is shown";
+    view.Hide();
+    StepSeconds(1);
+    EXPECT_EQ(shown(), "");
+}
+
 class PassengerBarTest : public FeedbackTest {
 protected:
     PassengerBarTest() {

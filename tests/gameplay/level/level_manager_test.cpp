@@ -231,3 +231,17 @@ TEST_F(LevelTest, AfterAStopEveryLineRunsItsWholePathButTheLastEndsAtItsDropOff)
 }
 
 }  // namespace
+
+TEST_F(LevelTest, TheFirstTwentyLevelsHaveARowEachAndLaterOnesCycleThroughTheRest) {
+    SceneObject& object = Scenes::NewObject("Level");
+    object.SetActive(false);
+    auto& level = object.Add<LevelManager>();
+    EXPECT_EQ(level.levelToLoad(1), -1) << "no table";
+    auto table = std::make_shared<LevelData>();
+    table->levelInfos.resize(20);
+    level.Level_Data = table;
+    EXPECT_EQ(level.levelToLoad(1), -1) << "a table of twenty rows cannot serve the later levels";
+    table->levelInfos.resize(25);
+    for (auto [played, row] : {std::pair{1, 0}, {20, 19}, {21, 20}, {25, 24}, {26, 20}, {33, 22}})
+        EXPECT_EQ(level.levelToLoad(played), row) << "level " << played;
+}

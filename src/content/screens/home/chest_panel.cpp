@@ -155,14 +155,15 @@ ChestBestPrizeDisplayControl& BuildHeader(SceneObject& room, std::shared_ptr<con
     SceneObject& title = Element(header, "Title", Anchor::Top, {800, 90}, {0, -20});
     widgets::Label(title, "BEST PRIZE", TextStyle::Heading, {.color = KeyGold});
 
-    SceneObject& car = Element(header, "CarBestPrize", Anchor::Fill, {0, 0});
-    display.BackShine01 = &Shine(car, "BackShine01", {380, 380}, ShineGold, 0);
-    display.BackShine02 = &Shine(car, "BackShine02", {300, 300}, ShineGold, 45);
+    // The car and its shines keep below the title.
+    SceneObject& car = Element(header, "CarBestPrize", Anchor::Bottom, {900, 240}, {0, 0});
+    display.BackShine01 = &Shine(car, "BackShine01", {250, 250}, ShineGold, 0);
+    display.BackShine02 = &Shine(car, "BackShine02", {200, 200}, ShineGold, 45);
     ModelStage stage = BuildModelStage(room, "Best prize stage", {5200, 0, 0}, {0, 2.6f, 7}, 28);
     SceneObject& holder = stage.spot->AddChild("CharHolder");
     holder.SetLocalPosition({0, -0.5f, 0});
     display.charHolder = &holder;
-    ModelView(car, "CarModel", Anchor::Bottom, {700, 260}, {0, 10}, holder, stage);
+    ModelView(car, "CarModel", Anchor::Bottom, {620, 215}, {0, 6}, holder, stage);
     display.CarBestPrizeDisplay = &car;
 
     SceneObject& coins = Element(header, "CoinBestPrize", Anchor::Fill, {0, 0});
