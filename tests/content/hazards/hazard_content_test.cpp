@@ -42,7 +42,8 @@ protected:
     }
 
     SceneObject& Segment(SegmentType type) {
-        return Instantiate(level_content::MainSegments(Location::NewYorkCity)[std::size_t(type)], Scenes::NewObject("Road"));
+        return Instantiate(level_content::MainSegments(Location::NewYorkCity)[std::size_t(type)],
+                           Scenes::NewObject("Road"));
     }
 };
 
