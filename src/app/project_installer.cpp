@@ -103,6 +103,11 @@ void BindAdapters(Container& container) {
     container.Bind<Game::GlobalAnalyticsManager>();
 }
 
+/// Pause, resume and quit reach the services through it from the first frame on.
+void BindAppCallbacksProvider(Container& container) {
+    container.Bind<AppCallbacksProvider>(As::Interfaces).Eager();
+}
+
 void BindJsonConverters(Container& container) {
     container.Bind<Velmora::Configs::TypeMappings>();
     container.BindTo<Velmora::Configs::ExtendedJsonConverter, Velmora::Configs::ConfigJsonConverter>();
@@ -156,8 +161,7 @@ void BindRewards(Container& container) {
 void ProjectInstaller::InstallBindings(Container& container, SceneObject& root) {
     BindCoreServices(container);
     BindAdapters(container);
-    // Pause, resume and quit reach the services through it from the first frame on.
-    container.Bind<AppCallbacksProvider>(As::Interfaces).Eager();
+    BindAppCallbacksProvider(container);
     BindJsonConverters(container);
     BindFurtherServices(container, root);
     Velmora::YieldInstructions::YieldInstructionsUtility::BindYieldInstructions(container, root);
