@@ -22,6 +22,8 @@ public:
     void OnLateFrame() override;
 
     static constexpr float FinishFarClip = 150, FinishHeight = 29;
+    /// How high on the monument the risen camera looks.
+    static constexpr float MonumentLookHeight = 6;
 
 private:
     Routine RiseOverMonument();
