@@ -29,8 +29,12 @@ std::shared_ptr<const LevelData> LevelTable() {
     auto table = std::make_shared<LevelData>();
     table->levelInfos = {
         // The first level teaches: no traffic, nobody crossing, nothing to fail on.
-        Level(
-            {{Start_02_NoLRS}, {MainSegement_18_EasyVar}, {Connecting_01_Straight_NO_LRS}, {MainSegement_18_EasyVar}}),
+        Level({{Start_02_NoLRS},
+               {MainSegement_18_EasyVar},
+               {Connecting_01_Straight_NO_LRS},
+               {MainSegement_18_EasyVar},
+               {Connecting_01_Straight_NO_LRS},
+               {MainSegement_18_EasyVar}}),
         // A turn off the main road, still on quiet streets.
         Level({{Start_01_NoLRS},
                {MainSegement_01_LRS, Left},
@@ -93,7 +97,7 @@ std::shared_ptr<const LevelData> LevelTable() {
                {Connecting_04_NO_LRS_2Cross},
                {MainSegement_30}}),
         Level({{Start_01_NoLRS},
-               {MainSegement_31},
+               {MainSegement_26},
                {Connecting_02_LR, Left},
                {MainSegement_32},
                {Connecting_03_LR_1Cross},
@@ -184,7 +188,7 @@ std::shared_ptr<const LevelData> LevelTable() {
         Level({{Initial_Segment_01},
                {MainSegment_20_LRS, Left},
                {Connecting_06_FlyOver_LR},
-               {MainSegement_34},
+               {MainSegment_13_No_LRS_Bridge},
                {Connecting_03_LR_1Cross},
                {MainSegement_11_No_LRS_3Lane}}),
         Level({{Start_04_NoLRS_Water},
@@ -246,6 +250,20 @@ std::shared_ptr<const LevelData> LevelTable() {
                {Connecting_04_NO_LRS_2Cross},
                {MainSegement_33}}),
     };
+    // Past the first twelve the levels run longer: the shorter ones get a calm pick-up and drop-off before their last
+    // stretch.
+    constexpr SegmentType CalmPickUps[] = {Connecting_01_Straight_NO_LRS, Connecting_05_Blend_LR};
+    constexpr SegmentType CalmDropOffs[] = {MainSegement_18_EasyVar, MainSegment_13_No_LRS_Bridge,
+                                            MainSegement_19_3Lane_Easy, MainSegement_11_No_LRS_3Lane};
+    for (std::size_t row = 12; row < table->levelInfos.size(); row++) {
+        std::vector<SegmentInfo>& segments = table->levelInfos[row].segments;
+        if (segments.size() > 6) continue;
+        const Variation last = segments.back().variation;
+        const Variation other = last == Variation::Variation_01 ? Variation::Variation_02 : Variation::Variation_01;
+        // A drop-off, then a pick-up, and the last drop-off as before.
+        segments.insert(segments.end() - 1,
+                        {{CalmDropOffs[row % 4], Straight, last}, {CalmPickUps[row % 2], Straight, other}});
+    }
     return table;
 }
 

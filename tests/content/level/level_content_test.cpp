@@ -230,7 +230,7 @@ TEST_F(LevelSceneTest, TheSceneHasATableEntryForEveryCity) {
     EXPECT_EQ(level.FootpathColor.size(), std::size_t(LocationCount));
     EXPECT_EQ(level.RoadTextureSprite.size(), std::size_t(LocationCount));
     Step();
-    EXPECT_EQ(level.GetNumberOfSegments(), 4);
+    EXPECT_EQ(level.GetNumberOfSegments(), 6);
     EXPECT_TRUE(level.assigningDone);
     EXPECT_GT(level.GetTotalCoreDistance(), 200);
 }
