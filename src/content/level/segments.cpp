@@ -58,7 +58,9 @@ constexpr float RunUp = 17;
 /// cars fills it.
 constexpr float LaneSpan = 54;
 /// The deck's highest point over a river, and over a road under a flyover.
-constexpr float BridgeRise = 1.6f, FlyoverRise = 6.2f, OverpassHeight = 6.5f;
+constexpr float BridgeRise = 1.6f, FlyoverRise = 6.2f;
+/// Higher than the camera rides over the car, so that the deck never comes between the two.
+constexpr float OverpassHeight = 18;
 
 people::PointKind KindOf(PointRole role) {
     switch (role) {

@@ -15,6 +15,7 @@
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/path/path.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -41,6 +42,8 @@ namespace {
 
 /// A point's indicator stands this far before its stop line, and its slow-down zone this far.
 constexpr float IndicatorBefore = 15, SlowDownBefore = 7.5f;
+/// Where the haze has taken everything.
+constexpr float FogEnd = 110;
 
 class LevelSceneTest : public EngineTest {
 protected:
@@ -187,6 +190,17 @@ TEST_F(LevelRulesTest, EveryLevelKeepsTheRulesTheRideReliesOn) {
             }
         }
         EXPECT_TRUE(segments.back()->DecoSegment) << where;
+        // The ground reaches past the haze all round the route, so no edge of the world shows.
+        Ref<SceneObject> ground;
+        for (SceneObject* object : Scenes::Active().Roots())
+            if (object->Name() == "Ground") ground = Ref<SceneObject>(object);
+        ASSERT_TRUE(ground && ground->Get<Collider>());
+        const Vec3 reach = ground->Get<Collider>()->Size() / 2.f - Vec3(FogEnd, 0, FogEnd);
+        for (const MainSegmentControl* segment : segments)
+            for (const Ref<SceneObject>& end : {segment->StartStraightPos, segment->EndStraightPos}) {
+                const Vec3 offset = glm::abs(end->Position() - ground->Position());
+                EXPECT_TRUE(offset.x < reach.x && offset.z < reach.z) << where << ": the route stays on the ground";
+            }
     }
     for (int type = 0; type < SegmentTypeCount; type++)
         if (SegmentType(type) != SegmentType::playeable_ads_segment_1)
