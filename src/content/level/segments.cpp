@@ -623,8 +623,16 @@ Template MakeSegment(std::string name, Location city, Shape shape) {
                                                        : kit::RoadPieces::Straight(root, "Lead-in road", options);
             road.root->SetLocalPosition({0, 0, -shape.leadIn});
             const float half = shape.leadIn / 2;
-            BothSides(b, root, -shape.leadIn, 0, 2,
-                      shape.leadInCrossing ? Gap{-half - HouseLine - 1, -half + HouseLine + 1} : Gap{});
+            if (shape.quay) {
+                // The harbour runs on behind the start, as far as the street does.
+                Houses(b, root, -HouseLine, -half, shape.leadIn, true, 2);
+                SceneObject& harbour = root.AddChild("Harbour behind", {HouseLine + 15.6f + 0.6f, 0, -half});
+                harbour.SetLocalEulerAngles({0, 90, 0});
+                kit::River(harbour, "Water", 0, 30, shape.leadIn + 2);
+            } else {
+                BothSides(b, root, -shape.leadIn, 0, 2,
+                          shape.leadInCrossing ? Gap{-half - HouseLine - 1, -half + HouseLine + 1} : Gap{});
+            }
         }
 
         // The anchored sets: every way's last stretch is as long, so one set serves each anchor.
@@ -722,7 +730,7 @@ std::vector<Template> MainSegments(Location city) {
     set(MainSegment_13_No_LRS_Bridge, dropWith({.length = 110, .feature = Feature::OneWayBridge, .featureAt = 45}));
     set(MainSegement_17_3Lane_Hori,
         dropWith({.length = 90, .feature = Feature::TwoCrossings, .featureAt = 24, .spinners = false}));
-    set(MainSegement_18_EasyVar, dropWith({.length = 60, .spinners = true}));
+    set(MainSegement_18_EasyVar, dropWith({.length = 72, .spinners = true}));
     set(MainSegement_19_3Lane_Easy, dropWith({.length = 80, .feature = Feature::Blend, .featureAt = 30}));
     // Mixes of their own.
     set(MainSegement_21, dropWith({.length = 70, .zebraAt = 20, .walkersCross = true}));
