@@ -70,10 +70,10 @@ protected:
 };
 
 TEST_F(HazardsPlayTest, AWalkerOnTheZebraWrecksTheCabAndTheRowStandsStillForTheResultScreen) {
-    PlayLevel(2);
+    PlayLevel(5);
     Ref<ManSpawner> crossing;
     for (const auto& spawner : Scenes::FindComponents<ManSpawner>(Inactive::Include))
-        if (spawner->RoadCrossManSpawner) crossing = spawner;
+        if (spawner->RoadCrossManSpawner && spawner->Owner().ActiveInHierarchy() && !crossing) crossing = spawner;
     ASSERT_TRUE(crossing) << "the level's zebra has walkers";
     ASSERT_FALSE(crossing->SpawnedRoadCrossMen.empty());
 
@@ -101,7 +101,7 @@ TEST_F(HazardsPlayTest, AWalkerOnTheZebraWrecksTheCabAndTheRowStandsStillForTheR
 }
 
 TEST_F(HazardsPlayTest, ATrainOnTheCrossingWrecksTheCabAndItsRailwaySendsNoMore) {
-    PlayLevel(7);
+    PlayLevel(10);
     Ref<TrainSpawner> railway = Scenes::FindComponent<TrainSpawner>();
     ASSERT_TRUE(railway) << "the level crosses a railway";
     ASSERT_TRUE(DriveUntil([&] { return CarPosition().z > 40; }, 40));

@@ -33,16 +33,16 @@ using TrafficPlayTest = GameLaunchTest;
 TEST_F(TrafficPlayTest, CarsComeOntoTheRoadAndLeaveItOutOfSightAndDriveTheirLanes) {
     Launch();
     Close();
-    // Level 3: a crossroads, a side road to the left and one to the right.
+    // Level 13: crossroads, two in a row, and side roads to the left and to the right.
     folder.Write("Saves.Guest.Guest/LevelProgressManager.json",
-                 R"({"MigratedFromPlayerPrefs":true,"CurrentLevel":3,"Checkpoint":0})");
+                 R"({"MigratedFromPlayerPrefs":true,"CurrentLevel":13,"Checkpoint":0})");
     Launch();
     for (int frame = 0; frame < 600 && !(LevelManager::Instance() && LevelManager::Instance()->assigningDone); frame++)
         Step();
     ASSERT_TRUE(LevelManager::Instance() && LevelManager::Instance()->assigningDone);
-    ASSERT_EQ(LevelManager::Instance()->currentLevelNumber, 3);
+    ASSERT_EQ(LevelManager::Instance()->currentLevelNumber, 13);
     Step(120);
-    // The lanes read the level: on level 3 their intervals are already a little shorter than the layout's.
+    // The lanes read the level: on level 13 their intervals are already a little shorter than the layout's.
     std::vector<EnemyCarControl*> parked;
     for (SceneObject* root : Scenes::Active().Roots()) Collect(*root, parked);
     ASSERT_FALSE(parked.empty());

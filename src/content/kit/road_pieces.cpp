@@ -75,12 +75,18 @@ void Zebra(Mesh& mesh, float half, float from, bool alongX, float centre = 0) {
 
 Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
     const float half = float(options.lanes) * LaneWidth / 2, length = options.length;
+    // Across a straight the two ways may have different numbers of lanes; `edge(side)` is where that side's kerb is.
+    const int lanesLeft = options.lanesLeft < 0 ? options.lanes / 2 : options.lanesLeft;
+    const float leftWidth = options.lanesLeft < 0 ? half : float(lanesLeft) * LaneWidth;
+    const float rightWidth = 2 * half - leftWidth;
+    auto edge = [&](float side) { return side < 0 ? leftWidth : rightWidth; };
+    const float across = (rightWidth - leftWidth) / 2;
     const float middle = length / 2, arm = options.armLength;
     const bool junction = left || right;
     Mesh mesh;
 
     // The asphalt, the main road's and its arms'.
-    AddSlab(mesh, {-half, -AsphaltDepth, 0}, {half, 0, length}, options.colours.asphalt);
+    AddSlab(mesh, {-leftWidth, -AsphaltDepth, 0}, {rightWidth, 0, length}, options.colours.asphalt);
     for (float side : {-1.f, 1.f})
         if ((side < 0 && left) || (side > 0 && right))
             AddSlab(mesh, {side * half, -AsphaltDepth, middle - half}, {side * (half + arm), 0, middle + half},
@@ -106,7 +112,8 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
     };
     for (float side : {-1.f, 1.f}) {
         const bool exit = (side < 0 && left) || (side > 0 && right);
-        float x0 = side * half, x1 = side * (half + KerbWidth), x2 = side * (half + KerbWidth + PavementWidth);
+        float x0 = side * edge(side), x1 = side * (edge(side) + KerbWidth),
+              x2 = side * (edge(side) + KerbWidth + PavementWidth);
         float xEnd = side * (half + arm);
         if (!exit) {
             kerb({x0, -AsphaltDepth, 0}, {x1, KerbHeight, length});
@@ -129,12 +136,13 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
     // left), dashes between the lanes and solid lines along the edges, all clear of the junction and the zebras.
     std::vector<Interval> zebras;
     auto crossing = [&](float from, bool towardsPlusZ) {
-        Zebra(mesh, half, from, false);
+        Zebra(mesh, half, from, false, across);
         zebras.push_back({from, from + ZebraDepth});
         if (towardsPlusZ)
-            AddPaint(mesh, -half + 0.5f, from - StopGap - StopDepth, -0.2f, from - StopGap);
+            AddPaint(mesh, -leftWidth + 0.5f, from - StopGap - StopDepth, -0.2f, from - StopGap);
         else
-            AddPaint(mesh, 0.2f, from + ZebraDepth + StopGap, half - 0.5f, from + ZebraDepth + StopGap + StopDepth);
+            AddPaint(mesh, 0.2f, from + ZebraDepth + StopGap, rightWidth - 0.5f,
+                     from + ZebraDepth + StopGap + StopDepth);
     };
     if (junction) {
         crossing(middle - half - ZebraGap - ZebraDepth, true);
@@ -142,7 +150,7 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
     } else if (options.zebraAt >= 0) {
         crossing(options.zebraAt - ZebraDepth / 2, true);
         // One zebra: its second stop line is on the other side of the same stripes.
-        AddPaint(mesh, 0.2f, options.zebraAt + ZebraDepth / 2 + StopGap, half - 0.5f,
+        AddPaint(mesh, 0.2f, options.zebraAt + ZebraDepth / 2 + StopGap, rightWidth - 0.5f,
                  options.zebraAt + ZebraDepth / 2 + StopGap + StopDepth);
     }
     std::vector<Interval> clear = zebras;
@@ -150,14 +158,14 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
     if (junction) clear.push_back({middle - half, middle + half});
     std::vector<Interval> lanes = Runs({0, length}, clear);
     for (int lane = 1; lane < options.lanes; lane++) {
-        float x = -half + float(lane) * LaneWidth;
+        float x = -leftWidth + float(lane) * LaneWidth;
         Dashes(lanes, [&](float z0, float z1) { AddPaint(mesh, x - LineWidth / 2, z0, x + LineWidth / 2, z1); });
     }
     for (float side : {-1.f, 1.f}) {
         const bool exit = (side < 0 && left) || (side > 0 && right);
         std::vector<Interval> gaps = zebras;
         if (exit) gaps.push_back({middle - half, middle + half});
-        float x = side * (half - 0.4f);
+        float x = side * (edge(side) - 0.4f);
         for (Interval run : Runs({0, length}, gaps))
             AddPaint(mesh, x - LineWidth / 2, run.from, x + LineWidth / 2, run.to);
     }
@@ -188,6 +196,8 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
 RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options, bool left, bool right) {
     if (options.lanes < 2)
         throw ArgumentException(fmt::format("A road needs two lanes or more, not {}", options.lanes));
+    if (options.lanesLeft > options.lanes || (options.lanesLeft >= 0 && (left || right)))
+        throw ArgumentException("Only a straight may have its lanes split unevenly, and not more than it has");
     const float half = float(options.lanes) * LaneWidth / 2;
     float shortest = left || right ? 2 * (half + ZebraGap + ZebraDepth + StopGap + StopDepth) + 1
                                    : (options.zebraAt >= 0 ? ZebraDepth + 2 * (StopGap + StopDepth) : 1);
@@ -206,8 +216,8 @@ RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options,
     SceneObject& root = parent.AddChild(std::move(name));
     piece.root = root;
     const RoadColours& c = options.colours;
-    std::string key = fmt::format("road {} {} {} {} {} {} {}", options.length, options.lanes, options.zebraAt,
-                                  options.armLength, left, right,
+    std::string key = fmt::format("road {} {} {} {} {} {} {} {}", options.length, options.lanes, options.lanesLeft,
+                                  options.zebraAt, options.armLength, left, right,
                                   fmt::join({c.asphalt.r, c.asphalt.g, c.asphalt.b, c.kerb.r, c.kerb.g, c.kerb.b,
                                              c.pavement.r, c.pavement.g, c.pavement.b, c.joint.r, c.joint.g, c.joint.b},
                                             ","));
@@ -227,9 +237,47 @@ RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options,
     return piece;
 }
 
+Mesh CornerMesh(const RoadOptions& options, float sx, float sz) {
+    const float half = float(options.lanes) * LaneWidth / 2;
+    const float kerb = half + KerbWidth, outer = kerb + PavementWidth;
+    Mesh mesh;
+    AddSlab(mesh, {-half, -AsphaltDepth, -half}, {half, 0, half}, options.colours.asphalt);
+    // The outer sides: kerb and pavement along x = sx·half, and along z = sz·half, meeting in the outer corner.
+    AddSlab(mesh, {sx * half, -AsphaltDepth, -sz * half}, {sx * kerb, KerbHeight, sz * kerb}, options.colours.kerb,
+            0.04f);
+    AddSlab(mesh, {sx * kerb, -AsphaltDepth, -sz * half}, {sx * outer, PavementHeight, sz * outer},
+            options.colours.pavement);
+    AddSlab(mesh, {-sx * half, -AsphaltDepth, sz * half}, {sx * half, KerbHeight, sz * kerb}, options.colours.kerb,
+            0.04f);
+    AddSlab(mesh, {-sx * half, -AsphaltDepth, sz * kerb}, {sx * kerb, PavementHeight, sz * outer},
+            options.colours.pavement);
+    // The edge lines turn with the road.
+    AddPaint(mesh, sx * (half - 0.4f) - LineWidth / 2, -half, sx * (half - 0.4f) + LineWidth / 2, sz * (half - 0.4f),
+             options.colours.paint);
+    AddPaint(mesh, -sx * half, sz * (half - 0.4f) - LineWidth / 2, sx * (half - 0.4f),
+             sz * (half - 0.4f) + LineWidth / 2, options.colours.paint);
+    return mesh;
+}
+
 }  // namespace
 
 namespace RoadPieces {
+
+RoadPiece Corner(SceneObject& parent, std::string name, const RoadOptions& options, float outerX, float outerZ) {
+    RoadPiece piece;
+    SceneObject& root = parent.AddChild(std::move(name));
+    piece.root = root;
+    piece.width = float(options.lanes) * LaneWidth;
+    const RoadColours& c = options.colours;
+    const float sx = outerX < 0 ? -1.f : 1.f, sz = outerZ < 0 ? -1.f : 1.f;
+    std::string key = fmt::format("corner {} {} {} {}", options.lanes, sx, sz,
+                                  fmt::join({c.asphalt.r, c.asphalt.g, c.asphalt.b, c.kerb.r, c.kerb.g, c.kerb.b,
+                                             c.pavement.r, c.pavement.g, c.pavement.b},
+                                            ","));
+    root.Add<MeshRenderer>(MeshCache::Get(key, [&] { return CornerMesh(options, sx, sz); }), materials::Plain(), true);
+    piece.start = root.AddChild("Start");
+    return piece;
+}
 
 RoadPiece Straight(SceneObject& parent, std::string name, const RoadOptions& options) {
     return Lay(parent, std::move(name), options, false, false);

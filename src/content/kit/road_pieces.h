@@ -39,6 +39,8 @@ struct RoadOptions {
     float length = 40;
     /// Lanes in all, both ways; at least two.
     int lanes = 2;
+    /// Lanes on the left of the middle line, the car's way; half of them when negative. Straights only.
+    int lanesLeft = -1;
     /// Where the straight's zebra crossing is, along z; none when negative. Junctions have one on every arm.
     float zebraAt = -1;
     /// How far the side roads of a junction reach out from the main road's kerbs.
@@ -63,6 +65,9 @@ RoadPiece Straight(SceneObject& parent, std::string name, const RoadOptions& opt
 RoadPiece Crossing(SceneObject& parent, std::string name, const RoadOptions& options);
 /// A side road leaving from the middle of the piece along -x when `toLeft`, else along +x.
 RoadPiece TJunction(SceneObject& parent, std::string name, const RoadOptions& options, bool toLeft);
+/// Where a road turns a quarter: a square of asphalt as wide as the road, centred on the piece's origin, with kerbs
+/// and pavements on its outer sides, the one towards `outerX` (−1 or 1) and the one towards `outerZ`.
+RoadPiece Corner(SceneObject& parent, std::string name, const RoadOptions& options, float outerX, float outerZ);
 
 }  // namespace RoadPieces
 }  // namespace kit

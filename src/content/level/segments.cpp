@@ -2,10 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "content/cities/city_look.h"
 #include "content/hazards/segment_hazards.h"
+#include "content/hazards/trains.h"
+#include "content/hazards/walkers.h"
+#include "content/kit/materials.h"
+#include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
+#include "content/kit/road_deck.h"
 #include "content/kit/road_pieces.h"
+#include "content/kit/roundabout.h"
 #include "content/kit/street_furniture.h"
 #include "content/level/street_sets.h"
 #include "content/people/pick_up_point.h"
@@ -13,6 +21,8 @@
 #include "content/traffic/traffic_lanes.h"
 #include "engine/path/path.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/level/generate_line.h"
 #include "gameplay/level/level_data.h"
@@ -26,18 +36,32 @@ namespace {
 
 using kit::RoadSizes::KerbWidth;
 using kit::RoadSizes::LaneWidth;
-using kit::RoadSizes::PavementHeight;
 using kit::RoadSizes::PavementWidth;
+using Points = std::vector<Vec3>;
 
-constexpr int Lanes = 2;
-constexpr float RoadHalf = Lanes * LaneWidth / 2;
+constexpr float RoadHalf = LaneWidth;
 /// The houses' fronts, at the pavement's outer edge.
 constexpr float HouseLine = RoadHalf + KerbWidth + PavementWidth;
 /// Guide-line colour: after the car, the most saturated thing on the road.
 constexpr Color Guide = Color::Hex(0x35d0ff);
 constexpr float BillSpacing = 4;
+/// How far a side way runs out before it turns back along +z: far enough that its houses and the main road's
+/// stand clear of each other.
+constexpr float Jog = 40;
+/// A junction's side roads reach this far from the middle of the road.
+constexpr float ArmEnd = RoadHalf + 14;
+/// Half the length of a junction piece, its side roads in the middle.
+constexpr float JunctionHalf = 10;
+/// A point needs this much straight road before its stop: its indicator stands 15 m before it.
+constexpr float RunUp = 17;
+/// The stretch a junction's lanes are laid on, its middle at the junction: short enough that each lane's ring of
+/// cars fills it.
+constexpr float LaneSpan = 54;
+/// The deck's highest point over a river, and over a road under a flyover.
+constexpr float BridgeRise = 1.6f, FlyoverRise = 6.2f;
+/// Higher than the camera rides over the car, so that the deck never comes between the two.
+constexpr float OverpassHeight = 18;
 
-/// The people's point of the kind the segment's role asks for.
 people::PointKind KindOf(PointRole role) {
     switch (role) {
         case PointRole::ArmedPickUp: return people::PointKind::ArmedPickUp;
@@ -47,49 +71,141 @@ people::PointKind KindOf(PointRole role) {
     return people::PointKind::DropOff;
 }
 
-enum class Road { Straight, Crossing, JunctionLeft, JunctionRight };
+/// What the road does where a segment has its side roads.
+enum class Junction { None, Crossing, TeeLeft, TeeRight, Roundabout };
+
+/// What a segment's straight stretch carries.
+enum class Feature {
+    None,
+    /// Over a river on a humped deck, two-way or (one-way) with both lanes going the car's way.
+    Bridge,
+    OneWayBridge,
+    /// Up over a crossing road on a raised deck, with that road's traffic below.
+    Flyover,
+    /// Under a road that crosses overhead on its piers.
+    Overpass,
+    /// A third lane on the car's side; the car keeps to the inner one.
+    ThreeLanes,
+    /// The same, widening from two lanes: the car moves out to the new lane and back.
+    Blend,
+    /// Two crossroads one after the other.
+    TwoCrossings,
+};
 
 struct Shape {
-    Road road = Road::Straight;
-    float length = 60;
     PointRole role = PointRole::DropOff;
+    float length = 60;
     /// The start's first stop comes early, so the level begins with a passenger in sight.
     float stopZ = -1;
     /// The start carries the street on behind the car, so that the camera never looks past the city's edge.
     float leadIn = 0;
+    bool leadInCrossing = false;
+    /// A zebra on the street before any junction, and walkers looping over it.
     float zebraAt = -1;
-    traffic_content::Lanes lanes = traffic_content::Lanes::None;
-    /// The bills down the car's lane, on road that every way out shares: before any side road.
-    float billsFrom = 10, billsTo = 22;
-    /// Walkers loop over the zebra.
     bool walkersCross = false;
-    /// A railway crosses the middle, through a gap in the houses as a side road's.
-    bool railway = false;
+    /// A railway across the street before any junction.
+    float railAt = -1;
+    Junction junction = Junction::None;
+    float junctionAt = 30;
+    /// The route may leave by the junction's side roads, turning back along +z one street over.
+    bool sideWays = false;
+    traffic_content::Lanes lanes = traffic_content::Lanes::None;
+    Feature feature = Feature::None;
+    float featureAt = 30;
+    /// A pinwheel cart and a turning sign on the plain streets.
+    bool spinners = false;
+    /// The water start: the harbour opens on the right of the street.
+    bool quay = false;
 };
 
-/// Houses on both sides, the left ones the right way round and the right ones turned about, `length` long and centred
-/// at `z`; every variant but the first switched off.
-void BothRows(SceneObject& root, Location city, float length, float z) {
-    for (float side : {-1.f, 1.f}) {
-        SceneObject& row = Instantiate(RoadsideHouses(city, length), root);
-        row.SetLocalPosition({side * HouseLine, 0, z});
-        if (side > 0) row.SetLocalEulerAngles({0, 180, 0});
-        for (int variant = 1; variant < row.ChildCount(); variant++) row.Child(variant).SetActive(false);
+/// Everything a segment being built needs at hand.
+struct Build {
+    SceneObject& root;
+    MainSegmentControl& control;
+    Location city;
+    kit::RoadColours colours;
+    const Shape& shape;
+    /// The anchored houses: each way's last stretch.
+    float finalFrom = 0;
+    /// How far along z the junction's road and pavements reach either side of its middle.
+    float reach = JunctionHalf;
+    /// The main road's houses end here, short of a roundabout's ring.
+    float housesTo = 1e9f;
+
+    kit::RoadOptions Road(float length, int lanes = 2) const {
+        return {.length = length, .lanes = lanes, .colours = colours};
     }
+};
+
+/// One of the city's rows under `parent`, its fronts at `x` facing the road (+x when `facingPlusX`), `length` long
+/// and centred at `z`; only its variant `variant` shows. A row that stands between two roads loses its yard.
+SceneObject& Houses(Build& b, SceneObject& parent, float x, float z, float length, bool facingPlusX, int variant,
+                    bool yard = true, Gap gap = {}) {
+    SceneObject& row = Instantiate(RoadsideHouses(b.city, length, gap), parent);
+    row.SetLocalPosition({x, 0, z});
+    if (!facingPlusX) row.SetLocalEulerAngles({0, 180, 0});
+    for (int child = 0; child < row.ChildCount(); child++) {
+        SceneObject& set = row.Child(child);
+        set.SetActive(child == variant % row.ChildCount());
+        if (!yard)
+            for (SceneObject* part : set.Children())
+                if (part->Name() == "Backyard") part->SetActive(false);
+    }
+    return row;
 }
 
-/// The street behind the start: road and houses that no path runs on.
-void LeadIn(SceneObject& root, Location city, float length) {
-    kit::RoadPiece road = kit::RoadPieces::Straight(
-        root, "Lead-in road", {.length = length, .lanes = Lanes, .colours = city_content::LookOf(city).road});
-    road.root->SetLocalPosition({0, 0, -length});
-    BothRows(root, city, length, -length / 2);
+/// A row turned to face along z: its fronts at `z`, facing +z when `facingPlusZ`, `length` long along x centred at
+/// `x`.
+void HousesAcross(Build& b, SceneObject& parent, float x, float z, float length, bool facingPlusZ, int variant,
+                  bool yard) {
+    SceneObject& row = Houses(b, parent, x, z, length, true, variant, yard);
+    row.SetLocalEulerAngles({0, facingPlusZ ? -90.f : 90.f, 0});
 }
 
-/// The follow path down the car's lane, with its guide line under it.
-Ref<PathID> FollowPath(SceneObject& segment, float length) {
-    SceneObject& object = segment.AddChild("Follow path");
-    auto& path = object.Add<Path>(BezierPath({{LaneX, 0, 0}, {LaneX, 0, length / 2}, {LaneX, 0, length}}));
+/// Houses both sides of the main road between `from` and `to`, clear of `gap`.
+void BothSides(Build& b, SceneObject& parent, float from, float to, int variant, Gap gap = {},
+               float leftEdge = RoadHalf) {
+    if (to - from < 6) return;
+    const float middle = (from + to) / 2;
+    const Gap local{gap.from - middle, gap.to - middle};
+    Houses(b, parent, -(leftEdge + KerbWidth + PavementWidth), middle, to - from, true, variant, true, local);
+    // The right row is turned about, so its gap runs the other way.
+    Houses(b, parent, HouseLine, middle, to - from, false, variant + 1, true, {-local.to, -local.from});
+}
+
+/// The city's furniture along a stretch of road under `parent` from its origin, `length` long.
+void Furniture(Build& b, SceneObject& parent, float length, float stopZ = -1, float roadHalf = RoadHalf,
+               bool openings = false) {
+    if (length < 8) return;
+    PlaceFurniture(
+        parent, b.control, b.city,
+        {.length = length, .roadHalf = roadHalf, .leftOpening = openings, .rightOpening = openings, .stopZ = stopZ});
+}
+
+/// A follow path under `parent` through `points`, with its guide line.
+/// The path's anchors with two more on each long straight span, a little in from either end, so that the smooth
+/// curve through them stays on the straight instead of swinging wide of it after a turn or a ramp.
+Points Settled(const Points& points) {
+    constexpr float Long = 8, In = 2.5f;
+    Points settled;
+    for (std::size_t i = 0; i < points.size(); i++) {
+        if (i > 0) {
+            const Vec3 a = points[i - 1], b = points[i];
+            const float span = glm::distance(a, b);
+            if (span > Long) {
+                const Vec3 along = (b - a) / span;
+                settled.push_back(a + along * In);
+                settled.push_back(b - along * In);
+            }
+        }
+        settled.push_back(points[i]);
+    }
+    return settled;
+}
+
+Ref<PathID> FollowPath(SceneObject& parent, const std::string& name, Points points) {
+    SceneObject& object = parent.AddChild(name);
+    auto& path = object.Add<Path>(BezierPath(Settled(points)));
     auto& id = object.Add<PathID>();
     SceneObject& lineObject = object.AddChild("Guide line");
     auto& renderer = lineObject.Add<LineRenderer>();
@@ -103,63 +219,444 @@ Ref<PathID> FollowPath(SceneObject& segment, float length) {
     return id;
 }
 
+/// Appends a turn about (cx, cz) from `from` to `to` degrees (from +x towards +z), leaving out its first point.
+void Arc(Points& points, float cx, float cz, float radius, float from, float to, float y = 0) {
+    const int steps = std::max(2, int(std::abs(to - from) / 22.5f));
+    for (int step = 1; step <= steps; step++) {
+        const float angle = glm::radians(from + (to - from) * float(step) / float(steps));
+        points.push_back({cx + radius * std::cos(angle), y, cz + radius * std::sin(angle)});
+    }
+}
+
+/// The segment's point of its role on the driven path at `at`, in the way `way` when the segment has more than one.
+Ref<PickUpPointActivity> Point(Build& b, SceneObject& way, Vec3 at) {
+    return Ref<PickUpPointActivity>(&people::PickUpPoint(way, "Point", KindOf(b.shape.role), at));
+}
+
+/// The way on along +z from a junction (or the whole street): its road, houses, furniture, path and point.
+struct Way {
+    Ref<SceneObject> group;
+    Ref<PathID> path;
+    Ref<PickUpPointActivity> point;
+};
+
+/// Lays the road between `from` and `to` along the main line with whatever the shape carries there.
+void MainRoad(Build& b, SceneObject& parent, float from, float to, Points& path, int variant);
+void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& path, int variant);
+
+/// The route across a roundabout centred at `zc`, from the car's lane before it, leaving at `exitAngle` (degrees
+/// from +x towards +z: 90 straight on, 180 to the left, 0 to the right), keeping left: round clockwise.
+void RoundTheRing(Points& path, float zc, float exitAngle) {
+    using namespace kit::RoundaboutSizes;
+    path.push_back({LaneX, 0, zc - ArmStart - 4});
+    const float enter = -90 - 24;
+    // Clockwise is towards smaller angles.
+    float leave = exitAngle;
+    while (leave > enter - 20) leave -= 360;
+    Arc(path, 0, zc, Lane, enter + 1, leave + 26);
+}
+
+Way StraightWay(Build& b, Points path, float junctionEnd) {
+    const Shape& s = b.shape;
+    SceneObject& group = b.root.AddChild("Straight way");
+    Way way{group, {}, {}};
+    const float length = s.length;
+    MainRoad(b, group, junctionEnd, length, path, 0);
+    path.push_back({LaneX, 0, length});
+    const float stopZ = s.stopZ >= 0 ? s.stopZ : length * StopAt;
+    way.point = Point(b, group, {LaneX, 0, stopZ});
+    way.path = FollowPath(group, "Follow path", path);
+    b.control.EndStraightPos = group.AddChild("End straight", {0, 0, length});
+    return way;
+}
+
+/// The way out by the side road on side `side` (−1 left, 1 right) of the junction at `zj`, from the junction's arm
+/// end: out along the side road, round the corner and along +z one street over to the segment's end.
+Way SideWay(Build& b, float side, float zj, Points path) {
+    const Shape& s = b.shape;
+    const float length = s.length;
+    SceneObject& group = b.root.AddChild(side < 0 ? "Left way" : "Right way");
+    Way way{group, {}, {}};
+    const float x = side * Jog;
+    // Out along the side road.
+    kit::RoadPiece out = kit::RoadPieces::Straight(group, "Side road", b.Road(Jog - RoadHalf - ArmEnd));
+    out.root->SetLocalPosition({side * ArmEnd, 0, zj});
+    out.root->SetLocalEulerAngles({0, side * 90, 0});
+    kit::RoadPieces::Corner(group, "Corner", b.Road(0), side, -1).root->SetLocalPosition({x, 0, zj});
+    const float along = zj + RoadHalf;
+    kit::RoadPieces::Straight(group, "Road", b.Road(length - along)).root->SetLocalPosition({x, 0, along});
+
+    // The car's lane: heading −x it keeps to smaller z, heading +x to larger z.
+    const float laneZ = zj + side * (LaneWidth / 2);
+    path.push_back({side * (ArmEnd + 2), 0, laneZ});
+    const float radius = side < 0 ? LaneWidth : LaneWidth / 2;
+    const float cx = x + LaneX - side * radius;
+    path.push_back({cx, 0, laneZ});
+    Arc(path, cx, laneZ + radius, radius, -90, side < 0 ? -180 : 0);
+    const float stopZ = std::max(length * StopAt, along + RunUp);
+    path.push_back({x + LaneX, 0, length});
+    way.point = Point(b, group, {x + LaneX, 0, stopZ});
+    way.path = FollowPath(group, "Follow path", path);
+    (side < 0 ? b.control.EndLeftPos : b.control.EndRightPos) = group.AddChild("End", {x, 0, length});
+
+    // Houses: the row on the way's left is the anchored one; the other, and those along the side road, are fixed.
+    const float finalMiddle = (b.finalFrom + length) / 2;
+    SceneObject& anchor = group.AddChild("Houses anchor", {x - HouseLine, 0, finalMiddle});
+    (side < 0 ? b.control.leftBuildingPosition : b.control.RightBuildingPosition) = anchor;
+    const float rowFrom = zj + HouseLine + 0.6f;
+    Houses(b, group, x + HouseLine, (rowFrom + length) / 2, length - rowFrom, false, 1, side > 0);
+    if (b.finalFrom - rowFrom > 6)
+        Houses(b, group, x - HouseLine, (rowFrom + b.finalFrom) / 2, b.finalFrom - rowFrom, true, 2, side < 0);
+    // Along the side road on the near side, and across the end of the main road beyond the junction.
+    // On the near side of the side road a small park: houses there would stand between the camera and the car.
+    const float nearFrom = ArmEnd + 2, nearTo = Jog + HouseLine;
+    SceneObject& park = group.AddChild("Park", {side * (nearFrom + nearTo) / 2, 0, zj - HouseLine - 9});
+    park.Add<MeshRenderer>(
+        kit::MeshCache::Get(fmt::format("park {}", nearTo - nearFrom),
+                            [&] {
+                                return MeshKit::Box({nearTo - nearFrom, 0.06f, 18}, kit::palette::Grass);
+                            }),
+        kit::materials::Plain(), true);
+    for (int tree = 0; tree < 5; tree++) {
+        const float along = (float(tree) - 2) * (nearTo - nearFrom) / 5.5f;
+        kit::StreetFurniture::Tree(park, {along, 0.03f, tree % 2 == 0 ? -3.f : 4.f}, tree + 3);
+        if (tree % 2 == 1) kit::StreetFurniture::Bench(park, {along + 2, 0.03f, 7.5f}, 0);
+    }
+    const float acrossFrom = -(HouseLine + 11), acrossTo = Jog - HouseLine - 11;
+    const float acrossMiddle = side * (acrossFrom + acrossTo) / 2;
+    HousesAcross(b, group, acrossMiddle, zj + b.reach, acrossTo - acrossFrom, false, 0, true);
+
+    SceneObject& street = group.AddChild("Street", {x, 0, along});
+    Furniture(b, street, length - along, stopZ - along);
+    return way;
+}
+
+/// The way's last stretch: a plain street with the anchored houses on its left.
+void FinalStretch(Build& b, SceneObject& parent, float from, float to, int variant) {
+    const Shape& s = b.shape;
+    SceneObject& stretch = parent.AddChild("Last stretch", {0, 0, from});
+    kit::RoadOptions plain = b.Road(to - from);
+    if (s.zebraAt > from + 5 && s.zebraAt < to - 5) plain.zebraAt = s.zebraAt - from;
+    kit::RoadPieces::Straight(stretch, "Road", plain);
+    const float middle = (from + to) / 2;
+    b.control.straightBuildingPosition = parent.AddChild("Houses anchor", {-HouseLine, 0, middle});
+    if (!s.quay) Houses(b, parent, HouseLine, middle, to - from, false, variant + 2);
+    const float stopZ = s.stopZ >= 0 ? s.stopZ : s.length * StopAt;
+    Furniture(b, stretch, to - from, stopZ - from);
+    if (plain.zebraAt >= 0 && s.walkersCross) hazards_content::ZebraWalkers(stretch, plain.zebraAt - 1.6f);
+    if (s.quay) {
+        // The harbour opens beyond the right pavement, its quay wall along the kerb's line.
+        SceneObject& harbour = stretch.AddChild("Harbour", {HouseLine + 15.6f + 0.6f, 0, (to - from) / 2});
+        harbour.SetLocalEulerAngles({0, 90, 0});
+        kit::River(harbour, "Water", 0, 30, to - from + 2);
+    }
+}
+
+void MainRoad(Build& b, SceneObject& parent, float from, float to, Points& path, int variant) {
+    if (to - from <= 0.01f) return;
+    if (b.finalFrom >= 0 && b.finalFrom < to - 1) {
+        if (b.finalFrom > from + 1) FeatureRoad(b, parent, from, b.finalFrom, path, variant);
+        FinalStretch(b, parent, std::max(from, b.finalFrom), to, variant);
+        return;
+    }
+    FeatureRoad(b, parent, from, to, path, variant);
+}
+
+void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& path, int variant) {
+    const Shape& s = b.shape;
+    const float length = to - from;
+    SceneObject& stretch = parent.AddChild("Stretch", {0, 0, from});
+    auto local = [&](float z) { return z - from; };
+    const bool hasFeature = s.feature != Feature::None && s.featureAt > from && s.featureAt < to;
+    const bool zebraHere = s.zebraAt > from + 5 && s.zebraAt < to - 5;
+    const bool railHere = s.railAt > from + 5 && s.railAt < to - 5;
+    Gap gap{};
+    if (railHere) gap = {s.railAt - HouseLine - 1, s.railAt + HouseLine + 1};
+
+    auto straight = [&](SceneObject& under, float z0, float z1, kit::RoadOptions options) {
+        if (z1 - z0 < 0.5f) return;
+        options.length = z1 - z0;
+        if (options.zebraAt >= 0) options.zebraAt -= z0 - from;
+        if (options.zebraAt >= 0 && (options.zebraAt < 3 || options.zebraAt > options.length - 3)) options.zebraAt = -1;
+        kit::RoadPieces::Straight(under, "Road", options).root->SetLocalPosition({0, 0, local(z0)});
+    };
+    kit::RoadOptions plain = b.Road(0);
+    if (zebraHere) plain.zebraAt = s.zebraAt - from;
+    // A road overhead or underneath leaves a gap in the houses.
+    auto crossingGap = [&](float zc) { return Gap{zc - HouseLine - 1, zc + HouseLine + 1}; };
+
+    switch (hasFeature ? s.feature : Feature::None) {
+        case Feature::None: {
+            straight(stretch, from, to, plain);
+            BothSides(b, parent, from, std::min(to, b.housesTo), variant, gap);
+            Furniture(b, stretch, length, s.role == PointRole::ArmedPickUp ? local(s.stopZ) : -1, RoadHalf, railHere);
+            break;
+        }
+        case Feature::ThreeLanes:
+        case Feature::Blend: {
+            kit::RoadOptions wide = b.Road(0, 3);
+            wide.lanesLeft = 2;
+            straight(stretch, from, to, wide);
+            BothSides(b, parent, from, to, variant, gap, 2 * LaneWidth);
+            if (s.feature == Feature::Blend) {
+                // Out to the new lane and back in before the end.
+                const float outer = LaneX - LaneWidth;
+                path.push_back({LaneX, 0, from + 4});
+                path.push_back({outer, 0, from + 16});
+                path.push_back({outer, 0, to - 20});
+                path.push_back({LaneX, 0, to - 6});
+            }
+            break;
+        }
+        case Feature::Bridge:
+        case Feature::OneWayBridge: {
+            // The street climbs a little over the river and comes down again; houses stand back from the water.
+            const float river = 22, ramp = 14;
+            const float zc = s.featureAt, deckFrom = zc - river / 2 - ramp, deckTo = zc + river / 2 + ramp;
+            straight(stretch, from, deckFrom, plain);
+            straight(stretch, deckTo, to, plain);
+            kit::River(stretch, "River", local(zc), river, 160);
+            Points deck;
+            for (int i = 0; i <= 12; i++) {
+                const float t = float(i) / 12, z = deckFrom + t * (deckTo - deckFrom);
+                const float rise = BridgeRise * (0.5f - 0.5f * std::cos(2 * 3.14159265f * t));
+                deck.push_back({0, rise, local(z)});
+            }
+            kit::Deck(stretch, "Bridge", deck, plain);
+            for (const Vec3& p : deck) path.push_back({LaneX, p.y, p.z + from});
+            BothSides(b, parent, from, zc - river / 2 - 2, variant);
+            BothSides(b, parent, zc + river / 2 + 2, to, variant);
+            SceneObject& near = stretch.AddChild("Near street");
+            Furniture(b, near, deckFrom - from);
+            SceneObject& far = stretch.AddChild("Far street", {0, 0, local(deckTo)});
+            Furniture(b, far, to - deckTo);
+            break;
+        }
+        case Feature::Flyover: {
+            // The route rises over a crossing street whose traffic runs below.
+            const float ramp = 26, zc = s.featureAt, deckFrom = zc - ramp - 6, deckTo = zc + ramp + 6;
+            straight(stretch, from, deckFrom, plain);
+            straight(stretch, deckTo, to, plain);
+            kit::RoadPiece below = kit::RoadPieces::Straight(stretch, "Street below", b.Road(2 * 60));
+            below.root->SetLocalPosition({-60, 0, local(zc)});
+            below.root->SetLocalEulerAngles({0, 90, 0});
+            Points deck;
+            for (int i = 0; i <= 16; i++) {
+                const float t = float(i) / 16, z = deckFrom + t * (deckTo - deckFrom);
+                const float u = std::min(1.f, std::min(t, 1 - t) * (deckTo - deckFrom) / ramp);
+                deck.push_back({0, FlyoverRise * (0.5f - 0.5f * std::cos(3.14159265f * u)), local(z)});
+            }
+            const float under = local(zc);
+            kit::Deck(stretch, "Flyover", deck, plain,
+                      [under](Vec3 foot) { return std::abs(foot.z - under) > HouseLine + 1; });
+            for (const Vec3& p : deck) path.push_back({LaneX, p.y, p.z + from});
+            traffic_content::AddLane(
+                stretch, "Below, to the right",
+                {{-42, 0, under + LaneWidth / 2}, {0, 0, under + LaneWidth / 2}, {42, 0, under + LaneWidth / 2}});
+            BothSides(b, parent, from, to, variant, crossingGap(zc));
+            SceneObject& far = stretch.AddChild("Far street", {0, 0, local(deckTo)});
+            Furniture(b, far, to - deckTo);
+            break;
+        }
+        case Feature::Overpass: {
+            // A road crosses overhead on its piers; the route stays on the ground.
+            straight(stretch, from, to, plain);
+            const float zc = s.featureAt;
+            kit::Deck(stretch, "Overpass", {{-70, OverpassHeight, local(zc)}, {70, OverpassHeight, local(zc)}}, plain,
+                      [](Vec3 foot) { return std::abs(foot.x) > HouseLine + 1; });
+            BothSides(b, parent, from, to, variant, crossingGap(zc));
+            Furniture(b, stretch, length, -1, RoadHalf, false);
+            break;
+        }
+        case Feature::TwoCrossings: {
+            const float first = s.featureAt, second = s.featureAt + 26;
+            straight(stretch, from, first - JunctionHalf, plain);
+            for (float at : {first, second})
+                kit::RoadPieces::Crossing(stretch, "Crossroads", b.Road(2 * JunctionHalf))
+                    .root->SetLocalPosition({0, 0, local(at - JunctionHalf)});
+            straight(stretch, first + JunctionHalf, second - JunctionHalf, b.Road(0));
+            straight(stretch, second + JunctionHalf, to, b.Road(0));
+            SceneObject& lanes = stretch.AddChild("Crossing lanes", {0, 0, local(second - 30)});
+            traffic_content::AddLanes(lanes, traffic_content::Lanes::Crossing, 60);
+            BothSides(b, parent, from, first - HouseLine - 1, variant);
+            BothSides(b, parent, second + HouseLine + 1, to, variant);
+            SceneObject& far = stretch.AddChild("Far street", {0, 0, local(second + JunctionHalf)});
+            Furniture(b, far, to - second - JunctionHalf);
+            break;
+        }
+    }
+    if (zebraHere && s.walkersCross) hazards_content::ZebraWalkers(stretch, local(s.zebraAt - 1.6f));
+    if (railHere) hazards_content::RailwayCrossing(stretch, local(s.railAt));
+}
+
 Template MakeSegment(std::string name, Location city, Shape shape) {
     return Template(std::move(name), [city, shape](SceneObject& root) {
         auto& control = root.Add<MainSegmentControl>();
-        const float length = shape.length, middle = length / 2;
-        kit::RoadOptions options{
-            .length = length, .lanes = Lanes, .zebraAt = shape.zebraAt, .colours = city_content::LookOf(city).road};
-        kit::RoadPiece piece;
-        switch (shape.road) {
-            case Road::Straight: piece = kit::RoadPieces::Straight(root, "Road", options); break;
-            case Road::Crossing: piece = kit::RoadPieces::Crossing(root, "Road", options); break;
-            case Road::JunctionLeft: piece = kit::RoadPieces::TJunction(root, "Road", options, true); break;
-            case Road::JunctionRight: piece = kit::RoadPieces::TJunction(root, "Road", options, false); break;
-        }
-        control.StartStraightPos = piece.start;
-        control.EndStraightPos = piece.endStraight;
-        // The side roads lead out of the picture: the route always goes on straight in the first city.
-        control.straightEnd = {piece.root};
-
-        const float stopZ = shape.stopZ >= 0 ? shape.stopZ : length * StopAt;
         control.firstSegment = shape.role == PointRole::ArmedPickUp;
-        Ref<PickUpPointActivity> point(&people::PickUpPoint(root, "Point", KindOf(shape.role), {LaneX, 0, stopZ}));
-        control.pickUpPointActivities = {point};
-        if (shape.role == PointRole::DropOff) control.DropOffPointStright = point;
-        control.pathIDs = {FollowPath(root, length)};
-        control.CoinsControllers = {
-            Ref<SceneObject>(&pickups_content::BillRow(root, LaneX, shape.billsFrom, shape.billsTo, BillSpacing))};
+        Build b{root, control, city, city_content::LookOf(city).road, shape};
+        const float length = shape.length;
+        const bool junction = shape.junction != Junction::None;
+        const float zj = shape.junctionAt;
+        const bool ring = shape.junction == Junction::Roundabout;
+        if (ring) b.reach = 19;
+        b.finalFrom = shape.feature != Feature::None || shape.railAt >= 0 ? length - 24
+                      : junction                                          ? zj + b.reach + 0.5f
+                                                                          : 0;
+        control.StartStraightPos = root.AddChild("Start");
 
-        const bool leftRoad = shape.road == Road::Crossing || shape.road == Road::JunctionLeft || shape.railway;
-        const bool rightRoad = shape.road == Road::Crossing || shape.road == Road::JunctionRight || shape.railway;
-        PlaceFurniture(root, control, city,
-                       {.length = length,
-                        .roadHalf = RoadHalf,
-                        .leftOpening = leftRoad,
-                        .rightOpening = rightRoad,
-                        .stopZ = stopZ});
-        traffic_content::AddLanes(root, shape.lanes, length);
-        if (shape.leadIn > 0) LeadIn(root, city, shape.leadIn);
-        hazards_content::AddHazards(root, {.length = length,
-                                           .crossingWalkersAt = shape.walkersCross ? shape.zebraAt : -1,
-                                           .railway = shape.railway,
-                                           .sideRoads = shape.road != Road::Straight,
-                                           .spinners = shape.road == Road::Straight && !shape.railway});
+        Points path{{LaneX, 0, 0}};
+        float mainTo = length;
+        if (junction) {
+            // The street up to the junction, and the junction, which every way shares.
+            mainTo = ring ? zj - kit::RoundaboutSizes::ArmStart : zj - JunctionHalf;
+            const float saved = b.finalFrom;
+            b.finalFrom = -1;
+            if (ring) b.housesTo = zj - b.reach;
+            MainRoad(b, root, 0, mainTo, path, 1);
+            b.finalFrom = saved;
+            b.housesTo = 1e9f;
+            const bool left = shape.junction != Junction::TeeRight, right = shape.junction != Junction::TeeLeft;
+            if (shape.junction == Junction::Roundabout) {
+                using kit::RoundaboutSizes::ArmStart;
+                kit::Roundabout(root, "Roundabout", {0, 0, zj}, b.Road(0), true, true);
+                for (float side : {-1.f, 1.f}) {
+                    kit::RoadPiece arm = kit::RoadPieces::Straight(root, "Arm", b.Road(ArmEnd - ArmStart));
+                    arm.root->SetLocalPosition({side * ArmStart, 0, zj});
+                    arm.root->SetLocalEulerAngles({0, side * 90, 0});
+                }
+            } else {
+                kit::RoadOptions options = b.Road(2 * JunctionHalf);
+                kit::RoadPiece piece =
+                    shape.junction == Junction::Crossing
+                        ? kit::RoadPieces::Crossing(root, "Junction", options)
+                        : kit::RoadPieces::TJunction(root, "Junction", options, shape.junction == Junction::TeeLeft);
+                piece.root->SetLocalPosition({0, 0, zj - JunctionHalf});
+            }
+            if (!ring) {
+                SceneObject& corner = root.AddChild("Junction street", {0, 0, zj - JunctionHalf});
+                Furniture(b, corner, 2 * JunctionHalf, -1, RoadHalf, true);
+            }
 
-        // Both rows leave the same room in their middle, where a side road may leave, so one set serves both anchors;
-        // the right one is turned about.
-        const bool sideRoad = shape.road != Road::Straight || shape.railway;
-        constexpr float SideRoadHalf = RoadHalf + KerbWidth + PavementWidth + 0.5f;
-        const Gap gap = sideRoad ? Gap{-SideRoadHalf, SideRoadHalf} : Gap{};
-        control.Buildings = RoadsideHouses(city, length, gap);
-        control.leftBuildingPosition = root.AddChild("Left houses", {-HouseLine, 0, middle});
-        control.straightBuildingPosition = control.leftBuildingPosition;
-        SceneObject& rightHouses = root.AddChild("Right houses", {HouseLine, 0, middle});
-        rightHouses.SetLocalEulerAngles({0, 180, 0});
-        control.RightBuildingPosition = rightHouses;
-        control.EndDropOffBuilding = LastStopHouses(city, length, stopZ - middle + 2, gap);
-        control.LastMonumentBuildings = MonumentPlaza(city, length, stopZ - middle + 2, gap);
+            std::vector<Way> ways;
+            // Straight on.
+            Points straight = path;
+            float junctionEnd = zj + JunctionHalf;
+            if (shape.junction == Junction::Roundabout) {
+                RoundTheRing(straight, zj, 90);
+                straight.push_back({LaneX, 0, zj + kit::RoundaboutSizes::ArmStart + 3});
+                junctionEnd = zj + kit::RoundaboutSizes::ArmStart;
+            }
+            Way ahead = StraightWay(b, straight, junctionEnd);
+            if (shape.lanes != traffic_content::Lanes::None) {
+                // Laid as on a stretch of `LaneSpan` with the junction in its middle: the lanes along the route run
+                // 25 m past its end, beyond this segment's end and out of sight.
+                SceneObject& lanes = ahead.group->AddChild("Junction lanes", {0, 0, zj - LaneSpan / 2});
+                traffic_content::AddLanes(lanes, shape.lanes, LaneSpan);
+            }
+            if (shape.junction == Junction::Roundabout) {
+                // Round the ring from the right arm to the left, across the car's way in.
+                const float r = kit::RoundaboutSizes::Lane;
+                Points ring{{45, 0, zj - LaneWidth / 2}, {ArmEnd, 0, zj - LaneWidth / 2}};
+                Arc(ring, 0, zj, r, -10, -170);
+                ring.push_back({-ArmEnd, 0, zj - LaneWidth / 2});
+                ring.push_back({-45, 0, zj - LaneWidth / 2});
+                traffic_content::AddLane(*ahead.group, "Round the ring", ring);
+            }
+            control.straightEnd = {ahead.group};
+            Way leftWay, rightWay;
+            if (shape.sideWays) {
+                for (float side : {-1.f, 1.f}) {
+                    if ((side < 0 && !left) || (side > 0 && !right)) continue;
+                    Points turn = path;
+                    if (shape.junction == Junction::Roundabout) {
+                        RoundTheRing(turn, zj, side < 0 ? 180 : 0);
+                    } else if (side < 0) {
+                        // A left turn into the near lane of the side road.
+                        turn.push_back({LaneX, 0, zj - 9});
+                        Arc(turn, LaneX - LaneWidth, zj - LaneWidth / 2 - LaneWidth, LaneWidth, 0, 90);
+                    } else {
+                        // A right turn across the oncoming lane into the far lane of the side road.
+                        const float radius = 1.5f * LaneWidth;
+                        turn.push_back({LaneX, 0, zj - 9});
+                        Arc(turn, LaneX + radius, zj + LaneWidth / 2 - radius, radius, 180, 90);
+                    }
+                    Way way = SideWay(b, side, zj, turn);
+                    (side < 0 ? leftWay : rightWay) = way;
+                    (side < 0 ? control.leftEnd : control.RightEnd) = {way.group};
+                }
+            }
+            // Points and paths in the order left, right, straight; the drop-offs by way.
+            for (Way* way : {&leftWay, &rightWay, &ahead}) {
+                if (!way->path) continue;
+                control.pathIDs.push_back(way->path);
+                control.pickUpPointActivities.push_back(way->point);
+            }
+            if (shape.role == PointRole::DropOff) {
+                control.DropOffPointLeft = leftWay.point;
+                control.DropOffPointRight = rightWay.point;
+                control.DropOffPointStright = ahead.point;
+            }
+        } else {
+            Way ahead = StraightWay(b, path, 0);
+            control.straightEnd = {ahead.group};
+            control.pathIDs = {ahead.path};
+            control.pickUpPointActivities = {ahead.point};
+            if (shape.role == PointRole::DropOff) control.DropOffPointStright = ahead.point;
+            if (shape.lanes != traffic_content::Lanes::None)
+                traffic_content::AddLanes(*ahead.group, shape.lanes, length);
+        }
+        // The bills down the car's lane, on road that every way out shares.
+        const float billsFrom = shape.role == PointRole::ArmedPickUp ? shape.stopZ + 8 : 8;
+        const float billsTo = std::min(billsFrom + 12, (junction ? zj - 10 : length * 0.6f));
+        if (billsTo > billsFrom && shape.feature != Feature::Blend)
+            control.CoinsControllers = {
+                Ref<SceneObject>(&pickups_content::BillRow(root, LaneX, billsFrom, billsTo, BillSpacing))};
+
+        hazards_content::AddHazards(root, {.length = junction ? zj - JunctionHalf : length,
+                                           .railway = false,
+                                           .sideRoads = false,
+                                           .spinners = shape.spinners});
+
+        if (shape.leadIn > 0) {
+            kit::RoadOptions options = b.Road(shape.leadIn);
+            kit::RoadPiece road = shape.leadInCrossing ? kit::RoadPieces::Crossing(root, "Lead-in road", options)
+                                                       : kit::RoadPieces::Straight(root, "Lead-in road", options);
+            road.root->SetLocalPosition({0, 0, -shape.leadIn});
+            const float half = shape.leadIn / 2;
+            if (shape.quay) {
+                // The harbour runs on behind the start, as far as the street does.
+                Houses(b, root, -HouseLine, -half, shape.leadIn, true, 2);
+                SceneObject& harbour = root.AddChild("Harbour behind", {HouseLine + 15.6f + 0.6f, 0, -half});
+                harbour.SetLocalEulerAngles({0, 90, 0});
+                kit::River(harbour, "Water", 0, 30, shape.leadIn + 2);
+            } else {
+                BothSides(b, root, -shape.leadIn, 0, 2,
+                          shape.leadInCrossing ? Gap{-half - HouseLine - 1, -half + HouseLine + 1} : Gap{});
+            }
+        }
+
+        // The anchored sets: every way's last stretch is as long, so one set serves each anchor.
+        const float finalLength = length - b.finalFrom;
+        control.Buildings = RoadsideHouses(city, finalLength);
+        const float stopZ = shape.stopZ >= 0 ? shape.stopZ : length * StopAt;
+        control.EndDropOffBuilding = LastStopHouses(city, finalLength, stopZ - (b.finalFrom + length) / 2 + 2);
+        control.LastMonumentBuildings = MonumentPlaza(city, finalLength, stopZ - (b.finalFrom + length) / 2 + 2);
+        if (!control.RightBuildingPosition && !shape.quay) {
+            // Without a way to the right the straight way's right row would take the set; it has its own.
+            control.RightBuildingPosition = control.straightEnd[0]->AddChild("Spare anchor", {0, -50, 0});
+            control.RightBuildingPosition->SetActive(false);
+        }
+        if (!control.leftBuildingPosition) control.leftBuildingPosition = control.straightBuildingPosition;
     });
+}
+
+/// A segment with a junction is long enough for its ways' last stretches; one whose junction carries lanes ends
+/// short enough that those lanes run on 20 m past its end.
+Shape Fitted(Shape shape) {
+    if (shape.junction != Junction::None) shape.length = std::max(shape.length, shape.junctionAt + 55);
+    if (shape.lanes != traffic_content::Lanes::None && shape.feature == Feature::None)
+        shape.length = shape.junctionAt + LaneSpan / 2 + 5;
+    return shape;
 }
 
 }  // namespace
@@ -169,25 +666,114 @@ std::vector<Template> MainSegments(Location city) {
     auto set = [&](SegmentType type, Shape shape) {
         segments[std::size_t(type)] = MakeSegment(fmt::format("Segment {}", int(type)), city, shape);
     };
-    set(SegmentType::Start_01_NoLRS, {.role = PointRole::ArmedPickUp,
-                                      .stopZ = StartStopZ,
-                                      .leadIn = 60,
-                                      .zebraAt = 52,
-                                      .billsFrom = StartStopZ + 8,
-                                      .billsTo = StartStopZ + 16});
-    set(SegmentType::MainSegement_01_LRS, {.role = PointRole::DropOff, .zebraAt = 20});
-    set(SegmentType::MainSegement_04_LRS_4Crossing,
-        {.road = Road::Crossing, .role = PointRole::DropOff, .lanes = traffic_content::Lanes::Crossing});
-    set(SegmentType::MainSegement_05_LRS_4Crossing_Train, {.length = 70, .role = PointRole::DropOff, .railway = true});
-    set(SegmentType::MainSegement_06_LRS_Zebra,
-        {.length = 50, .role = PointRole::DropOff, .zebraAt = 14, .walkersCross = true});
-    set(SegmentType::Connecting_01_Straight_NO_LRS, {.role = PointRole::UnarmedPickUp});
-    set(SegmentType::Connecting_02_LR,
-        {.road = Road::Crossing, .role = PointRole::UnarmedPickUp, .lanes = traffic_content::Lanes::Crossing});
-    set(SegmentType::Connecting_03_LR_1Cross,
-        {.road = Road::JunctionLeft, .role = PointRole::UnarmedPickUp, .lanes = traffic_content::Lanes::JunctionLeft});
-    set(SegmentType::MainSegement_07_LRS,
-        {.road = Road::JunctionRight, .role = PointRole::DropOff, .lanes = traffic_content::Lanes::JunctionRight});
+    using enum SegmentType;
+    using L = traffic_content::Lanes;
+    const Shape start{
+        .role = PointRole::ArmedPickUp, .length = 60, .stopZ = StartStopZ, .leadIn = 60, .spinners = true};
+    auto startWith = [&](Shape shape) {
+        shape.role = PointRole::ArmedPickUp;
+        shape.stopZ = StartStopZ;
+        if (shape.leadIn == 0) shape.leadIn = 60;
+        return shape;
+    };
+    set(Start_01_NoLRS, startWith({.zebraAt = 52}));
+    set(Start_02_NoLRS, startWith({.spinners = true}));
+    set(Start_03_NoLRS, startWith({.leadInCrossing = true}));
+    set(Start_04_NoLRS_Water, startWith({.quay = true}));
+    set(Initial_Segment_01, startWith({.length = 70, .zebraAt = 48, .walkersCross = false, .spinners = true}));
+    set(Initial_Segment_02, startWith({.length = 60, .leadInCrossing = true, .spinners = true}));
+    set(Initial_Segment_03, startWith({.length = 70, .zebraAt = 56}));
+    set(Initial_Segment_04_Usable, start);
+
+    auto dropWith = [&](Shape shape) {
+        shape.role = PointRole::DropOff;
+        return Fitted(shape);
+    };
+    // Junctions the route may leave by.
+    set(MainSegement_01_LRS,
+        dropWith({.zebraAt = 12, .junction = Junction::Crossing, .junctionAt = 32, .sideWays = true}));
+    set(MainSegment_02_LRS, dropWith({.junction = Junction::Crossing, .sideWays = true, .lanes = L::Crossing}));
+    set(MainSegment_03_LRS,
+        dropWith(
+            {.zebraAt = 14, .walkersCross = true, .junction = Junction::Crossing, .junctionAt = 36, .sideWays = true}));
+    set(MainSegement_04_LRS_4Crossing,
+        dropWith({.junction = Junction::Crossing, .junctionAt = 34, .sideWays = true, .lanes = L::Crossing}));
+    set(MainSegement_05_LRS_4Crossing_Train,
+        dropWith({.railAt = 16, .junction = Junction::Crossing, .junctionAt = 46, .sideWays = true}));
+    set(MainSegement_06_LRS_Zebra,
+        dropWith(
+            {.zebraAt = 14, .walkersCross = true, .junction = Junction::Crossing, .junctionAt = 38, .sideWays = true}));
+    set(MainSegement_07_LRS, dropWith({.junction = Junction::TeeRight, .sideWays = true, .lanes = L::JunctionRight}));
+    set(MainSegement_08_LRS, dropWith({.junction = Junction::TeeLeft, .sideWays = true, .lanes = L::JunctionLeft}));
+    set(MainSegement_09_LRS_Merge,
+        dropWith({.junction = Junction::Crossing, .junctionAt = 34, .sideWays = true, .lanes = L::JunctionLeft}));
+    set(MainSegement_12_LRS_Circle, dropWith({.junction = Junction::Roundabout, .junctionAt = 36, .sideWays = true}));
+    set(MainSegement_16_LRS_Circle,
+        dropWith({.length = 100, .zebraAt = 12, .junction = Junction::Roundabout, .junctionAt = 40, .sideWays = true}));
+    set(MainSegement_14_LRS_2WayBridge, dropWith({.length = 140,
+                                                  .junction = Junction::Crossing,
+                                                  .junctionAt = 28,
+                                                  .sideWays = true,
+                                                  .feature = Feature::Bridge,
+                                                  .featureAt = 78}));
+    set(MainSegement_15_LRS_3Lane, dropWith({.length = 110,
+                                             .junction = Junction::Crossing,
+                                             .junctionAt = 28,
+                                             .sideWays = true,
+                                             .feature = Feature::ThreeLanes,
+                                             .featureAt = 60}));
+    set(MainSegment_20_LRS,
+        dropWith({.junction = Junction::Crossing, .junctionAt = 30, .sideWays = true, .lanes = L::JunctionRight}));
+    // Straight through.
+    set(MainSegement_10_Merge_Hori, dropWith({.junction = Junction::TeeRight, .lanes = L::JunctionRight}));
+    set(MainSegement_11_No_LRS_3Lane, dropWith({.length = 80, .feature = Feature::ThreeLanes, .featureAt = 30}));
+    set(MainSegment_13_No_LRS_Bridge, dropWith({.length = 110, .feature = Feature::OneWayBridge, .featureAt = 45}));
+    set(MainSegement_17_3Lane_Hori,
+        dropWith({.length = 90, .feature = Feature::TwoCrossings, .featureAt = 24, .spinners = false}));
+    set(MainSegement_18_EasyVar, dropWith({.length = 72, .spinners = true}));
+    set(MainSegement_19_3Lane_Easy, dropWith({.length = 80, .feature = Feature::Blend, .featureAt = 30}));
+    // Mixes of their own.
+    set(MainSegement_21, dropWith({.length = 70, .zebraAt = 20, .walkersCross = true}));
+    set(MainSegement_22, dropWith({.length = 80, .railAt = 34}));
+    set(MainSegement_23,
+        dropWith({.length = 90, .zebraAt = 76, .walkersCross = true, .feature = Feature::ThreeLanes, .featureAt = 30}));
+    set(MainSegement_24, dropWith({.junction = Junction::Crossing, .junctionAt = 30, .lanes = L::JunctionRight}));
+    set(MainSegement_25, dropWith({.length = 130, .feature = Feature::Flyover, .featureAt = 60}));
+    set(MainSegement_26, dropWith({.length = 90, .feature = Feature::Overpass, .featureAt = 36}));
+    set(MainSegement_27, dropWith({.length = 90, .zebraAt = 12, .walkersCross = true, .railAt = 40}));
+    set(MainSegement_28, dropWith({.junction = Junction::Roundabout, .junctionAt = 34}));
+    set(MainSegement_29, dropWith({.length = 110, .feature = Feature::Bridge, .featureAt = 50}));
+    set(MainSegement_30, dropWith({.length = 90, .zebraAt = 16, .feature = Feature::ThreeLanes, .featureAt = 50}));
+    set(MainSegement_31, dropWith({.junction = Junction::TeeLeft, .junctionAt = 26, .lanes = L::JunctionLeft}));
+    set(MainSegement_32, dropWith({.length = 100, .feature = Feature::TwoCrossings, .featureAt = 30}));
+    set(MainSegement_33,
+        dropWith({.length = 90, .zebraAt = 14, .walkersCross = true, .feature = Feature::Overpass, .featureAt = 44}));
+    set(MainSegement_34,
+        dropWith({.zebraAt = 12, .walkersCross = true, .junction = Junction::Roundabout, .junctionAt = 40}));
+    set(MainSegement_35, dropWith({.length = 130, .railAt = 20, .feature = Feature::Flyover, .featureAt = 74}));
+
+    // Pick-ups between the drop-offs.
+    auto pickWith = [&](Shape shape) {
+        shape.role = PointRole::UnarmedPickUp;
+        return Fitted(shape);
+    };
+    set(Connecting_01_Straight_NO_LRS, pickWith({.length = 60, .spinners = true}));
+    set(Connecting_02_LR, pickWith({.junction = Junction::Crossing, .sideWays = true, .lanes = L::Crossing}));
+    set(Connecting_03_LR_1Cross, pickWith({.junction = Junction::TeeLeft, .sideWays = true, .lanes = L::JunctionLeft}));
+    set(Connecting_04_NO_LRS_2Cross, pickWith({.length = 100, .feature = Feature::TwoCrossings, .featureAt = 30}));
+    set(Connecting_05_Blend_LR, pickWith({.length = 110,
+                                          .junction = Junction::Crossing,
+                                          .junctionAt = 26,
+                                          .sideWays = true,
+                                          .feature = Feature::Blend,
+                                          .featureAt = 60}));
+    set(Connecting_06_FlyOver_LR, pickWith({.length = 150,
+                                            .junction = Junction::Crossing,
+                                            .junctionAt = 26,
+                                            .sideWays = true,
+                                            .feature = Feature::Flyover,
+                                            .featureAt = 90}));
+    set(Connecting_07_NO_LRS_Overpass, pickWith({.length = 80, .feature = Feature::Overpass, .featureAt = 34}));
     return segments;
 }
 
@@ -196,15 +782,19 @@ Template ClosingSegment(Location city) {
         auto& control = root.Add<MainSegmentControl>();
         control.DecoSegment = true;
         constexpr float Length = 90;
-        kit::RoadPiece piece = kit::RoadPieces::Straight(
-            root, "Road", {.length = Length, .lanes = Lanes, .colours = city_content::LookOf(city).road});
+        const kit::RoadColours colours = city_content::LookOf(city).road;
+        kit::RoadPiece piece =
+            kit::RoadPieces::Straight(root, "Road", {.length = Length, .lanes = 2, .colours = colours});
         control.StartStraightPos = piece.start;
         control.EndStraightPos = piece.endStraight;
-        control.pathIDs = {FollowPath(root, Length)};
+        control.pathIDs = {
+            FollowPath(root, "Follow path", {{LaneX, 0, 0}, {LaneX, 0, Length / 2}, {LaneX, 0, Length}})};
         PlaceFurniture(root, control, city, {.length = Length, .roadHalf = RoadHalf});
         // No roadside sets are placed on a closing segment: its houses are its own, and a row across the end closes
         // the street.
-        BothRows(root, city, Length, Length / 2);
+        const Shape shape;
+        Build b{root, control, city, colours, shape};
+        BothSides(b, root, 0, Length, 0);
         SceneObject& across = Instantiate(RoadsideHouses(city, 3 * HouseLine), root);
         across.SetLocalPosition({0, 0, Length + 1});
         across.SetLocalEulerAngles({0, 90, 0});

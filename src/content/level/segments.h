@@ -12,7 +12,8 @@ class PickUpPointActivity;
 class SceneObject;
 
 // A city's road segments. Each runs along +z from its origin, traffic keeping left: the car's lane is the
-// left one, and the follow path runs down its middle from the segment's start to its end.
+// left one, and the follow path runs down its middle from the segment's start to the end it leaves by, which for a
+// way out by a side road lies one street over to that side.
 namespace level_content {
 
 /// The car's lane, across the road.
@@ -37,7 +38,7 @@ inline constexpr float StopAt = 0.85f;
 /// The level's first stop, on the start segment.
 inline constexpr float StartStopZ = 30;
 
-/// The city's segments, indexed by segment type; the types not built yet are empty.
+/// The city's segments, indexed by segment type; the demonstration segment alone is empty.
 std::vector<Template> MainSegments(Location city);
 /// The stretch after the last stop, where the car cruises out of the level.
 Template ClosingSegment(Location city);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <set>
 
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
@@ -14,8 +15,10 @@
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/path/path.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "framework/register_types.h"
@@ -39,116 +42,8 @@ namespace {
 
 /// A point's indicator stands this far before its stop line, and its slow-down zone this far.
 constexpr float IndicatorBefore = 15, SlowDownBefore = 7.5f;
-
-struct Checked {
-    const MainSegmentControl* control = nullptr;
-    const Path* path = nullptr;
-    float length = 0;
-    std::vector<const PickUpPointActivity*> points;
-};
-
-/// The template's one active follow path and its points, with every rule a single template must keep.
-Checked CheckTemplate(const Template& segment, const std::string& name) {
-    Checked checked;
-    const SceneObject& root = segment.Inspect();
-    checked.control = root.Get<MainSegmentControl>().Get();
-    if (!checked.control) {
-        ADD_FAILURE() << name << " has no segment control";
-        return checked;
-    }
-    const MainSegmentControl& control = *checked.control;
-    int active = 0;
-    for (const Ref<PathID>& id : control.pathIDs)
-        if (id && id->Owner().ActiveSelf()) {
-            active++;
-            checked.path = id->Owner().Get<Path>().Get();
-            EXPECT_TRUE(id->Line) << name << ": the path has its guide line";
-        }
-    EXPECT_EQ(active, 1) << name << ": exactly one follow path is active";
-    if (!checked.path) return checked;
-    const VertexPath& path = checked.path->Vertices();
-    checked.length = path.Length();
-
-    // It runs along +z on the asphalt, from the segment's entry to its exit, in the same lane at both ends.
-    if (!control.StartStraightPos || !control.EndStraightPos) {
-        ADD_FAILURE() << name << " has no straight anchors";
-        return checked;
-    }
-    const Vec3 start = path.Vertex(0), end = path.Vertex(path.VertexCount() - 1);
-    EXPECT_NEAR(start.z, control.StartStraightPos->Position().z, 1e-3) << name;
-    EXPECT_NEAR(end.z, control.EndStraightPos->Position().z, 1e-3) << name;
-    EXPECT_NEAR(start.x - control.StartStraightPos->Position().x, LaneX, 1e-3) << name;
-    EXPECT_NEAR(end.x - control.EndStraightPos->Position().x, LaneX, 1e-3) << name << ": lanes match at the joins";
-    for (const Vec3& vertex : path.Vertices()) EXPECT_NEAR(vertex.y, 0, 1e-4) << name << ": the road is at y 0";
-    EXPECT_FALSE(control.StartLeftPos || control.StartRightPos || control.EndLeftPos || control.EndRightPos)
-        << name << ": the first city's route goes straight on";
-
-    for (const Ref<PickUpPointActivity>& point : control.pickUpPointActivities)
-        if (point) checked.points.push_back(point.Get());
-    for (const PickUpPointActivity* point : checked.points) {
-        const Vec3 at = point->Owner().Position();
-        EXPECT_LT(glm::distance(path.ClosestPoint(at), at), 0.05f) << name << ": the point is on the driven path";
-        EXPECT_GE(path.ClosestDistance(at) - IndicatorBefore, 0) << name << ": its indicator is on the path";
-    }
-    return checked;
-}
-
-TEST(LevelContent, EveryLevelAndSegmentKeepsTheRulesTheRideRelyOn) {
-    std::shared_ptr<const LevelData> table = LevelTable();
-    const std::vector<Template> segments = MainSegments(Location::NewYorkCity);
-    ASSERT_EQ(int(segments.size()), SegmentTypeCount);
-    ASSERT_GT(table->levelInfos.size(), 20u) << "levels past 20 cycle through rows 20 and up";
-
-    std::map<int, Checked> templates;
-    for (int type = 0; type < SegmentTypeCount; type++)
-        if (segments[std::size_t(type)])
-            templates[type] = CheckTemplate(segments[std::size_t(type)], fmt::format("type {}", type));
-
-    for (std::size_t row = 0; row < table->levelInfos.size(); row++) {
-        const std::vector<SegmentInfo>& level = table->levelInfos[row].segments;
-        const std::string where = fmt::format("row {}", row);
-        ASSERT_GE(level.size(), 2u) << where;
-        EXPECT_EQ(level.size() % 2, 0u) << where << ": an even number of segments";
-        EXPECT_NE(level.back().direction, Direction::All) << where;
-        for (std::size_t i = 0; i < level.size(); i++) {
-            const std::string segment = fmt::format("{} segment {}", where, i);
-            const int type = int(level[i].segmentType);
-            ASSERT_TRUE(type >= 0 && type < SegmentTypeCount && templates.contains(type)) << segment;
-            EXPECT_EQ(level[i].direction, Direction::Straight) << segment << ": every template has one way out";
-            const Checked& checked = templates[type];
-            const MainSegmentControl& control = *checked.control;
-            // One point each, since every indicator moves the segment window on.
-            ASSERT_EQ(checked.points.size(), 1u) << segment;
-            const PickUpPointActivity& point = *checked.points[0];
-            if (i == 0) {
-                EXPECT_TRUE(control.firstSegment) << segment << ": the only armed pick-up";
-                EXPECT_TRUE(point.isPickUpPoint) << segment;
-                EXPECT_FALSE(control.HasAnyDropOffPoint()) << segment;
-                EXPECT_GT(checked.path->Vertices().ClosestDistance(point.Owner().Position()) - SlowDownBefore, 1)
-                    << segment << ": the car starts outside the slow-down zone";
-            } else if (i % 2 == 1) {
-                EXPECT_FALSE(control.firstSegment) << segment;
-                EXPECT_TRUE(control.HasAnyDropOffPoint()) << segment << ": odd segments set down";
-                EXPECT_FALSE(point.isPickUpPoint) << segment;
-            } else {
-                EXPECT_FALSE(control.firstSegment) << segment << ": later pick-ups are unarmed";
-                EXPECT_FALSE(control.HasAnyDropOffPoint()) << segment;
-                EXPECT_TRUE(point.isPickUpPoint) << segment;
-            }
-            if (i + 1 == level.size()) {
-                const float stop = checked.path->Vertices().ClosestDistance(point.Owner().Position());
-                EXPECT_GT(stop / checked.length, 0.8f) << segment << ": the last stop lies beyond 80 % of its path";
-                EXPECT_TRUE(control.EndDropOffBuilding && control.LastMonumentBuildings) << segment;
-            }
-        }
-    }
-
-    // The specimen lives as long as its template.
-    const Template closingSegment = ClosingSegment(Location::NewYorkCity);
-    Checked closing = CheckTemplate(closingSegment, "closing segment");
-    EXPECT_TRUE(closing.control && closing.control->DecoSegment);
-    EXPECT_TRUE(closing.points.empty());
-}
+/// Where the haze has taken everything.
+constexpr float FogEnd = 110;
 
 class LevelSceneTest : public EngineTest {
 protected:
@@ -161,13 +56,195 @@ protected:
     ~LevelSceneTest() override { Device::Install(std::unique_ptr<IPreferences>()); }
 };
 
+/// Within the segment: itself and its parents up to it are on, whether or not the window has it on.
+bool ActiveWithin(const SceneObject& object, const SceneObject& segment) {
+    for (const SceneObject* at = &object; at && at != &segment; at = at->Parent().Get())
+        if (!at->ActiveSelf()) return false;
+    return true;
+}
+
+/// A segment as the builder has configured it for its way out: the one active path, the point on it and the anchor
+/// it leaves by, each checked against the rules every segment keeps. Returns false when something is missing.
+struct Configured {
+    const VertexPath* path = nullptr;
+    const PickUpPointActivity* point = nullptr;
+    Ref<SceneObject> exit;
+};
+
+Configured CheckConfigured(const MainSegmentControl& control, const std::string& name) {
+    Configured c;
+    const SceneObject& root = control.Owner();
+    int active = 0;
+    for (const Ref<PathID>& id : control.pathIDs)
+        if (id && ActiveWithin(id->Owner(), root)) {
+            active++;
+            EXPECT_TRUE(id->Line) << name << ": the path has its guide line";
+        }
+    EXPECT_EQ(active, 1) << name << ": exactly one follow path is active";
+    std::optional<PathInfo> path = control.GetFollowPath();
+    if (!path) {
+        ADD_FAILURE() << name << " has no follow path";
+        return c;
+    }
+    c.path = &path->beizerPath->Vertices();
+    c.exit = control.direction == Direction::Left    ? control.EndLeftPos
+             : control.direction == Direction::Right ? control.EndRightPos
+                                                     : control.EndStraightPos;
+    if (!c.exit || !control.StartStraightPos) {
+        ADD_FAILURE() << name << " has no anchor for its way in or out";
+        return c;
+    }
+    // It runs on the asphalt from the entry to the way out, in the car's lane at both ends.
+    const Vec3 start = c.path->Vertex(0), end = c.path->Vertex(c.path->VertexCount() - 1);
+    EXPECT_LT(glm::distance(start, control.StartStraightPos->Position() + Vec3(LaneX, 0, 0)), 1e-3f) << name;
+    EXPECT_LT(glm::distance(end, c.exit->Position() + Vec3(LaneX, 0, 0)), 1e-3f)
+        << name << ": lanes match at the joins";
+    float lowest = 0;
+    for (const Vec3& vertex : c.path->Vertices()) lowest = std::min(lowest, vertex.y);
+    EXPECT_GE(lowest, -0.02f) << name << ": the road is at y 0, or on a deck above it";
+
+    int points = 0;
+    for (const Ref<PickUpPointActivity>& point : control.pickUpPointActivities)
+        if (point && ActiveWithin(point->Owner(), root)) {
+            points++;
+            c.point = point.Get();
+        }
+    // One point, since every indicator moves the segment window on.
+    EXPECT_EQ(points, 1) << name << ": one point on the way taken";
+    if (c.point) {
+        const Vec3 at = c.point->Owner().Position();
+        EXPECT_LT(glm::distance(c.path->ClosestPoint(at), at), 0.05f) << name << ": the point is on the driven path";
+        EXPECT_GE(c.path->ClosestDistance(at) - IndicatorBefore, 0) << name << ": its indicator is on the path";
+    }
+    return c;
+}
+
+class LevelRulesTest : public LevelSceneTest {
+protected:
+    /// Builds level `number` of the table in `city` and hands back its segments in order, the closing one last.
+    std::vector<MainSegmentControl*> Build(int number, Location city) {
+        progress->level = number;
+        if (_level) _level->Owner().Destroy();
+        Step();
+        _level = BuildLevel(Scenes::Active(), city);
+        Step();
+        std::vector<MainSegmentControl*> segments;
+        for (SceneObject* child : _level->Owner().Children())
+            if (Ref<MainSegmentControl> control = child->Get<MainSegmentControl>()) segments.push_back(control.Get());
+        return segments;
+    }
+
+    std::shared_ptr<level_test::FakeLevelProgress> progress = [this] {
+        auto fake = std::make_shared<level_test::FakeLevelProgress>();
+        engine.Services().BindInstance(fake);
+        return fake;
+    }();
+    Ref<LevelManager> _level;
+};
+
+TEST_F(LevelRulesTest, EveryLevelKeepsTheRulesTheRideReliesOn) {
+    std::shared_ptr<const LevelData> table = LevelTable();
+    ASSERT_GE(table->levelInfos.size(), 40u);
+    std::set<int> used;
+    for (std::size_t row = 0; row < table->levelInfos.size(); row++) {
+        const std::vector<SegmentInfo>& info = table->levelInfos[row].segments;
+        const std::string where = fmt::format("row {}", row);
+        ASSERT_GE(info.size(), 2u) << where;
+        EXPECT_EQ(info.size() % 2, 0u) << where << ": an even number of segments";
+        EXPECT_NE(info.back().direction, Direction::All) << where;
+        for (const SegmentInfo& segment : info) used.insert(int(segment.segmentType));
+
+        const std::vector<MainSegmentControl*> segments = Build(int(row) + 1, Location::NewYorkCity);
+        ASSERT_EQ(segments.size(), info.size() + 1) << where;
+        for (std::size_t i = 0; i < info.size(); i++) {
+            const std::string name = fmt::format("{} segment {} (type {})", where, i, int(info[i].segmentType));
+            const MainSegmentControl& control = *segments[i];
+            const Configured c = CheckConfigured(control, name);
+            if (!c.point || !c.path) continue;
+            // Each segment starts where the one before it leaves.
+            if (i + 1 < segments.size())
+                EXPECT_LT(glm::distance(segments[i + 1]->Owner().Position(), c.exit->Position()), 1e-3f) << name;
+            if (i == 0) {
+                EXPECT_TRUE(control.firstSegment) << name << ": the only armed pick-up";
+                EXPECT_TRUE(c.point->isPickUpPoint) << name;
+                EXPECT_FALSE(control.HasAnyDropOffPoint()) << name;
+                EXPECT_GT(c.path->ClosestDistance(c.point->Owner().Position()) - SlowDownBefore, 1)
+                    << name << ": the car starts outside the slow-down zone";
+            } else if (i % 2 == 1) {
+                EXPECT_FALSE(control.firstSegment) << name;
+                EXPECT_FALSE(c.point->isPickUpPoint) << name << ": odd segments set down";
+                const Ref<PickUpPointActivity> dropOff = control.direction == Direction::Left ? control.DropOffPointLeft
+                                                         : control.direction == Direction::Right
+                                                             ? control.DropOffPointRight
+                                                             : control.DropOffPointStright;
+                EXPECT_EQ(dropOff.Get(), c.point) << name << ": the way's drop-off is the one on its path";
+            } else {
+                EXPECT_FALSE(control.firstSegment) << name << ": later pick-ups are unarmed";
+                EXPECT_FALSE(control.HasAnyDropOffPoint()) << name;
+                EXPECT_TRUE(c.point->isPickUpPoint) << name;
+            }
+            if (i + 1 == info.size()) {
+                const float stop = c.path->ClosestDistance(c.point->Owner().Position());
+                EXPECT_GT(stop / c.path->Length(), 0.8f) << name << ": the last stop lies beyond 80 % of its path";
+                EXPECT_TRUE(control.EndDropOffBuilding && control.LastMonumentBuildings) << name;
+            }
+        }
+        EXPECT_TRUE(segments.back()->DecoSegment) << where;
+        // The ground reaches past the haze all round the route, so no edge of the world shows.
+        Ref<SceneObject> ground;
+        for (SceneObject* object : Scenes::Active().Roots())
+            if (object->Name() == "Ground") ground = Ref<SceneObject>(object);
+        ASSERT_TRUE(ground && ground->Get<Collider>());
+        const Vec3 reach = ground->Get<Collider>()->Size() / 2.f - Vec3(FogEnd, 0, FogEnd);
+        for (const MainSegmentControl* segment : segments)
+            for (const Ref<SceneObject>& end : {segment->StartStraightPos, segment->EndStraightPos}) {
+                const Vec3 offset = glm::abs(end->Position() - ground->Position());
+                EXPECT_TRUE(offset.x < reach.x && offset.z < reach.z) << where << ": the route stays on the ground";
+            }
+    }
+    for (int type = 0; type < SegmentTypeCount; type++)
+        if (SegmentType(type) != SegmentType::playeable_ads_segment_1)
+            EXPECT_TRUE(used.contains(type)) << "the table uses type " << type;
+}
+
+TEST_F(LevelRulesTest, EverySegmentOfEveryCityKeepsItsRulesOnEveryWayOut) {
+    for (int city = 0; city < LocationCount; city++) {
+        const std::vector<Template> segments = MainSegments(Location(city));
+        ASSERT_EQ(int(segments.size()), SegmentTypeCount);
+        for (int type = 0; type < SegmentTypeCount; type++) {
+            if (SegmentType(type) == SegmentType::playeable_ads_segment_1) continue;
+            const Template& segment = segments[std::size_t(type)];
+            ASSERT_TRUE(segment) << "type " << type << " is built";
+            const MainSegmentControl& specimen = *segment.Inspect().Get<MainSegmentControl>();
+            for (Direction direction : {Direction::Straight, Direction::Left, Direction::Right}) {
+                if ((direction == Direction::Left && !specimen.EndLeftPos) ||
+                    (direction == Direction::Right && !specimen.EndRightPos))
+                    continue;
+                SceneObject& made = Instantiate(segment, Scenes::NewObject("Segment holder"));
+                MainSegmentControl& control = *made.Get<MainSegmentControl>();
+                control.direction = direction;
+                control.AssignVariations();
+                Step();
+                CheckConfigured(control, fmt::format("city {} type {} way {}", city, type, int(direction)));
+                made.Parent()->Destroy();
+            }
+            // Its anchors hold one set each way, one variant per child.
+            EXPECT_GT(specimen.Buildings.Inspect().ChildCount(), 0) << type;
+        }
+        const Template closing = ClosingSegment(Location(city));
+        const MainSegmentControl& deco = *closing.Inspect().Get<MainSegmentControl>();
+        EXPECT_TRUE(deco.DecoSegment && deco.pickUpPointActivities.empty());
+        Step();
+    }
+}
+
 TEST_F(LevelSceneTest, TheSceneHasATableEntryForEveryCity) {
     LevelManager& level = BuildLevel(Scenes::Active(), Location::NewYorkCity);
     EXPECT_EQ(level.CityLightColor.size(), std::size_t(LocationCount));
     EXPECT_EQ(level.FootpathColor.size(), std::size_t(LocationCount));
     EXPECT_EQ(level.RoadTextureSprite.size(), std::size_t(LocationCount));
     Step();
-    EXPECT_EQ(level.GetNumberOfSegments(), 4);
+    EXPECT_EQ(level.GetNumberOfSegments(), 6);
     EXPECT_TRUE(level.assigningDone);
     EXPECT_GT(level.GetTotalCoreDistance(), 200);
 }
@@ -292,5 +369,83 @@ TEST_F(LevelPictureTest, ACitysLastLevelEndsAtItsMonument) {
     graphics.Shot(file);
     EXPECT_TRUE(std::filesystem::exists(file));
 }
+
+}  // namespace
+
+namespace {
+
+/// Every segment kind by every way out it has, laid as a level's first segment: from high above, and from the game
+/// camera's place halfway along its route. The pictures go to the temporary folder for looking at.
+class SegmentPictureTest : public LevelPictureTest, public testing::WithParamInterface<std::tuple<int, Direction>> {};
+
+TEST_P(SegmentPictureTest, TheRouteRunsFromTheEntryToTheWayOut) {
+    const auto [type, direction] = GetParam();
+    Screen::Resize(540, 960);
+    auto progress = std::make_shared<level_test::FakeLevelProgress>();
+    progress->level = 2;
+    engine.Services().BindInstance(progress);
+    LevelManager& level = BuildLevel(Scenes::Active(), Location::NewYorkCity);
+    auto table = std::make_shared<LevelData>();
+    table->levelInfos.resize(21);
+    table->levelInfos[1].segments = {
+        {SegmentType(type), direction, Variation::Variation_01},
+        {SegmentType::Connecting_01_Straight_NO_LRS, Direction::Straight, Variation::Variation_02}};
+    const SceneObject& specimen = level.mainSegments[std::size_t(type)].Inspect();
+    const MainSegmentControl& shape = *specimen.Get<MainSegmentControl>();
+    if ((direction == Direction::Left && !shape.EndLeftPos) || (direction == Direction::Right && !shape.EndRightPos))
+        GTEST_SKIP() << "no such way out";
+    level.Level_Data = table;
+    Step();
+    std::vector<SceneObject*> segments;
+    for (SceneObject* child : level.Owner().Children())
+        if (child->Get<MainSegmentControl>()) segments.push_back(child);
+    ASSERT_EQ(segments.size(), 3u);
+    for (SceneObject* segment : segments) segment->SetActive(true);
+    Step();
+
+    const MainSegmentControl& control = *segments[0]->Get<MainSegmentControl>();
+    std::optional<PathInfo> path = control.GetFollowPath();
+    ASSERT_TRUE(path);
+    const VertexPath& vertices = path->beizerPath->Vertices();
+    const Ref<SceneObject> exit = direction == Direction::Left    ? control.EndLeftPos
+                                  : direction == Direction::Right ? control.EndRightPos
+                                                                  : control.EndStraightPos;
+    ASSERT_TRUE(exit);
+    const Vec3 end = vertices.Vertex(vertices.VertexCount() - 1);
+    EXPECT_NEAR(end.x - exit->Position().x, LaneX, 1e-3) << "the route leaves in the car's lane";
+    EXPECT_NEAR(end.z, exit->Position().z, 1e-3);
+    EXPECT_NEAR(end.y, 0, 1e-3);
+    // The next segment starts where this one leaves.
+    EXPECT_LT(glm::distance(segments[1]->Position(), exit->Position()), 1e-3f);
+
+    const std::string name = fmt::format("segment-{:02}-{}", type, int(direction));
+    std::filesystem::create_directories(std::filesystem::temp_directory_path() / "fareloop-segments");
+    auto shoot = [&](Vec3 eyeAt, Vec3 lookAt, const std::string& suffix) {
+        SceneObject& eye = Scenes::NewObject("Camera");
+        eye.SetTag("MainCamera");
+        eye.SetPosition(eyeAt);
+        eye.LookAt(lookAt);
+        auto& camera = eye.Add<Camera>();
+        camera.fieldOfView = 50;
+        camera.farClip = 400;
+        camera.clearColor = kit::palette::Sky;
+        StepSeconds(0.2f);
+        graphics.Shot(std::filesystem::temp_directory_path() / "fareloop-segments" / (name + suffix + ".png"));
+        eye.Destroy();
+        Step();
+    };
+    const Vec3 carAt = vertices.PointAtDistance(vertices.Length() * 0.5f);
+    kit::BuildCar(Scenes::NewObject("Car"), "Cab", kit::Cars::Cab(), carAt);
+    shoot(carAt + Vec3(0, 15, -15), carAt + Vec3(0, 0, 11), "-drive");
+    // From above the haze would hide it all.
+    for (SceneObject* object : Scenes::Active().Roots())
+        if (object->Name() == "Fog") object->SetActive(false);
+    const Vec3 middle = (vertices.Vertex(0) + end) / 2.f;
+    shoot(middle + Vec3(0, 110, -60), middle + Vec3(0, 0, 8), "-above");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SegmentPictureTest,
+                         testing::Combine(testing::Range(0, SegmentTypeCount - 1),
+                                          testing::Values(Direction::Straight, Direction::Left, Direction::Right)));
 
 }  // namespace
