@@ -2,6 +2,7 @@
 // confetti over it. The pictures go to the temporary folder, to be looked at.
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "content/cities/city_look.h"
@@ -103,9 +104,13 @@ TEST_P(EachCity, OnItsStreetWhileDriving) {
     kit::BuildCar(Scenes::NewObject("Car"), "Cab", kit::Cars::Cab(), carAt);
     Eye(level, city, carAt, CameraOffset.y);
     StepSeconds(0.2f);
-    auto file = std::filesystem::temp_directory_path() / fmt::format("fareloop-city-{}-street.png", NameOf(city));
-    graphics.Shot(file);
-    EXPECT_TRUE(std::filesystem::exists(file));
+    // The pictures are for people: scripts/gallery asks for them by naming a folder.
+    if (const char* pictures = std::getenv("FARELOOP_TEST_PICTURES"); pictures && *pictures) {
+        std::filesystem::create_directories(pictures);
+        auto file = std::filesystem::path(pictures) / fmt::format("city-{}-street.png", NameOf(city));
+        graphics.Shot(file);
+        EXPECT_TRUE(std::filesystem::exists(file));
+    }
 }
 
 TEST_P(EachCity, AtItsMonumentWhenTheCameraRises) {
@@ -138,9 +143,13 @@ TEST_P(EachCity, AtItsMonumentWhenTheCameraRises) {
     int bursts = 0;
     for (const SceneObject* child : monument.Owner().Children()) bursts += child->Name() == "Confetti";
     EXPECT_GE(bursts, 2) << "confetti bursts over the monument";
-    auto file = std::filesystem::temp_directory_path() / fmt::format("fareloop-city-{}-monument.png", NameOf(city));
-    graphics.Shot(file);
-    EXPECT_TRUE(std::filesystem::exists(file));
+    // The pictures are for people: scripts/gallery asks for them by naming a folder.
+    if (const char* pictures = std::getenv("FARELOOP_TEST_PICTURES"); pictures && *pictures) {
+        std::filesystem::create_directories(pictures);
+        auto file = std::filesystem::path(pictures) / fmt::format("city-{}-monument.png", NameOf(city));
+        graphics.Shot(file);
+        EXPECT_TRUE(std::filesystem::exists(file));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, EachCity, testing::Range(0, LocationCount),

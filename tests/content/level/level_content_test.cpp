@@ -2,6 +2,7 @@
 // built level from the game camera's place.
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -418,8 +419,11 @@ TEST_P(SegmentPictureTest, TheRouteRunsFromTheEntryToTheWayOut) {
     // The next segment starts where this one leaves.
     EXPECT_LT(glm::distance(segments[1]->Position(), exit->Position()), 1e-3f);
 
+    // The pictures are for people: scripts/gallery asks for them by naming a folder.
+    const char* pictures = std::getenv("FARELOOP_TEST_PICTURES");
+    if (!pictures || !*pictures) return;
     const std::string name = fmt::format("segment-{:02}-{}", type, int(direction));
-    std::filesystem::create_directories(std::filesystem::temp_directory_path() / "fareloop-segments");
+    std::filesystem::create_directories(pictures);
     auto shoot = [&](Vec3 eyeAt, Vec3 lookAt, const std::string& suffix) {
         SceneObject& eye = Scenes::NewObject("Camera");
         eye.SetTag("MainCamera");
@@ -430,7 +434,7 @@ TEST_P(SegmentPictureTest, TheRouteRunsFromTheEntryToTheWayOut) {
         camera.farClip = 400;
         camera.clearColor = kit::palette::Sky;
         StepSeconds(0.2f);
-        graphics.Shot(std::filesystem::temp_directory_path() / "fareloop-segments" / (name + suffix + ".png"));
+        graphics.Shot(std::filesystem::path(pictures) / (name + suffix + ".png"));
         eye.Destroy();
         Step();
     };
