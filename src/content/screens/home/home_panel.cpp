@@ -46,7 +46,7 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     home.currencyConfig = cash;
 
     Button& garage =
-        EdgeButton(panel, "GarageButton", "🚗", "GARAGE", Anchor::Left, -116, 430, widgets::ButtonKind::Neutral);
+        EdgeButton(panel, "GarageButton", "🚗", "GARAGE", Anchor::Left, -116, 20, widgets::ButtonKind::Neutral);
     home.GarageButtonRect = garage.Owner().Get<RectTransform>();
     home._garageButton = &garage;
     garage.onClick.Add(home, [&home] { home.OpenGarage(); });
@@ -71,7 +71,7 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     garage.Owner().SetActive(false);
 
     Button& merge =
-        EdgeButton(panel, "MergeButton", "🧩", "MERGE", Anchor::Left, -116, 180, widgets::ButtonKind::Neutral);
+        EdgeButton(panel, "MergeButton", "🧩", "MERGE", Anchor::Left, -116, -230, widgets::ButtonKind::Neutral);
     home.MergeButtonRect = merge.Owner().Get<RectTransform>();
     merge.Owner().SetActive(false);
 
