@@ -275,6 +275,8 @@ Driver::Json Driver::Stats(const Words& words) {
         {"worst_ms", Rounded(frames.worst)},
         {"draw_calls", _render ? Graphics::Current().LastFrameStats().drawCalls : 0},
         {"triangles", _render ? Graphics::Current().LastFrameStats().triangles : 0},
+        {"shadow_draw_calls", _render ? Graphics::Current().LastFrameStats().shadowDrawCalls : 0},
+        {"shadow_triangles", _render ? Graphics::Current().LastFrameStats().shadowTriangles : 0},
         {"objects", SceneObject::LiveCount()},
         {"rss_mb", Rounded(ResidentMegabytes())},
         {"errors", std::exchange(_errors, 0)},

@@ -289,6 +289,10 @@ void GlDevice::BeginFrame() {
         }
         glDeleteTextures(1, &handle);
     }
+    // A picture drawn once (or rarely) keeps its texture, but not the four samples a pixel it was drawn with.
+    for (auto& [handle, framebuffers] : _targets)
+        if (framebuffers.multisampled && _frames - framebuffers.lastBound > IdleTargetFrames)
+            FreeMultisampled(framebuffers);
     // Meshes nobody holds any more give their buffers back; a few times a second is enough.
     if (++_frames % 30 == 0)
         std::erase_if(_meshes, [](auto& entry) {
@@ -303,6 +307,17 @@ void GlDevice::BeginFrame() {
 
 GlDevice::Framebuffers GlDevice::MakeFramebuffers(int width, int height, std::uint32_t colourTexture) {
     Framebuffers framebuffers{.width = width, .height = height};
+    MakeMultisampled(framebuffers);
+    glGenFramebuffers(1, &framebuffers.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Exception(fmt::format("Cannot resolve a {} x {} picture on this device", width, height));
+    return framebuffers;
+}
+
+void GlDevice::MakeMultisampled(Framebuffers& framebuffers) {
+    const int width = framebuffers.width, height = framebuffers.height;
     glGenFramebuffers(1, &framebuffers.multisampled);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.multisampled);
     glGenRenderbuffers(1, &framebuffers.colour);
@@ -315,19 +330,18 @@ GlDevice::Framebuffers GlDevice::MakeFramebuffers(int width, int height, std::ui
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffers.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Exception(fmt::format("Cannot draw into a {} x {} picture on this device", width, height));
-    glGenFramebuffers(1, &framebuffers.resolved);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw Exception(fmt::format("Cannot resolve a {} x {} picture on this device", width, height));
-    return framebuffers;
+}
+
+void GlDevice::FreeMultisampled(Framebuffers& framebuffers) {
+    glDeleteFramebuffers(1, &framebuffers.multisampled);
+    glDeleteRenderbuffers(1, &framebuffers.colour);
+    glDeleteRenderbuffers(1, &framebuffers.depth);
+    framebuffers.multisampled = framebuffers.colour = framebuffers.depth = 0;
 }
 
 void GlDevice::FreeFramebuffers(Framebuffers& framebuffers) {
-    glDeleteFramebuffers(1, &framebuffers.multisampled);
+    FreeMultisampled(framebuffers);
     glDeleteFramebuffers(1, &framebuffers.resolved);
-    glDeleteRenderbuffers(1, &framebuffers.colour);
-    glDeleteRenderbuffers(1, &framebuffers.depth);
     framebuffers = {};
 }
 
@@ -397,16 +411,22 @@ void GlDevice::BindTarget(const Texture& target) {
         _targets[handle] = MakeFramebuffers(target.Width(), target.Height(), handle);
         target.DeviceVersion() = target.Version();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _targets.at(handle).multisampled);
+    Framebuffers& framebuffers = _targets.at(handle);
+    // Only the part a camera draws is resolved into the texture, so samples made afresh lose nothing shown.
+    if (!framebuffers.multisampled) MakeMultisampled(framebuffers);
+    framebuffers.lastBound = _frames;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.multisampled);
 }
 
-void GlDevice::FinishTarget(const Texture& target) {
+void GlDevice::FinishTarget(const Texture& target, PixelRect drawn) {
     const Framebuffers& framebuffers = _targets.at(target.DeviceHandle());
+    const int left = std::clamp(drawn.x, 0, framebuffers.width), bottom = std::clamp(drawn.y, 0, framebuffers.height);
+    const int right = std::clamp(drawn.x + drawn.width, left, framebuffers.width);
+    const int top = std::clamp(drawn.y + drawn.height, bottom, framebuffers.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.resolved);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, framebuffers.width, framebuffers.height, 0, 0, framebuffers.width, framebuffers.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlDevice::SetViewport(PixelRect viewport, bool scissor) {
@@ -453,7 +473,9 @@ void GlDevice::BeginShadows(const Mat4& lightViewProjection) {
 void GlDevice::DrawShadowCaster(const RenderItem& item) {
     const GpuMesh& mesh = Upload(item);
     glUniformMatrix4fv(_shadow["uModel"], 1, GL_FALSE, &item.model[0][0]);
-    DrawMesh(mesh);
+    const int triangles = DrawMesh(mesh, item);
+    _stats.shadowDrawCalls++;
+    _stats.shadowTriangles += triangles;
 }
 
 void GlDevice::EndShadows() {
@@ -553,14 +575,21 @@ void GlDevice::Draw(const RenderItem& item, bool flip) {
     glUniformMatrix3fv(program["uNormalMatrix"], 1, GL_FALSE, &normalMatrix[0][0]);
     glUniform4f(program["uColor"], material.color.r, material.color.g, material.color.b, material.color.a);
     if (material.texture) BindTexture(material.texture.get(), 0);
-    DrawMesh(mesh);
+    DrawMesh(mesh, item);
 }
 
-void GlDevice::DrawMesh(const GpuMesh& mesh) {
+int GlDevice::DrawMesh(const GpuMesh& mesh, const RenderItem& item) {
+    std::int32_t first = 0, count = mesh.indexCount;
+    if (item.indexCount && !item.transient) {
+        first = std::int32_t(std::min<std::uint32_t>(item.firstIndex, std::uint32_t(mesh.indexCount)));
+        count = std::int32_t(std::min<std::uint32_t>(item.indexCount, std::uint32_t(mesh.indexCount - first)));
+    }
+    if (count <= 0) return 0;
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, (void*)(std::uintptr_t(first) * sizeof(std::uint32_t)));
     _stats.drawCalls++;
-    _stats.triangles += mesh.indexCount / 3;
+    _stats.triangles += count / 3;
+    return count / 3;
 }
 
 const GlDevice::GpuMesh& GlDevice::Upload(const RenderItem& item) {

@@ -53,7 +53,8 @@ public:
     /// The last offscreen picture, rows from the top.
     Image ReadOffscreen();
     void BindTarget(const Texture& target);
-    void FinishTarget(const Texture& target);
+    /// Resolves the part of the picture that was drawn.
+    void FinishTarget(const Texture& target, PixelRect drawn);
     void SetViewport(PixelRect viewport, bool scissor);
     void Clear(const Color* color, bool depth);
 
@@ -88,7 +89,11 @@ private:
     struct Framebuffers {
         std::uint32_t multisampled = 0, colour = 0, depth = 0, resolved = 0;
         int width = 0, height = 0;
+        /// The frame it was last drawn into.
+        int lastBound = 0;
     };
+    /// A render target not drawn into for this many frames gives back its multisampled storage until it is again.
+    static constexpr int IdleTargetFrames = 120;
 
     Program Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms,
                  const std::string& prefix = {});
@@ -97,8 +102,11 @@ private:
     void BindTexture(const Texture* texture, int unit);
     void SetMaterialState(const Material& material, bool flip);
     Framebuffers MakeFramebuffers(int width, int height, std::uint32_t colourTexture);
+    void MakeMultisampled(Framebuffers& framebuffers);
+    void FreeMultisampled(Framebuffers& framebuffers);
     void FreeFramebuffers(Framebuffers& framebuffers);
-    void DrawMesh(const GpuMesh& mesh);
+    /// The item's part of the mesh; answers the triangles drawn.
+    int DrawMesh(const GpuMesh& mesh, const RenderItem& item);
 
     RenderStats _stats;
     /// By texture, light, shadows and fog; compiled when first needed.

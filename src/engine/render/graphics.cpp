@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
@@ -12,13 +13,11 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/static_batches.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
-
-/// Static scenery is merged per material within squares of this size, so that what is out of view is still culled.
-constexpr float BatchCell = 32;
 
 bool OnLayers(const SceneObject& object, LayerMask mask) {
     return (mask & MaskOf(object.Layer())) != 0;
@@ -28,12 +27,19 @@ bool Mirrors(const Mat4& model) {
     return glm::determinant(glm::mat3(model)) < 0;
 }
 
-}  // namespace
+float DistanceTo(const Bounds& bounds, Vec3 point) {
+    return glm::length(glm::clamp(point, bounds.min, bounds.max) - point);
+}
 
-struct Graphics::StaticBatch {
-    RenderItem item;
-    int layer = 0;
-};
+/// How far along the light the top of `bounds` travels before it has sunk to `floor`: along that way lies every
+/// shadow it throws on anything above that height.
+Vec3 ShadowTravel(const Bounds& bounds, Vec3 direction, float floor) {
+    // A sun on the horizon throws shadows without end.
+    if (direction.y > -0.01f) return direction * 1e6f;
+    return direction * (std::max(bounds.max.y - floor, 0.f) / -direction.y);
+}
+
+}  // namespace
 
 struct Graphics::Frame {
     int width = 0, height = 0;
@@ -41,7 +47,7 @@ struct Graphics::Frame {
     Mat4 shadowMatrix{1};
 };
 
-Graphics::Graphics() {
+Graphics::Graphics() : _static(std::make_unique<StaticBatches>()) {
     _existing = this;
 }
 
@@ -63,14 +69,14 @@ void Graphics::Register(Renderer& renderer) {
     renderer._registered = true;
     renderer._static = renderer.IsStaticScenery();
     _renderers.push_back(&renderer);
-    if (renderer._static) StaticChanged();
+    if (renderer._static) _static->Add(static_cast<const MeshRenderer&>(renderer));
 }
 
 void Graphics::Unregister(Renderer& renderer) {
     if (!renderer._registered) return;
     renderer._registered = false;
     std::erase(_renderers, &renderer);
-    if (renderer._static) StaticChanged();
+    if (renderer._static) _static->Remove(static_cast<const MeshRenderer&>(renderer));
 }
 
 std::vector<Camera*> Graphics::DrawOrder() const {
@@ -84,41 +90,8 @@ std::vector<Camera*> Graphics::DrawOrder() const {
 }
 
 int Graphics::StaticBatchCount() {
-    if (_staticDirty) BuildStaticBatches();
-    return int(_staticBatches.size());
-}
-
-void Graphics::BuildStaticBatches() {
-    _staticDirty = false;
-    _staticBatches.clear();
-    struct Key {
-        const Material* material;
-        int layer;
-        bool castShadows;
-        int cellX, cellZ;
-        auto operator<=>(const Key&) const = default;
-    };
-    std::map<Key, std::pair<SharedMaterial, Mesh>> merged;
-    for (const Renderer* renderer : _renderers) {
-        if (!renderer->_static) continue;
-        auto& scenery = static_cast<const MeshRenderer&>(*renderer);
-        const SceneObject& owner = scenery.Owner();
-        Vec3 centre = scenery.WorldBounds().Centre();
-        Key key{scenery.material.get(), owner.Layer(), scenery.castShadows, int(std::floor(centre.x / BatchCell)),
-                int(std::floor(centre.z / BatchCell))};
-        auto& [material, mesh] = merged[key];
-        material = scenery.material;
-        MeshKit::Append(mesh, {*scenery.mesh, owner.WorldMatrix()});
-    }
-    for (auto& [key, entry] : merged) {
-        Bounds bounds = MeshKit::BoundsOf(entry.second);
-        _staticBatches.push_back({{.mesh = Share(std::move(entry.second)),
-                                   .model = Mat4(1),
-                                   .material = entry.first,
-                                   .worldBounds = bounds,
-                                   .castShadows = key.castShadows},
-                                  key.layer});
-    }
+    _static->Update();
+    return _static->Count();
 }
 
 void Graphics::PrepareDraw() {
@@ -172,7 +145,7 @@ void Graphics::Render(bool offscreen, bool show) {
     } done{_frame};
 
     _device->BeginFrame();
-    if (_staticDirty) BuildStaticBatches();
+    _static->Update();
     DrawShadows(frame);
 
     bool screenCleared = false;
@@ -192,7 +165,7 @@ void Graphics::Render(bool offscreen, bool show) {
         if (camera->target) {
             _device->BindTarget(*camera->target);
             DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
-            _device->FinishTarget(*camera->target);
+            _device->FinishTarget(*camera->target, camera->PixelViewport());
         } else {
             bindScreen();
             DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
@@ -248,20 +221,27 @@ void Graphics::DrawShadows(Frame& frame) {
                         lightCentre.z - radius - Behind, lightCentre.z + radius);
     Mat4 lightViewProjection = lightProjection * lightView;
     Frustum lightFrustum(lightViewProjection);
+    // A caster matters only where its shadow can be seen: swept along the light down to the lowest height shadows
+    // fall on, it must cross the main camera's view as well as the map.
+    Frustum cameraFrustum(camera.ViewProjection());
+    auto casts = [&](const Bounds& bounds) {
+        return lightFrustum.Intersects(bounds) &&
+               cameraFrustum.IntersectsSweep(bounds, ShadowTravel(bounds, direction, sun->shadowFloor));
+    };
 
     _device->BeginShadows(lightViewProjection);
-    for (const StaticBatch& batch : _staticBatches)
-        if (batch.item.castShadows && (camera.layerMask & MaskOf(batch.layer)) &&
-            lightFrustum.Intersects(batch.item.worldBounds))
-            _device->DrawShadowCaster(batch.item);
+    std::vector<RenderItem> scenery;
+    _static->Collect(
+        camera.layerMask, true, [&](const Bounds& bounds, const Material&) { return casts(bounds); }, scenery);
+    for (const RenderItem& item : scenery) _device->DrawShadowCaster(item);
     CameraView view{.position = eye.Position(), .right = eye.Right(), .up = eye.Up(), .forward = eye.Forward()};
     RenderQueue queue;
     for (const Renderer* renderer : _renderers)
         if (!renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
-            lightFrustum.Intersects(renderer->WorldBounds()))
+            casts(renderer->WorldBounds()))
             renderer->Collect(queue, view);
     for (const RenderItem& item : queue.Items())
-        if (item.castShadows && item.material && item.material->blend == BlendMode::Opaque)
+        if (item.castShadows && item.material && item.material->blend == BlendMode::Opaque && casts(item.worldBounds))
             _device->DrawShadowCaster(item);
     _device->EndShadows();
 
@@ -317,15 +297,25 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
     }
     _device->BeginScene(lighting);
 
+    // Beyond the fog's end a surface is the fog's colour through and through; where that is the sky's colour too,
+    // leaving it out changes nothing but the cost. Added light would still add up, so that stays.
+    const float hiddenBeyond = lighting.fog && lighting.fogColor == camera.clearColor
+                                   ? lighting.fogEnd
+                                   : std::numeric_limits<float>::infinity();
+    auto shows = [&](const Bounds& bounds, const Material& material) {
+        if (material.fog && material.blend != BlendMode::Additive && DistanceTo(bounds, view.position) > hiddenBeyond)
+            return false;
+        return frustum.Intersects(bounds);
+    };
     std::vector<const RenderItem*> opaque, blended;
     auto sort = [&](const RenderItem& item) {
         if (!item.material || !item.mesh || item.mesh->indices.empty()) return;
-        if (!frustum.Intersects(item.worldBounds)) return;
+        if (!shows(item.worldBounds, *item.material)) return;
         (item.material->blend == BlendMode::Opaque ? opaque : blended).push_back(&item);
     };
-    if (!subtree)
-        for (const StaticBatch& batch : _staticBatches)
-            if (camera.layerMask & MaskOf(batch.layer)) sort(batch.item);
+    std::vector<RenderItem> scenery;
+    if (!subtree) _static->Collect(camera.layerMask, false, shows, scenery);
+    for (const RenderItem& item : scenery) sort(item);
     RenderQueue queue;
     for (const Renderer* renderer : _renderers) {
         const SceneObject& owner = renderer->Owner();

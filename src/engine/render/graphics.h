@@ -14,12 +14,17 @@ class Fog;
 class MeshRenderer;
 class Renderer;
 class SceneObject;
+class StaticBatches;
 class Sun;
 
 /// Figures of the last frame drawn.
 struct RenderStats {
+    /// Every pass together: the shadow map, the cameras and the overlay.
     int drawCalls = 0;
     int triangles = 0;
+    /// The share of the shadow map.
+    int shadowDrawCalls = 0;
+    int shadowTriangles = 0;
 };
 
 /// The renderer: knows the live cameras, lights and renderers, decides every frame what each camera sees (and tells
@@ -86,13 +91,10 @@ private:
     friend class Fog;
     friend class MeshRenderer;
 
-    struct StaticBatch;
     struct Frame;
 
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
-    void StaticChanged() { _staticDirty = true; }
-    void BuildStaticBatches();
     void DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport);
     void DrawShadows(Frame& frame);
     void Render(bool offscreen, bool show);
@@ -103,8 +105,7 @@ private:
     std::vector<Camera*> _cameras;
     std::vector<Sun*> _suns;
     std::vector<Fog*> _fogs;
-    std::vector<StaticBatch> _staticBatches;
-    bool _staticDirty = true;
+    std::unique_ptr<StaticBatches> _static;
     DrawList2D _overlay;
     RenderStats _stats;
     std::unique_ptr<GlDevice> _device;

@@ -1,0 +1,121 @@
+#include "engine/render/static_batches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
+
+StaticBatches::StaticBatches() = default;
+StaticBatches::~StaticBatches() = default;
+
+void StaticBatches::Add(const MeshRenderer& renderer) {
+    if (_squareOf.contains(&renderer) || std::ranges::find(_pending, &renderer) != _pending.end()) return;
+    _pending.push_back(&renderer);
+    _changed = true;
+}
+
+void StaticBatches::Remove(const MeshRenderer& renderer) {
+    if (auto pending = std::ranges::find(_pending, &renderer); pending != _pending.end()) {
+        _pending.erase(pending);
+        return;
+    }
+    auto found = _squareOf.find(&renderer);
+    if (found == _squareOf.end()) return;
+    Square& square = *found->second;
+    std::erase(square.renderers, &renderer);
+    square.dirty = true;
+    _squareOf.erase(found);
+    _changed = true;
+}
+
+void StaticBatches::Update() {
+    if (!_changed) return;
+    _changed = false;
+    for (const MeshRenderer* renderer : std::exchange(_pending, {})) {
+        const SceneObject& owner = renderer->Owner();
+        Vec3 centre = renderer->WorldBounds().Centre();
+        Key key{renderer->material.get(), owner.Layer(), renderer->castShadows, int(std::floor(centre.x / SquareSize)),
+                int(std::floor(centre.z / SquareSize))};
+        auto& square = _squares[key];
+        if (!square) square = std::make_unique<Square>(Square{.key = key, .material = renderer->material});
+        square->renderers.push_back(renderer);
+        square->dirty = true;
+        _squareOf[renderer] = square.get();
+    }
+    for (auto at = _squares.begin(); at != _squares.end();) {
+        Square& square = *at->second;
+        if (square.renderers.empty()) {
+            at = _squares.erase(at);
+            continue;
+        }
+        if (square.dirty) Rebuild(square);
+        ++at;
+    }
+}
+
+void StaticBatches::Rebuild(Square& square) {
+    square.dirty = false;
+    struct Placed {
+        const MeshRenderer* renderer;
+        Bounds bounds;
+        int strip;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(square.renderers.size());
+    std::size_t vertices = 0, indices = 0;
+    for (const MeshRenderer* renderer : square.renderers) {
+        Bounds bounds = renderer->WorldBounds();
+        placed.push_back({renderer, bounds, int(std::floor(bounds.Centre().z / StripDepth))});
+        vertices += renderer->mesh->vertices.size();
+        indices += renderer->mesh->indices.size();
+    }
+    // Strip by strip, each along x: a camera's view crosses a strip in one stretch, so what it sees is one run.
+    std::ranges::stable_sort(placed, [](const Placed& a, const Placed& b) {
+        if (a.strip != b.strip) return a.strip < b.strip;
+        return a.bounds.Centre().x < b.bounds.Centre().x;
+    });
+    Mesh mesh;
+    mesh.vertices.reserve(vertices);
+    mesh.indices.reserve(indices);
+    square.members.clear();
+    Bounds all;
+    for (const Placed& each : placed) {
+        auto first = std::uint32_t(mesh.indices.size());
+        MeshKit::Append(mesh, {*each.renderer->mesh, each.renderer->Owner().WorldMatrix()});
+        square.members.push_back({each.bounds, first, std::uint32_t(mesh.indices.size()) - first});
+        all.Add(each.bounds);
+    }
+    square.merged = {.mesh = Share(std::move(mesh)),
+                     .model = Mat4(1),
+                     .material = square.material,
+                     .worldBounds = all,
+                     .castShadows = square.key.castShadows};
+}
+
+void StaticBatches::Collect(std::uint32_t layers, bool castersOnly,
+                            const std::function<bool(const Bounds&, const Material&)>& keep,
+                            std::vector<RenderItem>& items) const {
+    for (const auto& [key, square] : _squares) {
+        if (!(layers & (std::uint32_t(1) << key.layer)) || (castersOnly && !key.castShadows)) continue;
+        const Material& material = *square->material;
+        if (!keep(square->merged.worldBounds, material)) continue;
+        RenderItem* run = nullptr;
+        std::uint32_t runEnd = 0;
+        for (const Member& member : square->members) {
+            if (member.indexCount == 0 || !keep(member.bounds, material)) continue;
+            if (run && member.firstIndex - runEnd <= BridgedIndices) {
+                run->indexCount = member.firstIndex + member.indexCount - run->firstIndex;
+                run->worldBounds.Add(member.bounds);
+            } else {
+                RenderItem& added = items.emplace_back(square->merged);
+                added.firstIndex = member.firstIndex;
+                added.indexCount = member.indexCount;
+                added.worldBounds = member.bounds;
+                run = &added;
+            }
+            runEnd = member.firstIndex + member.indexCount;
+        }
+    }
+}
