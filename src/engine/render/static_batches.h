@@ -39,7 +39,8 @@ public:
     int MemberCount() const { return int(_squareOf.size()); }
 
     /// The parts of the merged meshes on `layers` (casters only, if asked) whose members `keep` keeps, as items to
-    /// draw, each with the bounds of what it holds.
+    /// draw, each with the bounds of what it holds. `keep` is asked about a whole merged mesh first, so it must keep
+    /// any box that holds a box it keeps, as a view does.
     void Collect(std::uint32_t layers, bool castersOnly,
                  const std::function<bool(const Bounds&, const Material&)>& keep, std::vector<RenderItem>& items) const;
 
