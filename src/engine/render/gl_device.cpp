@@ -246,6 +246,8 @@ GlDevice::~GlDevice() {
     for (auto& [handle, framebuffers] : _targets) FreeFramebuffers(framebuffers);
     FreeFramebuffers(_offscreen);
     glDeleteTextures(1, &_offscreenTexture);
+    FreeFramebuffers(_scratch);
+    glDeleteTextures(1, &_scratchTexture);
     glDeleteVertexArrays(1, &_stream.vao);
     glDeleteBuffers(1, &_stream.vertexBuffer);
     glDeleteBuffers(1, &_stream.indexBuffer);
@@ -289,10 +291,12 @@ void GlDevice::BeginFrame() {
         }
         glDeleteTextures(1, &handle);
     }
-    // A picture drawn once (or rarely) keeps its texture, but not the four samples a pixel it was drawn with.
-    for (auto& [handle, framebuffers] : _targets)
-        if (framebuffers.multisampled && _frames - framebuffers.lastBound > IdleTargetFrames)
-            FreeMultisampled(framebuffers);
+    // Pictures drawn once, or rarely, do not keep four samples a pixel waiting for the next time.
+    if (_scratch.multisampled && _frames - _scratch.lastBound > IdleTargetFrames) {
+        FreeFramebuffers(_scratch);
+        glDeleteTextures(1, &_scratchTexture);
+        _scratchTexture = 0;
+    }
     // Meshes nobody holds any more give their buffers back; a few times a second is enough.
     if (++_frames % 30 == 0)
         std::erase_if(_meshes, [](auto& entry) {
@@ -397,7 +401,7 @@ Image GlDevice::ReadOffscreen() {
     return image;
 }
 
-void GlDevice::BindTarget(const Texture& target) {
+std::pair<int, int> GlDevice::BindTarget(const Texture& target, PixelRect drawn) {
     Adopt(target, _generation);
     std::uint32_t& handle = target.DeviceHandle();
     if (!handle) {
@@ -408,25 +412,45 @@ void GlDevice::BindTarget(const Texture& target) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        _targets[handle] = MakeFramebuffers(target.Width(), target.Height(), handle);
+        Framebuffers framebuffers{.width = target.Width(), .height = target.Height()};
+        glGenFramebuffers(1, &framebuffers.resolved);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.resolved);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw Exception(
+                fmt::format("Cannot draw into a {} x {} picture on this device", target.Width(), target.Height()));
+        _targets[handle] = framebuffers;
         target.DeviceVersion() = target.Version();
     }
-    Framebuffers& framebuffers = _targets.at(handle);
-    // Only the part a camera draws is resolved into the texture, so samples made afresh lose nothing shown.
-    if (!framebuffers.multisampled) MakeMultisampled(framebuffers);
-    framebuffers.lastBound = _frames;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.multisampled);
+    // A camera draws its part of a picture into samples of that part's size only, so a large picture drawn a piece
+    // at a time never holds four samples for each of its pixels.
+    const int width = std::max(1, drawn.width), height = std::max(1, drawn.height);
+    if (_scratch.width < width || _scratch.height < height) {
+        const int grownWidth = std::max(width, _scratch.width), grownHeight = std::max(height, _scratch.height);
+        FreeFramebuffers(_scratch);
+        glDeleteTextures(1, &_scratchTexture);
+        glGenTextures(1, &_scratchTexture);
+        glBindTexture(GL_TEXTURE_2D, _scratchTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, grownWidth, grownHeight);
+        _scratch = MakeFramebuffers(grownWidth, grownHeight, _scratchTexture);
+    }
+    _scratch.lastBound = _frames;
+    glBindFramebuffer(GL_FRAMEBUFFER, _scratch.multisampled);
+    return {_scratch.width, _scratch.height};
 }
 
 void GlDevice::FinishTarget(const Texture& target, PixelRect drawn) {
     const Framebuffers& framebuffers = _targets.at(target.DeviceHandle());
-    const int left = std::clamp(drawn.x, 0, framebuffers.width), bottom = std::clamp(drawn.y, 0, framebuffers.height);
-    const int right = std::clamp(drawn.x + drawn.width, left, framebuffers.width);
-    const int top = std::clamp(drawn.y + drawn.height, bottom, framebuffers.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.multisampled);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.resolved);
+    const int width = std::min(drawn.width, _scratch.width), height = std::min(drawn.height, _scratch.height);
+    if (width <= 0 || height <= 0) return;
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scratch.resolved);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.resolved);
+    glBlitFramebuffer(0, 0, width, height, drawn.x, drawn.y, drawn.x + width, drawn.y + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GlDevice::SetViewport(PixelRect viewport, bool scissor) {

@@ -52,8 +52,10 @@ public:
     void ShowOffscreen(int width, int height);
     /// The last offscreen picture, rows from the top.
     Image ReadOffscreen();
-    void BindTarget(const Texture& target);
-    /// Resolves the part of the picture that was drawn.
+    /// Drawing goes to a multisampled surface for the part `drawn` of the target only, from its bottom left corner;
+    /// answers the surface's size.
+    std::pair<int, int> BindTarget(const Texture& target, PixelRect drawn);
+    /// Resolves that part into its place in the target.
     void FinishTarget(const Texture& target, PixelRect drawn);
     void SetViewport(PixelRect viewport, bool scissor);
     void Clear(const Color* color, bool depth);
@@ -92,7 +94,7 @@ private:
         /// The frame it was last drawn into.
         int lastBound = 0;
     };
-    /// A render target not drawn into for this many frames gives back its multisampled storage until it is again.
+    /// When no camera has drawn into a render target for this many frames, the samples they draw into are let go.
     static constexpr int IdleTargetFrames = 120;
 
     Program Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms,
@@ -118,7 +120,10 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     GpuMesh _stream;
     std::uint32_t _overlayVao = 0, _overlayVertices = 0, _overlayIndices = 0;
+    /// Only the resolved side, on the target's texture.
     std::unordered_map<std::uint32_t, Framebuffers> _targets;
+    Framebuffers _scratch;
+    std::uint32_t _scratchTexture = 0;
     Framebuffers _offscreen;
     std::uint32_t _offscreenTexture = 0;
     std::vector<std::uint32_t> _releasedTextures;

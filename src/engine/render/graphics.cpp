@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
@@ -43,6 +44,8 @@ Vec3 ShadowTravel(const Bounds& bounds, Vec3 direction, float floor) {
 
 struct Graphics::Frame {
     int width = 0, height = 0;
+    /// What drawing goes into now: the screen, or the part of a picture a camera draws.
+    int surfaceWidth = 0, surfaceHeight = 0;
     bool shadows = false;
     Mat4 shadowMatrix{1};
 };
@@ -154,6 +157,8 @@ void Graphics::Render(bool offscreen, bool show) {
             _device->BindOffscreen(frame.width, frame.height);
         else
             _device->BindWindow(frame.width, frame.height);
+        frame.surfaceWidth = frame.width;
+        frame.surfaceHeight = frame.height;
         if (!std::exchange(screenCleared, true)) {
             // Whatever no camera covers is black, not what the last frame left.
             _device->SetViewport({0, 0, frame.width, frame.height}, false);
@@ -163,9 +168,10 @@ void Graphics::Render(bool offscreen, bool show) {
     };
     for (const Camera* camera : DrawOrder()) {
         if (camera->target) {
-            _device->BindTarget(*camera->target);
-            DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
-            _device->FinishTarget(*camera->target, camera->PixelViewport());
+            PixelRect drawn = camera->PixelViewport();
+            std::tie(frame.surfaceWidth, frame.surfaceHeight) = _device->BindTarget(*camera->target, drawn);
+            DrawCamera(frame, *camera, nullptr, {0, 0, drawn.width, drawn.height});
+            _device->FinishTarget(*camera->target, drawn);
         } else {
             bindScreen();
             DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
@@ -267,9 +273,7 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
     Mat4 projection = toTarget ? glm::scale(Mat4(1), Vec3(1, -1, 1)) * view.projection : view.projection;
     bool flipPicture = camera.mirrored != toTarget;
 
-    int targetWidth = camera.target && !subtree ? camera.target->Width() : frame.width;
-    int targetHeight = camera.target && !subtree ? camera.target->Height() : frame.height;
-    bool whole = viewport == PixelRect{0, 0, targetWidth, targetHeight};
+    bool whole = viewport == PixelRect{0, 0, frame.surfaceWidth, frame.surfaceHeight};
     _device->SetViewport(viewport, !whole);
     if (subtree || camera.clear == ClearMode::DepthOnly)
         _device->Clear(nullptr, true);
