@@ -69,7 +69,7 @@ TEST_F(StaticBatchesTest, ADrawTakesOnlyTheMembersInViewEachStripInOneRun) {
 
 TEST_F(StaticBatchesTest, AChangeRebuildsOnlyTheSquaresItTouches) {
     SceneObject& near = Box({1, 0, 1});
-    Box({2, 0, 1});
+    SceneObject& other = Box({2, 0, 1});
     Box({500, 0, 500});
     batches.Update();
     ASSERT_EQ(batches.Count(), 2);
@@ -88,6 +88,14 @@ TEST_F(StaticBatchesTest, AChangeRebuildsOnlyTheSquaresItTouches) {
     EXPECT_NE(meshAt(3), nearBefore) << "the square that lost a member is merged again";
     EXPECT_EQ(meshAt(3)->TriangleCount(), box->TriangleCount());
     EXPECT_EQ(meshAt(501), farBefore) << "the other square is left as it was";
+
+    // Scenery should stay put; one that moves anyway is shown where it went.
+    SharedMesh unmoved = meshAt(3);
+    other.SetPosition({6, 0, 1});
+    batches.Update();
+    ASSERT_NE(meshAt(7), unmoved);
+    EXPECT_GT(MeshKit::BoundsOf(*meshAt(7)).min.x, 5.f);
+    EXPECT_EQ(meshAt(501), farBefore);
 
     // Added and removed before it was ever merged: nothing to do.
     SceneObject& passing = Box({3, 0, 1});

@@ -28,6 +28,9 @@ bool Mirrors(const Mat4& model) {
     return glm::determinant(glm::mat3(model)) < 0;
 }
 
+/// Moving shadow casters this small are merged into one draw each frame.
+constexpr std::size_t SmallCasterVertices = 600;
+
 float DistanceTo(const Bounds& bounds, Vec3 point) {
     return glm::length(glm::clamp(point, bounds.min, bounds.max) - point);
 }
@@ -50,7 +53,7 @@ struct Graphics::Frame {
     Mat4 shadowMatrix{1};
 };
 
-Graphics::Graphics() : _static(std::make_unique<StaticBatches>()) {
+Graphics::Graphics() : _static(std::make_unique<StaticBatches>()), _castersTogether(std::make_shared<Mesh>()) {
     _existing = this;
 }
 
@@ -246,9 +249,20 @@ void Graphics::DrawShadows(Frame& frame) {
         if (!renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
             casts(renderer->WorldBounds()))
             renderer->Collect(queue, view);
-    for (const RenderItem& item : queue.Items())
-        if (item.castShadows && item.material && item.material->blend == BlendMode::Opaque && casts(item.worldBounds))
+    // Small moving casters (limbs, wheels) go into the map together, in one draw: depth is all the map takes of them.
+    Mesh& together = *_castersTogether;
+    together.vertices.clear();
+    together.indices.clear();
+    for (const RenderItem& item : queue.Items()) {
+        if (!item.castShadows || !item.material || item.material->blend != BlendMode::Opaque ||
+            !casts(item.worldBounds))
+            continue;
+        if (!item.transient && !item.indexCount && item.mesh->vertices.size() <= SmallCasterVertices)
+            MeshKit::Append(together, {*item.mesh, item.model});
+        else
             _device->DrawShadowCaster(item);
+    }
+    if (!together.indices.empty()) _device->DrawShadowCaster({.mesh = _castersTogether, .transient = true});
     _device->EndShadows();
 
     Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));

@@ -15,6 +15,7 @@ class MeshRenderer;
 class Renderer;
 class SceneObject;
 class StaticBatches;
+struct Mesh;
 class Sun;
 
 /// Figures of the last frame drawn.
@@ -106,6 +107,8 @@ private:
     std::vector<Sun*> _suns;
     std::vector<Fog*> _fogs;
     std::unique_ptr<StaticBatches> _static;
+    /// The small moving shadow casters of this frame, merged; kept to reuse its memory.
+    std::shared_ptr<Mesh> _castersTogether;
     DrawList2D _overlay;
     RenderStats _stats;
     std::unique_ptr<GlDevice> _device;

@@ -24,13 +24,22 @@ void StaticBatches::Remove(const MeshRenderer& renderer) {
     auto found = _squareOf.find(&renderer);
     if (found == _squareOf.end()) return;
     Square& square = *found->second;
-    std::erase(square.renderers, &renderer);
+    if (auto at = std::ranges::find(square.renderers, &renderer); at != square.renderers.end()) {
+        const auto index = at - square.renderers.begin();
+        square.renderers.erase(at);
+        if (index < std::ssize(square.poses)) square.poses.erase(square.poses.begin() + index);
+    }
     square.dirty = true;
     _squareOf.erase(found);
     _changed = true;
 }
 
 void StaticBatches::Update() {
+    // Scenery is not meant to move, but one that does is shown where it is, not where it was merged.
+    for (auto& [key, square] : _squares)
+        for (std::size_t i = 0; i < square->renderers.size() && !square->dirty; i++)
+            if (i >= square->poses.size() || square->renderers[i]->Owner().PoseVersion() != square->poses[i])
+                square->dirty = _changed = true;
     if (!_changed) return;
     _changed = false;
     for (const MeshRenderer* renderer : std::exchange(_pending, {})) {
@@ -76,6 +85,8 @@ void StaticBatches::Rebuild(Square& square) {
         if (a.strip != b.strip) return a.strip < b.strip;
         return a.bounds.Centre().x < b.bounds.Centre().x;
     });
+    square.poses.clear();
+    for (const MeshRenderer* renderer : square.renderers) square.poses.push_back(renderer->Owner().PoseVersion());
     Mesh mesh;
     mesh.vertices.reserve(vertices);
     mesh.indices.reserve(indices);

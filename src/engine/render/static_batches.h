@@ -30,7 +30,7 @@ public:
     void Add(const MeshRenderer& renderer);
     void Remove(const MeshRenderer& renderer);
     bool IsChanged() const { return _changed; }
-    /// Merges what was added or removed since the last call.
+    /// Merges what was added, removed or moved since the last call.
     void Update();
 
     /// Merged meshes.
@@ -60,6 +60,8 @@ private:
         Key key;
         SharedMaterial material;
         std::vector<const MeshRenderer*> renderers;
+        /// Each renderer's pose when it was merged.
+        std::vector<std::uint32_t> poses;
         bool dirty = true;
         RenderItem merged;
         std::vector<Member> members;
