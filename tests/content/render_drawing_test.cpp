@@ -265,12 +265,14 @@ TEST_F(DrawingTest, ShadowsOfThingsOutOfViewStillFallIntoItAndOnlyThoseCastersAr
     camera->Owner().SetPosition({0, 8, -2});
     camera->Owner().LookAt({0, 0, 0});
     SharedMaterial lit = Share(Material{});
-    Scenes::NewObject("Ground").Add<MeshRenderer>(Share(MeshKit::Quad({400, 400}, Colors::White)), lit);
+    SharedMesh ground = Share(MeshKit::Quad({400, 400}, Colors::White));
+    Scenes::NewObject("Ground").Add<MeshRenderer>(ground, lit);
     // A tall pole off to the right, out of the picture; the light travels towards -x, laying its shadow across it.
     SceneObject& pole = At("Pole", {9, 6, 0});
-    pole.Add<MeshRenderer>(Share(MeshKit::Box({0.6f, 12, 0.6f}, Colors::White)), lit);
+    SharedMesh box = Share(MeshKit::Box({0.6f, 12, 0.6f}, Colors::White));
+    pole.Add<MeshRenderer>(box, lit);
     // Another behind the camera, whose shadow falls nowhere near the picture.
-    At("Far pole", {0, 6, -12}).Add<MeshRenderer>(Share(MeshKit::Box({0.6f, 12, 0.6f}, Colors::White)), lit);
+    At("Far pole", {0, 6, -12}).Add<MeshRenderer>(box, lit);
     Scenes::NewObject("Sun").SetLocalEulerAngles({45, -90, 0}).Add<Sun>();
     Image image = Draw();
     ASSERT_GT(camera->WorldToViewport({8.7f, 0, 0}).x, 1.f) << "set-up: the pole is out of the picture";
@@ -278,7 +280,9 @@ TEST_F(DrawingTest, ShadowsOfThingsOutOfViewStillFallIntoItAndOnlyThoseCastersAr
     Color shaded = PixelAt(image, camera->WorldToScreen({1, 0, 0}));
     Color sunny = PixelAt(image, camera->WorldToScreen({1, 0, 1.5f}));
     EXPECT_LT(shaded.r, sunny.r - 0.15f) << "shadow " << shaded.r << " sun " << sunny.r;
-    EXPECT_EQ(graphics.LastFrameStats().shadowDrawCalls, 2) << "the ground and the pole, not the far pole";
+    EXPECT_EQ(graphics.LastFrameStats().shadowTriangles, ground->TriangleCount() + box->TriangleCount())
+        << "the ground and the pole, not the far pole";
+    EXPECT_EQ(graphics.LastFrameStats().shadowDrawCalls, 1) << "small moving casters go into the map together";
 }
 
 TEST_F(DrawingTest, APictureDrawnInPartsKeepsEveryPartWhileItWaits) {
