@@ -315,9 +315,11 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
     }
     _device->BeginScene(lighting);
 
-    // Beyond the fog's end a surface is the fog's colour through and through; where that is the sky's colour too,
-    // leaving it out changes nothing but the cost. Added light would still add up, so that stays.
-    const float hiddenBeyond = lighting.fog && lighting.fogColor == camera.clearColor
+    // Beyond the fog's end a surface is the fog's colour through and through; where that is the colour this camera
+    // cleared its picture to, leaving it out changes nothing but the cost. Added light would still add up, so that
+    // stays; so does what is drawn over other things (a model in the UI, a camera that keeps what is there).
+    const bool overSky = !subtree && camera.clear == ClearMode::Color;
+    const float hiddenBeyond = overSky && lighting.fog && lighting.fogColor == camera.clearColor
                                    ? lighting.fogEnd
                                    : std::numeric_limits<float>::infinity();
     auto shows = [&](const Bounds& bounds, const Material& material) {
