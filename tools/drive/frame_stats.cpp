@@ -25,8 +25,10 @@ double Percentile(const std::vector<int>& bins, int count, double fraction) {
     if (count == 0) return 0;
     const int rank = std::clamp(int(std::ceil(fraction * double(count))), 1, count);
     int seen = 0;
-    for (int bin = 0; bin < int(bins.size()); bin++)
-        if ((seen += bins[bin]) >= rank) return ValueOf(bin);
+    for (int bin = 0; bin < int(bins.size()); bin++) {
+        seen += bins[bin];
+        if (seen >= rank) return ValueOf(bin);
+    }
     return ValueOf(int(bins.size()) - 1);
 }
 
