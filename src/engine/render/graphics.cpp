@@ -74,6 +74,7 @@ void Graphics::Register(Renderer& renderer) {
     if (renderer._registered) return;
     renderer._registered = true;
     renderer._static = renderer.IsStaticScenery();
+    renderer._slot = int(_renderers.size());
     _renderers.push_back(&renderer);
     if (renderer._static) _static->Add(static_cast<const MeshRenderer&>(renderer));
 }
@@ -81,7 +82,10 @@ void Graphics::Register(Renderer& renderer) {
 void Graphics::Unregister(Renderer& renderer) {
     if (!renderer._registered) return;
     renderer._registered = false;
-    std::erase(_renderers, &renderer);
+    // A whole level's renderers go in one frame; each leaves a hole, and the list closes up once, in order.
+    if (renderer._slot >= 0 && renderer._slot < int(_renderers.size())) _renderers[renderer._slot] = nullptr;
+    renderer._slot = -1;
+    _renderersHoles = true;
     if (renderer._static) _static->Remove(static_cast<const MeshRenderer&>(renderer));
 }
 
@@ -100,11 +104,19 @@ int Graphics::StaticBatchCount() {
     return _static->Count();
 }
 
+void Graphics::CloseRendererHoles() {
+    if (!std::exchange(_renderersHoles, false)) return;
+    std::erase(_renderers, nullptr);
+    for (int slot = 0; slot < int(_renderers.size()); slot++) _renderers[slot]->_slot = slot;
+}
+
 void Graphics::PrepareDraw() {
+    CloseRendererHoles();
     std::vector<std::pair<Frustum, LayerMask>> views;
     for (const Camera* camera : _cameras) views.emplace_back(Frustum(camera->ViewProjection()), camera->layerMask);
     std::vector<Renderer*> changed;
     for (Renderer* renderer : _renderers) {
+        if (!renderer) continue;
         Bounds bounds = renderer->WorldBounds();
         bool visible = std::ranges::any_of(views, [&](const auto& view) {
             return OnLayers(renderer->Owner(), view.second) && view.first.Intersects(bounds);
@@ -151,6 +163,7 @@ void Graphics::Render(bool offscreen, bool show) {
     } done{_frame};
 
     _device->BeginFrame();
+    CloseRendererHoles();
     _static->Update();
     DrawShadows(frame);
 
@@ -246,7 +259,7 @@ void Graphics::DrawShadows(Frame& frame) {
     CameraView view{.position = eye.Position(), .right = eye.Right(), .up = eye.Up(), .forward = eye.Forward()};
     RenderQueue queue;
     for (const Renderer* renderer : _renderers)
-        if (!renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
+        if (renderer && !renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
             casts(renderer->WorldBounds()))
             renderer->Collect(queue, view);
     // Small moving casters (limbs, wheels) go into the map together, in one draw: depth is all the map takes of them.
@@ -338,6 +351,7 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
     for (const RenderItem& item : scenery) sort(item);
     RenderQueue queue;
     for (const Renderer* renderer : _renderers) {
+        if (!renderer) continue;
         const SceneObject& owner = renderer->Owner();
         if (subtree ? !owner.IsWithin(*subtree) : renderer->_static) continue;
         if (OnLayers(owner, camera.layerMask)) renderer->Collect(queue, view);

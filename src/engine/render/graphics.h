@@ -96,13 +96,16 @@ private:
 
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
+    void CloseRendererHoles();
     void DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport);
     void DrawShadows(Frame& frame);
     void Render(bool offscreen, bool show);
 
     static inline Graphics* _existing = nullptr;
 
+    /// In the order they came; one that left is null until the list closes up.
     std::vector<Renderer*> _renderers;
+    bool _renderersHoles = false;
     std::vector<Camera*> _cameras;
     std::vector<Sun*> _suns;
     std::vector<Fog*> _fogs;

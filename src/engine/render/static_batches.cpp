@@ -11,26 +11,27 @@ StaticBatches::StaticBatches() = default;
 StaticBatches::~StaticBatches() = default;
 
 void StaticBatches::Add(const MeshRenderer& renderer) {
-    if (_squareOf.contains(&renderer) || std::ranges::find(_pending, &renderer) != _pending.end()) return;
+    // A whole level's scenery comes and goes in one frame: every step here is a look-up, not a search.
+    if (!_squareOf.try_emplace(&renderer, nullptr).second) return;
     _pending.push_back(&renderer);
     _changed = true;
 }
 
 void StaticBatches::Remove(const MeshRenderer& renderer) {
-    if (auto pending = std::ranges::find(_pending, &renderer); pending != _pending.end()) {
-        _pending.erase(pending);
-        return;
-    }
     auto found = _squareOf.find(&renderer);
     if (found == _squareOf.end()) return;
-    Square& square = *found->second;
-    if (auto at = std::ranges::find(square.renderers, &renderer); at != square.renderers.end()) {
-        const auto index = at - square.renderers.begin();
-        square.renderers.erase(at);
-        if (index < std::ssize(square.poses)) square.poses.erase(square.poses.begin() + index);
-    }
-    square.dirty = true;
+    Square* square = found->second;
     _squareOf.erase(found);
+    if (!square) {
+        std::erase(_pending, &renderer);
+        return;
+    }
+    if (auto at = std::ranges::find(square->renderers, &renderer); at != square->renderers.end()) {
+        const auto index = at - square->renderers.begin();
+        square->renderers.erase(at);
+        if (index < std::ssize(square->poses)) square->poses.erase(square->poses.begin() + index);
+    }
+    square->dirty = true;
     _changed = true;
 }
 

@@ -36,7 +36,7 @@ public:
     /// Merged meshes.
     int Count() const { return int(_squares.size()); }
     /// Members merged so far.
-    int MemberCount() const { return int(_squareOf.size()); }
+    int MemberCount() const { return int(_squareOf.size() - _pending.size()); }
 
     /// The parts of the merged meshes on `layers` (casters only, if asked) whose members `keep` keeps, as items to
     /// draw, each with the bounds of what it holds. `keep` is asked about a whole merged mesh first, so it must keep
