@@ -141,6 +141,21 @@ TEST_F(KitTest, MeshesAreMadeOnceForEachShapeAndPaint) {
     EXPECT_EQ(MeshCache::Count(), afterOne + 1) << "only the body is new";
 }
 
+TEST(MeshCacheTest, LetsGoOfMeshesNothingShowsSoThatEndlessLooksStayBounded) {
+    int made = 0;
+    auto make = [&] {
+        made++;
+        return MeshKit::Box({1, 1, 1}, Colors::White);
+    };
+    SharedMesh shown = MeshCache::Get("shown box", make);
+    for (int look = 0; look < 5000; look++) MeshCache::Get(fmt::format("passing look {}", look), make);
+    EXPECT_LT(MeshCache::Count(), 1000) << "looks that nothing shows any more are let go";
+    const int before = made;
+    EXPECT_EQ(MeshCache::Get("shown box", make), shown) << "a mesh still shown is kept";
+    MeshCache::Get("passing look 4999", make);
+    EXPECT_EQ(made, before) << "and so is one made just now";
+}
+
 TEST_F(KitTest, PeopleLookTheSameForASeedAndVaryAcrossSeeds) {
     std::set<std::tuple<float, float, float>> skins, shirts;
     std::set<int> styles;

@@ -260,3 +260,62 @@ TEST_F(DrawingTest, StaticSceneryCostsFewDrawsAndShotsArePictures) {
     EXPECT_EQ(shot.height, 120);
     EXPECT_TRUE(Near(shot.Pixel(80, 60), graphics.Capture().Pixel(80, 60)));
 }
+
+TEST_F(DrawingTest, ShadowsOfThingsOutOfViewStillFallIntoItAndOnlyThoseCastersAreDrawn) {
+    camera->Owner().SetPosition({0, 8, -2});
+    camera->Owner().LookAt({0, 0, 0});
+    SharedMaterial lit = Share(Material{});
+    SharedMesh ground = Share(MeshKit::Quad({400, 400}, Colors::White));
+    Scenes::NewObject("Ground").Add<MeshRenderer>(ground, lit);
+    // A tall pole off to the right, out of the picture; the light travels towards -x, laying its shadow across it.
+    SceneObject& pole = At("Pole", {9, 6, 0});
+    SharedMesh box = Share(MeshKit::Box({0.6f, 12, 0.6f}, Colors::White));
+    pole.Add<MeshRenderer>(box, lit);
+    // Another behind the camera, whose shadow falls nowhere near the picture.
+    At("Far pole", {0, 6, -12}).Add<MeshRenderer>(box, lit);
+    Scenes::NewObject("Sun").SetLocalEulerAngles({45, -90, 0}).Add<Sun>();
+    Image image = Draw();
+    ASSERT_GT(camera->WorldToViewport({8.7f, 0, 0}).x, 1.f) << "set-up: the pole is out of the picture";
+
+    Color shaded = PixelAt(image, camera->WorldToScreen({1, 0, 0}));
+    Color sunny = PixelAt(image, camera->WorldToScreen({1, 0, 1.5f}));
+    EXPECT_LT(shaded.r, sunny.r - 0.15f) << "shadow " << shaded.r << " sun " << sunny.r;
+    EXPECT_EQ(graphics.LastFrameStats().shadowTriangles, ground->TriangleCount() + box->TriangleCount())
+        << "the ground and the pole, not the far pole";
+    EXPECT_EQ(graphics.LastFrameStats().shadowDrawCalls, 1) << "small moving casters go into the map together";
+}
+
+TEST_F(DrawingTest, APictureDrawnInPartsKeepsEveryPartWhileItWaits) {
+    constexpr int Hidden = 7;
+    SharedTexture picture = Texture::RenderTarget(64, 64);
+    auto part = [&](const char* name, float x, Color color, float left) -> Camera& {
+        SceneObject& stage = At(name, {x, 0, 0});
+        stage.SetLayer(Hidden);
+        stage.Add<MeshRenderer>(FacingSquare(color, color), Unlit());
+        Camera& eye = At(name, {x, 0, -3}).Add<Camera>();
+        eye.layerMask = MaskOf(Hidden);
+        eye.target = picture;
+        eye.viewport = {left, 0, 0.5f, 1};
+        return eye;
+    };
+    Camera& left = part("Left", 100, Red, 0);
+    Camera& right = part("Right", 200, Green, 0.5f);
+    camera->layerMask = ~MaskOf(Hidden);
+    DrawList2D& overlay = graphics.Overlay();
+    overlay.vertices = {{{-1, -1, 0}, {0, 1}, Colors::White},
+                        {{1, -1, 0}, {1, 1}, Colors::White},
+                        {{1, 1, 0}, {1, 0}, Colors::White},
+                        {{-1, 1, 0}, {0, 0}, Colors::White}};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.items = {{.texture = picture, .firstIndex = 0, .indexCount = 6}};
+
+    // The left half is drawn, then the picture waits long enough for its samples to be let go.
+    right.SetEnabled(false);
+    Draw();
+    left.SetEnabled(false);
+    for (int frame = 0; frame < 300; frame++) graphics.DrawFrame();
+    right.SetEnabled(true);
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(40, 60), Red)) << "the part drawn long ago is still there";
+    EXPECT_TRUE(Near(image.Pixel(120, 60), Green));
+}

@@ -87,6 +87,14 @@ double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The most the process has held resident since it started.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
@@ -275,8 +283,11 @@ Driver::Json Driver::Stats(const Words& words) {
         {"worst_ms", Rounded(frames.worst)},
         {"draw_calls", _render ? Graphics::Current().LastFrameStats().drawCalls : 0},
         {"triangles", _render ? Graphics::Current().LastFrameStats().triangles : 0},
+        {"shadow_draw_calls", _render ? Graphics::Current().LastFrameStats().shadowDrawCalls : 0},
+        {"shadow_triangles", _render ? Graphics::Current().LastFrameStats().shadowTriangles : 0},
         {"objects", SceneObject::LiveCount()},
         {"rss_mb", Rounded(ResidentMegabytes())},
+        {"peak_rss_mb", Rounded(PeakResidentMegabytes())},
         {"errors", std::exchange(_errors, 0)},
     };
 }

@@ -5,31 +5,56 @@
 
 namespace {
 
+// Bins one percent wide from a microsecond to a hundred seconds.
+constexpr double Smallest = 0.001, Largest = 1e5, Width = 0.01;
+const int BinCount = int(std::ceil(std::log(Largest / Smallest) / std::log1p(Width))) + 1;
+
+int BinOf(double milliseconds) {
+    if (!(milliseconds > Smallest)) return 0;
+    return std::min(BinCount - 1, int(std::log(milliseconds / Smallest) / std::log1p(Width)) + 1);
+}
+
+/// The middle of a bin; 0 for the first, which holds everything under a microsecond.
+double ValueOf(int bin) {
+    if (bin == 0) return 0;
+    return Smallest * std::pow(1 + Width, bin - 0.5);
+}
+
 /// The nearest-rank percentile; 0 for no samples.
-double Percentile(std::vector<double> samples, double fraction) {
-    if (samples.empty()) return 0;
-    std::ranges::sort(samples);
-    const auto rank = std::size_t(std::ceil(fraction * double(samples.size())));
-    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+double Percentile(const std::vector<int>& bins, int count, double fraction) {
+    if (count == 0) return 0;
+    const int rank = std::clamp(int(std::ceil(fraction * double(count))), 1, count);
+    int seen = 0;
+    for (int bin = 0; bin < int(bins.size()); bin++) {
+        seen += bins[bin];
+        if (seen >= rank) return ValueOf(bin);
+    }
+    return ValueOf(int(bins.size()) - 1);
 }
 
 }  // namespace
 
+FrameStats::FrameStats() : _logic(BinCount), _frame(BinCount) {}
+
 void FrameStats::Add(double logicMs, double frameMs) {
-    _logic.push_back(logicMs);
-    _frame.push_back(frameMs);
+    _logic[BinOf(logicMs)]++;
+    _frame[BinOf(frameMs)]++;
+    _count++;
+    _worst = std::max(_worst, frameMs);
 }
 
 FrameStats::Summary FrameStats::Take() {
     Summary summary{
-        .frames = int(_frame.size()),
-        .logicP50 = Percentile(_logic, 0.5),
-        .logicP99 = Percentile(_logic, 0.99),
-        .frameP50 = Percentile(_frame, 0.5),
-        .frameP99 = Percentile(_frame, 0.99),
-        .worst = _frame.empty() ? 0 : std::ranges::max(_frame),
+        .frames = _count,
+        .logicP50 = Percentile(_logic, _count, 0.5),
+        .logicP99 = Percentile(_logic, _count, 0.99),
+        .frameP50 = Percentile(_frame, _count, 0.5),
+        .frameP99 = Percentile(_frame, _count, 0.99),
+        .worst = _worst,
     };
-    _logic.clear();
-    _frame.clear();
+    std::ranges::fill(_logic, 0);
+    std::ranges::fill(_frame, 0);
+    _count = 0;
+    _worst = 0;
     return summary;
 }

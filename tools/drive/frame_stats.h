@@ -2,7 +2,8 @@
 
 #include <vector>
 
-/// Times of the frames since the last report, for the driver's `stats`.
+/// Times of the frames since the last report, for the driver's `stats`. It counts them in narrow bins rather than
+/// keeping each, so that hours of play between two reports cost no more memory than a minute.
 class FrameStats {
 public:
     struct Summary {
@@ -12,12 +13,16 @@ public:
         double worst = 0;
     };
 
+    FrameStats();
+
     /// Milliseconds: the logic alone, and the whole frame with drawing.
     void Add(double logicMs, double frameMs);
-    /// What was added since the last call, which starts a new count.
+    /// What was added since the last call, which starts a new count. Percentiles are within half a percent.
     Summary Take();
 
 private:
-    std::vector<double> _logic;
-    std::vector<double> _frame;
+    std::vector<int> _logic;
+    std::vector<int> _frame;
+    int _count = 0;
+    double _worst = 0;
 };

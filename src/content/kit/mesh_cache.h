@@ -6,7 +6,8 @@
 #include "engine/render/mesh.h"
 
 /// Meshes generated once and shared by every object that shows them, found by a key that says what was asked for
-/// ("wheel 0.38 0.32"). Meshes are plain data, so the cache outlives any one engine.
+/// ("wheel 0.38 0.32"). Meshes are plain data, so the cache outlives any one engine; it lets go of meshes that nothing
+/// shows once it has grown to twice what it held after the last time it did.
 namespace kit::MeshCache {
 
 /// The mesh under `key`, made by `make` the first time it is asked for.

@@ -25,12 +25,16 @@ std::vector<float> RenderTone(const Tone& tone, int sampleRate) {
     std::optional<BiquadFilter> filter;
     if (tone.lowPassHz > 0) filter.emplace(BiquadFilter::LowPass, tone.lowPassHz, 0.707f, sampleRate);
     float glide = tone.glideTo > 0 ? std::log2(tone.glideTo / tone.frequency) : 0;
+    // A note that neither glides nor wavers keeps the frequency it was made with.
+    const bool steady = glide == 0 && !(tone.vibratoHz > 0);
     for (int i = 0; i < frames; i++) {
         float t = float(i) / float(sampleRate);
-        float octaves = glide * std::min(t / std::max(tone.hold, 1e-3f), 1.f);
-        if (tone.vibratoHz > 0)
-            octaves += tone.vibratoCents / 1200 * std::sin(2 * std::numbers::pi_v<float> * tone.vibratoHz * t);
-        oscillator.SetFrequency(tone.frequency * std::exp2(octaves));
+        if (!steady) {
+            float octaves = glide * std::min(t / std::max(tone.hold, 1e-3f), 1.f);
+            if (tone.vibratoHz > 0)
+                octaves += tone.vibratoCents / 1200 * std::sin(2 * std::numbers::pi_v<float> * tone.vibratoHz * t);
+            oscillator.SetFrequency(tone.frequency * std::exp2(octaves));
+        }
         float value = oscillator.Next();
         if (filter) value = filter->Process(value);
         samples[std::size_t(i)] = value * tone.envelope.Level(t, tone.hold) * tone.gain;
@@ -125,16 +129,26 @@ std::vector<float> ClipBuilder::Render(int frames, bool wrap) const {
     std::vector<float> out(std::size_t(frames * _channels));
     auto place = [&](const std::vector<float>& note, float start, float pan) {
         auto [left, right] = _channels == 2 ? PanGains(pan) : std::pair{1.f, 1.f};
-        long first = std::lround(start * float(_sampleRate));
-        for (std::size_t i = 0; i < note.size(); i++) {
-            long frame = first + long(i);
-            if (wrap)
+        const long first = std::lround(start * float(_sampleRate)), count = long(note.size());
+        // The note in stretches that each land in one piece of the clip, so that no sample needs a division.
+        for (long i = 0; i < count;) {
+            long frame = first + i;
+            if (wrap) {
                 frame = ((frame % frames) + frames) % frames;
-            else if (frame < 0 || frame >= frames)
+            } else if (frame < 0) {
+                i -= frame;
                 continue;
+            } else if (frame >= frames) {
+                break;
+            }
+            const long stretch = std::min(count - i, long(frames) - frame);
             float* at = &out[std::size_t(frame) * std::size_t(_channels)];
-            at[0] += note[i] * left;
-            if (_channels == 2) at[1] += note[i] * right;
+            for (long k = 0; k < stretch; k++, at += _channels) {
+                const float sample = note[std::size_t(i + k)];
+                at[0] += sample * left;
+                if (_channels == 2) at[1] += sample * right;
+            }
+            i += stretch;
         }
     };
     for (const Tone& tone : _tones) place(RenderTone(tone, _sampleRate), tone.start, tone.pan);

@@ -20,6 +20,17 @@ bool Frustum::Intersects(const Bounds& bounds) const {
     return true;
 }
 
+bool Frustum::IntersectsSweep(const Bounds& bounds, Vec3 travel) const {
+    if (bounds.IsEmpty()) return false;
+    // The swept shape is the hull of the box at both ends; it is outside a plane only when both ends are.
+    for (const Vec4& plane : _planes) {
+        Vec3 corner = glm::mix(bounds.min, bounds.max, glm::greaterThanEqual(Vec3(plane), Vec3(0)));
+        float reach = glm::dot(Vec3(plane), corner) + plane.w;
+        if (reach < 0 && reach + glm::dot(Vec3(plane), travel) < 0) return false;
+    }
+    return true;
+}
+
 bool Frustum::Contains(Vec3 point) const {
     for (const Vec4& plane : _planes)
         if (glm::dot(Vec3(plane), point) + plane.w < 0) return false;

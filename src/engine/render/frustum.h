@@ -13,6 +13,8 @@ public:
 
     /// Conservative: a box that only grazes a corner outside may count as inside.
     bool Intersects(const Bounds& bounds) const;
+    /// Whether what `bounds` passes through on its way by `travel` may be inside; as conservative.
+    bool IntersectsSweep(const Bounds& bounds, Vec3 travel) const;
     bool Contains(Vec3 point) const;
 
 private:

@@ -246,6 +246,8 @@ GlDevice::~GlDevice() {
     for (auto& [handle, framebuffers] : _targets) FreeFramebuffers(framebuffers);
     FreeFramebuffers(_offscreen);
     glDeleteTextures(1, &_offscreenTexture);
+    FreeFramebuffers(_scratch);
+    glDeleteTextures(1, &_scratchTexture);
     glDeleteVertexArrays(1, &_stream.vao);
     glDeleteBuffers(1, &_stream.vertexBuffer);
     glDeleteBuffers(1, &_stream.indexBuffer);
@@ -289,6 +291,12 @@ void GlDevice::BeginFrame() {
         }
         glDeleteTextures(1, &handle);
     }
+    // Pictures drawn once, or rarely, do not keep four samples a pixel waiting for the next time.
+    if (_scratch.multisampled && _frames - _scratch.lastBound > IdleTargetFrames) {
+        FreeFramebuffers(_scratch);
+        glDeleteTextures(1, &_scratchTexture);
+        _scratchTexture = 0;
+    }
     // Meshes nobody holds any more give their buffers back; a few times a second is enough.
     if (++_frames % 30 == 0)
         std::erase_if(_meshes, [](auto& entry) {
@@ -303,6 +311,17 @@ void GlDevice::BeginFrame() {
 
 GlDevice::Framebuffers GlDevice::MakeFramebuffers(int width, int height, std::uint32_t colourTexture) {
     Framebuffers framebuffers{.width = width, .height = height};
+    MakeMultisampled(framebuffers);
+    glGenFramebuffers(1, &framebuffers.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw Exception(fmt::format("Cannot resolve a {} x {} picture on this device", width, height));
+    return framebuffers;
+}
+
+void GlDevice::MakeMultisampled(Framebuffers& framebuffers) {
+    const int width = framebuffers.width, height = framebuffers.height;
     glGenFramebuffers(1, &framebuffers.multisampled);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.multisampled);
     glGenRenderbuffers(1, &framebuffers.colour);
@@ -315,19 +334,18 @@ GlDevice::Framebuffers GlDevice::MakeFramebuffers(int width, int height, std::ui
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, framebuffers.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw Exception(fmt::format("Cannot draw into a {} x {} picture on this device", width, height));
-    glGenFramebuffers(1, &framebuffers.resolved);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw Exception(fmt::format("Cannot resolve a {} x {} picture on this device", width, height));
-    return framebuffers;
+}
+
+void GlDevice::FreeMultisampled(Framebuffers& framebuffers) {
+    glDeleteFramebuffers(1, &framebuffers.multisampled);
+    glDeleteRenderbuffers(1, &framebuffers.colour);
+    glDeleteRenderbuffers(1, &framebuffers.depth);
+    framebuffers.multisampled = framebuffers.colour = framebuffers.depth = 0;
 }
 
 void GlDevice::FreeFramebuffers(Framebuffers& framebuffers) {
-    glDeleteFramebuffers(1, &framebuffers.multisampled);
+    FreeMultisampled(framebuffers);
     glDeleteFramebuffers(1, &framebuffers.resolved);
-    glDeleteRenderbuffers(1, &framebuffers.colour);
-    glDeleteRenderbuffers(1, &framebuffers.depth);
     framebuffers = {};
 }
 
@@ -383,7 +401,7 @@ Image GlDevice::ReadOffscreen() {
     return image;
 }
 
-void GlDevice::BindTarget(const Texture& target) {
+std::pair<int, int> GlDevice::BindTarget(const Texture& target, PixelRect drawn) {
     Adopt(target, _generation);
     std::uint32_t& handle = target.DeviceHandle();
     if (!handle) {
@@ -394,19 +412,45 @@ void GlDevice::BindTarget(const Texture& target) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        _targets[handle] = MakeFramebuffers(target.Width(), target.Height(), handle);
+        Framebuffers framebuffers{.width = target.Width(), .height = target.Height()};
+        glGenFramebuffers(1, &framebuffers.resolved);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers.resolved);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw Exception(
+                fmt::format("Cannot draw into a {} x {} picture on this device", target.Width(), target.Height()));
+        _targets[handle] = framebuffers;
         target.DeviceVersion() = target.Version();
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _targets.at(handle).multisampled);
+    // A camera draws its part of a picture into samples of that part's size only, so a large picture drawn a piece
+    // at a time never holds four samples for each of its pixels.
+    const int width = std::max(1, drawn.width), height = std::max(1, drawn.height);
+    if (_scratch.width < width || _scratch.height < height) {
+        const int grownWidth = std::max(width, _scratch.width), grownHeight = std::max(height, _scratch.height);
+        FreeFramebuffers(_scratch);
+        glDeleteTextures(1, &_scratchTexture);
+        glGenTextures(1, &_scratchTexture);
+        glBindTexture(GL_TEXTURE_2D, _scratchTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, grownWidth, grownHeight);
+        _scratch = MakeFramebuffers(grownWidth, grownHeight, _scratchTexture);
+    }
+    _scratch.lastBound = _frames;
+    glBindFramebuffer(GL_FRAMEBUFFER, _scratch.multisampled);
+    return {_scratch.width, _scratch.height};
 }
 
-void GlDevice::FinishTarget(const Texture& target) {
+void GlDevice::FinishTarget(const Texture& target, PixelRect drawn) {
     const Framebuffers& framebuffers = _targets.at(target.DeviceHandle());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.multisampled);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.resolved);
+    const int width = std::min(drawn.width, _scratch.width), height = std::min(drawn.height, _scratch.height);
+    if (width <= 0 || height <= 0) return;
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, framebuffers.width, framebuffers.height, 0, 0, framebuffers.width, framebuffers.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scratch.resolved);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _scratch.resolved);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.resolved);
+    glBlitFramebuffer(0, 0, width, height, drawn.x, drawn.y, drawn.x + width, drawn.y + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GlDevice::SetViewport(PixelRect viewport, bool scissor) {
@@ -453,7 +497,9 @@ void GlDevice::BeginShadows(const Mat4& lightViewProjection) {
 void GlDevice::DrawShadowCaster(const RenderItem& item) {
     const GpuMesh& mesh = Upload(item);
     glUniformMatrix4fv(_shadow["uModel"], 1, GL_FALSE, &item.model[0][0]);
-    DrawMesh(mesh);
+    const int triangles = DrawMesh(mesh, item);
+    _stats.shadowDrawCalls++;
+    _stats.shadowTriangles += triangles;
 }
 
 void GlDevice::EndShadows() {
@@ -553,14 +599,21 @@ void GlDevice::Draw(const RenderItem& item, bool flip) {
     glUniformMatrix3fv(program["uNormalMatrix"], 1, GL_FALSE, &normalMatrix[0][0]);
     glUniform4f(program["uColor"], material.color.r, material.color.g, material.color.b, material.color.a);
     if (material.texture) BindTexture(material.texture.get(), 0);
-    DrawMesh(mesh);
+    DrawMesh(mesh, item);
 }
 
-void GlDevice::DrawMesh(const GpuMesh& mesh) {
+int GlDevice::DrawMesh(const GpuMesh& mesh, const RenderItem& item) {
+    std::int32_t first = 0, count = mesh.indexCount;
+    if (item.indexCount && !item.transient) {
+        first = std::int32_t(std::min<std::uint32_t>(item.firstIndex, std::uint32_t(mesh.indexCount)));
+        count = std::int32_t(std::min<std::uint32_t>(item.indexCount, std::uint32_t(mesh.indexCount - first)));
+    }
+    if (count <= 0) return 0;
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, (void*)(std::uintptr_t(first) * sizeof(std::uint32_t)));
     _stats.drawCalls++;
-    _stats.triangles += mesh.indexCount / 3;
+    _stats.triangles += count / 3;
+    return count / 3;
 }
 
 const GlDevice::GpuMesh& GlDevice::Upload(const RenderItem& item) {

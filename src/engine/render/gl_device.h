@@ -52,8 +52,11 @@ public:
     void ShowOffscreen(int width, int height);
     /// The last offscreen picture, rows from the top.
     Image ReadOffscreen();
-    void BindTarget(const Texture& target);
-    void FinishTarget(const Texture& target);
+    /// Drawing goes to a multisampled surface for the part `drawn` of the target only, from its bottom left corner;
+    /// answers the surface's size.
+    std::pair<int, int> BindTarget(const Texture& target, PixelRect drawn);
+    /// Resolves that part into its place in the target.
+    void FinishTarget(const Texture& target, PixelRect drawn);
     void SetViewport(PixelRect viewport, bool scissor);
     void Clear(const Color* color, bool depth);
 
@@ -88,7 +91,11 @@ private:
     struct Framebuffers {
         std::uint32_t multisampled = 0, colour = 0, depth = 0, resolved = 0;
         int width = 0, height = 0;
+        /// The frame it was last drawn into.
+        int lastBound = 0;
     };
+    /// When no camera has drawn into a render target for this many frames, the samples they draw into are let go.
+    static constexpr int IdleTargetFrames = 120;
 
     Program Link(const char* vertex, const char* fragment, const std::vector<const char*>& uniforms,
                  const std::string& prefix = {});
@@ -97,8 +104,11 @@ private:
     void BindTexture(const Texture* texture, int unit);
     void SetMaterialState(const Material& material, bool flip);
     Framebuffers MakeFramebuffers(int width, int height, std::uint32_t colourTexture);
+    void MakeMultisampled(Framebuffers& framebuffers);
+    void FreeMultisampled(Framebuffers& framebuffers);
     void FreeFramebuffers(Framebuffers& framebuffers);
-    void DrawMesh(const GpuMesh& mesh);
+    /// The item's part of the mesh; answers the triangles drawn.
+    int DrawMesh(const GpuMesh& mesh, const RenderItem& item);
 
     RenderStats _stats;
     /// By texture, light, shadows and fog; compiled when first needed.
@@ -110,7 +120,10 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     GpuMesh _stream;
     std::uint32_t _overlayVao = 0, _overlayVertices = 0, _overlayIndices = 0;
+    /// Only the resolved side, on the target's texture.
     std::unordered_map<std::uint32_t, Framebuffers> _targets;
+    Framebuffers _scratch;
+    std::uint32_t _scratchTexture = 0;
     Framebuffers _offscreen;
     std::uint32_t _offscreenTexture = 0;
     std::vector<std::uint32_t> _releasedTextures;

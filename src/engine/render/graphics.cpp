@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
@@ -12,13 +14,11 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/static_batches.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
-
-/// Static scenery is merged per material within squares of this size, so that what is out of view is still culled.
-constexpr float BatchCell = 32;
 
 bool OnLayers(const SceneObject& object, LayerMask mask) {
     return (mask & MaskOf(object.Layer())) != 0;
@@ -28,20 +28,32 @@ bool Mirrors(const Mat4& model) {
     return glm::determinant(glm::mat3(model)) < 0;
 }
 
-}  // namespace
+/// Moving shadow casters this small are merged into one draw each frame.
+constexpr std::size_t SmallCasterVertices = 600;
 
-struct Graphics::StaticBatch {
-    RenderItem item;
-    int layer = 0;
-};
+float DistanceTo(const Bounds& bounds, Vec3 point) {
+    return glm::length(glm::clamp(point, bounds.min, bounds.max) - point);
+}
+
+/// How far along the light the top of `bounds` travels before it has sunk to `floor`: along that way lies every
+/// shadow it throws on anything above that height.
+Vec3 ShadowTravel(const Bounds& bounds, Vec3 direction, float floor) {
+    // A sun on the horizon throws shadows without end.
+    if (direction.y > -0.01f) return direction * 1e6f;
+    return direction * (std::max(bounds.max.y - floor, 0.f) / -direction.y);
+}
+
+}  // namespace
 
 struct Graphics::Frame {
     int width = 0, height = 0;
+    /// What drawing goes into now: the screen, or the part of a picture a camera draws.
+    int surfaceWidth = 0, surfaceHeight = 0;
     bool shadows = false;
     Mat4 shadowMatrix{1};
 };
 
-Graphics::Graphics() {
+Graphics::Graphics() : _static(std::make_unique<StaticBatches>()), _castersTogether(std::make_shared<Mesh>()) {
     _existing = this;
 }
 
@@ -62,15 +74,19 @@ void Graphics::Register(Renderer& renderer) {
     if (renderer._registered) return;
     renderer._registered = true;
     renderer._static = renderer.IsStaticScenery();
+    renderer._slot = int(_renderers.size());
     _renderers.push_back(&renderer);
-    if (renderer._static) StaticChanged();
+    if (renderer._static) _static->Add(static_cast<const MeshRenderer&>(renderer));
 }
 
 void Graphics::Unregister(Renderer& renderer) {
     if (!renderer._registered) return;
     renderer._registered = false;
-    std::erase(_renderers, &renderer);
-    if (renderer._static) StaticChanged();
+    // A whole level's renderers go in one frame; each leaves a hole, and the list closes up once, in order.
+    if (renderer._slot >= 0 && renderer._slot < int(_renderers.size())) _renderers[renderer._slot] = nullptr;
+    renderer._slot = -1;
+    _renderersHoles = true;
+    if (renderer._static) _static->Remove(static_cast<const MeshRenderer&>(renderer));
 }
 
 std::vector<Camera*> Graphics::DrawOrder() const {
@@ -84,48 +100,23 @@ std::vector<Camera*> Graphics::DrawOrder() const {
 }
 
 int Graphics::StaticBatchCount() {
-    if (_staticDirty) BuildStaticBatches();
-    return int(_staticBatches.size());
+    _static->Update();
+    return _static->Count();
 }
 
-void Graphics::BuildStaticBatches() {
-    _staticDirty = false;
-    _staticBatches.clear();
-    struct Key {
-        const Material* material;
-        int layer;
-        bool castShadows;
-        int cellX, cellZ;
-        auto operator<=>(const Key&) const = default;
-    };
-    std::map<Key, std::pair<SharedMaterial, Mesh>> merged;
-    for (const Renderer* renderer : _renderers) {
-        if (!renderer->_static) continue;
-        auto& scenery = static_cast<const MeshRenderer&>(*renderer);
-        const SceneObject& owner = scenery.Owner();
-        Vec3 centre = scenery.WorldBounds().Centre();
-        Key key{scenery.material.get(), owner.Layer(), scenery.castShadows, int(std::floor(centre.x / BatchCell)),
-                int(std::floor(centre.z / BatchCell))};
-        auto& [material, mesh] = merged[key];
-        material = scenery.material;
-        MeshKit::Append(mesh, {*scenery.mesh, owner.WorldMatrix()});
-    }
-    for (auto& [key, entry] : merged) {
-        Bounds bounds = MeshKit::BoundsOf(entry.second);
-        _staticBatches.push_back({{.mesh = Share(std::move(entry.second)),
-                                   .model = Mat4(1),
-                                   .material = entry.first,
-                                   .worldBounds = bounds,
-                                   .castShadows = key.castShadows},
-                                  key.layer});
-    }
+void Graphics::CloseRendererHoles() {
+    if (!std::exchange(_renderersHoles, false)) return;
+    std::erase(_renderers, nullptr);
+    for (int slot = 0; slot < int(_renderers.size()); slot++) _renderers[slot]->_slot = slot;
 }
 
 void Graphics::PrepareDraw() {
+    CloseRendererHoles();
     std::vector<std::pair<Frustum, LayerMask>> views;
     for (const Camera* camera : _cameras) views.emplace_back(Frustum(camera->ViewProjection()), camera->layerMask);
     std::vector<Renderer*> changed;
     for (Renderer* renderer : _renderers) {
+        if (!renderer) continue;
         Bounds bounds = renderer->WorldBounds();
         bool visible = std::ranges::any_of(views, [&](const auto& view) {
             return OnLayers(renderer->Owner(), view.second) && view.first.Intersects(bounds);
@@ -172,7 +163,8 @@ void Graphics::Render(bool offscreen, bool show) {
     } done{_frame};
 
     _device->BeginFrame();
-    if (_staticDirty) BuildStaticBatches();
+    CloseRendererHoles();
+    _static->Update();
     DrawShadows(frame);
 
     bool screenCleared = false;
@@ -181,6 +173,8 @@ void Graphics::Render(bool offscreen, bool show) {
             _device->BindOffscreen(frame.width, frame.height);
         else
             _device->BindWindow(frame.width, frame.height);
+        frame.surfaceWidth = frame.width;
+        frame.surfaceHeight = frame.height;
         if (!std::exchange(screenCleared, true)) {
             // Whatever no camera covers is black, not what the last frame left.
             _device->SetViewport({0, 0, frame.width, frame.height}, false);
@@ -190,9 +184,10 @@ void Graphics::Render(bool offscreen, bool show) {
     };
     for (const Camera* camera : DrawOrder()) {
         if (camera->target) {
-            _device->BindTarget(*camera->target);
-            DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
-            _device->FinishTarget(*camera->target);
+            PixelRect drawn = camera->PixelViewport();
+            std::tie(frame.surfaceWidth, frame.surfaceHeight) = _device->BindTarget(*camera->target, drawn);
+            DrawCamera(frame, *camera, nullptr, {0, 0, drawn.width, drawn.height});
+            _device->FinishTarget(*camera->target, drawn);
         } else {
             bindScreen();
             DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
@@ -253,21 +248,39 @@ void Graphics::DrawShadows(Frame& frame) {
                         lightCentre.z - radius - Behind, lightCentre.z + radius);
     Mat4 lightViewProjection = lightProjection * lightView;
     Frustum lightFrustum(lightViewProjection);
+    // A caster matters only where its shadow can be seen: swept along the light down to the lowest height shadows
+    // fall on, it must cross the main camera's view as well as the map.
+    Frustum cameraFrustum(camera.ViewProjection());
+    auto casts = [&](const Bounds& bounds) {
+        return lightFrustum.Intersects(bounds) &&
+               cameraFrustum.IntersectsSweep(bounds, ShadowTravel(bounds, direction, sun->shadowFloor));
+    };
 
     _device->BeginShadows(lightViewProjection);
-    for (const StaticBatch& batch : _staticBatches)
-        if (batch.item.castShadows && (camera.layerMask & MaskOf(batch.layer)) &&
-            lightFrustum.Intersects(batch.item.worldBounds))
-            _device->DrawShadowCaster(batch.item);
+    std::vector<RenderItem> scenery;
+    _static->Collect(
+        camera.layerMask, true, [&](const Bounds& bounds, const Material&) { return casts(bounds); }, scenery);
+    for (const RenderItem& item : scenery) _device->DrawShadowCaster(item);
     CameraView view{.position = eye.Position(), .right = eye.Right(), .up = eye.Up(), .forward = eye.Forward()};
     RenderQueue queue;
     for (const Renderer* renderer : _renderers)
-        if (!renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
-            lightFrustum.Intersects(renderer->WorldBounds()))
+        if (renderer && !renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
+            casts(renderer->WorldBounds()))
             renderer->Collect(queue, view);
-    for (const RenderItem& item : queue.Items())
-        if (item.castShadows && item.material && item.material->blend == BlendMode::Opaque)
+    // Small moving casters (limbs, wheels) go into the map together, in one draw: depth is all the map takes of them.
+    Mesh& together = *_castersTogether;
+    together.vertices.clear();
+    together.indices.clear();
+    for (const RenderItem& item : queue.Items()) {
+        if (!item.castShadows || !item.material || item.material->blend != BlendMode::Opaque ||
+            !casts(item.worldBounds))
+            continue;
+        if (!item.transient && !item.indexCount && item.mesh->vertices.size() <= SmallCasterVertices)
+            MeshKit::Append(together, {*item.mesh, item.model});
+        else
             _device->DrawShadowCaster(item);
+    }
+    if (!together.indices.empty()) _device->DrawShadowCaster({.mesh = _castersTogether, .transient = true});
     _device->EndShadows();
 
     Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
@@ -292,9 +305,7 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
     Mat4 projection = toTarget ? glm::scale(Mat4(1), Vec3(1, -1, 1)) * view.projection : view.projection;
     bool flipPicture = camera.mirrored != toTarget;
 
-    int targetWidth = camera.target && !subtree ? camera.target->Width() : frame.width;
-    int targetHeight = camera.target && !subtree ? camera.target->Height() : frame.height;
-    bool whole = viewport == PixelRect{0, 0, targetWidth, targetHeight};
+    bool whole = viewport == PixelRect{0, 0, frame.surfaceWidth, frame.surfaceHeight};
     _device->SetViewport(viewport, !whole);
     if (subtree || camera.clear == ClearMode::DepthOnly)
         _device->Clear(nullptr, true);
@@ -322,17 +333,30 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
     }
     _device->BeginScene(lighting);
 
+    // Beyond the fog's end a surface is the fog's colour through and through; where that is the colour this camera
+    // cleared its picture to, leaving it out changes nothing but the cost. Added light would still add up, so that
+    // stays; so does what is drawn over other things (a model in the UI, a camera that keeps what is there).
+    const bool overSky = !subtree && camera.clear == ClearMode::Color;
+    const float hiddenBeyond = overSky && lighting.fog && lighting.fogColor == camera.clearColor
+                                   ? lighting.fogEnd
+                                   : std::numeric_limits<float>::infinity();
+    auto shows = [&](const Bounds& bounds, const Material& material) {
+        if (material.fog && material.blend != BlendMode::Additive && DistanceTo(bounds, view.position) > hiddenBeyond)
+            return false;
+        return frustum.Intersects(bounds);
+    };
     std::vector<const RenderItem*> opaque, blended;
     auto sort = [&](const RenderItem& item) {
         if (!item.material || !item.mesh || item.mesh->indices.empty()) return;
-        if (!frustum.Intersects(item.worldBounds)) return;
+        if (!shows(item.worldBounds, *item.material)) return;
         (item.material->blend == BlendMode::Opaque ? opaque : blended).push_back(&item);
     };
-    if (!subtree)
-        for (const StaticBatch& batch : _staticBatches)
-            if (camera.layerMask & MaskOf(batch.layer)) sort(batch.item);
+    std::vector<RenderItem> scenery;
+    if (!subtree) _static->Collect(camera.layerMask, false, shows, scenery);
+    for (const RenderItem& item : scenery) sort(item);
     RenderQueue queue;
     for (const Renderer* renderer : _renderers) {
+        if (!renderer) continue;
         const SceneObject& owner = renderer->Owner();
         if (subtree ? !owner.IsWithin(*subtree) : renderer->_static) continue;
         if (OnLayers(owner, camera.layerMask)) renderer->Collect(queue, view);

@@ -15,12 +15,18 @@ class Fog;
 class MeshRenderer;
 class Renderer;
 class SceneObject;
+class StaticBatches;
+struct Mesh;
 class Sun;
 
 /// Figures of the last frame drawn.
 struct RenderStats {
+    /// Every pass together: the shadow map, the cameras and the overlay.
     int drawCalls = 0;
     int triangles = 0;
+    /// The share of the shadow map.
+    int shadowDrawCalls = 0;
+    int shadowTriangles = 0;
 };
 
 /// The renderer: knows the live cameras, lights and renderers, decides every frame what each camera sees (and tells
@@ -92,25 +98,26 @@ private:
     friend class Fog;
     friend class MeshRenderer;
 
-    struct StaticBatch;
     struct Frame;
 
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
-    void StaticChanged() { _staticDirty = true; }
-    void BuildStaticBatches();
+    void CloseRendererHoles();
     void DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport);
     void DrawShadows(Frame& frame);
     void Render(bool offscreen, bool show);
 
     static inline Graphics* _existing = nullptr;
 
+    /// In the order they came; one that left is null until the list closes up.
     std::vector<Renderer*> _renderers;
+    bool _renderersHoles = false;
     std::vector<Camera*> _cameras;
     std::vector<Sun*> _suns;
     std::vector<Fog*> _fogs;
-    std::vector<StaticBatch> _staticBatches;
-    bool _staticDirty = true;
+    std::unique_ptr<StaticBatches> _static;
+    /// The small moving shadow casters of this frame, merged; kept to reuse its memory.
+    std::shared_ptr<Mesh> _castersTogether;
     DrawList2D _overlay;
     ImmediatePass _immediatePass;
     DrawList2D _immediate;

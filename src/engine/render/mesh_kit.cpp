@@ -235,7 +235,11 @@ void Append(Mesh& into, const Part& part) {
     glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(m)));
     bool mirrors = glm::determinant(glm::mat3(m)) < 0;
     auto first = std::uint32_t(into.vertices.size());
-    into.vertices.reserve(into.vertices.size() + part.mesh.vertices.size());
+    // Grown by halves at least: a mesh built from many parts is copied a few times, not once a part.
+    auto makeRoom = [](auto& list, std::size_t more) {
+        if (list.capacity() < list.size() + more) list.reserve(std::max(list.size() + more, list.capacity() * 3 / 2));
+    };
+    makeRoom(into.vertices, part.mesh.vertices.size());
     for (Vertex vertex : part.mesh.vertices) {
         vertex.position = Vec3(m * Vec4(vertex.position, 1));
         vertex.normal = Normalized(normals * vertex.normal);
@@ -243,7 +247,7 @@ void Append(Mesh& into, const Part& part) {
         into.vertices.push_back(vertex);
     }
     const auto& indices = part.mesh.indices;
-    into.indices.reserve(into.indices.size() + indices.size());
+    makeRoom(into.indices, indices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         // A mirror turns each triangle inside out; swapping two corners turns it back.
         std::uint32_t a = indices[i] + first, b = indices[i + 1] + first, c = indices[i + 2] + first;

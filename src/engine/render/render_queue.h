@@ -29,6 +29,8 @@ struct RenderItem {
     bool castShadows = true;
     /// Built for this frame only: the device streams it instead of keeping a copy.
     bool transient = false;
+    /// Draws only this many indices from `firstIndex`; 0 draws the whole mesh.
+    std::uint32_t firstIndex = 0, indexCount = 0;
 };
 
 /// What the renderers hand to the frame for one camera.

@@ -36,6 +36,8 @@ private:
     friend class Graphics;
 
     bool _registered = false;
+    /// Where it is in the renderer's list.
+    int _slot = -1;
     bool _static = false;
     bool _visible = false;
 };

@@ -17,6 +17,9 @@ public:
     float shadowStrength = 0.55f;
     /// Shadows reach this far from the main camera.
     float shadowDistance = 45;
+    /// The lowest height that shadows fall on. A caster whose shadow could land only below it, or only out of the main
+    /// camera's view, is left out of the shadow map.
+    float shadowFloor = -10;
 
     /// The direction the light travels.
     Vec3 Direction() const;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/render_queue.h"
+
+class MeshRenderer;
+
+/// Static scenery merged into few meshes: one per material, layer, shadow casting and square of the ground. Each
+/// merged mesh remembers where every member's triangles lie, so that a draw leaves out what cannot be seen, and a
+/// change rebuilds only the squares it touches.
+class StaticBatches {
+public:
+    /// Squares of the ground this wide, in world units, each merged on its own.
+    static constexpr float SquareSize = 32;
+    /// Within a square, members are laid out in strips this deep, each strip along x, so that whatever a camera sees
+    /// of a strip is one run of triangles.
+    static constexpr float StripDepth = 4;
+    /// Hidden triangles between two runs that are cheaper to draw than a second draw call.
+    static constexpr std::uint32_t BridgedIndices = 3 * 96;
+
+    StaticBatches();
+    ~StaticBatches();
+
+    /// Joins at the next `Update`, where it is when that runs.
+    void Add(const MeshRenderer& renderer);
+    void Remove(const MeshRenderer& renderer);
+    bool IsChanged() const { return _changed; }
+    /// Merges what was added, removed or moved since the last call.
+    void Update();
+
+    /// Merged meshes.
+    int Count() const { return int(_squares.size()); }
+    /// Members merged so far.
+    int MemberCount() const { return int(_squareOf.size() - _pending.size()); }
+
+    /// The parts of the merged meshes on `layers` (casters only, if asked) whose members `keep` keeps, as items to
+    /// draw, each with the bounds of what it holds. `keep` is asked about a whole merged mesh first, so it must keep
+    /// any box that holds a box it keeps, as a view does.
+    void Collect(std::uint32_t layers, bool castersOnly,
+                 const std::function<bool(const Bounds&, const Material&)>& keep, std::vector<RenderItem>& items) const;
+
+private:
+    struct Key {
+        const Material* material;
+        int layer;
+        bool castShadows;
+        int x, z;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Member {
+        Bounds bounds;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+    };
+    struct Square {
+        Key key;
+        SharedMaterial material;
+        std::vector<const MeshRenderer*> renderers;
+        /// Each renderer's pose when it was merged.
+        std::vector<std::uint32_t> poses;
+        bool dirty = true;
+        RenderItem merged;
+        std::vector<Member> members;
+    };
+
+    void Rebuild(Square& square);
+
+    std::map<Key, std::unique_ptr<Square>> _squares;
+    std::unordered_map<const MeshRenderer*, Square*> _squareOf;
+    std::vector<const MeshRenderer*> _pending;
+    bool _changed = false;
+};

@@ -1,0 +1,129 @@
+// What the renderer leaves out of a frame: merged scenery out of view, and shadow casters whose shadow cannot reach it.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/frustum.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/static_batches.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class StaticBatchesTest : public EngineTest {
+protected:
+    SceneObject& Box(Vec3 position) {
+        SceneObject& object = Scenes::NewObject("Box");
+        object.SetPosition(position);
+        batches.Add(object.Add<MeshRenderer>(box, plain, true));
+        return object;
+    }
+
+    std::vector<RenderItem> Collect(const std::function<bool(const Bounds&)>& keep) {
+        std::vector<RenderItem> items;
+        batches.Collect(
+            AllLayers, false, [&](const Bounds& bounds, const Material&) { return keep(bounds); }, items);
+        return items;
+    }
+
+    static int Triangles(const std::vector<RenderItem>& items) {
+        int triangles = 0;
+        for (const RenderItem& item : items) triangles += int(item.indexCount / 3);
+        return triangles;
+    }
+
+    SharedMesh box = Share(MeshKit::Box({0.8f, 0.8f, 0.8f}, Colors::White));
+    SharedMaterial plain = Share(Material{});
+    StaticBatches batches;
+};
+
+TEST_F(StaticBatchesTest, ADrawTakesOnlyTheMembersInViewEachStripInOneRun) {
+    // Two strips of sixteen boxes in one square, far enough apart that the hidden boxes between them are not bridged.
+    constexpr int PerStrip = 16;
+    for (float z : {1.f, 9.f})
+        for (int x = 0; x < PerStrip; x++) Box({float(x) + 0.5f, 0, z});
+    batches.Update();
+    ASSERT_EQ(batches.Count(), 1);
+    const int perBox = box->TriangleCount();
+
+    std::vector<RenderItem> all = Collect([](const Bounds&) { return true; });
+    ASSERT_EQ(all.size(), 1u) << "everything in view is one draw";
+    EXPECT_EQ(Triangles(all), 2 * PerStrip * perBox);
+
+    std::vector<RenderItem> left = Collect([](const Bounds& bounds) { return bounds.min.x < 4; });
+    ASSERT_EQ(left.size(), 2u) << "one run in each strip";
+    EXPECT_EQ(Triangles(left), 2 * 4 * perBox) << "the hidden boxes are left out";
+    for (const RenderItem& run : left) {
+        EXPECT_LT(run.worldBounds.max.x, 5.f) << "a run carries the bounds of what it draws";
+        EXPECT_EQ(run.mesh, all.front().mesh) << "runs are parts of the one merged mesh";
+    }
+
+    // A hidden box or two between visible ones costs less than a second draw: it is drawn over.
+    std::vector<RenderItem> gapped =
+        Collect([](const Bounds& bounds) { return bounds.min.z < 5 && (bounds.min.x < 3 || bounds.max.x > 5); });
+    ASSERT_EQ(gapped.size(), 1u);
+    EXPECT_EQ(Triangles(gapped), PerStrip * perBox);
+
+    EXPECT_TRUE(Collect([](const Bounds&) { return false; }).empty());
+}
+
+TEST_F(StaticBatchesTest, AChangeRebuildsOnlyTheSquaresItTouches) {
+    SceneObject& near = Box({1, 0, 1});
+    SceneObject& other = Box({2, 0, 1});
+    Box({500, 0, 500});
+    batches.Update();
+    ASSERT_EQ(batches.Count(), 2);
+    auto meshAt = [&](float x) {
+        for (const RenderItem& item : Collect([](const Bounds&) { return true; }))
+            if (item.worldBounds.min.x < x && item.worldBounds.max.x > x - 10) return item.mesh;
+        return SharedMesh();
+    };
+    SharedMesh nearBefore = meshAt(3), farBefore = meshAt(501);
+    ASSERT_TRUE(nearBefore && farBefore);
+
+    batches.Remove(*near.Get<MeshRenderer>());
+    EXPECT_TRUE(batches.IsChanged());
+    batches.Update();
+    EXPECT_EQ(batches.MemberCount(), 2);
+    EXPECT_NE(meshAt(3), nearBefore) << "the square that lost a member is merged again";
+    EXPECT_EQ(meshAt(3)->TriangleCount(), box->TriangleCount());
+    EXPECT_EQ(meshAt(501), farBefore) << "the other square is left as it was";
+
+    // Scenery should stay put; one that moves anyway is shown where it went.
+    SharedMesh unmoved = meshAt(3);
+    other.SetPosition({6, 0, 1});
+    batches.Update();
+    ASSERT_NE(meshAt(7), unmoved);
+    EXPECT_GT(MeshKit::BoundsOf(*meshAt(7)).min.x, 5.f);
+    EXPECT_EQ(meshAt(501), farBefore);
+
+    // Added and removed before it was ever merged: nothing to do.
+    SceneObject& passing = Box({3, 0, 1});
+    batches.Remove(*passing.Get<MeshRenderer>());
+    batches.Update();
+    EXPECT_EQ(batches.MemberCount(), 2);
+}
+
+TEST(ShadowSweep, ABoxOutOfViewCountsWhenItsWayAlongTheLightCrossesTheView) {
+    // A camera at the origin looking along +z, seeing 10 to 50 ahead.
+    Frustum view(glm::perspectiveLH_NO(glm::radians(40.f), 1.f, 10.f, 50.f));
+    const Bounds behindAbove = Bounds::Around({0, 30, 0}, Vec3(1));
+    struct Case {
+        Bounds box;
+        Vec3 travel;
+        bool counts;
+        const char* what;
+    };
+    for (const Case& each : {
+             Case{behindAbove, {0, -30, 30}, true, "its shadow falls ahead into view"},
+             Case{behindAbove, {0, -30, -30}, false, "its shadow falls away behind"},
+             Case{behindAbove, {0, 0, 0}, false, "it does not move at all"},
+             Case{Bounds::Around({0, 0, 30}, Vec3(1)), {0, -5, 0}, true, "it is in view already"},
+             Case{Bounds::Around({100, 0, 30}, Vec3(1)), {-50, 0, 0}, false, "it stops short of the view"},
+             Case{Bounds::Around({100, 0, 30}, Vec3(1)), {-200, 0, 0}, true, "it passes right through"},
+         })
+        EXPECT_EQ(view.IntersectsSweep(each.box, each.travel), each.counts) << each.what;
+    EXPECT_FALSE(view.IntersectsSweep(Bounds{}, {0, 0, 100})) << "an empty box goes nowhere";
+}
+
+}  // namespace
