@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/cities/city_look.h"
 #include "content/kit/road_pieces.h"
 #include "content/kit/street_furniture.h"
 #include "content/level/street_sets.h"
@@ -17,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "framework/units/game_unit.h"
+#include "gameplay/level/game_loader.h"
 #include "gameplay/traffic/car_spawner.h"
 #include "gameplay/turn_left/car_path_pair.h"
 #include "gameplay/turn_left/trajectory_drawer.h"
@@ -95,12 +97,17 @@ SharedTexture ArrowTexture() {
     return texture;
 }
 
-void Roads(SceneObject& root) {
-    kit::RoadPiece crossing =
-        kit::RoadPieces::Crossing(root, "Crossroads", {.length = MainLength, .lanes = Lanes, .armLength = ArmLength});
-    (void)crossing;
+Location CurrentCity() {
+    return GameLoader::Instance() ? GameLoader::DetermineCity() : Location::NewYorkCity;
+}
+
+void Roads(SceneObject& root, Location city) {
+    const kit::RoadColours& colours = city_content::LookOf(city).road;
+    kit::RoadPieces::Crossing(root, "Crossroads",
+                              {.length = MainLength, .lanes = Lanes, .armLength = ArmLength, .colours = colours});
     auto extend = [&](const char* name, Vec3 at, float yaw) {
-        kit::RoadPiece road = kit::RoadPieces::Straight(root, name, {.length = Extension, .lanes = Lanes});
+        kit::RoadPiece road =
+            kit::RoadPieces::Straight(root, name, {.length = Extension, .lanes = Lanes, .colours = colours});
         road.root->SetLocalPosition(at);
         road.root->SetLocalEulerAngles({0, yaw, 0});
     };
@@ -111,11 +118,11 @@ void Roads(SceneObject& root) {
 }
 
 /// Houses along all four arms, clear of the corners' pavements, with trees and lamps before them.
-void Scenery(SceneObject& root) {
+void Scenery(SceneObject& root, Location city) {
     constexpr float Long = MainLength + 2 * Extension;
     const level_content::Gap corner{-(HouseLine + 8), HouseLine + 8};
     for (float side : {-1.f, 1.f}) {
-        SceneObject& row = Instantiate(level_content::RoadsideHouses(Location::NewYorkCity, Long, corner), root);
+        SceneObject& row = Instantiate(level_content::RoadsideHouses(city, Long, corner), root);
         row.SetLocalPosition({side * HouseLine, 0, MainLength / 2});
         if (side > 0) row.SetLocalEulerAngles({0, 180, 0});
         for (int variant = 1; variant < row.ChildCount(); variant++) row.Child(variant).SetActive(false);
@@ -123,7 +130,7 @@ void Scenery(SceneObject& root) {
     constexpr float ArmRow = Reach;
     for (float side : {-1.f, 1.f})
         for (float across : {-1.f, 1.f}) {
-            SceneObject& row = Instantiate(level_content::RoadsideHouses(Location::NewYorkCity, ArmRow), root);
+            SceneObject& row = Instantiate(level_content::RoadsideHouses(city, ArmRow), root);
             row.SetLocalPosition({side * (HouseLine + ArmRow / 2), 0, Middle + across * HouseLine});
             // Fronts face the side road: towards -z on its north side, +z on its south side.
             row.SetLocalEulerAngles({0, across > 0 ? 90.f : -90.f, 0});
@@ -243,8 +250,10 @@ LanePlan Northbound(float lane, float speed) {
 Template Crossing(CrossingPlan plan) {
     return Template(plan.name, [plan](SceneObject& root) {
         auto& segment = root.Add<TurnLeftSegment>();
-        Roads(root);
-        Scenery(root);
+        // The crossing stands in the city of the level it comes between.
+        const Location city = CurrentCity();
+        Roads(root, city);
+        Scenery(root, city);
         for (std::size_t i = 0; i < plan.cars.size(); i++) Pair(root, segment, plan.cars[i], int(i));
         for (std::size_t i = 0; i < plan.lanes.size(); i++) Lane(root, plan.lanes[i], int(i));
     });

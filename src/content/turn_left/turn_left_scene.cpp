@@ -1,6 +1,7 @@
 #include "content/turn_left/turn_left_scene.h"
 
 #include "content/car/player_car.h"
+#include "content/cities/city_look.h"
 #include "content/game_scene/game_scene.h"
 #include "content/kit/materials.h"
 #include "content/kit/palette.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "gameplay/level/game_loader.h"
 #include "gameplay/turn_left/turn_left_driver.h"
 #include "gameplay/turn_left/turn_left_level_manager.h"
 #include "persistence/economy/currency_config.h"
@@ -28,9 +30,11 @@ void Register() {
 }
 
 void Build(Scene& scene) {
+    const city_content::CityLook& look =
+        city_content::LookOf(GameLoader::Instance() ? GameLoader::DetermineCity() : Location::NewYorkCity);
     SceneObject& sunObject = scene.Add("Sun");
     sunObject.SetLocalEulerAngles({55, 120, 0});
-    sunObject.Add<Sun>().color = Color::Hex(0xfff0d8);
+    sunObject.Add<Sun>().color = look.light;
     auto& fog = scene.Add("Fog").Add<Fog>();
     fog.start = 70;
     fog.end = 150;
@@ -38,15 +42,14 @@ void Build(Scene& scene) {
     // Past the haze on every side.
     SceneObject& ground = scene.Add("Ground");
     ground.SetPosition({0, -0.1f, 45});
-    ground.Add<MeshRenderer>(Share(MeshKit::Box({900, 0.1f, 900}, kit::palette::Pavement.Darker(0.12f))),
-                             kit::materials::Plain(), true);
+    ground.Add<MeshRenderer>(Share(MeshKit::Box({900, 0.1f, 900}, look.ground)), kit::materials::Plain(), true);
 
     SceneObject& eye = scene.Add("Main Camera");
     eye.SetTag("MainCamera");
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 52;
     camera.farClip = 170;
-    camera.clearColor = kit::palette::Sky;
+    camera.clearColor = look.sky;
 
     SceneObject& object = scene.Add("Turn-left level");
     object.SetActive(false);
