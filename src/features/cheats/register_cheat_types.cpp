@@ -9,6 +9,7 @@
 #include "features/cheats/crashlytics_cheat_tab.h"
 #include "features/cheats/debug_panel.h"
 #include "features/cheats/debug_panel_options_old.h"
+#include "features/cheats/debug_panel_window.h"
 #include "features/cheats/fps_display.h"
 #include "features/cheats/time_cheat_tab.h"
 #include "features/cheats/wallet_cheat_tab.h"
@@ -20,6 +21,7 @@ void Cheats::RegisterTypes() {
     TypeRegistry::Add<CheatManagerOld>("Quorrel.Cheats.CheatManagerOld");
     TypeRegistry::Add<CollectableCheats>();
     TypeRegistry::Add<FPSDisplay>();
+    TypeRegistry::Add<DebugPanelWindow>();
 
     // In the order the panel lists them.
     TypeRegistry::Add<AchievementCheatTab>();
