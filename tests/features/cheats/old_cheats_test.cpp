@@ -122,6 +122,8 @@ TEST_F(OldCheatsTest, TheHudSwitchHidesTheTopPanelAndTwiceRestoresIt) {
     EXPECT_FALSE(manager.IsVisibleUI());
     EXPECT_FALSE(top.ActiveSelf());
     EXPECT_TRUE(CheatManagerOld::HidesGameplayHud());
+    top.SetActive(true);
+    EXPECT_FALSE(top.ActiveSelf()) << "a top panel shown again while the HUD is hidden hides itself";
 
     Press("OldCheats", "Show/Hide Gameplay HUD");
     EXPECT_TRUE(manager.IsVisibleUI());
