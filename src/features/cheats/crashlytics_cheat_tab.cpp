@@ -11,11 +11,14 @@ namespace Quorrel::Cheats {
 
 void CrashlyticsCheatTab::Inject(Injector& inject) {
     CheatTab::Inject(inject);
-    inject(_reporter, _contextUpdater);
+    inject(_reporter);
+    inject.Optional(_contextUpdater);
 }
 
 void CrashlyticsCheatTab::Initialize() {
-    AddButton("Sync context keys", [this] { _contextUpdater->SyncGameState(); });
+    AddButton("Sync context keys", [this] {
+        if (_contextUpdater) _contextUpdater->SyncGameState();
+    });
     AddButton("Log breadcrumb", [this] { _reporter->Log("cheat_breadcrumb_test"); });
     AddButton("Record non-fatal", [this] {
         _reporter->RecordException(std::make_exception_ptr(InvalidOperationException("cheat_non_fatal_test")));
