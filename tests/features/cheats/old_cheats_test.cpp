@@ -10,6 +10,10 @@
 #include "features/cheats/time_cheat_tab.h"
 #include "features/cheats/wallet_cheat_tab.h"
 #include "flow/level/top_panel_control.h"
+#include "gameplay/turn_left/register_turn_left_types.h"
+#include "gameplay/turn_left/turn_left_level_data.h"
+#include "gameplay/turn_left/turn_left_loader.h"
+#include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "platform/app/phone_application.h"
 #include "support/temporary_folder.h"
@@ -129,6 +133,27 @@ TEST_F(OldCheatsTest, TheHudSwitchHidesTheTopPanelAndTwiceRestoresIt) {
     EXPECT_TRUE(manager.IsVisibleUI());
     EXPECT_TRUE(top.ActiveSelf());
     EXPECT_FALSE(CheatManagerOld::HidesGameplayHud());
+}
+
+TEST_F(OldCheatsTest, TheTurnLeftNumberPicksThatDesignedCrossingClampedToTheList) {
+    GameplayTurnLeft::RegisterTypes();
+    Engine::Services().Bind<Game::TurnLeftProgressManager>();
+    Start<DebugPanelOptionsOld>();
+    Await(Engine::Services().Resolve<Game::TurnLeftProgressManager>().Initialize());
+    CheatManagerOld& manager = Manager();
+    auto crossings = std::make_shared<TurnLeftLevelsConfig>();
+    for (int i = 0; i < 4; i++) crossings->TurnLeftLevelData.push_back(std::make_shared<TurnLeftLevelData>());
+    SceneObject& object = Scenes::NewObject("GameLoader");
+    auto& loader = object.Add<TurnLeftLoader>();
+    manager.turnLeftLevelsConfig = crossings;
+
+    DebugOptionPtr number = Panel().Find("OldCheats", "Turn Left Level Number");
+    for (auto [chosen, index] : {std::pair{3, 2}, {1, 0}, {0, 0}, {-5, 0}, {4, 3}, {9, 3}}) {
+        number->setText(std::to_string(chosen));
+        manager.SetTurnLeftLevel(std::stoi(number->text()) - 1);
+        EXPECT_EQ(loader.SelectedTurnLeftLevelData(), crossings->TurnLeftLevelData[std::size_t(index)].get())
+            << "number " << chosen;
+    }
 }
 
 TEST_F(OldCheatsTest, ButtonsThatNeedALevelDoNothingOutsideOne) {
