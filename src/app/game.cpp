@@ -6,6 +6,7 @@
 #include "app/register_game_types.h"
 #include "common/events/observable_extensions.h"
 #include "content/game_scene/game_scene.h"
+#include "content/screens/cheats/debug_panel_screen.h"
 #include "content/screens/loading/loading_scene.h"
 #include "content/screens/ui/toast_popup.h"
 #include "content/showcase/showcase.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "features/cheats/debug_panel.h"
 #include "framework/register_types.h"
 #include "platform/platform.h"
 #include "services/initialization/initialization_manager.h"
@@ -39,6 +41,13 @@ void ComposeGame(Engine&, const GameOptions&) {
     // The sound player reads the settings when it is made, so it comes once the start-up list has loaded them.
     Velmora::DisposableActions::AddListener(services.Resolve<InitializationManager>().OnComplete(),
                                             [] { Instantiate(Sounds::SoundPlayer()); });
+    // Only debug builds bind the panel, and only they show it.
+    if (services.HasBinding<Quorrel::Cheats::DebugPanel>()) {
+        Ref<SceneObject> context = &root;
+        Velmora::DisposableActions::AddListener(services.Resolve<InitializationManager>().OnComplete(), [context] {
+            if (context) Instantiate(CheatScreens::DebugPanelScreen(), *context);
+        });
+    }
     // The unit systems come into being once the first scene has loaded.
     Framework::InstallLoadHooks();
 

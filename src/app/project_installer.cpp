@@ -14,6 +14,7 @@
 #include "features/achievements/bills_collected_manager.h"
 #include "features/achievements/game_services_achievement_provider.h"
 #include "features/achievements/gameplay_session_manager.h"
+#include "features/cheats/bind_cheats.h"
 #include "features/vip/vip_manager.h"
 #include "flow/pending/pending_free_pass_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
@@ -168,6 +169,7 @@ void ProjectInstaller::InstallBindings(Container& container, SceneObject& root) 
     container.Bind<PendingTutorialManager>();
     container.Bind<UI::InfoDialog::SystemMessageManager>();
     BindRewards(container);
+    Quorrel::Cheats::BindCheats(container, root);
 }
 
 }  // namespace Scripts::Initialization

@@ -5,6 +5,7 @@
 #include "collection/skins/register_skin_types.h"
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
+#include "features/cheats/register_cheat_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/home/register_home_types.h"
 #include "flow/hud/register_hud_types.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
     Merge::RegisterTypes();
     Garage::RegisterTypes();
     Achievements::RegisterTypes();
+    Cheats::RegisterTypes();
     Vip::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
     Analytics::RegisterCrashTypes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "features/cheats/cheat_manager_old.h"
 
 #include "common/events/observable_extensions.h"
 #include "engine/async/wait.h"
@@ -43,6 +44,7 @@ void CashDisplay::Show(int amount) {
 }
 
 void CashDisplay::IncreaseCashAnimation(float time) {
+    if (Quorrel::Cheats::CheatManagerOld::HidesGameplayHud()) return;
     if (AnimatioRunning) {
         // A new payment counts on from what the player sees now.
         _countUp.Stop();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include "features/cheats/cheat_manager_old.h"
 
 #include "common/events/observable_extensions.h"
 #include "engine/async/wait.h"
@@ -351,6 +352,7 @@ void GameCanvasControl::HideCityPanel() {
 }
 
 void GameCanvasControl::EnableCallForRidePanel() {
+    if (Quorrel::Cheats::CheatManagerOld::HidesGameplayHud()) return;
     if (NumberOfPeople == 0 || NumberOfPeople == TotalNumberOfPeopleThisLevel) return;
     // The next passenger to pick up; without one there is nobody to show.
     if (NumberOfPeople < 0 || NumberOfPeople >= int(spawnedMan.size()) || !spawnedMan[NumberOfPeople]) return;

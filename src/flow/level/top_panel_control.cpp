@@ -3,6 +3,7 @@
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "features/cheats/cheat_manager_old.h"
 #include "flow/level/cash_display.h"
 #include "flow/ui/settings_panel_control.h"
 #include "gameplay/car/haptic_feedback_manager.h"
@@ -13,6 +14,11 @@ void TopPanelControl::Inject(Injector& inject) {
 
 void TopPanelControl::OnCreate() {
     _instance = this;
+}
+
+void TopPanelControl::OnEnable() {
+    // Hidden for clean screenshots by the debug panel's HUD switch.
+    if (Quorrel::Cheats::CheatManagerOld::HidesGameplayHud()) Owner().SetActive(false);
 }
 
 void TopPanelControl::OnDestroy() {

@@ -23,6 +23,7 @@ public:
 
     void Inject(Injector& inject) override;
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     Ref<::CashDisplay> CashDisplay;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "features/cheats/cheat_manager_old.h"
 
 #include "collection/merge/inventory_manager_extension.h"
 #include "common/events/observable_extensions.h"
@@ -287,7 +288,7 @@ void PathFollowerAbility::GiveMoney(bool isBusinessman, Ref<SceneObject> dropOff
         Log::Error("A fare of {} has no wallet or currency to go to.", amount);
     if (Ref<GameOverCanvasControl> result = GameOverCanvasControl::Instance())
         result->cashEarnedInThisLevel += int(amount);
-    ShowCashPop(amount, dropOffPosition);
+    if (!Quorrel::Cheats::CheatManagerOld::HidesGameplayHud()) ShowCashPop(amount, dropOffPosition);
     if (Ref<TopPanelControl> top = TopPanelControl::Instance(); top && top->CashDisplay)
         top->CashDisplay->IncreaseCashAnimation(2);
     if (Ref<CarInteraction> interaction = FindCarInteraction()) interaction->OnPassengerDropOff();

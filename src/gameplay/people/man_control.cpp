@@ -1,6 +1,7 @@
 #include "gameplay/people/man_control.h"
 
 #include <cmath>
+#include "features/cheats/cheat_manager_old.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/frame_time.h"
@@ -277,6 +278,7 @@ void ManControl::PopPanel(SceneObject& panel) {
 }
 
 void ManControl::EnableAppreciationPanel(bool isBusinessman) {
+    if (Quorrel::Cheats::CheatManagerOld::HidesGameplayHud()) return;
     if (!_keysManager) FetchMissingServices();
     auto canvas = GameCanvasControl::Instance();
     auto level = LevelManager::Instance();
@@ -329,6 +331,7 @@ void ManControl::EnableAppreciationPanel(bool isBusinessman) {
 }
 
 void ManControl::EnableHatePanel() {
+    if (Quorrel::Cheats::CheatManagerOld::HidesGameplayHud()) return;
     if (!hatePanel) return;
     Vec3 place = hatePanel->LocalPosition();
     if (useCustomAppreciationPosition)

@@ -1,0 +1,19 @@
+#include "features/cheats/cheat_manager.h"
+
+#include "engine/inject/injector.h"
+#include "features/cheats/cheat_manager_old.h"
+#include "features/cheats/cheat_tab.h"
+
+namespace Quorrel::Cheats {
+
+void CheatManager::Inject(Injector& inject) {
+    inject(_tabs);
+    inject.Optional(_cheatManagerOld);
+}
+
+Task<> CheatManager::Initialize() {
+    for (ICheatTab* tab : _tabs) tab->Initialize();
+    return CompletedTask();
+}
+
+}  // namespace Quorrel::Cheats

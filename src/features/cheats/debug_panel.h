@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+
+namespace Quorrel::Cheats {
+
+/// One entry of the debug panel. A button runs `action`; a value shows `text()` and, unless it is read-only, takes a
+/// typed-in text through `setText`; a dropdown shows `labels` and picks one through `select`.
+struct DebugOption {
+    enum class Kind { Button, Value, Dropdown };
+
+    std::string name;
+    std::string category;
+    Kind kind = Kind::Button;
+    int priority = 0;
+
+    std::function<void()> action;
+    std::function<std::string()> text;
+    /// Null for a read-only value. A text that does not read as the value's type is ignored.
+    std::function<void(const std::string&)> setText;
+    std::vector<std::string> labels;
+    /// Index into `labels`; -1 when the present value is none of them.
+    std::function<int()> selected;
+    std::function<void(int)> select;
+
+    bool IsReadOnly() const { return kind == Kind::Value && !setText; }
+};
+
+using DebugOptionPtr = std::shared_ptr<DebugOption>;
+
+/// The in-game debug panel of debug builds: options grouped by category, in the order the categories first appeared,
+/// and inside a category by sort priority, then by the order they were added. Only the screen draws it.
+class DebugPanel final : public Object {
+public:
+    DebugOptionPtr Add(DebugOption option);
+    void Remove(const DebugOptionPtr& option);
+
+    std::vector<std::string> Categories() const;
+    std::vector<DebugOptionPtr> OptionsOf(const std::string& category) const;
+    /// Null when there is none of that name in the category.
+    DebugOptionPtr Find(const std::string& category, const std::string& name) const;
+    /// Runs the button; `KeyNotFoundException` naming it when the category has no such button.
+    void Press(const std::string& category, const std::string& name) const;
+
+    /// After every option added or removed.
+    Event<>& OnChanged() { return _onChanged; }
+
+private:
+    std::vector<DebugOptionPtr> _options;
+    Event<> _onChanged;
+};
+
+}  // namespace Quorrel::Cheats

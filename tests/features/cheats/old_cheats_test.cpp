@@ -1,0 +1,210 @@
+#include "cheat_test_fixture.h"
+#include "engine/device/application.h"
+#include "engine/scene/scenes.h"
+#include "features/cheats/ads_cheat_tab.h"
+#include "features/cheats/bind_cheats.h"
+#include "features/cheats/cheat_manager_old.h"
+#include "features/cheats/cheat_tab.h"
+#include "features/cheats/debug_panel_options_old.h"
+#include "features/cheats/fps_display.h"
+#include "features/cheats/time_cheat_tab.h"
+#include "features/cheats/wallet_cheat_tab.h"
+#include "flow/level/top_panel_control.h"
+#include "gameplay/turn_left/register_turn_left_types.h"
+#include "gameplay/turn_left/turn_left_level_data.h"
+#include "gameplay/turn_left/turn_left_loader.h"
+#include "gameplay/turn_left/turn_left_progress_manager.h"
+#include "monetization/ads/ad_manager_interfaces.h"
+#include "platform/app/phone_application.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using namespace Quorrel::Cheats;
+
+/// Notes each ad switch and whether it was forced.
+class SwitchJournal final : public Object, public Velmora::Ads::IAdManager {
+public:
+    Velmora::DisposableActions::DisposableAction<>& RewardedIsReadyStateChanged() override { return _event; }
+    Velmora::DisposableActions::DisposableAction<>& RewardedAdShown() override { return _event; }
+    Velmora::DisposableActions::DisposableAction<>& InterstitialIsReadyStateChanged() override { return _event; }
+    Velmora::DisposableActions::DisposableAction<>& InterstitialAdShown() override { return _event; }
+    bool IsInitCompleted() const override { return true; }
+    bool DisableAds() const override { return false; }
+    void SetDisableAds(bool) override {}
+    bool IsInterstitialEnabled() const override { return true; }
+    bool IsBannerEnabled() const override { return true; }
+    bool IsRewardedReady() const override { return true; }
+    bool IsInterstitialReady() const override { return true; }
+    bool CanShowInterstitial() const override { return true; }
+    float TimeUntilNextInterstitial() const override { return 0; }
+    bool IsInterstitialCooldownFinished() const override { return true; }
+    bool IsShowing() const override { return false; }
+    void SetInterstitialCooldowns(std::optional<float>, std::optional<float>, std::optional<float>) override {}
+    void SetInterstitialEnabled(bool on, bool forced) override {
+        switches.push_back(fmt::format("interstitial {}{}", on ? "on" : "off", forced ? " forced" : ""));
+    }
+    void SetBannerEnabled(bool on, bool forced) override {
+        switches.push_back(fmt::format("banner {}{}", on ? "on" : "off", forced ? " forced" : ""));
+    }
+    void ShowRewarded(const std::string&, Callback, Callback, Callback) override {}
+    void ShowInterstitial(const std::string&, Callback, Callback) override {}
+    void DisableProtectFirstInterstitialCooldown() override {}
+    void ResetInterstitialCooldownAfterInterstitial() override {}
+    void ResetInterstitialCooldownAfterRewarded() override {}
+    void ResetInterstitialCooldown(float) override {}
+
+    std::vector<std::string> switches;
+
+private:
+    Velmora::DisposableActions::DisposableAction<> _event;
+};
+
+class OldCheatsTest : public CheatTest {
+protected:
+    OldCheatsTest() {
+        Engine::Services().BindInstance(std::shared_ptr<SwitchJournal>(&ads, [](auto*) {}));
+    }
+
+    CheatManagerOld& Manager() {
+        SceneObject& object = Scenes::NewObject("CheatManagerOld");
+        return object.Add<CheatManagerOld>();
+    }
+
+    SwitchJournal ads;
+};
+
+TEST_F(OldCheatsTest, RemoveAdsSwitchesBannerThenInterstitialOffWithoutForcing) {
+    Start<DebugPanelOptionsOld>();
+    Press("OldCheats", "Remove Ads");
+    EXPECT_EQ(ads.switches, (std::vector<std::string>{"banner off", "interstitial off"}));
+}
+
+TEST_F(OldCheatsTest, LevelDestinationSetsTheLevelAndLoadLevelStartsItFromItsFirstCheckPoint) {
+    Start<DebugPanelOptionsOld>();
+    auto& levels = Engine::Services().Resolve<LevelProgressManager>();
+    DebugOptionPtr destination = Panel().Find("OldCheats", "Level Destination");
+    ASSERT_TRUE(destination);
+    destination->setText("14");
+    EXPECT_EQ(levels.CurrentLevel(), 14);
+    EXPECT_EQ(destination->text(), "14");
+
+    levels.SetCheckpoint(14, false, 2);
+    ASSERT_EQ(levels.GetCheckpoint(14, false), 2);
+    Press("OldCheats", "Load Level");
+    EXPECT_EQ(levels.GetCheckpoint(14, false), 0);
+    EXPECT_EQ(levels.CurrentLevel(), 14);
+}
+
+TEST_F(OldCheatsTest, UnlockAllSkinsUnlocksEveryGroupAndTheVipCarsUnderTheirOldNames) {
+    Start<DebugPanelOptionsOld>();
+    Manager();
+    std::vector<std::string> unlocked;
+    auto& skins = Engine::Services().Resolve<CharacterSkinsManager>();
+    skins.OnUnlocked().Add(
+        [&](const std::string& group, int id) { unlocked.push_back(fmt::format("{}:{}", group, id)); });
+    Press("OldCheats", "Unlock all Skins");
+
+    for (auto [group, count] :
+         {std::pair{"CashChar", 27}, {"PercentageChar", 9}, {"ChestChar", 9}, {"RaceModeChar", 3}, {"VIPChar", 3}})
+        for (int id = 0; id < count; id++) EXPECT_TRUE(skins.IsUnlocked(group, id)) << group << " " << id;
+    ASSERT_FALSE(unlocked.empty());
+    EXPECT_EQ(unlocked.front(), "CashChar:1") << "the starter car was owned already";
+    EXPECT_EQ(std::ranges::find(unlocked, "PercentageChar:0") < std::ranges::find(unlocked, "ChestChar:0"), true)
+        << "percentage cars come before chest cars";
+}
+
+TEST_F(OldCheatsTest, TheHudSwitchHidesTheTopPanelAndTwiceRestoresIt) {
+    Start<DebugPanelOptionsOld>();
+    CheatManagerOld& manager = Manager();
+    SceneObject& top = Scenes::NewObject("TopPanel");
+    top.Add<TopPanelControl>();
+    EXPECT_TRUE(CheatManagerOld::Enabled) << "on while a manager lives";
+    EXPECT_FALSE(CheatManagerOld::HidesGameplayHud());
+
+    Press("OldCheats", "Show/Hide Gameplay HUD");
+    EXPECT_FALSE(manager.IsVisibleUI());
+    EXPECT_FALSE(top.ActiveSelf());
+    EXPECT_TRUE(CheatManagerOld::HidesGameplayHud());
+    top.SetActive(true);
+    EXPECT_FALSE(top.ActiveSelf()) << "a top panel shown again while the HUD is hidden hides itself";
+
+    Press("OldCheats", "Show/Hide Gameplay HUD");
+    EXPECT_TRUE(manager.IsVisibleUI());
+    EXPECT_TRUE(top.ActiveSelf());
+    EXPECT_FALSE(CheatManagerOld::HidesGameplayHud());
+}
+
+TEST_F(OldCheatsTest, TheTurnLeftNumberPicksThatDesignedCrossingClampedToTheList) {
+    GameplayTurnLeft::RegisterTypes();
+    Engine::Services().Bind<Game::TurnLeftProgressManager>();
+    Start<DebugPanelOptionsOld>();
+    Await(Engine::Services().Resolve<Game::TurnLeftProgressManager>().Initialize());
+    CheatManagerOld& manager = Manager();
+    auto crossings = std::make_shared<TurnLeftLevelsConfig>();
+    for (int i = 0; i < 4; i++) crossings->TurnLeftLevelData.push_back(std::make_shared<TurnLeftLevelData>());
+    SceneObject& object = Scenes::NewObject("GameLoader");
+    auto& loader = object.Add<TurnLeftLoader>();
+    manager.turnLeftLevelsConfig = crossings;
+
+    DebugOptionPtr number = Panel().Find("OldCheats", "Turn Left Level Number");
+    for (auto [chosen, index] : {std::pair{3, 2}, {1, 0}, {0, 0}, {-5, 0}, {4, 3}, {9, 3}}) {
+        number->setText(std::to_string(chosen));
+        manager.SetTurnLeftLevel(std::stoi(number->text()) - 1);
+        EXPECT_EQ(loader.SelectedTurnLeftLevelData(), crossings->TurnLeftLevelData[std::size_t(index)].get())
+            << "number " << chosen;
+    }
+}
+
+TEST_F(OldCheatsTest, ButtonsThatNeedALevelDoNothingOutsideOne) {
+    Start<DebugPanelOptionsOld>();
+    for (const char* button :
+         {"Play Turn Left Level", "Force complete", "Start Police Chase", "Spawn Coins", "Mediation Debugger"})
+        EXPECT_NO_THROW(Press("OldCheats", button)) << button;
+}
+
+TEST(FPSDisplay, ShowsTheSmoothedFrameTimeAndRate) {
+    FPSDisplay display;
+    display.deltaTime = 1.0f / 60;
+    EXPECT_EQ(display.Text(), "16.7 ms (60 fps)");
+    display.deltaTime = 0.05f;
+    EXPECT_EQ(display.Text(), "50.0 ms (20 fps)");
+    EXPECT_EQ(FPSDisplay::FontSizeFor(2400), 48);
+    EXPECT_EQ(FPSDisplay::FontSizeFor(960), 19);
+}
+
+/// The binding step of the composition root, in a debug build and in another.
+class BindCheatsTest : public EngineTest {
+protected:
+    void Bind(bool debug) {
+        Cheats::RegisterTypes();
+        Device::Install(std::make_unique<PhoneApplication>(
+            PhoneApplication::Options{.dataFolder = folder.Path(), .version = "1.0.0", .debug = debug}));
+        BindCheats(container, Scenes::NewObject("Root"));
+    }
+
+    TemporaryFolder folder;
+    Container container;
+};
+
+TEST_F(BindCheatsTest, ADebugBuildBindsThePanelEveryTabAndBothManagers) {
+    Bind(true);
+    EXPECT_TRUE(container.HasBinding<DebugPanel>());
+    EXPECT_TRUE(container.HasBinding<CheatManager>());
+    EXPECT_TRUE(container.HasBinding<CheatManagerOld>());
+    for (const Type* tab :
+         {&TypeOf<WalletCheatTab>(), &TypeOf<TimeCheatTab>(), &TypeOf<AdsCheatTab>(), &TypeOf<DebugPanelOptionsOld>()})
+        EXPECT_TRUE(container.HasBinding(*tab)) << tab->Name();
+    EXPECT_TRUE(container.HasBinding<ICheatTab>());
+}
+
+TEST_F(BindCheatsTest, AnyOtherBuildBindsNothing) {
+    Bind(false);
+    EXPECT_FALSE(container.HasBinding<DebugPanel>());
+    EXPECT_FALSE(container.HasBinding<ICheatTab>());
+    EXPECT_FALSE(container.HasBinding<CheatManager>());
+    EXPECT_FALSE(container.HasBinding<CheatManagerOld>());
+    EXPECT_FALSE(CheatManagerOld::Instance());
+}
+
+}  // namespace
