@@ -5,6 +5,7 @@
 #include "collection/skins/register_skin_types.h"
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
+#include "features/freepass/register_free_pass_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/home/register_home_types.h"
 #include "flow/hud/register_hud_types.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes() {
     Garage::RegisterTypes();
     Achievements::RegisterTypes();
     Vip::RegisterTypes();
+    FreePass::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
     Analytics::RegisterCrashTypes();
     Velmora::Analytics::RegisterAnalyticsTypes();
