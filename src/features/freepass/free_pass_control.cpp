@@ -126,8 +126,8 @@ void FreePassControl::Refresh(bool animated) {
         int amount = 0;
         if (data.Reward) {
             const Velmora::Configs::CompositeConfig* parts = data.Reward->Extensions();
-            if (const auto* text = parts ? parts->Get<Velmora::Configs::String>() : nullptr) name = text->Value;
-            if (const auto* picture = parts ? parts->Get<Velmora::Configs::Icon>() : nullptr) icon = picture->Value;
+            if (const auto* text = FreePassRewardView::PartOf<Velmora::Configs::String>(parts)) name = text->Value;
+            if (const auto* picture = FreePassRewardView::PartOf<Velmora::Configs::Icon>(parts)) icon = picture->Value;
             amount = int(data.Reward->Amount());
         }
         rewardButtons[i]->Initialize(int(i), name, icon, amount, data.IsFree);

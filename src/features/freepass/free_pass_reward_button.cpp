@@ -81,12 +81,12 @@ void FreePassRewardButton::ShowStatus(const Look* look) {
 }
 
 void FreePassRewardButton::OnFreePressed() {
-    if (_locked) return;
+    if (_locked || _taken) return;
     Take();
 }
 
 void FreePassRewardButton::OnAdPressed() {
-    if (_locked) return;
+    if (_locked || _taken) return;
     Ref<FreePassRewardButton> self = this;
     auto noAd = [self] {
         if (self && self->_systemMessageManager)

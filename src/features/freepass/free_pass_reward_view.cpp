@@ -20,8 +20,7 @@ using namespace Velmora::DisposableActions;
 namespace {
 
 std::string IconOf(Velmora::Rewards::IReward& reward, const char* fallback) {
-    const Velmora::Configs::CompositeConfig* parts = reward.Extensions();
-    const auto* icon = parts ? parts->Get<Velmora::Configs::Icon>() : nullptr;
+    const auto* icon = FreePassRewardView::PartOf<Velmora::Configs::Icon>(reward.Extensions());
     return icon && !icon->Value.empty() ? icon->Value : fallback;
 }
 
@@ -78,8 +77,7 @@ void FreePassRewardView::Display(const std::vector<std::shared_ptr<Velmora::Rewa
             itemImage->SetText(IconOf(*item, "🚕"));
             PopIn(itemImage->Owner());
         }
-        const Velmora::Configs::CompositeConfig* parts = item->Extensions();
-        const auto* description = parts ? parts->Get<Garage::Description>() : nullptr;
+        const auto* description = PartOf<Garage::Description>(item->Extensions());
         if (itemDescriptionText) itemDescriptionText->SetText(description ? description->Value : "");
     }
 }

@@ -7,6 +7,7 @@
 #include "common/events/disposable_action.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "services/configs/composite_config.h"
 
 class Button;
 class Label;
@@ -33,6 +34,17 @@ public:
     void Close();
     bool ContinueAvailable() const { return _continueAvailable; }
     Velmora::DisposableActions::DisposableAction<>& OnClose() { return _onClose; }
+
+    /// A reward's part of that class. The config loader indexes only the configs' own parts, so the parts of a
+    /// reward inside a config are also looked for as authored.
+    template <class T>
+    static const T* PartOf(const Velmora::Configs::CompositeConfig* parts) {
+        if (!parts) return nullptr;
+        if (const T* found = parts->Get<T>()) return found;
+        for (const auto& part : *parts)
+            if (const T* found = dynamic_cast<const T*>(part.get())) return found;
+        return nullptr;
+    }
 
     Ref<Button> continueButton;
     Ref<SceneObject> currencyVariant, itemVariant;
