@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/garage/description.h"
+#include "collection/garage/inventory_car_reward.h"
 #include "common/events/observable_extensions.h"
 #include "engine/core/log.h"
 #include "engine/inject/injector.h"
@@ -78,7 +79,10 @@ void FreePassRewardView::Display(const std::vector<std::shared_ptr<Velmora::Rewa
             PopIn(itemImage->Owner());
         }
         const auto* description = PartOf<Garage::Description>(item->Extensions());
-        if (itemDescriptionText) itemDescriptionText->SetText(description ? description->Value : "");
+        if (itemDescriptionText)
+            itemDescriptionText->SetText(description                               ? description->Value
+                                         : dynamic_cast<InventoryCarReward*>(item) ? "NEW CAR!"
+                                                                                   : "");
     }
 }
 
