@@ -15,8 +15,9 @@
 #include "features/achievements/game_services_achievement_provider.h"
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/cheats/bind_cheats.h"
+#include "features/freepass/free_pass_manager.h"
+#include "features/freepass/free_pass_stage_reward_receiver.h"
 #include "features/vip/vip_manager.h"
-#include "flow/pending/pending_free_pass_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
 #include "flow/startup/bootstrap_state.h"
@@ -140,7 +141,7 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<Velmora::Conditions::ConditionManager>();
     container.Bind<GarageManager>();
     container.Bind<Velmora::Achievements::AchievementManager>();
-    container.Bind<PendingFreePassManager>();
+    container.Bind<FreePassManager>();
     container.Bind<Velmora::Achievements::GameServicesAchievementProvider>();
     container.Bind<KeysManager>();
     container.Bind<GameplaySessionManager>();
@@ -155,6 +156,7 @@ void BindRewards(Container& container) {
     container.Bind<InventoryCarRewardReceiver>();
     container.Bind<RandomCarFromPoolRewardReceiver>();
     container.Bind<RandomCarRewardReceiver>();
+    container.Bind<FreePassStageRewardReceiver>();
 }
 
 }  // namespace

@@ -112,8 +112,9 @@ constexpr int TapFrames = 4;
 
 // The screens' buttons by their object names: what turns an offer down (an advert's close cross first, as it lies
 // over the rest), and then what goes on to the next level.
-constexpr std::string_view DeclineButtons[] = {
-    "AdClose", "NoThanksButton", "LoseItButton", "LooseItButton", "SkipInvestorButton", "SkipButton", "CloseButton"};
+constexpr std::string_view DeclineButtons[] = {"AdClose",       "NoThanksButton",         "LoseItButton",
+                                               "LooseItButton", "SkipInvestorButton",     "SkipButton",
+                                               "CloseButton",   "FreePassContinueButton", "FreePassCloseButton"};
 constexpr std::string_view GoOnButtons[] = {"NextButton", "RestartButton", "ClaimButton", "ContinueButton",
                                             "OpenButton", "OkButton",      "ChestSlot0",  "ChestSlot1",
                                             "ChestSlot2", "ChestSlot3",    "ChestSlot4",  "ChestSlot5",
@@ -386,6 +387,13 @@ Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style) {
             // Still loading: what shows until the level is in asks nothing.
             before = buttons;
         } else if (!canvas->gameStarted && !won && !lost) {
+            // The free pass window opens by itself before the first touch and lies over the tap area: it is
+            // closed first.
+            if (Ref<SceneObject> close = UiSystem::Current().FindVisible("FreePassCloseButton")) {
+                SetFinger(false);
+                TapElement(*close);
+                continue;
+            }
             // The screens shown before the first touch are no question; the first touch is a tap, again if it
             // came too early.
             for (int id : buttons)

@@ -6,6 +6,7 @@
 #include "content/level/level_scene.h"
 #include "content/level/segments.h"
 #include "content/people/indicators.h"
+#include "content/screens/freepass/free_pass_window.h"
 #include "content/screens/garage/garage_screen.h"
 #include "content/screens/home/car_claim_panel.h"
 #include "content/screens/home/chest_panel.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "features/freepass/free_pass_manager_config.h"
 #include "flow/home/home_panel_control.h"
 #include "flow/home/percentage_car_claim_panel_control.h"
 #include "flow/level/game_canvas_control.h"
@@ -44,6 +46,13 @@ namespace {
 constexpr Vec3 CameraOffset{0, 22, -15};
 constexpr float LookAhead = 5;
 
+/// One button for each step of the free pass ladder; none without the offer's config.
+int FreePassSteps() {
+    auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
+    const auto* config = configs ? configs->TryGet<FreePassManagerConfig>() : nullptr;
+    return config ? int(config->Rewards.size()) : 0;
+}
+
 }  // namespace
 
 Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
@@ -64,6 +73,7 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         }
         if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
         GarageScreens::BuildGarageScreen(*built.root, cash, cars);
+        if (built.hud) built.hud->FreePassControl = &FreePassScreens::BuildFreePassWindow(*built.root, FreePassSteps());
         // The emoji over walkers and traffic that the car nearly hit, under the result screen.
         if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);

@@ -1,12 +1,10 @@
 #include "flow/pending/register_pending_types.h"
 
 #include "engine/reflect/type_registry.h"
-#include "flow/pending/pending_free_pass_manager.h"
 #include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
 
 void Pending::RegisterTypes() {
     TypeRegistry::Add<PendingTutorialManager>();
-    TypeRegistry::Add<PendingFreePassManager>();
     TypeRegistry::Add<PendingRateUsManager>();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/inject/container.h"
 #include "engine/reflect/type_registry.h"
-#include "features/freepass/free_pass_manager.h"
 #include "features/rateus/rate_us_manager.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "flow/pending/register_pending_types.h"
@@ -14,7 +13,7 @@ namespace {
 TEST(PendingFeatures, BoundByNameTheyOfferNothingToWaitFor) {
     Pending::RegisterTypes();
     Container container;
-    for (const char* name : {"PendingTutorialManager", "PendingFreePassManager", "PendingRateUsManager"}) {
+    for (const char* name : {"PendingTutorialManager", "PendingRateUsManager"}) {
         const Type* type = TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr) << name;
         container.Bind(*type);
@@ -22,11 +21,6 @@ TEST(PendingFeatures, BoundByNameTheyOfferNothingToWaitFor) {
 
     auto& tutorials = container.Resolve<ITutorialManager>();
     EXPECT_FALSE(tutorials.IsPlaying());
-
-    auto& freePass = container.Resolve<IFreePassManager>();
-    EXPECT_FALSE(freePass.IsActiveOffer());
-    freePass.RestoreActivationPopupFlag();
-    EXPECT_FALSE(freePass.NeedShowActivationPopup());
 
     auto& rateUs = container.Resolve<IRateUsManager>();
     rateUs.RegisterGamePlayed();

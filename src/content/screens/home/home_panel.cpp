@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "features/freepass/free_pass_button.h"
 #include "flow/home/home_panel_control.h"
 
 namespace HomeScreens {
@@ -78,7 +79,7 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     Button& pass =
         EdgeButton(panel, "FreePassButton", "🎁", "FREE PASS", Anchor::Right, 360, 300, widgets::ButtonKind::Go);
     home.freePassButtonRect = pass.Owner().Get<RectTransform>();
-    pass.Owner().SetActive(false);
+    pass.Owner().Add<FreePassButton>().button = &pass;
 
     // The VIP badge: a turning shine behind a gold disc.
     SceneObject& vip = panel.AddChild("VIPButton");

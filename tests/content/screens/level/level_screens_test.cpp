@@ -163,6 +163,14 @@ public:
     bool NeedShowActivationPopup() const override { return due; }
     void MarkActivationPopupShown() override { due = false; }
     void RestoreActivationPopupFlag() override { due = true; }
+    Velmora::DisposableActions::DisposableAction<>& OnDeactivated() override { return activated; }
+    Velmora::DisposableActions::DisposableAction<>& OnChangeTime() override { return activated; }
+    Velmora::DisposableActions::DisposableAction<>& OnChangeProgress() override { return activated; }
+    void TakeReward() override {}
+    int GetCurrentProgress() const override { return 0; }
+    TimeSpan GetRemainingActiveTime() const override { return {}; }
+    TimeSpan GetRemainingCooldownTime() const override { return {}; }
+    FreePassRewardData GetRewardData(int) const override { return {}; }
 
     Velmora::DisposableActions::DisposableAction<> activated;
     bool active = false, due = true;

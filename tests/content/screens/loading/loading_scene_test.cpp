@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_system.h"
 #include "features/achievements/register_achievement_types.h"
+#include "features/freepass/register_free_pass_types.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/loading_bar.h"
 #include "flow/startup/register_startup_types.h"
@@ -81,6 +82,7 @@ protected:
         Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
         Garage::RegisterTypes();
+        FreePass::RegisterTypes();
         GameplayLevel::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
         Startup::RegisterTypes();

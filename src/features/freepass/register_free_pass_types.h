@@ -1,0 +1,7 @@
+#pragma once
+
+namespace FreePass {
+
+void RegisterTypes();
+
+}
