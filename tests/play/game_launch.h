@@ -11,8 +11,11 @@
 #include "app/game.h"
 #include "common/events/observable_extensions.h"
 #include "engine/core/clock.h"
+#include "engine/core/input.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_system.h"
 #include "platform/platform.h"
 #include "services/initialization/initialization_manager.h"
 #include "support/log_capture.h"
@@ -51,6 +54,17 @@ protected:
     void Frame() {
         clock->Advance(TimeSpan::FromSeconds(1.0 / 60));
         engine->RunFrame(1.0 / 60);
+    }
+    /// The free pass shows its window once by itself before a level's first touch, from the level it opens on;
+    /// a test that plays on past it closes the window as a player would.
+    void CloseFreePassWindow() {
+        UiSystem& ui = UiSystem::Current();
+        Ref<SceneObject> close = ui.FindVisible("FreePassCloseButton");
+        if (!close) return;
+        Input::ReportPress(*ui.ScreenCenterOf(*close));
+        Step();
+        Input::ReportRelease();
+        Step(30);
     }
     /// An orderly quit, as closing the window is.
     void Close() {

@@ -44,6 +44,7 @@ protected:
         for (int frame = 0; frame < 600 && !Ready(); frame++) Step();
         ASSERT_TRUE(Ready());
         Step(30);
+        CloseFreePassWindow();
         car = Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>();
         death = Scenes::FindComponent<DeathAbility>();
         ASSERT_TRUE(car && death);
