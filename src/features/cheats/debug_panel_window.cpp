@@ -97,7 +97,8 @@ void DebugPanelWindow::Refresh() {
             if (pages.empty()) return;
             const Page& page = pages[std::size_t(self->_page) % pages.size()];
             const std::vector<DebugOptionPtr> options = self->_panel->OptionsOf(page.category);
-            if (std::size_t(page.first + index) < options.size()) Tap(*options[std::size_t(page.first + index)]);
+            const std::size_t at = std::size_t(page.first) + std::size_t(index);
+            if (at < options.size()) Tap(*options[at]);
             if (self) self->Refresh();
         });
         _rows.emplace_back(&row);
@@ -111,7 +112,7 @@ void DebugPanelWindow::Refresh() {
     for (int i = 0; i < int(_rows.size()); i++) {
         Ref<Button>& row = _rows[std::size_t(i)];
         if (!row) continue;
-        const std::size_t at = std::size_t(page.first + i);
+        const std::size_t at = std::size_t(page.first) + std::size_t(i);
         row->Owner().SetActive(at < options.size());
         if (at < options.size())
             if (Label* label = LabelIn(*row)) label->SetText(RowText(*options[at]));

@@ -34,7 +34,7 @@ void FPSDisplay::OnDisable() {
 void FPSDisplay::Draw() {
     const int width = Screen::Width(), height = Screen::Height();
     const int fontSize = FontSizeFor(height);
-    DebugGui::Label({.x = 0, .y = float(height / 2 - 500), .width = float(width), .height = float(fontSize)}, Text(),
+    DebugGui::Label({.x = 0, .y = float(height) / 2 - 500, .width = float(width), .height = float(fontSize)}, Text(),
                     {.fontSize = float(fontSize),
                      .color = {0, 0, 0.5f, 1},
                      .horizontal = HorizontalAlign::Center,
