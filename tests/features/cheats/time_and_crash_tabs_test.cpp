@@ -4,52 +4,16 @@
 #include "features/cheats/crashlytics_cheat_tab.h"
 #include "features/cheats/time_cheat_tab.h"
 #include "monetization/crash/crashlytics_reporter.h"
-#include "services/time/time_manager.h"
+#include "support/hand_clock.h"
 
 namespace {
 
 using namespace Quorrel::Cheats;
 
-/// A game clock the test moves by hand; it notes shifts and resets.
-class HandClock final : public Object, public Velmora::Time::ITimeManager {
-public:
-    using Action = Velmora::DisposableActions::DisposableAction<>;
-    Velmora::DisposableActions::DisposableAction<bool>& OnPauseEvent() override { return _pause; }
-    Action& OnExitEvent() override { return _other; }
-    Action& SecondTickAction() override { return second; }
-    Action& MinuteTickAction() override { return _other; }
-    Action& HourTickAction() override { return _other; }
-    Action& DayTickAction() override { return _other; }
-    Action& NewDayAction() override { return _other; }
-    bool IsTimeValidate() const override { return true; }
-    bool IsTimeOnline() const override { return false; }
-    DateTime CurrentDateTime() const override { return now + shift; }
-    DateTime LastQuitDateTime() const override { return now; }
-    TimeSpan Shift() const override { return shift; }
-    TimeSpan TimeToMidnight() const override { return {}; }
-    float GlobalGameTime() const override { return 0; }
-    Velmora::Time::BaseGetDateTime* DateTimeType() const override { return nullptr; }
-    DateTime UnshiftedDateTime() const override { return now; }
-    double SecondsOffline() const override { return 0; }
-    double TimeInLastPause() const override { return 0; }
-    std::string TimeProvider() const override { return "hand"; }
-    void SetShift(TimeSpan value) override { shift = value; }
-    void Reset() override { resets++; }
-    void ResetShift() override { shift = {}; }
-
-    Action second;
-    DateTime now = DateTime::Parse("2026-12-29T08:00:00Z");
-    TimeSpan shift = TimeSpan::FromSeconds(30);
-    int resets = 0;
-
-private:
-    Velmora::DisposableActions::DisposableAction<bool> _pause;
-    Action _other;
-};
-
 class TimeCheatTabTest : public CheatTest {
 protected:
     TimeCheatTabTest() {
+        clock.shift = TimeSpan::FromSeconds(30);
         Engine::Services().BindInstance(std::shared_ptr<HandClock>(&clock, [](auto*) {}));
     }
     std::string Shown(const std::string& name) { return Panel().Find("Time", name)->text(); }

@@ -18,7 +18,7 @@
 #include "persistence/economy/wallet_manager.h"
 #include "persistence/economy_fixture.h"
 #include "services/initialization/initialization_manager.h"
-#include "services/time/time_manager.h"
+#include "support/hand_clock.h"
 
 namespace EconomyTest {
 namespace {
@@ -32,51 +32,6 @@ public:
 private:
     Velmora::DisposableActions::DisposableAction<float> _progress;
     Velmora::DisposableActions::DisposableAction<> _complete;
-};
-
-/// A game clock moved by hand; `Tick` is one game-clock second.
-class HandClock final : public Object, public Velmora::Time::ITimeManager {
-public:
-    using Event = Velmora::DisposableActions::DisposableAction<>;
-    Velmora::DisposableActions::DisposableAction<bool>& OnPauseEvent() override { return _pause; }
-    Event& OnExitEvent() override { return _other; }
-    Event& SecondTickAction() override { return _second; }
-    Event& MinuteTickAction() override { return _other; }
-    Event& HourTickAction() override { return _other; }
-    Event& DayTickAction() override { return _other; }
-    Event& NewDayAction() override { return _other; }
-    bool IsTimeValidate() const override { return true; }
-    bool IsTimeOnline() const override { return false; }
-    DateTime CurrentDateTime() const override { return now + shift; }
-    DateTime LastQuitDateTime() const override { return now; }
-    TimeSpan Shift() const override { return shift; }
-    TimeSpan TimeToMidnight() const override { return {}; }
-    float GlobalGameTime() const override { return 0; }
-    Velmora::Time::BaseGetDateTime* DateTimeType() const override { return nullptr; }
-    DateTime UnshiftedDateTime() const override { return now; }
-    double SecondsOffline() const override { return 0; }
-    double TimeInLastPause() const override { return 0; }
-    std::string TimeProvider() const override { return "Local"; }
-    void SetShift(TimeSpan value) override {
-        shift = value;
-        _second.Invoke();
-    }
-    void Reset() override { SetShift({}); }
-    void ResetShift() override { SetShift({}); }
-
-    void Tick(int seconds = 1) {
-        for (int i = 0; i < seconds; i++) {
-            now += TimeSpan::FromSeconds(1);
-            _second.Invoke();
-        }
-    }
-
-    DateTime now = DateTime(2026, 12, 29, 8, 0, 0, DateTimeKind::Utc);
-    TimeSpan shift;
-
-private:
-    Velmora::DisposableActions::DisposableAction<bool> _pause;
-    Event _second, _other;
 };
 
 class Levels final : public Object, public ILevelProgressManager {
