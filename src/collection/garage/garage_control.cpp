@@ -11,6 +11,7 @@
 #include "collection/garage/sub_garage_control.h"
 #include "collection/skins/character_skins_manager.h"
 #include "common/events/observable_extensions.h"
+#include "common/utility/coin_burst.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -42,12 +43,6 @@ using namespace Velmora::DisposableActions;
 using Velmora::UnitsExtensions::GameUnit;
 
 namespace {
-
-/// The coins only decorate: their dice are their own.
-RandomGenerator& CoinRandom() {
-    static RandomGenerator random(17);
-    return random;
-}
 
 void Nudge(const Ref<SceneObject>& object, Vec2 offset, float scale = 0) {
     if (!object) return;
@@ -407,62 +402,21 @@ void GarageControl::Give100COins() {
 void GarageControl::SpawnCoin(SceneObject& from, SceneObject& to) {
     Haptic();
     if (!panel) return;
-    RandomGenerator& random = CoinRandom();
-    auto first = std::make_shared<bool>(true);
-    Ref<SceneObject> target = &to;
-    for (int i = 0; i < 12; i++) {
-        SceneObject& piece = coin ? Instantiate(coin, *panel) : panel->AddChild("Coin");
-        const Vec3 start = from.Position();
-        piece.SetPosition({start.x, start.y, start.z - 5});
-        piece.SetLocalScale(0);
-        piece.SetLocalEulerAngles({0, 0, random.Range(0.f, 360.f)});
-        const bool right = i % 2 == 0;
-        const bool up = (i / 2) % 2 == 0;
-        const float dx = (right ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f));
-        const float dy = (up ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f));
-        Sequence burst = Tweens::NewSequence();
-        burst.Append(Tweens::Scale(piece, 1.f, 0.25f).SetEase(Ease::OutBack));
-        burst.Join(Tweens::Move(piece, piece.Position() + Vec3(dx, dy, 0), 1).SetEase(Ease::OutQuint));
-        burst.Join(Tweens::RotateLocal(piece, piece.LocalEulerAngles() + Vec3(0, 0, 200), 1, RotateMode::Beyond360));
-        burst.SetId("PopUpSeq" + std::to_string(i)).SetTarget(&piece).SetUnscaled();
-        const float flight = random.Range(0.5f, 0.75f);
-        auto flown = std::make_shared<bool>(false);
-        Ref<SceneObject> self = &piece;
-        Ref<GarageControl> garage = this;
-        auto fly = [self, target, first, flight, flown, garage] {
-            if (*flown || !self) return;
-            *flown = true;
-            SceneObject& c = *self;
-            if (!target) {
-                c.Destroy();
-                return;
-            }
-            const Vec3 end = target->Position();
-            Tweens::RotateLocal(c, {0, 0, 60}, flight).SetEase(Ease::Linear).SetUnscaled();
-            Tweens::Move(c, {end.x, end.y, c.Position().z}, flight)
-                .SetEase(Ease::InBack)
-                .SetUnscaled()
-                .OnComplete([self, first, garage] {
-                    if (garage && garage->_hapticFeedbackManager)
-                        garage->_hapticFeedbackManager->SetHapticImpact(ImpactType::Light);
-                    if (*first) {
-                        *first = false;
-                        Tweens::Kill("ContinueButtonAnimation");
-                        if (garage) garage->RefreshCashDisplays();
-                    }
-                    if (self) self->Destroy();
-                });
-        };
-        burst.OnComplete(fly);
-        Tweens::DelayedCall(
-            0.5f + 0.05f * float(i),
-            [burst, fly]() mutable {
-                burst.Kill();
-                fly();
-            },
-            &piece)
-            .SetUnscaled();
-    }
+    const Vec3 start = from.Position();
+    Ref<GarageControl> garage = this;
+    CoinBurst::Play({.parent = panel.Get(),
+                     .coin = coin,
+                     .start = {start.x, start.y, start.z - 5},
+                     .target = &to,
+                     .landed = [garage](bool first) {
+                         if (!garage) return;
+                         if (garage->_hapticFeedbackManager)
+                             garage->_hapticFeedbackManager->SetHapticImpact(ImpactType::Light);
+                         if (first) {
+                             Tweens::Kill("ContinueButtonAnimation");
+                             garage->RefreshCashDisplays();
+                         }
+                     }});
 }
 
 void GarageControl::SpawnCoinPopUpPanel(SceneObject& from) {

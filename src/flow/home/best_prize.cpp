@@ -5,6 +5,7 @@
 
 #include "collection/skins/character_skins_manager.h"
 #include "common/events/observable_extensions.h"
+#include "common/utility/coin_burst.h"
 #include "engine/async/wait.h"
 #include "engine/core/random.h"
 #include "engine/inject/injector.h"
@@ -61,12 +62,6 @@ Tween PopTo(SceneObject& element, float scale, float seconds, float delay = 0) {
     element.SetActive(true);
     element.SetLocalScale(0);
     return Tweens::Scale(element, scale, seconds).SetEase(Ease::OutBack).SetDelay(delay).SetUnscaled();
-}
-
-/// The draws that decorate a coin's flight never change what a box holds.
-RandomGenerator& CoinRandom() {
-    static RandomGenerator random(0x5eed);
-    return random;
 }
 
 }  // namespace
@@ -339,60 +334,20 @@ void BestPrize::GiveCoins(int count, UICoinBox& spawnPoint) {
 
 void BestPrize::SpawnCoin(SceneObject& from, SceneObject& to) {
     Haptic(int(ImpactType::Medium));
-    RandomGenerator& random = CoinRandom();
-    auto first = std::make_shared<bool>(true);
-    Ref<SceneObject> target = &to;
-    for (int i = 0; i < 12; i++) {
-        SceneObject& coin = CoinPrefab ? Instantiate(CoinPrefab, from) : from.AddChild("Coin");
-        Vec3 start = from.Position();
-        coin.SetPosition({start.x, start.y, -10});
-        coin.SetLocalScale(0);
-        coin.SetLocalEulerAngles({0, 0, random.Range(0.f, 360.f)});
-        bool right = i % 2 == 0;
-        bool up = (i / 2) % 2 == 0;
-        float dx = right ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f);
-        float dy = up ? random.Range(0.25f, 1.5f) : random.Range(-1.5f, -0.25f);
-        float flight = random.Range(0.5f, 0.75f);
-        Sequence burst = Tweens::NewSequence();
-        burst.Append(Tweens::Scale(coin, 1.f, 0.25f).SetEase(Ease::OutBack));
-        burst.Join(Tweens::Move(coin, coin.Position() + Vec3(dx, dy, 0), 1).SetEase(Ease::OutQuint));
-        burst.Join(Tweens::RotateLocal(coin, coin.LocalEulerAngles() + Vec3(0, 0, 200), 1, RotateMode::Beyond360));
-        burst.SetId("PopUpSeq" + std::to_string(i)).SetTarget(&coin).SetUnscaled();
-        auto flown = std::make_shared<bool>(false);
-        auto fly = [this, &coin, target, first, flight, flown] {
-            if (*flown) return;
-            *flown = true;
-            if (!target) {
-                coin.Destroy();
-                return;
-            }
-            Vec3 end = target->Position();
-            Tweens::RotateLocal(coin, {0, 0, 60}, flight).SetEase(Ease::Linear).SetUnscaled();
-            Tweens::Move(coin, {end.x, end.y, coin.Position().z}, flight)
-                .SetEase(Ease::InBack)
-                .SetUnscaled()
-                .OnComplete([this, &coin, first] {
-                    Haptic(int(ImpactType::Light));
-                    if (*first) {
-                        *first = false;
-                        if (cashDisplay) cashDisplay->IncreaseCashAnimation(2);
-                        for (const Ref<CashDisplay>& display : Scenes::FindComponents<CashDisplay>())
-                            if (display && display != cashDisplay) display->DisplayCurrentCash();
-                    }
-                    coin.Destroy();
-                });
-        };
-        // A burst that has run its full second ends by itself; the others are cut short, each a little later.
-        burst.OnComplete(fly);
-        Tweens::DelayedCall(
-            0.5f + 0.05f * float(i),
-            [burst, fly]() mutable {
-                burst.Kill();
-                fly();
-            },
-            &coin)
-            .SetUnscaled();
-    }
+    const Vec3 start = from.Position();
+    Ref<BestPrize> self = this;
+    CoinBurst::Play({.parent = &from,
+                     .coin = CoinPrefab,
+                     .start = {start.x, start.y, -10},
+                     .target = &to,
+                     .landed = [self](bool first) {
+                         if (!self) return;
+                         self->Haptic(int(ImpactType::Light));
+                         if (!first) return;
+                         if (self->cashDisplay) self->cashDisplay->IncreaseCashAnimation(2);
+                         for (const Ref<CashDisplay>& display : Scenes::FindComponents<CashDisplay>())
+                             if (display && display != self->cashDisplay) display->DisplayCurrentCash();
+                     }});
 }
 
 void BestPrize::ShowContinueButton() {
