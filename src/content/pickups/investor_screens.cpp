@@ -31,19 +31,8 @@ constexpr Color SuitNavy = Color::Hex(0x26355c);
 constexpr int CounterDigits = 4;
 constexpr float DigitWidth = 52, DigitHeight = 84;
 
-SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset = {0, 0}) {
-    SceneObject& element = parent.AddChild(std::move(name));
-    Place(element, anchor, size, offset);
-    return element;
-}
-
-UiImage& Image(SceneObject& object, Color color, float cornerRadius, bool touches = false) {
-    auto& image = object.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    image.raycastTarget = touches;
-    return image;
-}
+using widgets::Element;
+using widgets::Image;
 
 ::Label& Text(SceneObject& parent, std::string name, std::string text, TextStyle style, Anchor anchor, Vec2 size,
               Vec2 offset, Color color, bool outline = false) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 
 namespace widgets {
 namespace {
@@ -31,6 +32,20 @@ RectTransform& Place(SceneObject& element, Anchor anchor, Vec2 size, Vec2 offset
     Vec2 point = PointOf(anchor);
     // The middle sits half the size in from the edge it holds to.
     return rect.Anchor(point, size, offset + (Vec2(0.5f) - point) * size);
+}
+
+SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset) {
+    SceneObject& element = parent.AddChild(std::move(name));
+    Place(element, anchor, size, offset);
+    return element;
+}
+
+UiImage& Image(SceneObject& object, Color color, float cornerRadius, bool touches) {
+    auto& image = object.Add<UiImage>();
+    image.color = color;
+    image.cornerRadius = cornerRadius;
+    image.raycastTarget = touches;
+    return image;
 }
 
 }  // namespace widgets

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 class RectTransform;
 class SceneObject;
+class UiImage;
 
 namespace widgets {
 
@@ -15,6 +19,12 @@ enum class Anchor { Centre, Top, Bottom, Left, Right, TopLeft, TopRight, BottomL
 /// keep their middle as the pivot, so that they pop and shrink about it. `Fill` stretches over the parent less
 /// `offset` all round.
 RectTransform& Place(SceneObject& element, Anchor anchor, Vec2 size, Vec2 offset = {0, 0});
+
+/// A new child of `parent`, placed as `Place` does.
+SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset = {0, 0});
+/// A flat picture of `color` on `object`, its corners rounded by `cornerRadius`; it lets touches through unless
+/// `touches`.
+UiImage& Image(SceneObject& object, Color color, float cornerRadius = 0, bool touches = false);
 
 /// The canvas units a finger needs: no control is smaller either way.
 inline constexpr float MinTouchSize = 130;

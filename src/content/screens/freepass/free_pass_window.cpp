@@ -37,19 +37,8 @@ constexpr int Slots = 4;
 constexpr Vec2 StepSize{840, 200};
 constexpr float SlotPitch = 225;
 
-SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset = {}) {
-    SceneObject& element = parent.AddChild(std::move(name));
-    widgets::Place(element, anchor, size, offset);
-    return element;
-}
-
-UiImage& Image(SceneObject& object, Color color, float cornerRadius = 0, bool touches = false) {
-    auto& image = object.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    image.raycastTarget = touches;
-    return image;
-}
+using widgets::Element;
+using widgets::Image;
 
 /// One step of the ladder: its picture, name and amount on a cream card, and a free and an ad button at its end,
 /// of which the window shows one.

@@ -65,19 +65,8 @@ constexpr std::array<Color, 5> CaptionBorders = {Color::Hex(0x2f8f3a), Color::He
 constexpr std::array<Color, 5> PageColors = {Color::Hex(0xe9f9e6), Color::Hex(0xf4eafc), Color::Hex(0xfff1de),
                                              Color::Hex(0xfff6d9), Color::Hex(0xffe6e4)};
 
-SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset = {}) {
-    SceneObject& element = parent.AddChild(std::move(name));
-    widgets::Place(element, anchor, size, offset);
-    return element;
-}
-
-UiImage& Image(SceneObject& element, Color color, float cornerRadius, bool touch = false) {
-    auto& image = element.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    image.raycastTarget = touch;
-    return image;
-}
+using widgets::Element;
+using widgets::Image;
 
 /// A car on a page: its picture on a frame whose colour tells owned, driven and locked apart, and a lock over it
 /// while it is locked.

@@ -24,11 +24,7 @@ namespace {
 constexpr Color Dim = Color::Hex(0x101828, 0.7f);
 constexpr Color ShineGold = Color::Hex(0xffe17a, 0.35f);
 
-SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset = {}) {
-    SceneObject& element = parent.AddChild(std::move(name));
-    widgets::Place(element, anchor, size, offset);
-    return element;
-}
+using widgets::Element;
 
 }  // namespace
 

@@ -51,19 +51,8 @@ constexpr Color ShineCash = Color::Hex(0x7fe08a, 0.4f);
 constexpr float KeyBoxAnchorScale = 0.0023f, KeyBoxBodyScale = 87;
 constexpr float RoomAnchorScale = 0.01f, RoomBodyScale = 66;
 
-SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset = {}) {
-    SceneObject& element = parent.AddChild(std::move(name));
-    widgets::Place(element, anchor, size, offset);
-    return element;
-}
-
-UiImage& Image(SceneObject& object, Color color, float cornerRadius = 0, bool touches = false) {
-    auto& image = object.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    image.raycastTarget = touches;
-    return image;
-}
+using widgets::Element;
+using widgets::Image;
 
 /// A key slot: a gold disc with the key on it.
 UiImage& Key(SceneObject& parent, int index, Vec2 offset, float size) {

@@ -48,19 +48,8 @@ constexpr std::array<const char*, 11> Cities{"New York", "Egypt",       "London"
 constexpr Color Red = Color::Hex(0xf0544f);
 constexpr Color Dim = Color::Hex(0x101828, 0.55f);
 
-UiImage& Image(SceneObject& object, Color color, float cornerRadius = 0, bool touches = false) {
-    auto& image = object.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    image.raycastTarget = touches;
-    return image;
-}
-
-SceneObject& Element(SceneObject& parent, std::string name, Anchor anchor, Vec2 size, Vec2 offset = {0, 0}) {
-    SceneObject& element = parent.AddChild(std::move(name));
-    Place(element, anchor, size, offset);
-    return element;
-}
+using widgets::Element;
+using widgets::Image;
 
 ::Label& Text(SceneObject& parent, std::string name, std::string text, TextStyle style, Anchor anchor, Vec2 size,
               Vec2 offset, Color color = palette::TextWhite, bool outline = true) {
