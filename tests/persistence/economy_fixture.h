@@ -22,9 +22,22 @@
 #include "services/configs/config_provider.h"
 #include "services/configs/extended_json_converter.h"
 #include "services/configs/register_config_types.h"
+#include "services/initialization/initialization_manager.h"
 #include "support/engine_test.h"
 
 namespace EconomyTest {
+
+/// The start-up list, already over: a test fires its end when the services are bound.
+class StartUp final : public Object, public IInitializationManager {
+public:
+    Velmora::DisposableActions::DisposableAction<float>& OnProgressChanged() override { return _progress; }
+    Velmora::DisposableActions::DisposableAction<>& OnComplete() override { return _complete; }
+    Task<> Execute() override { return CompletedTask(); }
+
+private:
+    Velmora::DisposableActions::DisposableAction<float> _progress;
+    Velmora::DisposableActions::DisposableAction<> _complete;
+};
 
 /// Holds every record as its file would: staging turns a dirty record into JSON with the version of its migrations
 /// and the application's version, and a first read runs the migrations and builds the record from that JSON.

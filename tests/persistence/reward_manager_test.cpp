@@ -23,17 +23,6 @@ namespace EconomyTest {
 namespace {
 
 /// The start-up list, finished when the test says so.
-class StartUp final : public Object, public IInitializationManager {
-public:
-    Velmora::DisposableActions::DisposableAction<float>& OnProgressChanged() override { return _progress; }
-    Velmora::DisposableActions::DisposableAction<>& OnComplete() override { return _complete; }
-    Task<> Execute() override { return CompletedTask(); }
-
-private:
-    Velmora::DisposableActions::DisposableAction<float> _progress;
-    Velmora::DisposableActions::DisposableAction<> _complete;
-};
-
 /// What every receiver below has heard, in order.
 std::vector<std::string> heard;
 

@@ -30,18 +30,6 @@ using Velmora::Analytics::Placement;
 namespace EconomyTest {
 namespace {
 
-/// The start-up list, already over.
-class StartUp final : public Object, public IInitializationManager {
-public:
-    Velmora::DisposableActions::DisposableAction<float>& OnProgressChanged() override { return _progress; }
-    Velmora::DisposableActions::DisposableAction<>& OnComplete() override { return _complete; }
-    Task<> Execute() override { return CompletedTask(); }
-
-private:
-    Velmora::DisposableActions::DisposableAction<float> _progress;
-    Velmora::DisposableActions::DisposableAction<> _complete;
-};
-
 /// Owned cash cars as a plain set; the other groups are not asked.
 class OwnedCars final : public Object, public ICharacterSkinsManager {
 public:

@@ -23,17 +23,6 @@
 namespace EconomyTest {
 namespace {
 
-class StartUp final : public Object, public IInitializationManager {
-public:
-    Velmora::DisposableActions::DisposableAction<float>& OnProgressChanged() override { return _progress; }
-    Velmora::DisposableActions::DisposableAction<>& OnComplete() override { return _complete; }
-    Task<> Execute() override { return CompletedTask(); }
-
-private:
-    Velmora::DisposableActions::DisposableAction<float> _progress;
-    Velmora::DisposableActions::DisposableAction<> _complete;
-};
-
 class Levels final : public Object, public ILevelProgressManager {
 public:
     Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return _changed; }
