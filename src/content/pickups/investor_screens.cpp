@@ -19,7 +19,6 @@
 
 using widgets::Anchor;
 using widgets::ButtonKind;
-using widgets::Place;
 using widgets::TextStyle;
 namespace palette = widgets::palette;
 
