@@ -6,6 +6,7 @@
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
 #include "features/cheats/register_cheat_types.h"
+#include "features/consent/region/register_region_types.h"
 #include "features/freepass/register_free_pass_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/home/register_home_types.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
     Garage::RegisterTypes();
     Achievements::RegisterTypes();
     Cheats::RegisterTypes();
+    UCM::RegionUtility::RegisterTypes();
     Vip::RegisterTypes();
     FreePass::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
