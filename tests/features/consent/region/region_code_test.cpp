@@ -20,6 +20,12 @@ namespace {
 constexpr const char* GeoUrl = "https://geo.test/mycountry";
 constexpr const char* ListUrl = "https://cdn.test/cmpregions";
 
+PlatformSettings Online(bool online) {
+    PlatformSettings settings;
+    settings.online = online;
+    return settings;
+}
+
 /// A lookup against a scripted web on a device whose local clock stands at 10:00 on 29 December.
 class RegionTest : public EngineTest {
 protected:
@@ -54,7 +60,7 @@ protected:
     }
 
     ManualClock* clock = nullptr;
-    TestDevice device{PlatformSettings{.online = true}};
+    TestDevice device{Online(true)};
 };
 
 TEST_F(RegionTest, LooksUpTheCountryAndKeepsAValidCodeForTheDay) {
@@ -219,15 +225,16 @@ TEST_F(CmpCountryListTest, FallsBackToTheStoredListOrTheBuiltInOne) {
                 device.preferences->SetString(CmpCountryList::PlayerPrefsKeyCodes, "pl,se");
                 device.preferences->SetString(CmpCountryList::PlayerPrefsKeyDate, "2026-12-28");
             }
-            Device::Install(std::make_unique<PlatformSettings>(PlatformSettings{.online = c.online}));
+            Device::Install(std::make_unique<PlatformSettings>(Online(c.online)));
             Answer(c.status, c.body);
             const std::size_t asked = device.http->Calls().size();
             CmpCountryList fresh{ListUrl};
             Await(fresh.UpdateCountries());
             EXPECT_TRUE(log.Contains(c.logged));
             EXPECT_EQ(device.http->Calls().size(), asked + (c.online ? 1 : 0));
-            EXPECT_EQ(fresh.CmpCountries(),
-                      cached ? std::vector<std::string>{"pl", "se"} : CmpCountryList::BuiltInCmpCountries());
+            const std::vector<std::string> expected =
+                cached ? std::vector<std::string>{"pl", "se"} : CmpCountryList::BuiltInCmpCountries();
+            EXPECT_EQ(fresh.CmpCountries(), expected);
             EXPECT_EQ(Stored(CmpCountryList::PlayerPrefsKeyDate), cached ? "2026-12-28" : "<none>");
         }
     }
