@@ -53,14 +53,14 @@ bool IsMark(char16_t c) {
 }
 
 /// Brackets and angles as the other side sees them.
-char16_t Mirrored(char16_t c, bool squareToo) {
+char16_t Mirrored(char16_t c) {
     switch (c) {
         case u'(': return u')';
         case u')': return u'(';
         case u'<': return u'>';
         case u'>': return u'<';
-        case u'[': return squareToo ? u']' : c;
-        case u']': return squareToo ? u'[' : c;
+        case u'[': return u']';
+        case u']': return u'[';
         default: return c;
     }
 }
@@ -190,11 +190,12 @@ std::u16string ArabicLineShaper::ShapeLine(const std::u16string& line) {
         const char16_t before = inside ? shaped[std::size_t(i - 1)] : u'\0';
         const char16_t after = inside ? shaped[std::size_t(i + 1)] : u'\0';
         if (IsPunctuation(c) && inside && (IsPunctuation(before) || IsPunctuation(after))) {
-            output += Mirrored(c, true);
+            output += Mirrored(c);
         } else if (c == Space && inside && IsLatinOrNumber(before) && IsLatinOrNumber(after)) {
             run += c;
         } else if (IsLatinOrNumber(c) || IsSymbol(c) || IsPunctuation(c)) {
-            run += Mirrored(c, true);
+            // Square brackets turn inside a run like the other pairs, so that "[x]" keeps its place in the run.
+            run += Mirrored(c);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             run += c;
         } else {
