@@ -64,8 +64,9 @@ bool IsFreePassPlacement(const Velmora::Analytics::PlacementPtr& placement) {
 }  // namespace
 
 void MergeManager::Inject(Injector& inject) {
-    inject(_inventoryManager, _progressManager, _configProvider, _mergeAnalytics, _walletManager, _audioManager,
-           _gameAnalytics);
+    inject(_inventoryManager, _progressManager, _configProvider, _mergeAnalytics, _walletManager, _gameAnalytics);
+    // Without a sound service the board plays silently.
+    inject.Optional(_audioManager);
 }
 
 Task<> MergeManager::Initialize() {
