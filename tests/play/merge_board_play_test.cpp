@@ -12,10 +12,12 @@
 #include "collection/merge/random_merge_item_reward.h"
 #include "features/freepass/free_pass_manager.h"
 #include "game_launch.h"
+#include "gameplay/level/level_progress_manager.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/inventory_item_config.h"
 #include "persistence/economy/inventory_manager.h"
 #include "persistence/economy/wallet_manager.h"
+#include "persistence/save/progress_interfaces.h"
 #include "services/configs/config_provider.h"
 
 namespace {
@@ -104,6 +106,30 @@ TEST_F(MergeBoardPlayTest, BoughtAndMergedCarsRaiseTheCashBonusAreReportedAndOut
         bonus);
     EXPECT_EQ(Board().GetNextItemPrice().Amount,
               Board().Config().PriceMultiplier() * (Board().Config().BasePriceBuy().Amount + 2));
+}
+
+TEST_F(MergeBoardPlayTest, TheFreePassMergeStepPutsItsCarsOnTheFieldAsFreePassItems) {
+    Launch();
+    Service<ILevelProgressManager>().SetCurrentLevel(4);
+    Step(90);
+    auto& pass = Service<IFreePassManager>();
+    ASSERT_TRUE(pass.IsActiveOffer());
+    const FreePassManagerConfig& config = Service<Velmora::Configs::IConfigProvider>().Get<FreePassManagerConfig>();
+    const auto step = std::ranges::find_if(config.Rewards, [](const FreePassRewardData& data) {
+        return dynamic_cast<Game::RandomMergeItemReward*>(data.Reward.get()) != nullptr;
+    });
+    ASSERT_NE(step, config.Rewards.end());
+    auto& saves = Service<Velmora::SaveProgress::IProgressManager>();
+    saves.GetOrCreateValue<FreePassManager::PersistentData>(std::string(FreePassManager::SaveKey))->CurrentProgress =
+        int(step - config.Rewards.begin());
+
+    pass.TakeReward();
+    Step(10);
+    EXPECT_EQ(Board().GetCountCellsWithItems(), int(step->Reward->Amount()));
+    for (const IMergeItemConfig* kind : Board().GetItemsInField()) EXPECT_EQ(kind->Level(), 1);
+    std::vector<std::string> actions;
+    for (const nlohmann::json& event : Events("meta_item_action")) actions.push_back(event["action"]);
+    EXPECT_THAT(actions, testing::ElementsAre("free_pass", "free_pass"));
 }
 
 }  // namespace
