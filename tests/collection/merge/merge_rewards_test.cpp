@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "collection/merge/inventory_merge_item_reward.h"
 #include "collection/merge/merge_board_fixture.h"
 
@@ -55,9 +57,10 @@ TEST_F(MergeRewardsTest, AMergeItemRewardGivesOneFreeItemOfItsKindOrARandomOne) 
 
     auto foreign = std::make_shared<InventoryMergeItemReward>(gear, 1);
     rewards->ReceiveRewardInstantly(nullptr, foreign);
-    const std::vector<const IMergeItemConfig*> field = merge->GetItemsInField();
-    ASSERT_EQ(field.size(), 2u);
-    EXPECT_EQ(field[1]->Level(), 1) << "a kind that is no merge item gives a random one by the level rule";
+    std::multiset<int> levels;
+    for (const IMergeItemConfig* kind : merge->GetItemsInField()) levels.insert(kind->Level());
+    EXPECT_EQ(levels, (std::multiset<int>{1, 4}))
+        << "a kind that is no merge item gives a random one by the level rule";
     EXPECT_THAT(Events(), testing::ElementsAre("meta_item_action get_ad", "meta_item_action get_ad"));
 
     auto copy = std::dynamic_pointer_cast<InventoryMergeItemReward>(
