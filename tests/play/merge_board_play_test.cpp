@@ -51,6 +51,7 @@ protected:
 
 TEST_F(MergeBoardPlayTest, TheShippedBoardHasOneLadderOfCarsEachWorthMoreCashThanTheOneBelow) {
     Launch();
+    Step(120);
     const Data::Merge::MergeData& config = Board().Config();
     EXPECT_GT(config.SizeField().x * config.SizeField().y, 0);
     EXPECT_GT(config.SizeInventory(), 0);
@@ -62,6 +63,7 @@ TEST_F(MergeBoardPlayTest, TheShippedBoardHasOneLadderOfCarsEachWorthMoreCashTha
         const IMergeItemConfig* kind = config.MergeItemConfigs()[i];
         EXPECT_EQ(kind->Level(), int(i) + 1) << "levels without gaps";
         EXPECT_TRUE(ids.insert(kind->ItemId()).second) << kind->ItemId();
+        EXPECT_NE(kind->Icon(), nullptr) << "a car picture of the garage's, by " << kind->ItemId();
         const auto* item = dynamic_cast<const Velmora::Inventory::InventoryItemConfig<void>*>(kind);
         ASSERT_TRUE(item);
         EXPECT_EQ(item->MaxStackSize, 1);
