@@ -4,6 +4,10 @@
 #include "collection/garage/inventory_car_reward_receiver.h"
 #include "collection/garage/random_car_from_pool_reward_receiver.h"
 #include "collection/garage/random_car_reward_receiver.h"
+#include "collection/merge/inventory_merge_item_reward_receiver.h"
+#include "collection/merge/merge_analytics.h"
+#include "collection/merge/merge_manager.h"
+#include "collection/merge/random_merge_item_reward_receiver.h"
 #include "collection/skins/character_skins_manager.h"
 #include "common/conditions/condition_manager.h"
 #include "common/factory/object_creator.h"
@@ -100,6 +104,7 @@ void BindAdapters(Container& container) {
     container.Bind<Analytics::LevelAnalyticsReader>(As::Interfaces);
     container.Bind<Analytics::CarAnalyticsReader>(As::Interfaces);
     container.Bind<Analytics::AnalyticsManager>();
+    container.Bind<MergeAnalytics>();
     container.Bind<Velmora::Ads::Analytics::AdAnalytics>();
     container.Bind<TutorialAnalytics>();
     container.Bind<Game::GlobalAnalyticsManager>();
@@ -137,6 +142,7 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<Game::Audio::AudioManager>();
     container.Bind<Game::Settings::SettingsManager>();
     container.Bind<HapticFeedbackManager>();
+    container.Bind<Controllers::Merge::MergeManager>();
     container.Bind<Velmora::Tags::TagManager>();
     container.Bind<Velmora::Conditions::ConditionManager>();
     container.Bind<GarageManager>();
@@ -156,6 +162,8 @@ void BindRewards(Container& container) {
     container.Bind<InventoryCarRewardReceiver>();
     container.Bind<RandomCarFromPoolRewardReceiver>();
     container.Bind<RandomCarRewardReceiver>();
+    container.Bind<Game::RandomMergeItemRewardReceiver>();
+    container.Bind<InventoryMergeItemRewardReceiver>();
     container.Bind<FreePassStageRewardReceiver>();
 }
 

@@ -11,6 +11,7 @@
 #include "features/cheats/debug_panel_options_old.h"
 #include "features/cheats/debug_panel_window.h"
 #include "features/cheats/fps_display.h"
+#include "features/cheats/merge_cheat_tab.h"
 #include "features/cheats/time_cheat_tab.h"
 #include "features/cheats/wallet_cheat_tab.h"
 
@@ -29,5 +30,6 @@ void Cheats::RegisterTypes() {
     TypeRegistry::Add<CrashlyticsCheatTab>();
     TypeRegistry::Add<WalletCheatTab>();
     TypeRegistry::Add<TimeCheatTab>();
+    TypeRegistry::Add<MergeCheatTab>();
     TypeRegistry::Add<DebugPanelOptionsOld>();
 }

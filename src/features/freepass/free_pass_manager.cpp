@@ -5,6 +5,8 @@
 #include "collection/garage/garage_manager.h"
 #include "collection/garage/random_car_from_pool_reward.h"
 #include "collection/garage/random_car_reward_receiver.h"
+#include "collection/merge/merge_manager.h"
+#include "collection/merge/random_merge_item_reward.h"
 #include "common/events/observable_extensions.h"
 #include "engine/inject/injector.h"
 #include "features/achievements/location_progress_utility.h"
@@ -21,8 +23,8 @@
 using namespace Velmora;
 
 void FreePassManager::Inject(Injector& inject) {
-    inject(_progressManager, _configProvider, _timeManager, _garageManager, _rewardManager, _levelProgressManager,
-           _adFreeMode);
+    inject(_progressManager, _configProvider, _timeManager, _garageManager, _mergeManager, _rewardManager,
+           _levelProgressManager, _adFreeMode);
     inject.Optional(_analyticsManager);
 }
 
@@ -121,6 +123,9 @@ FreePassRewardData FreePassManager::GetRewardData(int index) const {
     const FreePassRewardData& data = _config->Rewards[index];
     if (dynamic_cast<const RandomCarFromPoolReward*>(data.Reward.get()) && _garageManager->IsAllCashCarUnlocked())
         return _config->RewardIfUnlockedAllCashCars;
+    // Locked cells do not count: a field whose only empty cells are locked has no room for the items.
+    if (dynamic_cast<const Game::RandomMergeItemReward*>(data.Reward.get()) && _mergeManager->IsFullField(false))
+        return _config->RewardIfMergeGridFull;
     return data;
 }
 

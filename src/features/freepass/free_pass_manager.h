@@ -12,6 +12,9 @@
 #include "features/freepass/free_pass_manager_config.h"
 
 class IGarageManager;
+namespace Controllers::Merge {
+class IMergeManager;
+}
 class ILevelProgressManager;
 namespace Analytics {
 class AnalyticsManager;
@@ -115,6 +118,7 @@ private:
     Velmora::Configs::IConfigProvider* _configProvider = nullptr;
     Velmora::Time::ITimeManager* _timeManager = nullptr;
     IGarageManager* _garageManager = nullptr;
+    Controllers::Merge::IMergeManager* _mergeManager = nullptr;
     Velmora::Rewards::IRewardManager* _rewardManager = nullptr;
     Analytics::AnalyticsManager* _analyticsManager = nullptr;
     ILevelProgressManager* _levelProgressManager = nullptr;
