@@ -1,0 +1,10 @@
+#include "features/consent/consent_peers.h"
+
+namespace UCM {
+
+ConsentPeers& ConsentPeers::Current() {
+    static ConsentPeers peers;
+    return peers;
+}
+
+}  // namespace UCM
