@@ -436,9 +436,17 @@ bool Driver::IsLevelReady(const Ref<GameCanvasControl>& played) {
 }
 
 void Driver::WaitForLevel(const Ref<GameCanvasControl>& played, float seconds) {
+    int consentInView = 0;
     for (int frames = int(std::ceil(seconds * 60)); !IsLevelReady(played); frames--) {
         if (frames <= 0 || _engine.IsQuitRequested())
             throw InvalidOperationException(fmt::format("no level was ready within {} s", seconds));
+        // A first start asks for consent before the level: it is accepted as a player would, once it has settled.
+        Ref<SceneObject> accept = UiSystem::Current().FindVisible("GDPRAcceptButton");
+        consentInView = accept ? consentInView + 1 : 0;
+        if (accept && consentInView >= SettleFrames) {
+            TapElement(*accept);
+            consentInView = 0;
+        }
         Frame();
     }
     // Taps are taken a moment after the city panel is in.

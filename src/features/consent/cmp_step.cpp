@@ -42,8 +42,7 @@ Task<> CmpStep::DoStep(UserConsentSettings&, UserConsentLocalization&, UserConse
             UserConsentManager::Log("CMP step skipped because of timeout. Probably poor internet connection.");
             co_return;
         }
-        if (context.CmpConsentStatus != UserConsentContext::CmpConsentUnknown || context.CmpInitializationError)
-            break;
+        if (context.CmpConsentStatus != UserConsentContext::CmpConsentUnknown || context.CmpInitializationError) break;
         waited += FrameTime::UnscaledDelta();
         if (waited > MaxTimeWaitingCmp) skipByTimeout = true;
         co_await NextFrame();

@@ -100,8 +100,8 @@ Task<> InitStep::DoStep(UserConsentSettings& settings, UserConsentLocalization&,
                 UserConsentManager::Log(fmt::format("Result from provider is {}", NameOf(status)));
                 // A recent answer ends as Obtained below, in the same frame: the consent-form step must never see
                 // this Required in between, or it would show the form again.
-                shared->CmpConsentStatus = answeredRecently ? UserConsentContext::CmpConsentObtained
-                                                            : UserConsentContext::CmpConsentRequired;
+                shared->CmpConsentStatus =
+                    answeredRecently ? UserConsentContext::CmpConsentObtained : UserConsentContext::CmpConsentRequired;
             } else {
                 shared->CmpConsentStatus = int(status);
                 UserConsentManager::Log(std::string("CMP consent status received from provider: ") + NameOf(status));

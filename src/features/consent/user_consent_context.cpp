@@ -93,8 +93,8 @@ std::string UserConsentContext::FormatGeneral(DateTime time) {
 
 bool UserConsentContext::TryParseGeneral(const std::string& text, DateTime& time) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
-    const int read =
-        std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d%n:%2d%n", &month, &day, &year, &hour, &minute, &used, &second, &used);
+    const int read = std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d%n:%2d%n", &month, &day, &year, &hour, &minute,
+                                 &used, &second, &used);
     if (read < 5 || used != int(text.size())) return false;
     if (hour > 23 || minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0) return false;
     try {

@@ -23,7 +23,8 @@ constexpr const char* HebrewDescription =
     "\u05d4\u05d9\u05e6\u05e7\u05d9\u05dc\u05e4\u05d0\u05d1 \u05da\u05e9\u05d5\u05de\u05d9\u05e9\u05d1\n"
     "\u05d9\u05d0\u05e0\u05ea \u05ea\u05d0 \u05dc\u05d1\u05e7\u05de \u05d4\u05ea\u05d0\n"
     "Corvane Games \u05dc\u05e9 \u05e9\u05d5\u05de\u05d9\u05e9\u05d4\n"
-    "\u05d4\u05dc\u05e9 \u05ea\u05d5\u05d9\u05d8\u05e8\u05e4\u05d4 \u05ea\u05d5\u05d9\u05e0\u05d9\u05d3\u05de \u05ea\u05d0 \u05ea\u05d0\u05e8\u05e7 \u05d9\u05db \u05e8\u05e9\u05d0\u05de\u05d5";
+    "\u05d4\u05dc\u05e9 \u05ea\u05d5\u05d9\u05d8\u05e8\u05e4\u05d4 \u05ea\u05d5\u05d9\u05e0\u05d9\u05d3\u05de "
+    "\u05ea\u05d0 \u05ea\u05d0\u05e8\u05e7 \u05d9\u05db \u05e8\u05e9\u05d0\u05de\u05d5";
 constexpr const char* HebrewCompany = "Corvane Games";
 
 /// Counts characters as the player sees them, not bytes: code points of UTF-8.
@@ -46,7 +47,8 @@ std::vector<std::string> CodePoints(const std::string& text) {
 
 /// The Arabic description's lines, broken where the shaped text reads best, in reverse order for right-to-left.
 std::string ArabicDescription(const std::string& text, const std::string& companyName) {
-    std::vector<std::string> points = CodePoints(Shape(ReplaceAll(text, UserConsentLanguage::PlaceholderCompany, companyName)));
+    std::vector<std::string> points =
+        CodePoints(Shape(ReplaceAll(text, UserConsentLanguage::PlaceholderCompany, companyName)));
     const std::vector<std::string> company = CodePoints(companyName);
     std::vector<bool> breakBefore(points.size() + 1, false);
     auto firstOf = [&](const std::string& point) {
@@ -77,7 +79,9 @@ std::string ArabicDescription(const std::string& text, const std::string& compan
 }  // namespace
 
 std::string Trim(const std::string& text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     std::size_t begin = 0, end = text.size();
     while (begin < end && isSpace(text[begin])) begin++;
     while (end > begin && isSpace(text[end - 1])) end--;

@@ -21,7 +21,8 @@ std::string LanguagePart(const std::string& iso) {
 }
 
 std::size_t CodePointCount(const std::string& text) {
-    return std::size_t(std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return std::size_t(
+        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -37,7 +38,12 @@ void UserConsentLocalization::OnEnable() {
     };
     int index = find();
     if (index < 0) {
-        UserConsentManager::LogError("Can't find language with iso " + currentLanguage + "!");
+        // A device that names no language is no fault of the texts.
+        const std::string message = "Can't find language with iso " + currentLanguage + "!";
+        if (currentLanguage.empty())
+            UserConsentManager::LogWarning(message);
+        else
+            UserConsentManager::LogError(message);
         currentLanguage = EnglishIso;
         index = find();
         if (index < 0) throw InvalidOperationException("The consent texts have no English entry.");

@@ -183,8 +183,8 @@ Task<> UserConsentManager::ShowGdprWindow(bool fromSettings, std::string languag
 
     std::vector<AssetLocation> locations = co_await Addressables::Current().Locate(_settings->popupTemplate);
     if (locations.empty() || !locations.front().isTemplate)
-        throw InvalidOperationException(fmt::format("{}There is no consent window template '{}'.", LogPrefix,
-                                                    _settings->popupTemplate));
+        throw InvalidOperationException(
+            fmt::format("{}There is no consent window template '{}'.", LogPrefix, _settings->popupTemplate));
     AssetHandle handle = Addressables::Current().Load(locations.front());
     co_await handle.Completion();
     const Template source = handle.TemplateResult();

@@ -70,13 +70,13 @@ void UserConsentSettings::CheckSteps() const {
             if (cmp) attAfterCmp = true;
         }
     }
-    const char* problem = !gdpr            ? "GDPR step is required!"
-                          : !gdprFirst     ? "GDPR step should be first!"
-                          : !cmp           ? "CMP step is required!"
-                          : !cmpAfterGdpr  ? "CMP step should be after GDPR step!"
-                          : !att           ? "ATT step is required for IOS 14.5+!"
-                          : !attAfterCmp   ? "ATT step should be after CMP step!"
-                                           : nullptr;
+    const char* problem = !gdpr           ? "GDPR step is required!"
+                          : !gdprFirst    ? "GDPR step should be first!"
+                          : !cmp          ? "CMP step is required!"
+                          : !cmpAfterGdpr ? "CMP step should be after GDPR step!"
+                          : !att          ? "ATT step is required for IOS 14.5+!"
+                          : !attAfterCmp  ? "ATT step should be after CMP step!"
+                                          : nullptr;
     if (problem) throw InvalidOperationException(std::string(UserConsentManager::LogPrefix) + problem);
 }
 

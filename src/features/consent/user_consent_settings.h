@@ -65,8 +65,8 @@ public:
     /// The same without Brazil.
     static std::vector<std::string> BuiltInGdprCountries();
 };
-BOOST_DESCRIBE_STRUCT(UserConsentSettings, (Object), (termsLink, privacyLink, companyName, companyLogo, termsPrivacyVersion, topImage,
-                      popupTemplate, initStep, prewarmedAttUcmStep, settingsCmpStep, steps, cmpCountries,
-                      gdprCountries))
+BOOST_DESCRIBE_STRUCT(UserConsentSettings, (Object),
+                      (termsLink, privacyLink, companyName, companyLogo, termsPrivacyVersion, topImage, popupTemplate,
+                       initStep, prewarmedAttUcmStep, settingsCmpStep, steps, cmpCountries, gdprCountries))
 
 }  // namespace UCM

@@ -7,6 +7,7 @@
 #include "engine/device/file_system.h"
 #include "engine/device/outbox.h"
 #include "engine/device/platform_settings.h"
+#include "engine/device/preferences.h"
 #include "engine/json/json_value.h"
 
 namespace {
@@ -72,6 +73,12 @@ struct LocalConsentFormSdk::State {
     }
 
     void Write() {
+        // Where the consent framework leaves the answer for whoever reads it on the device, the analytics among them.
+        if (answered)
+            Device::Preferences().SetString(PurposeConsentsKey, purposeConsents);
+        else
+            Device::Preferences().DeleteKey(PurposeConsentsKey);
+        Device::Preferences().Save();
         JsonValue json = {{"answer", answer}};
         if (answered) json["purposeConsents"] = purposeConsents;
         try {

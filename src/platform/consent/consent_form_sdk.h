@@ -51,13 +51,16 @@ void Install(std::unique_ptr<IConsentFormSdk> sdk);
 /// The SDK's stand-in on this machine. It answers in the next frame, on the main thread, as a form would: the player's
 /// answer comes from `answer` in `consent-form.json` of the data folder ("accept", the default, "decline", or "fail"
 /// for a form that cannot be loaded), and what was answered is written back there, so that it lasts across runs as
-/// the SDK's own store does. Offline, its update fails as the real one does. Every call is noted in the outbox.
+/// the SDK's own store does; the answer is also left in the preferences, as the framework leaves it. Offline, its
+/// update fails as the real one does. Every call is noted in the outbox.
 class LocalConsentFormSdk final : public IConsentFormSdk {
 public:
     static constexpr const char* Service = "consent-form";
     static constexpr const char* FileName = "consent-form.json";
     /// The framework's purposes that the form asks for.
     static constexpr int PurposeCount = 10;
+    /// The preference that holds the answer, as the consent framework names it.
+    static constexpr const char* PurposeConsentsKey = "IABTCF_PurposeConsents";
 
     LocalConsentFormSdk();
     ~LocalConsentFormSdk() override;

@@ -30,7 +30,8 @@ Intent Analytics() {
 
 void Set(Intent ads, Intent analytics) {
     Current() = {ads, analytics};
-    Device::Outbox().Record("consent", JsonValue{{"call", "setConsent"}, {"ads", NameOf(ads)}, {"analytics", NameOf(analytics)}});
+    Device::Outbox().Record("consent",
+                            JsonValue{{"call", "setConsent"}, {"ads", NameOf(ads)}, {"analytics", NameOf(analytics)}});
 }
 
 const char* NameOf(Intent intent) {
