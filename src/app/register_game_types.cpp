@@ -6,6 +6,7 @@
 #include "common/register_types.h"
 #include "features/achievements/register_achievement_types.h"
 #include "features/cheats/register_cheat_types.h"
+#include "features/consent/region/register_region_types.h"
 #include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
 #include "features/vip/register_vip_types.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     Garage::RegisterTypes();
     Achievements::RegisterTypes();
     Cheats::RegisterTypes();
+    UCM::RegionUtility::RegisterTypes();
     Vip::RegisterTypes();
     FreePass::RegisterTypes();
     Consent::RegisterTypes();

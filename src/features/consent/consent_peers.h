@@ -10,9 +10,8 @@ namespace UCM {
 class UserConsentSettings;
 
 /// What the consent flow asks of its neighbours: the player's country and the list of countries that need the consent
-/// form, the analytics SDK's consent signals, and the conversion of right-to-left and Indic texts for display. The
-/// composition root connects them; each left empty does the plain thing named on it, so that the flow runs (and can
-/// be tested) without them.
+/// form, the analytics SDK's consent signals, and the conversion of right-to-left and Indic texts for display. They
+/// start as the game's own; a test puts its own in their place, and one left empty does the plain thing named on it.
 struct ConsentPeers {
     /// The country code, lower case; empty when none is known. Empty: no country is known.
     std::function<Task<std::string>()> regionCode;
@@ -29,7 +28,8 @@ struct ConsentPeers {
     /// Devanagari encoded for the window's font. Empty: unchanged.
     std::function<std::string(const std::string&)> encodeDevanagari;
 
-    /// The one set of the run.
+    /// The one set of the run: the country lookup, the consent-country list, the product analytics' consent signals
+    /// and the text conversions.
     static ConsentPeers& Current();
 };
 

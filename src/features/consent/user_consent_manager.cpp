@@ -20,6 +20,7 @@
 #include "features/consent/gdpr_step.h"
 #include "features/consent/gdpr_window_controller.h"
 #include "features/consent/init_step.h"
+#include "features/consent/region/consent_log.h"
 #include "features/consent/settings_cmp_step.h"
 #include "features/consent/user_consent_context.h"
 #include "features/consent/user_consent_localization.h"
@@ -92,15 +93,15 @@ UserConsentManager::UserConsentManager() {
 UserConsentManager::~UserConsentManager() = default;
 
 void UserConsentManager::Log(const std::string& message) {
-    Log::Info("{}{}", LogPrefix, message);
+    ConsentLog::Info(message);
 }
 
 void UserConsentManager::LogWarning(const std::string& message) {
-    Log::Warning("{}{}", LogPrefix, message);
+    ConsentLog::Warning(message);
 }
 
 void UserConsentManager::LogError(const std::string& message) {
-    Log::Error("{}{}", LogPrefix, message);
+    ConsentLog::Error(message);
 }
 
 void UserConsentManager::StartFlow(std::function<void()> onFlowFinished, bool adFreeMode) {

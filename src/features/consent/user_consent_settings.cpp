@@ -9,6 +9,7 @@
 #include "features/consent/gdpr_step.h"
 #include "features/consent/init_step.h"
 #include "features/consent/prewarmed_att_step.h"
+#include "features/consent/region/cmp_country_list.h"
 #include "features/consent/settings_cmp_step.h"
 #include "features/consent/user_consent_manager.h"
 
@@ -25,7 +26,8 @@ T& Required(const std::unique_ptr<T>& step, const char* name) {
 }  // namespace
 
 UserConsentSettings::UserConsentSettings()
-    : cmpCountries(BuiltInCmpCountries()), gdprCountries(BuiltInGdprCountries()) {}
+    : cmpCountries(RegionUtility::Runtime::CmpCountryList::BuiltInCmpCountries()),
+      gdprCountries(RegionUtility::Runtime::CmpCountryList::BuiltInGdprRegion()) {}
 
 UserConsentSettings::~UserConsentSettings() = default;
 
@@ -78,17 +80,6 @@ void UserConsentSettings::CheckSteps() const {
                           : !attAfterCmp  ? "ATT step should be after CMP step!"
                                           : nullptr;
     if (problem) throw InvalidOperationException(std::string(UserConsentManager::LogPrefix) + problem);
-}
-
-std::vector<std::string> UserConsentSettings::BuiltInCmpCountries() {
-    return {"at", "be", "bg", "hr", "cy", "cz", "dk", "ee", "fi", "fr", "de", "gr", "hu", "ie", "it", "lv", "lt",
-            "lu", "mt", "nl", "pl", "pt", "ro", "sk", "si", "es", "se", "uk", "gb", "no", "li", "is", "br", "ch"};
-}
-
-std::vector<std::string> UserConsentSettings::BuiltInGdprCountries() {
-    std::vector<std::string> countries = BuiltInCmpCountries();
-    std::erase(countries, "br");
-    return countries;
 }
 
 }  // namespace UCM

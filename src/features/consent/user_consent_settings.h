@@ -42,7 +42,7 @@ public:
     std::unique_ptr<Steps::SettingsCmpStep> settingsCmpStep;
     /// In a valid asset: the consent-window step, the consent-form step, the tracking step.
     std::vector<std::unique_ptr<BaseStep>> steps;
-    /// Two-letter codes, lower case, compared exactly.
+    /// Two-letter codes, lower case, compared exactly; the built-in lists until the asset or a download gives others.
     std::vector<std::string> cmpCountries;
     std::vector<std::string> gdprCountries;
 
@@ -59,11 +59,6 @@ public:
 
     /// Throws an `InvalidOperationException` naming the first rule of the step order that `steps` breaks.
     void CheckSteps() const;
-
-    /// The countries that need the consent form when no list was ever downloaded.
-    static std::vector<std::string> BuiltInCmpCountries();
-    /// The same without Brazil.
-    static std::vector<std::string> BuiltInGdprCountries();
 };
 BOOST_DESCRIBE_STRUCT(UserConsentSettings, (Object),
                       (termsLink, privacyLink, companyName, companyLogo, termsPrivacyVersion, topImage, popupTemplate,

@@ -1,6 +1,7 @@
 #include "platform/analytics/product_analytics_sdk.h"
 
 #include "engine/async/main_thread.h"
+#include "engine/core/exceptions.h"
 #include "engine/device/device.h"
 #include "engine/device/outbox.h"
 #include "engine/json/json_value.h"
@@ -28,13 +29,25 @@ void ProductAnalyticsSdk::Install(std::unique_ptr<IProductAnalyticsSdk> sdk) {
 
 void LocalProductAnalyticsSdk::CheckAndFixDependencies(DependencyAnswer answer) {
     Note({{"call", "check_dependencies"}});
-    MainThread::Post([alive = std::weak_ptr<bool>(_alive), answer = std::move(answer)] {
-        if (alive.lock() && answer) answer(true);
+    MainThread::Post([this, alive = std::weak_ptr<bool>(_alive), answer = std::move(answer)] {
+        if (!alive.lock()) return;
+        _started = true;
+        if (answer) answer(true);
     });
 }
 
 void LocalProductAnalyticsSdk::SetAnalyticsCollectionEnabled(bool on) {
     Note({{"call", "collection"}, {"on", on}});
+}
+
+void LocalProductAnalyticsSdk::SetConsent(
+    const std::map<ProductAnalyticsConsentType, ProductAnalyticsConsentStatus>& consent) {
+    if (!_started) throw InvalidOperationException("The product analytics are not started yet.");
+    static constexpr const char* Types[] = {"AnalyticsStorage", "AdStorage", "AdUserData", "AdPersonalization"};
+    JsonValue signals = JsonValue::object();
+    for (auto [type, status] : consent)
+        signals[Types[int(type)]] = status == ProductAnalyticsConsentStatus::Granted ? "Granted" : "Denied";
+    Note({{"call", "consent"}, {"signals", std::move(signals)}});
 }
 
 void LocalProductAnalyticsSdk::LogEvent(std::string_view name,
