@@ -272,3 +272,17 @@ TEST_F(ConsentTest, TheTrackingPromptShowsNothingOnThisDevice) {
         EXPECT_TRUE(log.Contains(line)) << line;
     EXPECT_FALSE(device.preferences->HasKey("consatt"));
 }
+
+TEST_F(ConsentTest, WithoutItsSettingsTheManagerFailsAndTriesAgainAtTheNextCall) {
+    TemporaryFolder empty;
+    Resources::Current().SetRoot(empty.Path());
+    try {
+        Manager();
+        ADD_FAILURE() << "made without settings";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(),
+                     "[Corvane User Consent Manager] Can't find User Consent Settings under Resources folder!");
+    }
+    Resources::Current().SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets");
+    EXPECT_NO_THROW(Manager());
+}

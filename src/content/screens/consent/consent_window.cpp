@@ -84,7 +84,7 @@ void BuildConsentWindow(SceneObject& root) {
     window.header = OutlinedText(headerStrip.Owner(), "Title", "", Middle, {800, 140}, {0, 0}, 76);
     window.header->settings.bestFit = true;
 
-    Label& description = Text(panel, "Description", "", Top, {780, 500}, {0, -440}, 50);
+    Label& description = Text(panel, "Description", "", Top, {780, 440}, {0, -450}, 50);
     description.settings.bestFit = true;
     description.settings.minSize = 30;
     description.settings.lineSpacing = 1.15f;
@@ -102,6 +102,12 @@ void BuildConsentWindow(SceneObject& root) {
     window.termsLabel = ButtonLabel(terms);
     window.privacyLabel = ButtonLabel(privacy);
     window.acceptLabel = ButtonLabel(accept);
+    // The links are one line each: a long word shrinks rather than breaks.
+    for (Label* label : {&*window.termsLabel, &*window.privacyLabel, &*window.acceptLabel}) {
+        label->settings.wrap = false;
+        label->settings.bestFit = true;
+        label->settings.minSize = 24;
+    }
 
     // The game's type is the only one it has: every script of the texts is drawn with it.
     window.defaultFont = TextSettings::DefaultFonts();
