@@ -7,7 +7,7 @@
 namespace UCM::Steps {
 
 Task<> GdprStep::DoStep(UserConsentSettings& settings, UserConsentLocalization&, UserConsentContext& context) {
-    const std::string version = settings.TermsPrivacyVersion();
+    const std::string& version = settings.TermsPrivacyVersion();
     UserConsentManager::Log("Gdpr step started");
     UserConsentManager::Log("Terms & Privacy version: " + version);
     // Only the accepted version counts: a player who never accepted sees the window at each start.
