@@ -7,6 +7,7 @@
 #include "common/events/observable_extensions.h"
 #include "content/game_scene/game_scene.h"
 #include "content/screens/cheats/debug_panel_screen.h"
+#include "content/screens/consent/consent_window.h"
 #include "content/screens/loading/loading_scene.h"
 #include "content/screens/ui/toast_popup.h"
 #include "content/showcase/showcase.h"
@@ -38,6 +39,7 @@ void ComposeGame(Engine&, const GameOptions&) {
     Container& services = Engine::Services();
     Scripts::Initialization::ProjectInstaller::InstallBindings(services, root);
     ScreensUi::RegisterSystemMessageTemplates();
+    ScreensConsent::RegisterConsentWindowTemplate();
     // The sound player reads the settings when it is made, so it comes once the start-up list has loaded them.
     Velmora::DisposableActions::AddListener(services.Resolve<InitializationManager>().OnComplete(),
                                             [] { Instantiate(Sounds::SoundPlayer()); });

@@ -19,6 +19,7 @@
 #include "features/achievements/game_services_achievement_provider.h"
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/cheats/bind_cheats.h"
+#include "features/consent/consent_forms.h"
 #include "features/freepass/free_pass_manager.h"
 #include "features/freepass/free_pass_stage_reward_receiver.h"
 #include "features/vip/vip_manager.h"
@@ -152,6 +153,8 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<KeysManager>();
     container.Bind<GameplaySessionManager>();
     container.Bind<BillsCollectedManager>();
+    // The settings' privacy buttons reach the consent manager, which is made on first use, through this.
+    container.Bind<UCM::ConsentForms>(As::Interfaces);
 }
 
 /// The reward service and the receivers it hands each kind of reward to.

@@ -7,6 +7,7 @@
 #include "features/achievements/register_achievement_types.h"
 #include "features/cheats/register_cheat_types.h"
 #include "features/consent/region/register_region_types.h"
+#include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/home/register_home_types.h"
@@ -54,6 +55,7 @@ void RegisterGameTypes() {
     UCM::RegionUtility::RegisterTypes();
     Vip::RegisterTypes();
     FreePass::RegisterTypes();
+    Consent::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
     Analytics::RegisterCrashTypes();
     Velmora::Analytics::RegisterAnalyticsTypes();

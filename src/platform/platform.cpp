@@ -10,6 +10,7 @@
 #include "platform/analytics/product_analytics_sdk.h"
 #include "platform/app/phone_application.h"
 #include "platform/attribution/attribution_sdk.h"
+#include "platform/consent/consent_form_sdk.h"
 #include "platform/crash/crash_report_sdk.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/data_folder_lock.h"
@@ -61,9 +62,11 @@ Platform::Platform(const Options& options) {
     ProductAnalyticsSdk::Install(std::make_unique<LocalProductAnalyticsSdk>());
     AdEventsSdk::Install(std::make_unique<LocalAdEventsSdk>());
     PlatformAchievements::Install(std::make_unique<LocalPlatformAchievements>());
+    ConsentFormSdk::Install(std::make_unique<LocalConsentFormSdk>());
 }
 
 Platform::~Platform() {
+    ConsentFormSdk::Install(nullptr);
     PlatformAchievements::Install(nullptr);
     AdEventsSdk::Install(nullptr);
     ProductAnalyticsSdk::Install(nullptr);

@@ -29,7 +29,7 @@ class GameLaunchTest : public testing::Test {
 protected:
     /// Runs frames until the loading screen has run the start-up list to its end, within `frames` frames; a web
     /// answer may take a moment of real time.
-    void Launch(std::string version = {}, int frames = 600) {
+    void Launch(std::string version = {}, int frames = 600, bool mustStart = true) {
         if (!clock) {
             auto simulated = std::make_unique<ManualClock>();
             clock = simulated.get();
@@ -43,10 +43,11 @@ protected:
                                                 [started] { *started = true; });
         engine->Start();
         for (int frame = 0; frame < frames && !*started; frame++) {
+            if (acceptConsent) AcceptConsentWindow();
             Frame();
             if (frames > 600) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_TRUE(*started);
+        if (mustStart) ASSERT_TRUE(*started);
     }
     void Step(int frames = 1) {
         for (int frame = 0; frame < frames; frame++) Frame();
@@ -65,6 +66,17 @@ protected:
         Step();
         Input::ReportRelease();
         Step(30);
+    }
+    /// A first start asks for consent before the game goes on; a test that plays past it accepts as a player would,
+    /// once the window has faded in.
+    void AcceptConsentWindow() {
+        UiSystem& ui = UiSystem::Current();
+        Ref<SceneObject> accept = ui.FindVisible("GDPRAcceptButton");
+        if (!accept) return;
+        Input::ReportPress(*ui.ScreenCenterOf(*accept));
+        Frame();
+        Input::ReportRelease();
+        Frame();
     }
     /// An orderly quit, as closing the window is.
     void Close() {
@@ -88,4 +100,6 @@ protected:
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Engine> engine;
     ManualClock* clock = nullptr;
+    /// Whether `Launch` accepts the consent window of a first start.
+    bool acceptConsent = true;
 };

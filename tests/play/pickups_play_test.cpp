@@ -64,6 +64,8 @@ protected:
         std::ofstream(Data() / "platform.json") << R"({"ads":"fill"})";
         std::ofstream(Data() / "Saves.Guest.Guest" / "LevelProgressManager.json")
             << fmt::format(R"({{"MigratedFromPlayerPrefs":true,"CurrentLevel":{},"Checkpoint":0}})", level);
+        // A player this far on accepted the terms at an earlier start.
+        std::ofstream(Data() / "preferences.json") << R"({"cons": 1, "constpver": "1.0"})";
     }
     std::vector<std::string> Texts(const Json& answer) const { return answer["texts"].get<std::vector<std::string>>(); }
 

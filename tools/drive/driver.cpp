@@ -105,6 +105,8 @@ constexpr float LevelLimitSeconds = 600;
 constexpr int PatienceFrames = 240;
 /// A button is pressed once it has been in view this long, so that its pop has ended, in frames.
 constexpr int SettleFrames = 24;
+/// Frames the consent window is in view before the driver accepts it.
+constexpr int ConsentSettleFrames = 6;
 /// Lost levels that `levels` puts up with for each level it is to win.
 constexpr int MaxFailuresPerLevel = 10;
 /// Frames that a tap of the first touch is held.
@@ -230,6 +232,7 @@ void Driver::Frame() {
     const auto Milliseconds = [](Watch::duration span) {
         return std::chrono::duration<double, std::milli>(span).count();
     };
+    AnswerConsentWindow();
     const Watch::time_point start = Watch::now();
     Watch::time_point logicEnd = start;
     _clock.Advance(TimeSpan::FromSeconds(FrameSeconds));
@@ -443,6 +446,17 @@ void Driver::WaitForLevel(const Ref<GameCanvasControl>& played, float seconds) {
     }
     // Taps are taken a moment after the city panel is in.
     Frames(12);
+}
+
+void Driver::AnswerConsentWindow() {
+    // A first start asks for consent before anything else: every command accepts it as a player would, a moment
+    // after it has faded in.
+    Ref<SceneObject> accept = UiSystem::Current().FindVisible("GDPRAcceptButton");
+    _consentInView = accept ? _consentInView + 1 : 0;
+    if (accept && _consentInView >= ConsentSettleFrames) {
+        _consentInView = 0;
+        TapElement(*accept);
+    }
 }
 
 bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {

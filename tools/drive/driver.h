@@ -66,6 +66,8 @@ private:
     bool AnswerScreens(const Ref<GameCanvasControl>& played);
     /// Runs frames until a level other than `played` waits for its first tap; fails after `seconds` of game time.
     void WaitForLevel(const Ref<GameCanvasControl>& played, float seconds);
+    /// Taps the consent window's accept button once it has been in view for a few frames.
+    void AnswerConsentWindow();
     bool IsLevelReady(const Ref<GameCanvasControl>& played);
     /// The ids of the buttons a player can see and press now.
     std::vector<int> VisibleButtons();
@@ -88,6 +90,7 @@ private:
     int _errors = 0;
     bool _render = false;
     bool _fingerDown = false;
+    int _consentInView = 0;
     bool _done = false;
     Log::Subscriber _errorCounter;
 };

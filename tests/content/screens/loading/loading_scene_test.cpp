@@ -19,6 +19,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_system.h"
 #include "features/achievements/register_achievement_types.h"
+#include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/loading_bar.h"
@@ -95,6 +96,7 @@ protected:
         GameplayPolice::RegisterTypes();
         GameplayRiskyMoment::RegisterTypes();
         Achievements::RegisterTypes();
+        Consent::RegisterTypes();
         // The shipped scene set names the game scene; a bare one stands in for it, as the flow is what is tested here.
         Scenes::Register(GameScene::SceneName, [](Scene& scene) { scene.Add("Level"); });
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Consent {
+
+void RegisterTypes();
+
+}  // namespace Consent
