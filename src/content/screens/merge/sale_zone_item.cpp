@@ -1,0 +1,19 @@
+#include "content/screens/merge/sale_zone_item.h"
+
+#include "common/utility/currency_formatter.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
+
+namespace GameUI::Merge {
+
+void SaleZoneItem::Setting(std::int64_t saleCost) {
+    if (salePriceText) salePriceText->SetText(CurrencyFormatter::ToShortCurrency(double(saleCost / 2)));
+}
+
+void SaleZoneItem::ChangeSale(bool value) {
+    if (value == _isActiveSale) return;
+    if (saleZoneImage) (value ? activeSaleZone : waitItemSaleZone).ShowOn(*saleZoneImage);
+    _isActiveSale = value;
+}
+
+}  // namespace GameUI::Merge
