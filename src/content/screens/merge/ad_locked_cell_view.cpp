@@ -51,10 +51,8 @@ void AdLockedCellView::OnStart() {
     }
     auto check = [this] { CheckShaking(); };
     AddTo(AddListener(_mergeManager->OnBuyItem(), check), _subscriptions);
-    AddTo(AddListener<const Data::Items::IMergeItemConfig*>(_mergeManager->OnMergeItem(),
-                                                            [this](const Data::Items::IMergeItemConfig*) {
-                                                                CheckShaking();
-                                                            }),
+    AddTo(AddListener<const Data::Items::IMergeItemConfig*>(
+              _mergeManager->OnMergeItem(), [this](const Data::Items::IMergeItemConfig*) { CheckShaking(); }),
           _subscriptions);
     AddTo(AddListener(_mergeManager->OnMergeSwap(), check), _subscriptions);
     AddTo(AddListener<Velmora::Currency::CurrencyAmount>(
@@ -80,8 +78,8 @@ void AdLockedCellView::CheckLock() {
     while (_adFreeMode && _adFreeMode->IsActive() && _count < needShowRewardCount)
         _count = _mergeManager->IncrementUnlockCellAdShowedCount(index);
     if (countedText)
-        countedText->SetText(FormatCount(_count <= 0 ? "{0}/{1}" : progressUnlockTextPattern, _count,
-                                         needShowRewardCount));
+        countedText->SetText(
+            FormatCount(_count <= 0 ? "{0}/{1}" : progressUnlockTextPattern, _count, needShowRewardCount));
     const bool locked = _count < needShowRewardCount;
     if (!locked && cellView->IsLocked()) _mergeAnalytics->ItemUnlock(MergeUnlockAction::Unlock, index + 1);
     Owner().SetActive(locked);

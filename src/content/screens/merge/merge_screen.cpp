@@ -56,10 +56,12 @@ constexpr Color SaleActive = Color::Hex(0xf0544f);
 constexpr Color LockShade = Color::Hex(0x1f2a3a, 0.72f);
 
 /// The field's room on the canvas: the cells shrink to fit a larger field.
-constexpr Vec2 BoardRoom{880, 1000};
+constexpr Vec2 BoardRoom{880, 960};
 constexpr float BoardPadding = 20;
 constexpr float EquipCell = 170;
 constexpr float CellGap = 10;
+/// The buy button and the sale zone stand this high over the bottom, clear of a banner.
+constexpr float ActionHeight = 215;
 
 /// The frame colour of each rarity, from a quiet green up to a loud pink.
 std::vector<RareSpriteData> RarityFrames() {
@@ -114,7 +116,7 @@ MergeCellView& FieldCell(SceneObject& board, int index, Vec2 place, float size) 
     return view;
 }
 
-/// The cover of a cell that ads open: a shade, the ad sign that shakes, and the ads watched so far.
+/// The cover of a cell that ads open: a shade that takes the tap, the ad sign that shakes, and the ads watched so far.
 void AdLock(MergeCellView& cell, float size, int needed) {
     SceneObject& cover = Element(cell.Owner(), "AdLock", Anchor::Fill, {0, 0}, {8, 8});
     Image(cover, LockShade, size * 0.16f - 6);
@@ -123,15 +125,14 @@ void AdLock(MergeCellView& cell, float size, int needed) {
     lock.needShowRewardCount = needed;
     lock.progressUnlockTextPattern = "{0}/{1}";
     lock.adIconTweenRotateVectors = {{0, 0, 12}, {0, 0, -12}, {0, 0, 8}, {0, 0, -8}, {0, 0, 0}};
-    ::Button& button = widgets::Button(
-        cover, "AdUnlockButton",
-        {.kind = ButtonKind::Ad, .text = "", .anchor = Anchor::Top, .size = {size - 40, size * 0.48f}, .position = {0, -18}});
-    lock.adsButton = &button;
-    SceneObject& face = button.face ? button.face->Owner() : button.Owner();
-    SceneObject& sign = Element(face, "AdIcon", Anchor::Fill, {0, 0}, {10, 10});
+    // The whole cover is the button; what it shows is drawn over it.
+    lock.adsButton = &widgets::Button(
+        cover, "AdUnlockButton", {.kind = ButtonKind::Decline, .text = "", .anchor = Anchor::Fill, .size = {0, 0}});
+    SceneObject& sign = Element(cover, "AdIcon", Anchor::Top, {size * 0.5f, size * 0.5f}, {0, -size * 0.1f});
+    Image(sign, palette::Ad, size * 0.25f).shadowColor = palette::Shadow;
     widgets::Label(sign, "<sprite name=\"play\">", TextStyle::Heading);
     lock.noAdsRect = &sign;
-    SceneObject& count = Element(cover, "AdCount", Anchor::Bottom, {size - 30, size * 0.3f}, {0, 16});
+    SceneObject& count = Element(cover, "AdCount", Anchor::Bottom, {size - 30, size * 0.3f}, {0, size * 0.06f});
     lock.countedText = &widgets::Label(count, "0/" + std::to_string(needed), TextStyle::Body);
 }
 
@@ -158,7 +159,7 @@ InventoryCellView& EquipCellView(SceneObject& row, int index, Vec2 place) {
 }
 
 SaleZoneItem& SaleZone(SceneObject& window) {
-    SceneObject& zone = Element(window, "SaleZone", Anchor::Bottom, {900, 210}, {0, 150});
+    SceneObject& zone = Element(window, "SaleZone", Anchor::Bottom, {900, 210}, {0, ActionHeight});
     auto& sale = zone.Add<SaleZoneItem>();
     auto& image = Image(zone, SaleWait, 60);
     image.shadowColor = palette::Shadow;
@@ -192,9 +193,12 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     Image(root, Backdrop, 0, true);
     auto& window = root.Add<MergeWindow>();
 
-    ::Button& back = widgets::Button(
-        root, "MergeBackButton",
-        {.kind = ButtonKind::Neutral, .text = "◀", .anchor = Anchor::TopLeft, .size = {150, 150}, .position = {50, -50}});
+    ::Button& back = widgets::Button(root, "MergeBackButton",
+                                     {.kind = ButtonKind::Neutral,
+                                      .text = "◀",
+                                      .anchor = Anchor::TopLeft,
+                                      .size = {150, 150},
+                                      .position = {50, -50}});
     back.onClick.Add(window, [&window] { window.Close(); });
     SceneObject& title = Element(root, "Title", Anchor::Top, {340, 120}, {0, -65});
     widgets::Label(title, "MERGE", TextStyle::Title);
@@ -215,14 +219,15 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     SceneObject& incomeCaption = Element(income, "Caption", Anchor::Left, {330, 80}, {30, 0});
     widgets::Label(incomeCaption, "FARE BONUS", TextStyle::Body);
     SceneObject& incomeCount = Element(income, "IncomeCount", Anchor::Right, {170, 80}, {-30, 0});
-    income.Add<IncomeView>().incomeCount = &widgets::Label(incomeCount, "0%", TextStyle::Heading,
-                                                           {.color = Color::Hex(0x9dff8a)});
+    income.Add<IncomeView>().incomeCount =
+        &widgets::Label(incomeCount, "0%", TextStyle::Heading, {.color = Color::Hex(0x9dff8a)});
 
     // The equipment row: equipped cars raise the fares. Dropping a car anywhere on it equips it.
     const int equipCount = board->SizeInventory();
     const float rowWidth = float(equipCount) * (EquipCell + 24) + 300;
-    SceneObject& equip = widgets::Panel(
-        root, "EquipZone", {.anchor = Anchor::Top, .size = {rowWidth, 220}, .position = {0, -310}, .color = BoardColor});
+    SceneObject& equip =
+        widgets::Panel(root, "EquipZone",
+                       {.anchor = Anchor::Top, .size = {rowWidth, 220}, .position = {0, -310}, .color = BoardColor});
     equip.Get<UiImage>()->raycastTarget = true;
     equip.Add<EquipZone>().mergeWindow = &window;
     SceneObject& equipCaption = Element(equip, "Caption", Anchor::Left, {250, 150}, {24, 0});
@@ -239,7 +244,8 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     int lockedSoFar = 0;
     for (int i = 0; i < columns * rows; i++) {
         const int column = i / rows, row = i % rows;
-        const Vec2 place{BoardPadding + float(column) * cell + CellGap / 2, -BoardPadding - float(row) * cell - CellGap / 2};
+        const Vec2 place{BoardPadding + float(column) * cell + CellGap / 2,
+                         -BoardPadding - float(row) * cell - CellGap / 2};
         MergeCellView& view = FieldCell(field, i, place, cell - CellGap);
         window.slots.push_back(&view);
         bool adLocked = board->DefaultCellData().LockedType() == Data::Merge::LockedType::AdLocked;
@@ -252,9 +258,9 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     }
 
     // Buying: the price on the green button; with too little cash a free car for an ad takes its place.
-    ::Button& buy =
-        widgets::Button(root, "MergeBuyButton", {.kind = ButtonKind::Go, .text = "", .anchor = Anchor::Bottom, .size = {600, 200}});
-    buy.Owner().Get<RectTransform>()->SetAnchoredPosition({0, 150});
+    ::Button& buy = widgets::Button(root, "MergeBuyButton",
+                                    {.kind = ButtonKind::Go, .text = "", .anchor = Anchor::Bottom, .size = {600, 200}});
+    buy.Owner().Get<RectTransform>()->SetAnchoredPosition({0, ActionHeight});
     SceneObject& buyFace = buy.face ? buy.face->Owner() : buy.Owner();
     window.btnBuy = &buy;
     window.btnBuyImage = buyFace.Get<UiImage>();
@@ -275,9 +281,10 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     window.btnBuyPriceTextActiveColor = palette::TextWhite;
     window.btnBuyPriceTextNotActiveColor = Color::Hex(0xdfe3e8);
 
-    ::Button& ad = widgets::Button(root, "MergeFreeCarButton",
-                                   {.kind = ButtonKind::Ad, .text = "FREE CAR", .anchor = Anchor::Bottom, .size = {600, 200}});
-    ad.Owner().Get<RectTransform>()->SetAnchoredPosition({0, 150});
+    ::Button& ad =
+        widgets::Button(root, "MergeFreeCarButton",
+                        {.kind = ButtonKind::Ad, .text = "FREE CAR", .anchor = Anchor::Bottom, .size = {600, 200}});
+    ad.Owner().Get<RectTransform>()->SetAnchoredPosition({0, ActionHeight});
     ad.Owner().SetActive(false);
     window.noAdsButton = &ad;
 

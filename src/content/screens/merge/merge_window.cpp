@@ -7,10 +7,10 @@
 #include "collection/merge/merge_data.h"
 #include "collection/merge/merge_manager.h"
 #include "common/events/observable_extensions.h"
+#include "common/utility/currency_formatter.h"
 #include "content/screens/merge/cell_view.h"
 #include "content/screens/merge/merge_hint_controller.h"
 #include "content/screens/merge/sale_zone_item.h"
-#include "common/utility/currency_formatter.h"
 #include "engine/async/wait.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -87,8 +87,10 @@ void MergeWindow::OnStart() {
         if (std::optional<DateTime> stored = ParseInvariant(preferences.GetString(LastTimeRewardWatchedKey))) {
             _lastRewardTime = stored;
             const double elapsed = SecondsSinceReward();
+            // Rounded up: a wait cut to whole seconds would end before the cooldown has, and the offer would
+            // stay hidden until something else refreshed the buttons.
             if (elapsed < cooldown)
-                RewardCooldownTimer(int(double(cooldown) - elapsed));
+                RewardCooldownTimer(int(std::ceil(double(cooldown) - elapsed)));
             else
                 UpdateButtonState();
         }
@@ -106,16 +108,12 @@ void MergeWindow::OnStart() {
     if (priceText) priceText->SetText(std::to_string(_mergeManager->GetNextItemPrice().Amount));
 
     auto refresh = [this] { UpdateButtonState(); };
-    AddTo(AddListener<Velmora::Currency::CurrencyAmount>(_mergeManager->OnSellItem(),
-                                                         [this](const Velmora::Currency::CurrencyAmount&) {
-                                                             UpdateButtonState();
-                                                         }),
+    AddTo(AddListener<Velmora::Currency::CurrencyAmount>(
+              _mergeManager->OnSellItem(), [this](const Velmora::Currency::CurrencyAmount&) { UpdateButtonState(); }),
           _subscriptions);
     AddTo(AddListener(_mergeManager->OnBuyItem(), refresh), _subscriptions);
-    AddTo(AddListener<const Data::Items::IMergeItemConfig*>(_mergeManager->OnMergeItem(),
-                                                            [this](const Data::Items::IMergeItemConfig*) {
-                                                                UpdateButtonState();
-                                                            }),
+    AddTo(AddListener<const Data::Items::IMergeItemConfig*>(
+              _mergeManager->OnMergeItem(), [this](const Data::Items::IMergeItemConfig*) { UpdateButtonState(); }),
           _subscriptions);
     AddTo(AddListener(_mergeManager->OnMergeSwap(), refresh), _subscriptions);
     AddTo(AddListener(_adManager->RewardedIsReadyStateChanged(),
