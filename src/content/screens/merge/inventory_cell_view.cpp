@@ -47,7 +47,7 @@ void InventoryCellView::SetVisualDefault() {
 void InventoryCellView::SetVisualTargetMerge() {
     if (!panelBack) return;
     panelBack->texture = targetMergeSprite.texture;
-    panelBack->color = selectColor;
+    panelBack->color = targetMergeSprite.color * selectColor;
 }
 
 void InventoryCellView::PlayerEquipSound() {

@@ -10,11 +10,11 @@ namespace GameUI::Merge {
 
 namespace {
 
-/// A look's picture, in the colour the look asks for.
+/// A look's picture, tinted by the colour the look asks for.
 void Show(const Ref<UiImage>& image, const Picture& sprite, Color color) {
     if (!image) return;
     image->texture = sprite.texture;
-    image->color = color;
+    image->color = sprite.color * color;
 }
 
 }  // namespace

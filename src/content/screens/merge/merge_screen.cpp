@@ -60,7 +60,9 @@ constexpr Vec2 BoardRoom{880, 960};
 constexpr float BoardPadding = 20;
 constexpr float EquipCell = 170;
 constexpr float CellGap = 10;
-/// The buy button and the sale zone stand this high over the bottom, clear of a banner.
+/// The rarity frame round a cell.
+constexpr float RingWidth = 11;
+/// The middle of the buy button and of the sale zone stands this high over the bottom, clear of a banner.
 constexpr float ActionHeight = 215;
 
 /// The frame colour of each rarity, from a quiet green up to a loud pink.
@@ -103,10 +105,10 @@ MergeCellView& FieldCell(SceneObject& board, int index, Vec2 place, float size) 
     auto& view = cell.Add<MergeCellView>();
     const float radius = size * 0.16f;
     view.panelOutline = &Image(cell, EmptyRing, radius);
-    SceneObject& back = Element(cell, "Back", Anchor::Fill, {0, 0}, {8, 8});
-    view.panelBack = &Image(back, CellBack, radius - 6, true);
+    SceneObject& back = Element(cell, "Back", Anchor::Fill, {0, 0}, {RingWidth, RingWidth});
+    view.panelBack = &Image(back, CellBack, radius - RingWidth, true);
     view.defaultColor = CellBack;
-    view.selectColor = CellLifted;
+    view.selectColor = Colors::White;
     view.selectSprite = {.color = CellLifted};
     view.targetMergeSprite = {.color = MergeGlow};
     view.defaultCellBackgroundSprite = {.color = EmptyRing};
@@ -143,10 +145,10 @@ InventoryCellView& EquipCellView(SceneObject& row, int index, Vec2 place) {
     auto& frame = Image(cell, EmptyRing, radius);
     view.cellImage = &frame;
     view.rareSpriteDatas = RarityFrames();
-    SceneObject& back = Element(cell, "Back", Anchor::Fill, {0, 0}, {8, 8});
-    view.panelBack = &Image(back, CellBack, radius - 6, true);
+    SceneObject& back = Element(cell, "Back", Anchor::Fill, {0, 0}, {RingWidth, RingWidth});
+    view.panelBack = &Image(back, CellBack, radius - RingWidth, true);
     view.defaultColor = CellBack;
-    view.selectColor = MergeGlow;
+    view.selectColor = Colors::White;
     view.targetMergeSprite = {.color = MergeGlow};
     SceneObject& mark = Element(cell, "Empty", Anchor::Fill, {0, 0}, {20, 20});
     widgets::Label(mark, "+", TextStyle::Title, {.color = palette::Decline, .outline = false});
@@ -159,7 +161,7 @@ InventoryCellView& EquipCellView(SceneObject& row, int index, Vec2 place) {
 }
 
 SaleZoneItem& SaleZone(SceneObject& window) {
-    SceneObject& zone = Element(window, "SaleZone", Anchor::Bottom, {900, 210}, {0, ActionHeight});
+    SceneObject& zone = Element(window, "SaleZone", Anchor::Bottom, {900, 210}, {0, ActionHeight - 105});
     auto& sale = zone.Add<SaleZoneItem>();
     auto& image = Image(zone, SaleWait, 60);
     image.shadowColor = palette::Shadow;
@@ -225,9 +227,10 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     // The equipment row: equipped cars raise the fares. Dropping a car anywhere on it equips it.
     const int equipCount = board->SizeInventory();
     const float rowWidth = float(equipCount) * (EquipCell + 24) + 300;
+    // The row and the field stand together in the middle, which a taller screen gives more room around.
+    SceneObject& middle = Element(root, "Middle", Anchor::Centre, {1080, 1240}, {0, 30});
     SceneObject& equip =
-        widgets::Panel(root, "EquipZone",
-                       {.anchor = Anchor::Top, .size = {rowWidth, 220}, .position = {0, -310}, .color = BoardColor});
+        widgets::Panel(middle, "EquipZone", {.anchor = Anchor::Top, .size = {rowWidth, 220}, .color = BoardColor});
     equip.Get<UiImage>()->raycastTarget = true;
     equip.Add<EquipZone>().mergeWindow = &window;
     SceneObject& equipCaption = Element(equip, "Caption", Anchor::Left, {250, 150}, {24, 0});
@@ -239,8 +242,8 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     const int columns = board->SizeField().x, rows = board->SizeField().y;
     const float cell = std::min(BoardRoom.x / float(columns), BoardRoom.y / float(rows));
     const Vec2 boardSize{float(columns) * cell + 2 * BoardPadding, float(rows) * cell + 2 * BoardPadding};
-    SceneObject& field = widgets::Panel(
-        root, "Board", {.anchor = Anchor::Top, .size = boardSize, .position = {0, -550}, .color = BoardColor});
+    SceneObject& field =
+        widgets::Panel(middle, "Board", {.anchor = Anchor::Bottom, .size = boardSize, .color = BoardColor});
     int lockedSoFar = 0;
     for (int i = 0; i < columns * rows; i++) {
         const int column = i / rows, row = i % rows;
