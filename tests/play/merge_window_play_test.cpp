@@ -7,6 +7,7 @@
 #include "collection/merge/merge_manager.h"
 #include "content/screens/merge/ad_locked_cell_view.h"
 #include "content/screens/merge/cell_view.h"
+#include "content/screens/merge/merge_hint_controller.h"
 #include "content/screens/merge/merge_item_view.h"
 #include "content/screens/merge/merge_window.h"
 #include "content/screens/merge/sale_zone_item.h"
@@ -239,6 +240,87 @@ TEST_F(MergeWindowPlayTest, TheFreeCarRestsOnItsCooldownFromAStoredReward) {
     EXPECT_EQ(Board().GetCountCellsWithItems(), 1);
     EXPECT_EQ(Actions(), std::vector<std::string>{"get_ad"});
     EXPECT_THAT(Texts(), testing::Contains("BUY CAR")) << "the next free car waits again";
+}
+
+}  // namespace
+
+namespace {
+
+using GameUI::Merge::AdLockedCellView;
+
+class MergeHintsPlayTest : public MergeWindowPlayTest {
+protected:
+    GameUI::Merge::MergeHintController& Hints() { return *Window().hintController; }
+    float ScaleOf(CellView& cell) { return cell.ItemView()->Owner().LocalScale().x; }
+    std::vector<int> Pulsing() {
+        std::vector<int> cells;
+        for (const Ref<CellView>& view : Hints().CurrentGroup()) cells.push_back(view->IndexSlot());
+        return cells;
+    }
+};
+
+TEST_F(MergeHintsPlayTest, AfterAMinuteOnlyPairsPulseAndADragStopsThem) {
+    OpenWindow(0);
+    Put(0, 1);
+    Put(6, 2);
+    Put(1, 1);
+    // The window started two seconds before the cars were all there.
+    Do("step 3400");
+    EXPECT_THAT(Pulsing(), testing::IsEmpty()) << "quiet for the first minute";
+    Do("step 90");
+    EXPECT_THAT(Pulsing(), testing::ElementsAre(0, 1)) << "the two level-1 cars, not the lone level-2 car";
+    EXPECT_LT(ScaleOf(Field(0)), 1.f);
+    EXPECT_FLOAT_EQ(ScaleOf(Field(6)), 1.f);
+
+    // Lifting one of the pulsing cars stops the pulse at once.
+    Do(At("press", Field(0).Owner()));
+    Do("step 2");
+    Do(At("move", Nowhere("FARE BONUS")));
+    EXPECT_FLOAT_EQ(ScaleOf(Field(1)), 1.f);
+    Do("release");
+    Do("step 2");
+
+    // Selling one of the pair leaves no group worth showing.
+    Board().SaleItem(Board().GetMergeCellByIndex(1));
+    Do("step 1800");
+    EXPECT_THAT(Pulsing(), testing::IsEmpty());
+    EXPECT_THAT(Hints().Group(Field(0).CurrentMergeItem()->ItemId()), testing::SizeIs(1));
+}
+
+TEST_F(MergeHintsPlayTest, ASwitchedOffHintNeverPulses) {
+    OpenWindow(0);
+    Put(0, 1);
+    Put(1, 1);
+    Hints().Disablehint();
+    Do("step 3700");
+    EXPECT_THAT(Pulsing(), testing::IsEmpty());
+    EXPECT_FLOAT_EQ(ScaleOf(Field(0)), 1.f);
+}
+
+TEST_F(MergeWindowPlayTest, TheAdFreeGameOpensEveryLockedCellAndOffersNoAd) {
+    OpenWindow(0, R"({"adFree":true})");
+    for (int index : {4, 9, 14, 19}) {
+        EXPECT_FALSE(Field(index).IsLocked()) << index;
+        EXPECT_FALSE(Field(index).Owner().GetInChildren<AdLockedCellView>()) << "the cover is hidden";
+    }
+    EXPECT_EQ(Board().GetUnlockCellAdShowedCount(19), 4) << "the counter is saved at what the cell needs";
+    EXPECT_EQ(Events("item_unlock").size(), 4u);
+    EXPECT_THAT(Texts(), testing::Contains("BUY CAR"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("FREE CAR"))));
+}
+
+TEST_F(MergeWindowPlayTest, TheAdSignsShakeWhileTheOpenCellsAreFull) {
+    OpenWindow(0);
+    Ref<AdLockedCellView> cover = Field(9).Owner().GetInChildren<AdLockedCellView>();
+    ASSERT_TRUE(cover);
+    EXPECT_FALSE(cover->IsShaking());
+    Board().FillAllCells();
+    Do("step 128");
+    EXPECT_TRUE(cover->IsShaking());
+    EXPECT_NE(cover->noAdsRect->LocalEulerAngles().z, 0.f) << "turning, two seconds after the field filled up";
+    Board().SaleItem(Board().GetMergeCellByIndex(0));
+    Do("step 2");
+    EXPECT_FALSE(cover->IsShaking());
 }
 
 }  // namespace
