@@ -122,6 +122,14 @@ TEST_F(MergeWindowPlayTest, TheBuyButtonPaysThePriceItShowsAndPutsACarOnTheBoard
     Do("step 2");
     EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("FREE CAR")));
     EXPECT_THAT(Texts(), testing::Not(testing::Contains("BUY CAR")));
+
+    // The back key closes the screen and leaves the game running on the home overlay.
+    Ref<MergeWindow> window = &Window();
+    Do("back");
+    Do("step 2");
+    EXPECT_FALSE(window->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(engine->IsQuitRequested());
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("FARE BONUS")));
 }
 
 TEST_F(MergeWindowPlayTest, TheFingerMergesEqualCarsAndSwapsOrMovesOthers) {
@@ -214,6 +222,26 @@ TEST_F(MergeWindowPlayTest, AnAdLockedCellOpensAfterItsAdsAndTakesCarsThen) {
     EXPECT_EQ(unlocks[1]["tile_num"], 5);
     Put(4, 1);
     EXPECT_EQ(LevelIn(locked), 1);
+}
+
+TEST_F(MergeWindowPlayTest, AStoredRewardTimeThatIsNoTimeOrLiesAheadIsReadAsItShouldBe) {
+    // The game starts at 12:00 on its clock. A clock set back counts the difference all the same, so a reward ten
+    // minutes ahead is as old as one ten minutes ago; a text that is no time offers the ad at once.
+    for (auto [stored, offered] :
+         {std::pair{std::string("the day before yesterday"), true}, std::pair{std::string("13/40/2026 12:00:00"), true},
+          std::pair{std::string("01/01/2026 12:02:00"), false}, std::pair{std::string("01/01/2026 12:10:00"), true}}) {
+        Launch();
+        Do("wait 20 HOLD TO DRIVE");
+        Device::Preferences().SetString(MergeWindow::LastTimeRewardWatchedKey, stored);
+        SetWallet(0);
+        Do("tap MergeButton");
+        Do("step 30");
+        EXPECT_EQ(testing::Value(Texts(), testing::Contains(testing::HasSubstr("FREE CAR"))), offered) << stored;
+        driver.reset();
+        engine->Quit();
+        engine.reset();
+        platform.reset();
+    }
 }
 
 TEST_F(MergeWindowPlayTest, TheFreeCarRestsOnItsCooldownFromAStoredReward) {
