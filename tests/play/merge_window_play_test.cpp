@@ -48,7 +48,7 @@ protected:
         return Engine::Services().Resolve<T>();
     }
     IMergeManager& Board() { return Service<IMergeManager>(); }
-    MergeWindow& Window() { return *Scenes::FindComponent<MergeWindow>(); }
+    MergeWindow& Window() { return *Scenes::FindComponent<MergeWindow>(Inactive::Include); }
     CellView& Field(int index) { return *Window().Slots().at(std::size_t(index)); }
     CellView& Equipped(int index) { return *Window().InventoryCells().at(std::size_t(index)); }
     Velmora::Currency::CurrencyConfig& CashConfig() {
@@ -153,6 +153,20 @@ TEST_F(MergeWindowPlayTest, TheFingerMergesEqualCarsAndSwapsOrMovesOthers) {
     Drag(Field(2), Field(7).Owner());
     EXPECT_EQ(LevelIn(Field(7)), 1) << "onto an empty cell the car moves";
     EXPECT_EQ(LevelIn(Field(2)), 0);
+
+    // Closing the screen in the middle of a drag sets the car back in its cell.
+    Ref<MergeWindow> window = &Window();
+    Do(At("press", Field(7).Owner()));
+    Do("step 2");
+    Do(At("move", Field(8).Owner()));
+    EXPECT_NE(Field(7).ItemView()->Owner().Parent().Get(), &Field(7).Owner()) << "lifted over the window";
+    Do("back");
+    Do("release");
+    EXPECT_EQ(Field(7).ItemView()->Owner().Parent().Get(), &Field(7).Owner());
+    EXPECT_EQ(LevelIn(Field(7)), 1);
+    EXPECT_EQ(LevelIn(Field(8)), 0);
+    Do("tap MergeButton");
+    Do("step 30");
 
     // The item rides back into its own cell when it is dropped nowhere.
     Drag(Field(7), Nowhere("FARE BONUS"));

@@ -98,6 +98,16 @@ void MergeItemView::OnEndDrag(const PointerEvent&) {
     OnEndDragAction();
 }
 
+void MergeItemView::CancelDrag() {
+    if (!_dragging) return;
+    _dragging = false;
+    if (_target) _target->SetVisualDefault();
+    _target = nullptr;
+    _equipZone = nullptr;
+    if (currentCellView) currentCellView->SetVisualDefault();
+    GoHome();
+}
+
 void MergeItemView::GoHome() {
     if (!_startParent) return;
     Owner().SetParent(_startParent, Keep::LocalPose);

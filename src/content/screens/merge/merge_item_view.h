@@ -42,6 +42,8 @@ public:
     /// Shows an item; none shows nothing.
     void Setting(const Data::Items::IMergeItemConfig* mergeMergeItem, Ref<SceneObject> rootCanvas);
     Ref<CellView> Target() const { return _target; }
+    /// Drops a drag the window's closing cut short: the item goes back to its cell and nothing is decided.
+    void CancelDrag();
 
     void OnStart() override;
     void OnBeginDrag(const PointerEvent& event) override;

@@ -10,6 +10,7 @@
 #include "common/utility/currency_formatter.h"
 #include "content/screens/merge/cell_view.h"
 #include "content/screens/merge/merge_hint_controller.h"
+#include "content/screens/merge/merge_item_view.h"
 #include "content/screens/merge/sale_zone_item.h"
 #include "engine/async/wait.h"
 #include "engine/core/clock.h"
@@ -141,6 +142,17 @@ void MergeWindow::OnEnable() {
 void MergeWindow::OnDisable() {
     _backButton.Dispose();
     StopPulse();
+    // A lifted car rides over the whole canvas, outside the window: closing mid-drag sets it back in its cell.
+    for (const std::vector<Ref<CellView>>* list : {&slots, &inventoryCells})
+        for (const Ref<CellView>& view : *list)
+            if (view && view->ItemView()) view->ItemView()->CancelDrag();
+    ClearHighlightingPossibleMergeItems();
+    if (saleZone) {
+        saleZone->ChangeSale(false);
+        saleZone->Owner().SetActive(false);
+    }
+    if (sellButton) sellButton->Owner().SetActive(false);
+    if (_started) UpdateButtonState();
 }
 
 void MergeWindow::OnDestroy() {
