@@ -142,9 +142,9 @@ void BindFurtherServices(Container& container, SceneObject& root) {
     container.Bind<Game::Audio::AudioManager>();
     container.Bind<Game::Settings::SettingsManager>();
     container.Bind<HapticFeedbackManager>();
+    container.Bind<Controllers::Merge::MergeManager>();
     container.Bind<Velmora::Tags::TagManager>();
     container.Bind<Velmora::Conditions::ConditionManager>();
-    container.Bind<Controllers::Merge::MergeManager>();
     container.Bind<GarageManager>();
     container.Bind<Velmora::Achievements::AchievementManager>();
     container.Bind<FreePassManager>();

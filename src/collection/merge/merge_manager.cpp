@@ -64,8 +64,9 @@ bool IsFreePassPlacement(const Velmora::Analytics::PlacementPtr& placement) {
 }  // namespace
 
 void MergeManager::Inject(Injector& inject) {
-    inject(_inventoryManager, _progressManager, _configProvider, _mergeAnalytics, _walletManager, _audioManager,
-           _gameAnalytics);
+    inject(_inventoryManager, _progressManager, _configProvider, _mergeAnalytics, _walletManager, _gameAnalytics);
+    // Without a sound service the board plays silently.
+    inject.Optional(_audioManager);
 }
 
 Task<> MergeManager::Initialize() {
@@ -140,8 +141,9 @@ Velmora::Currency::CurrencyAmount MergeManager::GetNextItemPrice(int count) cons
 
 int MergeManager::GetEmptyCellIndex() const {
     std::vector<int> empty;
-    for (const std::shared_ptr<Cell>& cell : Board().FieldCells)
-        if (cell && cell->ItemId.empty() && !cell->IsLocked) empty.push_back(cell->Index);
+    const auto& cells = Board().FieldCells;
+    for (std::size_t i = 0; i < cells.size(); i++)
+        if (cells[i] && cells[i]->ItemId.empty() && !cells[i]->IsLocked) empty.push_back(int(i));
     if (empty.empty()) return -1;
     return empty[std::size_t(Random().Range(0, int(empty.size())))];
 }
@@ -213,7 +215,7 @@ bool MergeManager::TryBuyMergeItem(bool isFree, const IMergeItemConfig* itemConf
             return false;
         }
     }
-    if (slotNum < 0 || slotNum >= int(Board().FieldCells.size())) {
+    if (slotNum < 0 || slotNum >= int(Board().FieldCells.size()) || !Board().FieldCells[std::size_t(slotNum)]) {
         Log::Error("[MergeManager] There is no field cell {}.", slotNum);
         return false;
     }

@@ -1,12 +1,15 @@
 #include <stdexcept>
 
 #include "cheat_test_fixture.h"
+#include "collection/merge/fake_merge_board.h"
+#include "collection/merge/merged_inventory_item_config.h"
 #include "features/achievements/achievement_config.h"
 #include "features/achievements/achievement_manager.h"
 #include "features/achievements/level_complete_achievement.h"
 #include "features/cheats/achievement_cheat_tab.h"
 #include "features/cheats/ads_cheat_tab.h"
 #include "features/cheats/cheat_tab.h"
+#include "features/cheats/merge_cheat_tab.h"
 #include "features/cheats/wallet_cheat_tab.h"
 
 namespace {
@@ -132,6 +135,28 @@ TEST_F(AchievementCheatTabTest, CompletesEachConfiguredAchievementAndFeedsBillsA
     ASSERT_FALSE(skins.AreAllCarsUnlocked());
     Press("Achievements", "Unlock all cars");
     EXPECT_TRUE(skins.AreAllCarsUnlocked());
+}
+
+TEST_F(CheatTest, TheMergeTabFillsClearsAndCreatesThePickedKindOrNone) {
+    FakeMergeBoard board;
+    Data::Items::MergedInventoryItemConfig first, second;
+    first.itemId = "car_1";
+    second.itemId = "car_2";
+    board.config.mergeItemConfigs = {&first, &second};
+    Engine::Services().BindExisting(board);
+    Start<MergeCheatTab>();
+    EXPECT_EQ(NamesIn("Merge Cheats"),
+              (std::vector<std::string>{"Fill All Empty Cells", "Clear All Cells", "Select item id", "Create Item"}));
+    DebugOptionPtr ids = Panel().Find("Merge Cheats", "Select item id");
+    EXPECT_EQ(ids->labels, (std::vector<std::string>{"car_1", "car_2"}));
+    EXPECT_EQ(ids->selected(), -1) << "none at first";
+
+    Press("Merge Cheats", "Create Item");
+    Press("Merge Cheats", "Fill All Empty Cells");
+    ids->select(1);
+    Press("Merge Cheats", "Create Item");
+    Press("Merge Cheats", "Clear All Cells");
+    EXPECT_EQ(board.calls, (std::vector<std::string>{"create ", "fill", "create car_2", "clear"}));
 }
 
 TEST(AdsCheatTab, OverlayTypeIsATwentySecondOfTheShorterSideWithinItsLimits) {

@@ -6,6 +6,8 @@
 #include "collection/garage/random_car_from_pool_reward_receiver.h"
 #include "collection/garage/random_car_reward_receiver.h"
 #include "collection/garage/register_garage_types.h"
+#include "collection/merge/fake_merge_board.h"
+#include "collection/merge/random_merge_item_reward.h"
 #include "common/events/observable_extensions.h"
 #include "features/freepass/free_pass_stage_reward_receiver.h"
 #include "features/freepass/register_free_pass_types.h"
@@ -108,6 +110,7 @@ protected:
         services->BindExisting(levels);
         services->BindExisting(adFree);
         services->BindExisting(garage);
+        services->BindExisting(board);
         services->BindExisting(cars);
         services->Bind<StartUp>();
         services->Bind<Velmora::Currency::WalletManager>();
@@ -135,6 +138,7 @@ protected:
     Levels levels;
     AdFree adFree;
     Garage garage;
+    FakeMergeBoard board;
     CarsReceived cars;
     Velmora::Rewards::RewardManager::PersistentData::Migrator migrator;
     std::vector<std::unique_ptr<Container>> runs;
@@ -240,6 +244,24 @@ TEST_F(FreePassManagerTest, ARandomCarStepGivesItsSubstituteOnceEveryCashCarIsOw
     pass->TakeReward();
     EXPECT_EQ(Wallet(), before + 1100);
     EXPECT_TRUE(cars.places.empty());
+}
+
+TEST_F(FreePassManagerTest, ARandomMergeItemStepGivesItsSubstituteWhileTheOpenFieldIsFull) {
+    config->Rewards[2] = {std::make_shared<Game::RandomMergeItemReward>(2), true};
+    config->RewardIfMergeGridFull = {Cash(300), false};
+    levels.level = 4;
+    Start(progress);
+    EXPECT_NE(dynamic_cast<Game::RandomMergeItemReward*>(pass->GetRewardData(2).Reward.get()), nullptr);
+
+    board.fullWithLocked = true;
+    EXPECT_NE(dynamic_cast<Game::RandomMergeItemReward*>(pass->GetRewardData(2).Reward.get()), nullptr)
+        << "empty open cells are room enough";
+    board.fullWithoutLocked = true;
+    board.fullWithLocked = false;
+    const FreePassRewardData step = pass->GetRewardData(2);
+    ASSERT_NE(step.Reward, nullptr);
+    EXPECT_EQ(step.Reward->Amount(), 300) << "a field whose only empty cells are locked is full";
+    EXPECT_FALSE(step.IsFree);
 }
 
 TEST_F(FreePassManagerTest, TheOpenOfferAndItsProgressOutlastARestart) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "collection/garage/register_garage_types.h"
+#include "collection/merge/register_merge_types.h"
 #include "collection/skins/character_skins_manager.h"
 #include "collection/skins/register_skin_types.h"
 #include "common/events/observable_extensions.h"
@@ -82,6 +83,7 @@ protected:
         Game::FlowUi::RegisterTypes();
         Skins::RegisterTypes();
         Garage::RegisterTypes();
+        Merge::RegisterTypes();
         FreePass::RegisterTypes();
         GameplayLevel::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
