@@ -193,6 +193,40 @@ TEST_F(MergeWindowPlayTest, TheEquipmentRowTakesADroppedCarAndItsBonus) {
                                                 "get_merge", "disappear", "disappear", "put_on", "get_merge"));
 }
 
+TEST_F(MergeWindowPlayTest, AFullRowExchangesItsFirstCarAndARowCarDoesNotSwapWithinTheRow) {
+    OpenWindow(0);
+    for (int cell : {0, 1, 2}) Put(cell, cell + 1);
+    // Each car dropped straight onto a cell of the row.
+    for (int cell : {0, 1, 2}) Drag(Field(cell), Equipped(cell).Owner());
+    EXPECT_EQ(LevelIn(Equipped(0)), 1);
+    EXPECT_EQ(LevelIn(Equipped(1)), 2);
+    EXPECT_EQ(LevelIn(Equipped(2)), 3);
+
+    Put(5, 6);
+    Drag(Field(5), Nowhere("EQUIPPED\nCARS"));
+    EXPECT_EQ(LevelIn(Equipped(0)), 6) << "no merge possible: the first equipped car is exchanged";
+    EXPECT_EQ(LevelIn(Field(5)), 1);
+
+    Drag(Equipped(1), Equipped(2).Owner());
+    EXPECT_EQ(LevelIn(Equipped(1)), 2) << "the row does not swap with itself";
+    EXPECT_EQ(LevelIn(Equipped(2)), 3);
+}
+
+TEST_F(MergeWindowPlayTest, ABlockedCellKeepsItsCarButStillTakesAnEqualOne) {
+    OpenWindow(0);
+    Put(0, 2);
+    Put(1, 3);
+    Put(2, 2);
+    Field(0).SetBlockedCell(true);
+    Drag(Field(0), Field(5).Owner());
+    EXPECT_EQ(LevelIn(Field(0)), 2) << "a blocked cell's car does not lift";
+    EXPECT_EQ(LevelIn(Field(5)), 0);
+    Drag(Field(1), Field(0).Owner());
+    EXPECT_EQ(LevelIn(Field(0)), 2) << "nor does it swap";
+    Drag(Field(2), Field(0).Owner());
+    EXPECT_EQ(LevelIn(Field(0)), 3) << "but an equal car merges onto it";
+}
+
 TEST_F(MergeWindowPlayTest, TheSaleZoneAppearsWhileDraggingAndPaysHalfThePrice) {
     OpenWindow(0);
     Put(3, 4);
