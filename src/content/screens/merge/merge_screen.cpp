@@ -80,6 +80,13 @@ int AdsToOpen(int lockedBefore) {
     return lockedBefore + 1;
 }
 
+/// The bill in front of a price.
+void Bill(SceneObject& price, Vec2 size, Vec2 offset) {
+    SceneObject& bill = Element(price, "Bill", Anchor::Left, size, offset);
+    Image(bill, Colors::White).texture = widgets::Icons::Bill();
+    bill.Get<UiImage>()->preserveAspect = true;
+}
+
 /// The picture of an item, which the finger lifts; `withLevel` gives it its own level badge.
 MergeItemView& ItemView(SceneObject& cell, CellView& view, float size, bool withLevel) {
     SceneObject& object = Element(cell, "Item", Anchor::Centre, {size, size * 0.75f});
@@ -176,10 +183,7 @@ SaleZoneItem& SaleZone(SceneObject& window) {
     SceneObject& caption = Element(zone, "Caption", Anchor::Left, {460, 120}, {40, 0});
     widgets::Label(caption, "DROP TO SELL", TextStyle::Heading);
     SceneObject& price = Element(zone, "SalePrice", Anchor::Right, {300, 120}, {-40, 0});
-    SceneObject& bill = Element(price, "Bill", Anchor::Left, {110, 70});
-    auto& billImage = Image(bill, Colors::White);
-    billImage.texture = widgets::Icons::Bill();
-    billImage.preserveAspect = true;
+    Bill(price, {110, 70}, {0, 0});
     SceneObject& amount = Element(price, "Amount", Anchor::Right, {180, 110});
     sale.salePriceText = &widgets::Label(amount, "0", TextStyle::Heading);
     zone.SetActive(false);
@@ -280,10 +284,7 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     window.btnBuyPriceBg = &Image(priceBack, palette::BillDark, 60);
     window.btnBuyPriceBgActiveSprite = {.color = palette::BillDark};
     window.btnBuyPriceBgNotActiveSprite = {.color = Color::Hex(0x6b7380)};
-    SceneObject& bill = Element(priceBack, "Bill", Anchor::Left, {90, 56}, {18, 0});
-    auto& billImage = Image(bill, Colors::White);
-    billImage.texture = widgets::Icons::Bill();
-    billImage.preserveAspect = true;
+    Bill(priceBack, {90, 56}, {18, 0});
     SceneObject& price = Element(priceBack, "Price", Anchor::Right, {170, 100}, {-14, 0});
     window.priceText = &widgets::Label(price, "0", TextStyle::ButtonText);
     window.btnBuyPriceTextActiveColor = palette::TextWhite;
