@@ -149,6 +149,11 @@ InventoryCellView& EquipCellView(SceneObject& row, int index, Vec2 place) {
     SceneObject& cell = Element(row, "Slot" + std::to_string(index), Anchor::Left, {EquipCell, EquipCell}, place);
     auto& view = cell.Add<InventoryCellView>();
     const float radius = EquipCell * 0.18f;
+    // A glow that grows out from behind the cell as a car is put on.
+    SceneObject& burst = Element(cell, "EquipBurst", Anchor::Centre, {EquipCell + 30, EquipCell + 30});
+    Image(burst, Color::Hex(0xfff7a8, 0.8f), (EquipCell + 30) * 0.22f);
+    burst.SetActive(false);
+    view.equipFX = &burst;
     auto& frame = Image(cell, EmptyRing, radius);
     view.cellImage = &frame;
     view.rareSpriteDatas = RarityFrames();
@@ -161,11 +166,6 @@ InventoryCellView& EquipCellView(SceneObject& row, int index, Vec2 place) {
     widgets::Label(mark, "+", TextStyle::Title, {.color = palette::Decline, .outline = false});
     view.defaultIcon = &mark;
     ItemView(cell, view, EquipCell - 24, false);
-    // A ring of light that grows out of the cell as a car is put on.
-    SceneObject& burst = Element(cell, "EquipBurst", Anchor::Centre, {EquipCell + 30, EquipCell + 30});
-    Image(burst, Color::Hex(0xfff7a8, 0.8f), (EquipCell + 30) * 0.22f);
-    burst.SetActive(false);
-    view.equipFX = &burst;
     SceneObject& level = Element(cell, "Level", Anchor::Bottom, {EquipCell - 30, 44}, {0, -22});
     view.levelText = &widgets::Label(level, "", TextStyle::Small);
     view.levelShortLocalizeKey = "Lv";
