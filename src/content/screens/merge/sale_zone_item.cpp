@@ -7,7 +7,9 @@
 namespace GameUI::Merge {
 
 void SaleZoneItem::Setting(std::int64_t saleCost) {
-    if (salePriceText) salePriceText->SetText(CurrencyFormatter::ToShortCurrency(double(saleCost / 2)));
+    // The sale pays whole cash, rounded down.
+    const std::int64_t pays = saleCost / 2;
+    if (salePriceText) salePriceText->SetText(CurrencyFormatter::ToShortCurrency(double(pays)));
 }
 
 void SaleZoneItem::ChangeSale(bool value) {
