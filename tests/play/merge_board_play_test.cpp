@@ -59,6 +59,7 @@ TEST_F(MergeBoardPlayTest, TheShippedBoardHasOneLadderOfCarsEachWorthMoreCashTha
     ASSERT_GE(config.MergeItemConfigs().size(), 2u);
     std::set<std::string> ids;
     int previousBonus = 0;
+    Data::Items::TypeRarity previousRarity = Data::Items::TypeRarity::Common;
     for (std::size_t i = 0; i < config.MergeItemConfigs().size(); i++) {
         const IMergeItemConfig* kind = config.MergeItemConfigs()[i];
         EXPECT_EQ(kind->Level(), int(i) + 1) << "levels without gaps";
@@ -72,7 +73,11 @@ TEST_F(MergeBoardPlayTest, TheShippedBoardHasOneLadderOfCarsEachWorthMoreCashTha
         ASSERT_TRUE(bonus) << kind->ItemId();
         EXPECT_GT(bonus->Value, previousBonus) << kind->ItemId();
         previousBonus = bonus->Value;
+        EXPECT_GE(kind->Rarity(), previousRarity) << kind->ItemId();
+        previousRarity = kind->Rarity();
     }
+    EXPECT_EQ(previousRarity, Data::Items::TypeRarity::Unique) << "the top car is unique";
+    EXPECT_EQ(config.BasePriceBuy().CurrencyConfig->AssetName, "Bucks");
     const FreePassManagerConfig& pass = Service<Velmora::Configs::IConfigProvider>().Get<FreePassManagerConfig>();
     EXPECT_TRUE(std::ranges::any_of(pass.Rewards, [](const FreePassRewardData& step) {
         return dynamic_cast<Game::RandomMergeItemReward*>(step.Reward.get()) != nullptr;
