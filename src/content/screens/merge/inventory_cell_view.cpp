@@ -27,7 +27,9 @@ void InventoryCellView::SettingSlot(const Data::Items::IMergeItemConfig* mergeIt
                 frame = data.Sprite();
                 break;
             }
-        frame.ShowOn(*cellImage);
+        // The frame's own colour, opacity included: an empty slot's frame is faint.
+        cellImage->color = frame.color;
+        cellImage->texture = frame.texture;
     }
     if (levelText)
         levelText->SetText(mergeItem ? levelShortLocalizeKey + " " + std::to_string(mergeItem->Level()) : "");

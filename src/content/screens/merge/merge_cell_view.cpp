@@ -37,7 +37,7 @@ void MergeCellView::RefreshOutline() {
     } else if (IsLocked()) {
         outline = &noAdsUnlockCellBackgroundSprite;
     }
-    outline->ShowOn(*panelOutline);
+    Show(panelOutline, *outline, Colors::White);
 }
 
 void MergeCellView::SetVisualDefault() {

@@ -68,11 +68,11 @@ constexpr float ActionHeight = 215;
 /// The frame colour of each rarity, from a quiet green up to a loud pink.
 std::vector<RareSpriteData> RarityFrames() {
     return {{TypeRarity::None, {.color = EmptyRing}},
-            {TypeRarity::Common, {.color = Color::Hex(0x8fd46b)}},
-            {TypeRarity::Rare, {.color = Color::Hex(0x3fa7f0)}},
-            {TypeRarity::Epic, {.color = Color::Hex(0xb86bf0)}},
-            {TypeRarity::Legendary, {.color = Color::Hex(0xffb020)}},
-            {TypeRarity::Unique, {.color = Color::Hex(0xff5c9a)}}};
+            {TypeRarity::Common, {.color = Color::Hex(0x4cc94a)}},
+            {TypeRarity::Rare, {.color = Color::Hex(0x2f8ff0)}},
+            {TypeRarity::Epic, {.color = Color::Hex(0xa24cf0)}},
+            {TypeRarity::Legendary, {.color = Color::Hex(0xffa000)}},
+            {TypeRarity::Unique, {.color = Color::Hex(0xff3d7f)}}};
 }
 
 /// Ads a locked field cell needs, by its place among the locked cells: each costs one more than the one before.

@@ -14,7 +14,11 @@ void SaleZoneItem::Setting(std::int64_t saleCost) {
 
 void SaleZoneItem::ChangeSale(bool value) {
     if (value == _isActiveSale) return;
-    if (saleZoneImage) (value ? activeSaleZone : waitItemSaleZone).ShowOn(*saleZoneImage);
+    if (saleZoneImage) {
+        const Picture& look = value ? activeSaleZone : waitItemSaleZone;
+        saleZoneImage->color = look.color;
+        saleZoneImage->texture = look.texture;
+    }
     _isActiveSale = value;
 }
 
