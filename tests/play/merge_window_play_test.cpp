@@ -7,6 +7,7 @@
 #include "collection/merge/merge_manager.h"
 #include "content/screens/merge/ad_locked_cell_view.h"
 #include "content/screens/merge/cell_view.h"
+#include "content/screens/merge/merge_cell_view.h"
 #include "content/screens/merge/merge_hint_controller.h"
 #include "content/screens/merge/merge_item_view.h"
 #include "content/screens/merge/merge_window.h"
@@ -16,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet_manager.h"
@@ -27,6 +29,7 @@ namespace {
 using Controllers::Merge::IMergeManager;
 using Data::Items::IMergeItemConfig;
 using GameUI::Merge::CellView;
+using GameUI::Merge::MergeCellView;
 using GameUI::Merge::MergeWindow;
 
 constexpr const char* Cash = "3d4f4d2d-f83c-4deb-8cf7-c551834a10f0";
@@ -144,6 +147,10 @@ TEST_F(MergeWindowPlayTest, TheFingerMergesEqualCarsAndSwapsOrMovesOthers) {
     ASSERT_EQ(Events("meta_merge").size(), 1u);
     EXPECT_EQ(Events("meta_merge")[0]["item_lvl"], 2);
     EXPECT_EQ(Events("meta_merge")[0]["new_item_lvl"], "3");
+    // The new car's cell wears its rarity's frame in full; the emptied one goes back to the faint frame.
+    auto outline = [this](int index) { return dynamic_cast<MergeCellView&>(Field(index)).panelOutline->color.a; };
+    EXPECT_FLOAT_EQ(outline(1), 1.f);
+    EXPECT_LT(outline(0), 1.f);
 
     Put(6, 1);
     Drag(Field(6), Field(2).Owner());
