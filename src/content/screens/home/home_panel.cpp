@@ -1,7 +1,10 @@
 #include "content/screens/home/home_panel.h"
 
+#include "content/screens/merge/merge_screen.h"
+#include "content/screens/merge/merge_window.h"
 #include "content/widgets/panel.h"
 #include "content/widgets/placement.h"
+#include "content/widgets/pop.h"
 #include "content/widgets/text.h"
 #include "content/widgets/thick_button.h"
 #include "content/widgets/widget_palette.h"
@@ -74,7 +77,17 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     Button& merge =
         EdgeButton(panel, "MergeButton", "🧩", "MERGE", Anchor::Left, -116, -230, widgets::ButtonKind::Neutral);
     home.MergeButtonRect = merge.Owner().Get<RectTransform>();
-    merge.Owner().SetActive(false);
+    // The merge screen lies over the level's screens; the button stays hidden without a board.
+    if (GameUI::Merge::MergeWindow* window = MergeScreens::BuildMergeWindow(parent, cash)) {
+        Ref<SceneObject> screen = window->Owner().Parent();
+        merge.onClick.Add(home, [screen] {
+            if (!screen) return;
+            screen->SetActive(true);
+            widgets::Pop(*screen);
+        });
+    } else {
+        merge.Owner().SetActive(false);
+    }
 
     Button& pass =
         EdgeButton(panel, "FreePassButton", "🎁", "FREE PASS", Anchor::Right, 360, 300, widgets::ButtonKind::Go);
