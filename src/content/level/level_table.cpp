@@ -208,7 +208,7 @@ std::shared_ptr<const LevelData> LevelTable() {
                {Connecting_04_NO_LRS_2Cross},
                {MainSegement_29},
                {Connecting_06_FlyOver_LR, Left},
-               {MainSegement_31},
+               {MainSegement_30},
                {Connecting_02_LR},
                {MainSegement_23}}),
         Level({{Initial_Segment_03},
