@@ -26,6 +26,8 @@ constexpr float Beyond = 25;
 constexpr float TurnRadius = LaneWidth;
 /// Wider, so that a car joining the route keeps clear of one turning off it.
 constexpr float JoinRadius = 5;
+/// Where a car that turns across the car's lane crosses it, from the side road's middle line.
+constexpr float Clear = 0.5f;
 
 // Quiet on the first levels; the bounds shrink towards their floors as the levels go by. A lane is always longer
 // than the lane speed times the longest interval, so a car is always on its way.
@@ -81,12 +83,13 @@ void Crossing(SceneObject& segment, float middle) {
 }
 
 void JunctionLeft(SceneObject& segment, float middle, float length) {
-    // Oncoming, turning right into the side road across the route.
-    Points turning{
-        {Keep, 0, length + Beyond}, {Keep, 0, middle + 12}, {Keep, 0, middle + Keep + 1}, {Keep, 0, middle + Keep}};
-    Arc(turning, -Keep, middle + Keep, TurnRadius, 0, -90);
-    turning.insert(turning.end(),
-                   {{-Keep - 1, 0, middle - Keep}, {-12, 0, middle - Keep}, {-Across, 0, middle - Keep}});
+    // Oncoming, turning right into the side road across the route. It crosses the car's lane in the far half of
+    // the side road and keeps to its own lane only past the corner, so that neither its nose nor a long car's tail
+    // reaches a cab that waits at the junction's mouth.
+    const float tx = Keep - JoinRadius, tz = middle - Clear + JoinRadius;
+    Points turning{{Keep, 0, length + Beyond}, {Keep, 0, middle + 12}, {Keep, 0, tz + 1}, {Keep, 0, tz}};
+    Arc(turning, tx, tz, JoinRadius, 0, -90);
+    turning.insert(turning.end(), {{tx - 1, 0, middle - Clear}, {-12, 0, middle - Keep}, {-Across, 0, middle - Keep}});
     AddLane(segment, "Lane into the side road", turning);
 
     // Out of the side road, turning left onto the route ahead of the player.
@@ -106,12 +109,13 @@ void JunctionRight(SceneObject& segment, float middle, float length) {
     turning.insert(turning.end(), {{cx + 1, 0, middle + Keep}, {cx + 8, 0, middle + Keep}, {Across, 0, middle + Keep}});
     AddLane(segment, "Lane into the side road", turning);
 
-    // Out of the side road, across the oncoming lane and onto the route ahead of the player.
+    // Out of the side road, across the oncoming lane and onto the route ahead of the player. It leaves its lane for
+    // the far half of the side road before it turns, and so stays clear of a cab that waits at the junction's mouth.
+    const float jx = -Keep + JoinRadius, jz = middle - Clear + JoinRadius;
     Points joining{
-        {Across, 0, middle - Keep}, {12, 0, middle - Keep}, {Keep + 1, 0, middle - Keep}, {Keep, 0, middle - Keep}};
-    Arc(joining, Keep, middle + Keep, TurnRadius, -90, -180);
-    joining.insert(joining.end(),
-                   {{-Keep, 0, middle + Keep + 1}, {-Keep, 0, middle + 12}, {-Keep, 0, length + Beyond}});
+        {Across, 0, middle - Keep}, {12, 0, middle - Keep}, {jx + 1, 0, middle - Clear}, {jx, 0, middle - Clear}};
+    Arc(joining, jx, jz, JoinRadius, -90, -180);
+    joining.insert(joining.end(), {{-Keep, 0, jz + 1}, {-Keep, 0, middle + 12}, {-Keep, 0, length + Beyond}});
     AddLane(segment, "Lane out of the side road", joining);
 }
 

@@ -9,6 +9,7 @@
 #include "content/car/player_car.h"
 #include "content/level/segments.h"
 #include "content/traffic/traffic_cars.h"
+#include "content/traffic/traffic_lanes.h"
 #include "engine/path/path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -72,6 +73,29 @@ TEST(TrafficContent, EveryLaneKeepsItsCarsComingAndBeginsAndEndsOutOfSight) {
         }
     }
     EXPECT_GE(withTraffic, 4) << "crossroads and side roads carry traffic";
+}
+
+TEST(TrafficContent, CarsThatCrossTheCabsLaneAtASideRoadKeepClearOfTheJunctionsMouth) {
+    // A cab that waits at the mouth of the junction has its nose at the side road's near kerb; a car that crosses
+    // the cab's lane there does so in the far half of the side road, with room for half a car's width and more.
+    constexpr float Length = 54, Middle = Length / 2, LaneWidth = 3.4f, NearestAllowed = Middle - 1.1f;
+    for (auto [lanes, name] :
+         {std::pair{traffic_content::Lanes::JunctionLeft, "left"}, {traffic_content::Lanes::JunctionRight, "right"}}) {
+        const Template layout("Lanes", [lanes](SceneObject& root) { traffic_content::AddLanes(root, lanes, Length); });
+        std::vector<const CarSpawner*> found;
+        Collect(layout.Inspect(), found);
+        ASSERT_EQ(found.size(), 2u) << name;
+        for (const CarSpawner* lane : found) {
+            const VertexPath& path = lane->path->Vertices();
+            float nearest = 1e9f;
+            for (float at = 0; at < path.Length(); at += 0.1f) {
+                const Vec3 point = path.PointAtDistance(at);
+                if (point.x > -LaneWidth && point.x < 0 && point.z < Middle + LaneWidth)
+                    nearest = std::min(nearest, point.z);
+            }
+            EXPECT_GE(nearest, NearestAllowed) << name << ": " << lane->Owner().Parent()->Name();
+        }
+    }
 }
 
 class TrafficHitTest : public EngineTest {
