@@ -34,7 +34,7 @@ void Sweep(Mesh& mesh, std::initializer_list<Vec2> profile, const std::vector<Ve
 SceneObject& Deck(SceneObject& parent, std::string name, const std::vector<Vec3>& line, const RoadOptions& options,
                   const std::function<bool(Vec3)>& pierAllowed) {
     SceneObject& root = parent.AddChild(std::move(name));
-    const float half = float(options.lanes) * LaneWidth / 2, kerb = half + KerbWidth, outer = kerb + PavementWidth;
+    const float half = float(options.lanes) * LaneWidth / 2, kerb = half + KerbWidth, outer = DeckHalfWidth(options);
     const RoadColours& c = options.colours;
     Mesh mesh;
     // Profiles run clockwise, x across, y up.
@@ -91,6 +91,10 @@ SceneObject& Deck(SceneObject& parent, std::string name, const std::vector<Vec3>
         box.Get<Collider>()->SetCenter({0, -DeckDepth / 2 - 0.1f, 0});
     }
     return root;
+}
+
+float DeckHalfWidth(const RoadOptions& options) {
+    return float(options.lanes) * LaneWidth / 2 + KerbWidth + PavementWidth;
 }
 
 SceneObject& River(SceneObject& parent, std::string name, float z, float width, float span) {

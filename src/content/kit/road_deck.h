@@ -18,6 +18,9 @@ namespace kit {
 SceneObject& Deck(SceneObject& parent, std::string name, const std::vector<Vec3>& line, const RoadOptions& options,
                   const std::function<bool(Vec3)>& pierAllowed = {});
 
+/// Half the width of a deck with these options, from its middle to the outside of its pavements.
+float DeckHalfWidth(const RoadOptions& options);
+
 /// A river across the way at `z` of the parent, `width` wide along z and `span` long along x, with its stone banks.
 SceneObject& River(SceneObject& parent, std::string name, float z, float width, float span);
 

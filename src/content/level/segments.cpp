@@ -15,6 +15,7 @@
 #include "content/kit/road_pieces.h"
 #include "content/kit/roundabout.h"
 #include "content/kit/street_furniture.h"
+#include "content/level/see_through_deck.h"
 #include "content/level/street_sets.h"
 #include "content/people/pick_up_point.h"
 #include "content/pickups/pickup_models.h"
@@ -59,7 +60,8 @@ constexpr float RunUp = 17;
 constexpr float LaneSpan = 54;
 /// The deck's highest point over a river, and over a road under a flyover.
 constexpr float BridgeRise = 1.6f, FlyoverRise = 6.2f;
-/// Higher than the camera rides over the car, so that the deck never comes between the two.
+/// High enough for trucks and trains under it; the deck turns see-through while it stands between the camera and
+/// the car.
 constexpr float OverpassHeight = 18;
 
 people::PointKind KindOf(PointRole role) {
@@ -462,8 +464,12 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             // A road crosses overhead on its piers; the route stays on the ground.
             straight(stretch, from, to, plain);
             const float zc = s.featureAt;
-            kit::Deck(stretch, "Overpass", {{-70, OverpassHeight, local(zc)}, {70, OverpassHeight, local(zc)}}, plain,
-                      [](Vec3 foot) { return std::abs(foot.x) > HouseLine + 1; });
+            SceneObject& deck =
+                kit::Deck(stretch, "Overpass", {{-70, OverpassHeight, local(zc)}, {70, OverpassHeight, local(zc)}},
+                          plain, [](Vec3 foot) { return std::abs(foot.x) > HouseLine + 1; });
+            auto& seeThrough = deck.Add<SeeThroughDeck>();
+            seeThrough.centre = {0, OverpassHeight, local(zc)};
+            seeThrough.halfWidth = kit::DeckHalfWidth(plain);
             BothSides(b, parent, from, to, variant, crossingGap(zc));
             Furniture(b, stretch, length, -1, RoadHalf, false);
             break;
