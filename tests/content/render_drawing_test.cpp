@@ -21,14 +21,7 @@ constexpr Color Red = Color::Hex(0xff0000), Green = Color::Hex(0x00ff00), Blue =
 class DrawingTest : public EngineTest {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
         Screen::Resize(160, 120);
         SceneObject& eye = Scenes::NewObject("Camera");
         eye.SetPosition({0, 0, -10});

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "engine/render/graphics.h"
 #include "platform/window/window.h"
 
 /// One offscreen window for the whole test program, made on first use; null, with the reason, where there is no
@@ -21,4 +23,18 @@ inline Window* TestWindow(std::string& error) {
     }();
     error = failure;
     return window;
+}
+
+/// Starts `graphics` on the test window, drawing offscreen; what this machine lacks when it cannot, for the test to
+/// skip with.
+inline std::optional<std::string> StartOffscreenDrawing(Graphics& graphics) {
+    std::string error;
+    if (!TestWindow(error)) return "no window here: " + error;
+    try {
+        graphics.StartDevice();
+    } catch (const std::exception& problem) {
+        return std::string("no OpenGL ES 3 here: ") + problem.what();
+    }
+    graphics.SetOffscreen(true);
+    return std::nullopt;
 }

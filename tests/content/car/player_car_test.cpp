@@ -197,14 +197,7 @@ TEST_F(PlayerCarTest, AWreckTumblesAndTheReviveSetsItBackOnItsRoute) {
 class PlayerCarPictureTest : public PlayerCarTest {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
     }
     void TearDown() override {
         graphics.StopDevice();

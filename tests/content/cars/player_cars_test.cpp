@@ -212,14 +212,7 @@ TEST_F(PlayerCarsTest, TheCollectionHasACarForEachTrick) {
 class CarPicturesTest : public PlayerCarsTest {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
     }
     void TearDown() override {
         graphics.StopDevice();

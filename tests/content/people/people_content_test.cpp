@@ -123,14 +123,7 @@ TEST_F(PeopleContentTest, ThePassengerBarHasABarForEachCountOfPassengersWithThat
 class PeoplePictureTest : public PeopleContentTest {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
         Screen::Resize(540, 960);
         SceneObject& sun = Scenes::NewObject("Sun");
         sun.SetLocalEulerAngles({55, 120, 0});
