@@ -18,21 +18,17 @@ namespace {
 
 constexpr Color Red = Color::Hex(0xff0000), Green = Color::Hex(0x00ff00), Blue = Color::Hex(0x0000ff);
 
-class DrawingTest : public EngineTest {
+class DrawingTest : public OffscreenDrawing<EngineTest> {
 protected:
     void SetUp() override {
-        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
+        OffscreenDrawing::SetUp();
+        if (IsSkipped()) return;
         Screen::Resize(160, 120);
         SceneObject& eye = Scenes::NewObject("Camera");
         eye.SetPosition({0, 0, -10});
         camera = &eye.Add<Camera>();
         camera->clearColor = Colors::Black;
         camera->fieldOfView = 40;
-    }
-
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
     }
 
     /// Runs a frame and reads what it drew.
@@ -69,7 +65,6 @@ protected:
         return Share(MeshKit::Merge({{quad, MeshKit::Pose({}, {-90, 0, 0})}}));
     }
 
-    Graphics& graphics = Graphics::Current();
     Camera* camera = nullptr;
 };
 

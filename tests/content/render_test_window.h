@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/graphics.h"
 #include "platform/window/window.h"
 
@@ -38,3 +40,19 @@ inline std::optional<std::string> StartOffscreenDrawing(Graphics& graphics) {
     graphics.SetOffscreen(true);
     return std::nullopt;
 }
+
+/// `Base` drawing offscreen into the test window, and skipped where this machine cannot.
+template <class Base>
+class OffscreenDrawing : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
+    }
+    void TearDown() override {
+        graphics.StopDevice();
+        Base::TearDown();
+    }
+
+    Graphics& graphics = Graphics::Current();
+};

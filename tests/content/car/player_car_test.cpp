@@ -194,18 +194,7 @@ TEST_F(PlayerCarTest, AWreckTumblesAndTheReviveSetsItBackOnItsRoute) {
 }
 
 /// Pictures of the car from the game's camera, on a short road of the kit.
-class PlayerCarPictureTest : public PlayerCarTest {
-protected:
-    void SetUp() override {
-        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
-    }
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
-    }
-
-    Graphics& graphics = Graphics::Current();
-};
+class PlayerCarPictureTest : public OffscreenDrawing<PlayerCarTest> {};
 
 TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
     Screen::Resize(540, 960);

@@ -209,18 +209,7 @@ TEST_F(PlayerCarsTest, TheCollectionHasACarForEachTrick) {
 }
 
 /// The pictures, drawn by the studio and shown one to one on a card, as a contact sheet to look at.
-class CarPicturesTest : public PlayerCarsTest {
-protected:
-    void SetUp() override {
-        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
-    }
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
-    }
-
-    Graphics& graphics = Graphics::Current();
-};
+class CarPicturesTest : public OffscreenDrawing<PlayerCarsTest> {};
 
 TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
     namespace Pictures = content::cars::CarPictures;
