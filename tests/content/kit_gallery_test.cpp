@@ -42,17 +42,11 @@ using namespace kit;
 
 namespace {
 
-class GalleryTest : public EngineTest {
+class GalleryTest : public OffscreenDrawing<EngineTest> {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        OffscreenDrawing::SetUp();
+        if (IsSkipped()) return;
         SceneObject& sun = Scenes::NewObject("Sun");
         sun.SetLocalEulerAngles({55, 120, 0});
         sun.Add<Sun>();
@@ -62,11 +56,6 @@ protected:
                                  materials::Plain(), true);
         world->SetPosition({0, -0.45f, 0});
         world = &Scenes::NewObject("Gallery");
-    }
-
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
     }
 
     Camera& LookFrom(Vec3 from, Vec3 at, float fieldOfView = 40) {
@@ -101,7 +90,6 @@ protected:
 
     CarModel BuildCorner() { return BuildStreetCorner(*world); }
 
-    Graphics& graphics = Graphics::Current();
     SceneObject* world = nullptr;
 };
 

@@ -18,28 +18,17 @@ namespace {
 
 constexpr Color Red = Color::Hex(0xff0000), Green = Color::Hex(0x00ff00), Blue = Color::Hex(0x0000ff);
 
-class DrawingTest : public EngineTest {
+class DrawingTest : public OffscreenDrawing<EngineTest> {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        OffscreenDrawing::SetUp();
+        if (IsSkipped()) return;
         Screen::Resize(160, 120);
         SceneObject& eye = Scenes::NewObject("Camera");
         eye.SetPosition({0, 0, -10});
         camera = &eye.Add<Camera>();
         camera->clearColor = Colors::Black;
         camera->fieldOfView = 40;
-    }
-
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
     }
 
     /// Runs a frame and reads what it drew.
@@ -76,7 +65,6 @@ protected:
         return Share(MeshKit::Merge({{quad, MeshKit::Pose({}, {-90, 0, 0})}}));
     }
 
-    Graphics& graphics = Graphics::Current();
     Camera* camera = nullptr;
 };
 

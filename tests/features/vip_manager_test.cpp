@@ -11,52 +11,12 @@
 #include "monetization/ads/no_ads_manager.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
+#include "support/ad_switch_journal.h"
 #include "support/engine_test.h"
 
 using namespace Velmora;
 
 namespace {
-
-/// Notes each switch: "banner off", "interstitial on".
-class SwitchJournal final : public Object, public Velmora::Ads::IAdManager {
-public:
-    DisposableActions::DisposableAction<>& RewardedIsReadyStateChanged() override { return _event; }
-    DisposableActions::DisposableAction<>& RewardedAdShown() override { return _event; }
-    DisposableActions::DisposableAction<>& InterstitialIsReadyStateChanged() override { return _event; }
-    DisposableActions::DisposableAction<>& InterstitialAdShown() override { return _event; }
-    bool IsInitCompleted() const override { return true; }
-    bool DisableAds() const override { return false; }
-    void SetDisableAds(bool) override {}
-    bool IsInterstitialEnabled() const override { return interstitial; }
-    bool IsBannerEnabled() const override { return banner; }
-    bool IsRewardedReady() const override { return true; }
-    bool IsInterstitialReady() const override { return true; }
-    bool CanShowInterstitial() const override { return true; }
-    float TimeUntilNextInterstitial() const override { return 0; }
-    bool IsInterstitialCooldownFinished() const override { return true; }
-    bool IsShowing() const override { return false; }
-    void SetInterstitialCooldowns(std::optional<float>, std::optional<float>, std::optional<float>) override {}
-    void SetInterstitialEnabled(bool on, bool) override {
-        interstitial = on;
-        switches.push_back(on ? "interstitial on" : "interstitial off");
-    }
-    void SetBannerEnabled(bool on, bool) override {
-        banner = on;
-        switches.push_back(on ? "banner on" : "banner off");
-    }
-    void ShowRewarded(const std::string&, Callback, Callback, Callback) override {}
-    void ShowInterstitial(const std::string&, Callback, Callback) override {}
-    void DisableProtectFirstInterstitialCooldown() override {}
-    void ResetInterstitialCooldownAfterInterstitial() override {}
-    void ResetInterstitialCooldownAfterRewarded() override {}
-    void ResetInterstitialCooldown(float) override {}
-
-    std::vector<std::string> switches;
-    bool interstitial = true, banner = true;
-
-private:
-    DisposableActions::DisposableAction<> _event;
-};
 
 class VipTest : public EngineTest {
 protected:
@@ -92,7 +52,7 @@ protected:
     }
 
     std::shared_ptr<BoundSaves> saves = std::make_shared<BoundSaves>();
-    std::shared_ptr<SwitchJournal> ads = std::make_shared<SwitchJournal>();
+    std::shared_ptr<AdSwitchJournal> ads = std::make_shared<AdSwitchJournal>();
     Container container;
     Velmora::Ads::AdFreeMode* mode = nullptr;
     Controllers::AdsForOrganicUsersManager* organic = nullptr;

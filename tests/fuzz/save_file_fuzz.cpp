@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     provider->Index(configs);
     container.BindInstance(provider);
     container.BindInstance(std::make_shared<SaveTests::FakeAuthManager>());
-    container.BindInstance(std::make_shared<SaveTests::FakeClock>());
+    container.BindInstance(std::make_shared<HandClock>());
     container.BindInstance(std::make_shared<SaveTests::FakeAppCallbacks>());
     container.Bind<Velmora::Factory::ObjectCreator>();
     container.BindTo<Velmora::Configs::ExtendedJsonConverter, Velmora::Configs::ConfigJsonConverter>();

@@ -5,49 +5,11 @@
 #include "monetization/ads/reward_button_cooldown.h"
 #include "services/time/time_manager.h"
 #include "support/engine_test.h"
+#include "support/hand_clock.h"
 
 using namespace Velmora;
 
 namespace {
-
-/// A game clock the test moves by hand; each move ticks a second.
-class HandClock final : public Object, public Time::ITimeManager {
-public:
-    DisposableActions::DisposableAction<bool>& OnPauseEvent() override { return _pause; }
-    DisposableActions::DisposableAction<>& OnExitEvent() override { return _other; }
-    DisposableActions::DisposableAction<>& SecondTickAction() override { return _second; }
-    DisposableActions::DisposableAction<>& MinuteTickAction() override { return _other; }
-    DisposableActions::DisposableAction<>& HourTickAction() override { return _other; }
-    DisposableActions::DisposableAction<>& DayTickAction() override { return _other; }
-    DisposableActions::DisposableAction<>& NewDayAction() override { return _other; }
-    bool IsTimeValidate() const override { return true; }
-    bool IsTimeOnline() const override { return false; }
-    DateTime CurrentDateTime() const override { return now + shift; }
-    DateTime LastQuitDateTime() const override { return now; }
-    TimeSpan Shift() const override { return shift; }
-    TimeSpan TimeToMidnight() const override { return {}; }
-    float GlobalGameTime() const override { return 0; }
-    Time::BaseGetDateTime* DateTimeType() const override { return nullptr; }
-    DateTime UnshiftedDateTime() const override { return now; }
-    double SecondsOffline() const override { return 0; }
-    double TimeInLastPause() const override { return 0; }
-    std::string TimeProvider() const override { return "Local"; }
-    void SetShift(TimeSpan value) override { shift = value; }
-    void Reset() override { shift = {}; }
-    void ResetShift() override { shift = {}; }
-
-    void Advance(double seconds) {
-        now += TimeSpan::FromSeconds(seconds);
-        _second.Invoke();
-    }
-
-    DateTime now{DateTime(638000000000000000)};
-    TimeSpan shift;
-
-private:
-    DisposableActions::DisposableAction<bool> _pause;
-    DisposableActions::DisposableAction<> _second, _other;
-};
 
 class AdFreeViewsTest : public EngineTest {
 protected:
@@ -78,23 +40,23 @@ TEST_F(AdFreeViewsTest, ARewardButtonRestsForItsCooldownOnTheGameClockAndSaysOnc
     auto listening = DisposableActions::AddListener(cooldown.CooldownFinished(), [&] { finished++; });
     EXPECT_TRUE(cooldown.IsReady());
     cooldown.StartCooldown();
-    clock->Advance(59);
+    clock->Tick(59);
     EXPECT_FALSE(cooldown.IsReady());
     EXPECT_EQ(finished, 0);
-    clock->Advance(1);
+    clock->Tick();
     EXPECT_TRUE(cooldown.IsReady());
-    clock->Advance(1);
+    clock->Tick();
     EXPECT_EQ(finished, 1);
 
     // The clock's shift moves the end with it, and a hidden button hears no ticks.
     cooldown.StartCooldown();
+    button.SetActive(false);
     clock->SetShift(TimeSpan::FromSeconds(120));
     EXPECT_TRUE(cooldown.IsReady());
-    button.SetActive(false);
-    clock->Advance(1);
+    clock->Tick();
     EXPECT_EQ(finished, 1);
     button.SetActive(true);
-    clock->Advance(1);
+    clock->Tick();
     EXPECT_EQ(finished, 2);
 }
 

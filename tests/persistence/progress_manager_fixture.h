@@ -30,6 +30,7 @@
 #include "services/app/app_callbacks_provider.h"
 #include "services/time/time_manager.h"
 #include "support/engine_test.h"
+#include "support/hand_clock.h"
 #include "support/temporary_folder.h"
 
 namespace SaveTests {
@@ -203,39 +204,6 @@ private:
     SaveTests::GuestProvider& _guest = player;
 };
 
-class FakeClock final : public Object, public Velmora::Time::ITimeManager {
-public:
-    using Event = Velmora::DisposableActions::DisposableAction<>;
-    Velmora::DisposableActions::DisposableAction<bool>& OnPauseEvent() override { return _pause; }
-    Event& OnExitEvent() override { return _event; }
-    Event& SecondTickAction() override { return _event; }
-    Event& MinuteTickAction() override { return _event; }
-    Event& HourTickAction() override { return _event; }
-    Event& DayTickAction() override { return _event; }
-    Event& NewDayAction() override { return _event; }
-    bool IsTimeValidate() const override { return true; }
-    bool IsTimeOnline() const override { return false; }
-    DateTime CurrentDateTime() const override { return now; }
-    DateTime LastQuitDateTime() const override { return now; }
-    TimeSpan Shift() const override { return {}; }
-    TimeSpan TimeToMidnight() const override { return {}; }
-    float GlobalGameTime() const override { return 0; }
-    Velmora::Time::BaseGetDateTime* DateTimeType() const override { return nullptr; }
-    DateTime UnshiftedDateTime() const override { return now; }
-    double SecondsOffline() const override { return 0; }
-    double TimeInLastPause() const override { return 0; }
-    std::string TimeProvider() const override { return "Local"; }
-    void SetShift(TimeSpan) override {}
-    void Reset() override {}
-    void ResetShift() override {}
-
-    DateTime now = DateTime(2026, 12, 29, 8, 5, 3, DateTimeKind::Utc);
-
-private:
-    Velmora::DisposableActions::DisposableAction<bool> _pause;
-    Event _event;
-};
-
 class FakeAppCallbacks final : public Object, public IAppCallbacksProvider {
 public:
     void AddListener(IAppEventListener* listener) override { listeners.push_back(listener); }
@@ -270,7 +238,8 @@ struct Launch {
         local = std::make_shared<MemoryLocalStorage>(disk);
         auth = std::make_shared<FakeAuthManager>();
         auth->offline = offline;
-        clock = std::make_shared<FakeClock>();
+        clock = std::make_shared<HandClock>();
+        clock->now = DateTime(2026, 12, 29, 8, 5, 3, DateTimeKind::Utc);
         callbacks = std::make_shared<FakeAppCallbacks>();
         container.BindInstance(local);
         container.BindInstance(auth);
@@ -297,7 +266,7 @@ struct Launch {
     Container container;
     std::shared_ptr<MemoryLocalStorage> local;
     std::shared_ptr<FakeAuthManager> auth;
-    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<HandClock> clock;
     std::shared_ptr<FakeAppCallbacks> callbacks;
     ProgressManager* manager = nullptr;
 };

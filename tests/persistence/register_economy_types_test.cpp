@@ -25,7 +25,7 @@ struct EconomyLaunch {
         local = std::make_shared<SaveTests::MemoryLocalStorage>(disk);
         container.BindInstance(local);
         container.BindInstance(std::make_shared<SaveTests::FakeAuthManager>());
-        container.BindInstance(std::make_shared<SaveTests::FakeClock>());
+        container.BindInstance(std::make_shared<HandClock>());
         container.BindInstance(std::make_shared<SaveTests::FakeAppCallbacks>());
         container.BindExisting(provider);
         container.Bind<Velmora::Factory::ObjectCreator>();

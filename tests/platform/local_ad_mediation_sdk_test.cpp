@@ -201,15 +201,8 @@ TEST_F(LocalAdNetworkTest, AnAnswerForAnSdkThatIsGoneReachesNobody) {
 
 // Draws the card and the banner over a bright test view, and keeps the picture when FARELOOP_AD_SHOT names a file.
 TEST_F(LocalAdNetworkTest, TheCardAndTheBannerAreDrawnOverTheGame) {
-    std::string error;
-    if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
     Graphics& graphics = Graphics::Current();
-    try {
-        graphics.StartDevice();
-    } catch (const std::exception& problem) {
-        GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-    }
-    graphics.SetOffscreen(true);
+    if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
     Screen::Resize(540, 960);
     SceneObject& eye = Scenes::NewObject("Camera");
     eye.Add<Camera>().clearColor = Color::Hex(0xa8dcf0);

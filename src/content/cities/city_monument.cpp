@@ -1,7 +1,6 @@
 #include "content/cities/city_monument.h"
 
 #include "content/kit/landmarks.h"
-#include "content/kit/monument.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/level/building_direction.h"
@@ -9,64 +8,39 @@
 namespace city_content {
 namespace {
 
-using namespace kit::Landmarks;
-
-/// The first city's statue on its pedestal, 17 m square.
-constexpr LandmarkSize TorchStatueSize{8.5f, 24};
-
-LandmarkSize SizeOf(Location city) {
+kit::Landmark LandmarkOf(Location city) {
+    using enum kit::Landmark;
     switch (city) {
-        case Location::NewYorkCity: break;
-        case Location::Egypt: return PyramidsSize;
-        case Location::London: return ClockTowerSize;
-        case Location::SouthKorea: return TieredGateSize;
-        case Location::Paris: return IronTowerSize;
-        case Location::Sydney: return SailHallSize;
-        case Location::Moscow: return OnionDomesSize;
-        case Location::LosAngeles: return HillsideLettersSize;
-        case Location::Brazil: return HilltopStatueSize;
-        case Location::India: return DomedMausoleumSize;
-        case Location::Italy: return ArchedArenaSize;
+        case Location::NewYorkCity: return TorchStatue;
+        case Location::Egypt: return Pyramids;
+        case Location::London: return ClockTower;
+        case Location::SouthKorea: return TieredGate;
+        case Location::Paris: return IronTower;
+        case Location::Sydney: return SailHall;
+        case Location::Moscow: return OnionDomes;
+        case Location::LosAngeles: return HillsideLetters;
+        case Location::Brazil: return HilltopStatue;
+        case Location::India: return DomedMausoleum;
+        case Location::Italy: return ArchedArena;
     }
-    return TorchStatueSize;
-}
-
-}  // namespace
-
-namespace {
-
-SceneObject& Landmark(SceneObject& parent, Location city, Vec3 position, float yaw) {
-    switch (city) {
-        case Location::NewYorkCity: break;
-        case Location::Egypt: return Pyramids(parent, position, yaw);
-        case Location::London: return ClockTower(parent, position, yaw);
-        case Location::SouthKorea: return TieredGate(parent, position, yaw);
-        case Location::Paris: return IronTower(parent, position, yaw);
-        case Location::Sydney: return SailHall(parent, position, yaw);
-        case Location::Moscow: return OnionDomes(parent, position, yaw);
-        case Location::LosAngeles: return HillsideLetters(parent, position, yaw);
-        case Location::Brazil: return HilltopStatue(parent, position, yaw);
-        case Location::India: return DomedMausoleum(parent, position, yaw);
-        case Location::Italy: return ArchedArena(parent, position, yaw);
-    }
-    return kit::BuildTorchStatue(parent, "Torch statue", position, yaw);
+    return TorchStatue;
 }
 
 }  // namespace
 
 SceneObject& BuildMonument(SceneObject& parent, Location city, Vec3 position, float yaw) {
-    SceneObject& monument = Landmark(parent, city, position, yaw);
+    SceneObject& monument = kit::BuildLandmark(parent, LandmarkOf(city), position, yaw);
     // Its letters and its figure's raised arm read the right way round in a mirrored city.
     monument.Add<BuildingDirection>();
     return monument;
 }
 
 float MonumentFront(Location city) {
-    return SizeOf(city).front;
+    return kit::SizeOf(LandmarkOf(city)).front;
 }
 
 float MonumentHeight(Location city) {
-    return SizeOf(city).height;
+    return kit::SizeOf(LandmarkOf(city)).height;
 }
 
 Template Confetti() {

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
+#include "content/kit/monument.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
 #include "engine/render/mesh_kit.h"
@@ -16,18 +17,10 @@
 
 using MeshKit::Pose;
 
-namespace kit::Landmarks {
+namespace kit {
 namespace {
 
 constexpr float Pi = 3.14159265f;
-
-SceneObject& Place(SceneObject& parent, std::string name, Vec3 position, float yaw, std::string_view key,
-                   const std::function<Mesh()>& make) {
-    SceneObject& landmark = parent.AddChild(std::move(name), position);
-    landmark.SetLocalEulerAngles({0, yaw, 0});
-    landmark.Add<MeshRenderer>(MeshCache::Get(key, make), materials::Plain(), true);
-    return landmark;
-}
 
 void Add(Mesh& mesh, const Mesh& part, const Mat4& at = Mat4(1)) {
     MeshKit::Append(mesh, {part, at});
@@ -344,37 +337,40 @@ Mesh ArchedArenaMesh() {
     return mesh;
 }
 
+/// Each landmark's name, size and merged model, in the order of `Landmark`; the torch statue is built in parts.
+struct Entry {
+    const char* name;
+    LandmarkSize size;
+    Mesh (*mesh)();
+};
+constexpr Entry Entries[] = {
+    {"Torch statue", {8.5f, 24}, nullptr},          {"Pyramids", {12, 15.5f}, PyramidsMesh},
+    {"Clock tower", {3.8f, 44}, ClockTowerMesh},    {"Tiered gate", {5.5f, 16}, TieredGateMesh},
+    {"Iron tower", {7.5f, 48}, IronTowerMesh},      {"Sail hall", {10.5f, 14}, SailHallMesh},
+    {"Onion domes", {6.5f, 30}, OnionDomesMesh},    {"Hillside letters", {4.5f, 13}, HillsideLettersMesh},
+    {"Hilltop statue", {8, 27}, HilltopStatueMesh}, {"Domed mausoleum", {11.5f, 23}, DomedMausoleumMesh},
+    {"Arched arena", {10, 14}, ArchedArenaMesh},
+};
+static_assert(std::size(Entries) == std::size_t(Landmark::ArchedArena) + 1);
+
+const Entry& EntryOf(Landmark landmark) {
+    return Entries[std::size_t(landmark)];
+}
+
 }  // namespace
 
-SceneObject& Pyramids(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Pyramids", position, yaw, "landmark pyramids", PyramidsMesh);
-}
-SceneObject& ClockTower(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Clock tower", position, yaw, "landmark clock tower", ClockTowerMesh);
-}
-SceneObject& TieredGate(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Tiered gate", position, yaw, "landmark tiered gate", TieredGateMesh);
-}
-SceneObject& IronTower(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Iron tower", position, yaw, "landmark iron tower", IronTowerMesh);
-}
-SceneObject& SailHall(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Sail hall", position, yaw, "landmark sail hall", SailHallMesh);
-}
-SceneObject& OnionDomes(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Onion domes", position, yaw, "landmark onion domes", OnionDomesMesh);
-}
-SceneObject& HillsideLetters(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Hillside letters", position, yaw, "landmark hillside letters", HillsideLettersMesh);
-}
-SceneObject& HilltopStatue(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Hilltop statue", position, yaw, "landmark hilltop statue", HilltopStatueMesh);
-}
-SceneObject& DomedMausoleum(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Domed mausoleum", position, yaw, "landmark domed mausoleum", DomedMausoleumMesh);
-}
-SceneObject& ArchedArena(SceneObject& parent, Vec3 position, float yaw) {
-    return Place(parent, "Arched arena", position, yaw, "landmark arched arena", ArchedArenaMesh);
+LandmarkSize SizeOf(Landmark landmark) {
+    return EntryOf(landmark).size;
 }
 
-}  // namespace kit::Landmarks
+SceneObject& BuildLandmark(SceneObject& parent, Landmark landmark, Vec3 position, float yaw) {
+    const Entry& entry = EntryOf(landmark);
+    if (!entry.mesh) return BuildTorchStatue(parent, entry.name, position, yaw);
+    SceneObject& built = parent.AddChild(entry.name, position);
+    built.SetLocalEulerAngles({0, yaw, 0});
+    built.Add<MeshRenderer>(MeshCache::Get(std::string("landmark ") + entry.name, entry.mesh), materials::Plain(),
+                            true);
+    return built;
+}
+
+}  // namespace kit

@@ -1,46 +1,49 @@
 #include "features/achievements/car_unlock_achievement.h"
 
+#include <utility>
+
 #include "collection/skins/character_skins_manager.h"
 #include "engine/inject/injector.h"
+
+template <class TConfig>
+void CarCollectionAchievement<TConfig>::Inject(Injector& inject) {
+    Velmora::Achievements::Achievement<TConfig>::Inject(inject);
+    inject(_skins);
+}
+
+template <class TConfig>
+void CarCollectionAchievement<TConfig>::Activate() {
+    if (this->Data()->IsCompleted) return this->ImmediatelyUnlock();
+    if (Earned()) return this->CompleteAchievement();
+    _ticket = _skins->OnUnlocked().Add([this](const std::string& group, int id) {
+        if (EarnedBy(group, id)) this->CompleteAchievement();
+    });
+}
+
+template <class TConfig>
+void CarCollectionAchievement<TConfig>::Disposable() {
+    if (_ticket) _skins->OnUnlocked().Remove(std::exchange(_ticket, 0));
+}
+
+template class CarCollectionAchievement<CarUnlockAchievementConfig>;
+template class CarCollectionAchievement<AllCarsUnlockedAchievementConfig>;
 
 const Type* CarUnlockAchievementConfig::AchievementType() const {
     return &TypeOf<CarUnlockAchievement>();
 }
 
-void CarUnlockAchievement::Inject(Injector& inject) {
-    Achievement::Inject(inject);
-    inject(_skins);
+bool CarUnlockAchievement::Earned() const {
+    return _skins->HasAnyNonStarterCarUnlocked();
 }
 
-void CarUnlockAchievement::Activate() {
-    if (Data()->IsCompleted) return ImmediatelyUnlock();
-    if (_skins->HasAnyNonStarterCarUnlocked()) return CompleteAchievement();
-    _ticket = _skins->OnUnlocked().Add([this](const std::string& group, int id) {
-        if (!_skins->IsStarterCar(group, id)) CompleteAchievement();
-    });
-}
-
-void CarUnlockAchievement::Disposable() {
-    if (_ticket) _skins->OnUnlocked().Remove(std::exchange(_ticket, 0));
+bool CarUnlockAchievement::EarnedBy(const std::string& group, int id) const {
+    return !_skins->IsStarterCar(group, id);
 }
 
 const Type* AllCarsUnlockedAchievementConfig::AchievementType() const {
     return &TypeOf<AllCarsUnlockedAchievement>();
 }
 
-void AllCarsUnlockedAchievement::Inject(Injector& inject) {
-    Achievement::Inject(inject);
-    inject(_skins);
-}
-
-void AllCarsUnlockedAchievement::Activate() {
-    if (Data()->IsCompleted) return ImmediatelyUnlock();
-    if (_skins->AreAllCarsUnlocked()) return CompleteAchievement();
-    _ticket = _skins->OnUnlocked().Add([this](const std::string&, int) {
-        if (_skins->AreAllCarsUnlocked()) CompleteAchievement();
-    });
-}
-
-void AllCarsUnlockedAchievement::Disposable() {
-    if (_ticket) _skins->OnUnlocked().Remove(std::exchange(_ticket, 0));
+bool AllCarsUnlockedAchievement::Earned() const {
+    return _skins->AreAllCarsUnlocked();
 }

@@ -23,6 +23,7 @@
 #include "persistence/economy/wallet_manager.h"
 #include "persistence/economy_fixture.h"
 #include "services/initialization/initialization_manager.h"
+#include "support/quiet_skins.h"
 
 using namespace Velmora::Rewards;
 using Velmora::Analytics::Placement;
@@ -31,28 +32,14 @@ namespace EconomyTest {
 namespace {
 
 /// Owned cash cars as a plain set; the other groups are not asked.
-class OwnedCars final : public Object, public ICharacterSkinsManager {
+class OwnedCars final : public QuietSkins {
 public:
     std::set<int> cash;
 
-    Event<const std::string&, int>& OnUnlocked() override { return _unlocked; }
     bool IsUnlocked(const std::string& group, int id) const override {
         return group == CharacterSkinsManager::CashChar && cash.contains(id);
     }
     void Unlock(const std::string&, int id) override { cash.insert(id); }
-    std::pair<std::string, int> GetSelected() const override { return {"CashChar", 0}; }
-    void SetSelected(const std::string&, int) override {}
-    float GetUnlockCarProgress() const override { return 0; }
-    void SetUnlockCarProgress(float) override {}
-    int GetLockedCount(const std::string&, int) const override { return 0; }
-    int GetRandomLockedId(const std::string&, int) const override { return 0; }
-    bool AreAllCarsUnlocked() const override { return false; }
-    bool HasAnyNonStarterCarUnlocked() const override { return false; }
-    bool IsStarterCar(const std::string& group, int id) const override { return group == "CashChar" && id == 0; }
-    void UnlockAllCars() override {}
-
-private:
-    Event<const std::string&, int> _unlocked;
 };
 
 /// Five cash cars, each its own item kind with its id, plus a kind that names no car; the economy's services, the

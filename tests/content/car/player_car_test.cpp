@@ -194,25 +194,7 @@ TEST_F(PlayerCarTest, AWreckTumblesAndTheReviveSetsItBackOnItsRoute) {
 }
 
 /// Pictures of the car from the game's camera, on a short road of the kit.
-class PlayerCarPictureTest : public PlayerCarTest {
-protected:
-    void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
-    }
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
-    }
-
-    Graphics& graphics = Graphics::Current();
-};
+class PlayerCarPictureTest : public OffscreenDrawing<PlayerCarTest> {};
 
 TEST_F(PlayerCarPictureTest, TheCabSitsLowOnTheRoadAsTheBrightestThing) {
     Screen::Resize(540, 960);

@@ -209,25 +209,7 @@ TEST_F(PlayerCarsTest, TheCollectionHasACarForEachTrick) {
 }
 
 /// The pictures, drawn by the studio and shown one to one on a card, as a contact sheet to look at.
-class CarPicturesTest : public PlayerCarsTest {
-protected:
-    void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
-    }
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
-    }
-
-    Graphics& graphics = Graphics::Current();
-};
+class CarPicturesTest : public OffscreenDrawing<PlayerCarsTest> {};
 
 TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
     namespace Pictures = content::cars::CarPictures;

@@ -50,14 +50,7 @@ protected:
     ~CityPictureTest() override { Device::Install(std::unique_ptr<IPreferences>()); }
 
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        if (auto missing = StartOffscreenDrawing(graphics)) GTEST_SKIP() << *missing;
         Screen::Resize(540, 960);
     }
     void TearDown() override { graphics.StopDevice(); }

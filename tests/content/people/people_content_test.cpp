@@ -120,17 +120,11 @@ TEST_F(PeopleContentTest, ThePassengerBarHasABarForEachCountOfPassengersWithThat
     EXPECT_TRUE(bar.pickUpSprite && bar.dropOffSprite);
 }
 
-class PeoplePictureTest : public PeopleContentTest {
+class PeoplePictureTest : public OffscreenDrawing<PeopleContentTest> {
 protected:
     void SetUp() override {
-        std::string error;
-        if (!TestWindow(error)) GTEST_SKIP() << "no window here: " << error;
-        try {
-            graphics.StartDevice();
-        } catch (const std::exception& problem) {
-            GTEST_SKIP() << "no OpenGL ES 3 here: " << problem.what();
-        }
-        graphics.SetOffscreen(true);
+        OffscreenDrawing::SetUp();
+        if (IsSkipped()) return;
         Screen::Resize(540, 960);
         SceneObject& sun = Scenes::NewObject("Sun");
         sun.SetLocalEulerAngles({55, 120, 0});
@@ -140,11 +134,6 @@ protected:
         ground.Add<MeshRenderer>(std::make_shared<Mesh>(MeshKit::Box({600, 0.2f, 600}, kit::palette::Pavement)),
                                  kit::materials::Plain(), true);
         ground.SetPosition({0, -0.45f, 0});
-    }
-
-    void TearDown() override {
-        graphics.StopDevice();
-        EngineTest::TearDown();
     }
 
     /// A straight of the first city with walk-ups and trees, and the cab driving up it.
@@ -182,8 +171,6 @@ protected:
         graphics.Shot(std::filesystem::temp_directory_path() / fmt::format("fareloop-people-{}.png", name));
         return image;
     }
-
-    Graphics& graphics = Graphics::Current();
 };
 
 TEST_F(PeoplePictureTest, APassengerWaitsOnThePavementBesideItsMarker) {

@@ -16,54 +16,17 @@
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "platform/app/phone_application.h"
+#include "support/ad_switch_journal.h"
 #include "support/temporary_folder.h"
 
 namespace {
 
 using namespace Quorrel::Cheats;
 
-/// Notes each ad switch and whether it was forced.
-class SwitchJournal final : public Object, public Velmora::Ads::IAdManager {
-public:
-    Velmora::DisposableActions::DisposableAction<>& RewardedIsReadyStateChanged() override { return _event; }
-    Velmora::DisposableActions::DisposableAction<>& RewardedAdShown() override { return _event; }
-    Velmora::DisposableActions::DisposableAction<>& InterstitialIsReadyStateChanged() override { return _event; }
-    Velmora::DisposableActions::DisposableAction<>& InterstitialAdShown() override { return _event; }
-    bool IsInitCompleted() const override { return true; }
-    bool DisableAds() const override { return false; }
-    void SetDisableAds(bool) override {}
-    bool IsInterstitialEnabled() const override { return true; }
-    bool IsBannerEnabled() const override { return true; }
-    bool IsRewardedReady() const override { return true; }
-    bool IsInterstitialReady() const override { return true; }
-    bool CanShowInterstitial() const override { return true; }
-    float TimeUntilNextInterstitial() const override { return 0; }
-    bool IsInterstitialCooldownFinished() const override { return true; }
-    bool IsShowing() const override { return false; }
-    void SetInterstitialCooldowns(std::optional<float>, std::optional<float>, std::optional<float>) override {}
-    void SetInterstitialEnabled(bool on, bool forced) override {
-        switches.push_back(fmt::format("interstitial {}{}", on ? "on" : "off", forced ? " forced" : ""));
-    }
-    void SetBannerEnabled(bool on, bool forced) override {
-        switches.push_back(fmt::format("banner {}{}", on ? "on" : "off", forced ? " forced" : ""));
-    }
-    void ShowRewarded(const std::string&, Callback, Callback, Callback) override {}
-    void ShowInterstitial(const std::string&, Callback, Callback) override {}
-    void DisableProtectFirstInterstitialCooldown() override {}
-    void ResetInterstitialCooldownAfterInterstitial() override {}
-    void ResetInterstitialCooldownAfterRewarded() override {}
-    void ResetInterstitialCooldown(float) override {}
-
-    std::vector<std::string> switches;
-
-private:
-    Velmora::DisposableActions::DisposableAction<> _event;
-};
-
 class OldCheatsTest : public CheatTest {
 protected:
     OldCheatsTest() {
-        Engine::Services().BindInstance(std::shared_ptr<SwitchJournal>(&ads, [](auto*) {}));
+        Engine::Services().BindInstance(std::shared_ptr<AdSwitchJournal>(&ads, [](auto*) {}));
     }
 
     CheatManagerOld& Manager() {
@@ -71,7 +34,7 @@ protected:
         return object.Add<CheatManagerOld>();
     }
 
-    SwitchJournal ads;
+    AdSwitchJournal ads;
 };
 
 TEST_F(OldCheatsTest, RemoveAdsSwitchesBannerThenInterstitialOffWithoutForcing) {

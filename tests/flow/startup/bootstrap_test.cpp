@@ -20,6 +20,8 @@
 #include "support/engine_test.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
+#include "support/quiet_skins.h"
+#include "support/street_scene_set.h"
 
 namespace {
 
@@ -56,28 +58,14 @@ public:
 };
 
 /// Notes the calls that change the collection.
-class SkinsJournal final : public Object, public ICharacterSkinsManager {
+class SkinsJournal final : public QuietSkins {
 public:
-    Event<const std::string&, int>& OnUnlocked() override { return _onUnlocked; }
-    bool IsUnlocked(const std::string&, int) const override { return false; }
     void Unlock(const std::string& group, int id) override { calls.push_back(fmt::format("Unlock {} {}", group, id)); }
-    std::pair<std::string, int> GetSelected() const override { return {"CashChar", 0}; }
     void SetSelected(const std::string& group, int id) override {
         calls.push_back(fmt::format("SetSelected {} {}", group, id));
     }
-    float GetUnlockCarProgress() const override { return 0; }
-    void SetUnlockCarProgress(float) override {}
-    int GetLockedCount(const std::string&, int) const override { return 0; }
-    int GetRandomLockedId(const std::string&, int) const override { return 0; }
-    bool AreAllCarsUnlocked() const override { return false; }
-    bool HasAnyNonStarterCarUnlocked() const override { return false; }
-    bool IsStarterCar(const std::string&, int) const override { return false; }
-    void UnlockAllCars() override {}
 
     std::vector<std::string> calls;
-
-private:
-    Event<const std::string&, int> _onUnlocked;
 };
 
 TEST(StartUpTime, CountsWholeMillisecondsWithHalvesToEven) {
@@ -89,37 +77,17 @@ TEST(StartUpTime, CountsWholeMillisecondsWithHalvesToEven) {
 class BootstrapTest : public EngineTest {
 protected:
     void SetUp() override {
-        Services::RegisterTypes();
-        GameplayLevel::RegisterTypes();
-        Startup::RegisterTypes();
-        Device::Install(std::make_unique<MemoryPreferences>());
-        Scenes::Register("Start", [](Scene& scene) { scene.Add("Splash"); });
-        Scenes::Register("Street", [](Scene& scene) { scene.Add("Road"); });
-
-        auto collection = std::make_shared<Velmora::Configs::ConfigCollection>();
-        auto set = std::make_unique<Scripts::Scenes::SceneConfig>();
-        set->Id = Velmora::Utility::UniqueIdentifier("game-scene");
-        set->MainScene = set->ActiveScene = "Street";
-        collection->Configs.push_back(std::move(set));
-
         Container& services = Engine::Services();
         services.BindInstance(std::shared_ptr<LaunchProgress>(&progress, [](auto*) {}));
         services.BindInstance(std::shared_ptr<SkinsJournal>(&skins, [](auto*) {}));
         services.Bind<LevelProgressManager>();
         services.Bind<KeysManager>();
-        services.Bind<Scripts::Scenes::SceneManager>();
-        services.Bind<AssetManager>();
-        services.Bind<Velmora::Configs::ConfigProvider>();
         services.Bind<BootstrapState>();
         services.Bind<Velmora::FSM::GameStateMachine>();
         engine.Start();
-        services.Resolve<Velmora::Configs::ConfigProvider>().Index(collection);
+        scenes.Index();
         services.Resolve<LevelProgressManager>().Initialize().Result();
         services.Resolve<Velmora::FSM::GameStateMachine>().Initialize().Result();
-    }
-    void TearDown() override {
-        Device::Install(std::unique_ptr<IPreferences>());
-        EngineTest::TearDown();
     }
 
     /// The object that the start-up list makes once the services are ready.
@@ -131,6 +99,7 @@ protected:
 
     Velmora::FSM::StateMachine& States() { return Engine::Services().Resolve<Velmora::FSM::GameStateMachine>(); }
 
+    StreetSceneSet scenes{Engine::Services()};
     LaunchProgress progress;
     SkinsJournal skins;
 };

@@ -19,6 +19,7 @@
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet_manager.h"
 #include "services/configs/config_provider.h"
+#include "support/quiet_skins.h"
 
 using Velmora::Configs::Config;
 
@@ -66,24 +67,13 @@ public:
     std::int64_t total = 0;
 };
 
-class FakeSkins final : public Object, public ICharacterSkinsManager {
+class FakeSkins final : public QuietSkins {
 public:
-    Event<const std::string&, int>& OnUnlocked() override { return unlocked; }
     bool IsUnlocked(const std::string&, int) const override { return true; }
-    void Unlock(const std::string&, int) override {}
     std::pair<std::string, int> GetSelected() const override { return selected; }
     void SetSelected(const std::string& group, int id) override { selected = {group, id}; }
-    float GetUnlockCarProgress() const override { return 0; }
-    void SetUnlockCarProgress(float) override {}
-    int GetLockedCount(const std::string&, int) const override { return 0; }
-    int GetRandomLockedId(const std::string&, int) const override { return 0; }
-    bool AreAllCarsUnlocked() const override { return false; }
-    bool HasAnyNonStarterCarUnlocked() const override { return false; }
-    bool IsStarterCar(const std::string& group, int id) const override { return group == "CashChar" && id == 0; }
-    void UnlockAllCars() override {}
 
     std::pair<std::string, int> selected{"CashChar", 0};
-    Event<const std::string&, int> unlocked;
 };
 
 /// The services the player car reads, bound as stand-ins.

@@ -55,6 +55,7 @@
 #include "persistence/economy/wallet_manager.h"
 #include "services/configs/config_provider.h"
 #include "support/engine_test.h"
+#include "support/haptics_journal.h"
 
 using namespace Gameplay::Player;
 using Velmora::UnitsExtensions::GameUnit;
@@ -603,14 +604,6 @@ TEST_F(DriftTest, AModelSortsItsWheelsAndSteersOnlyTwo) {
 
 namespace {
 
-/// The buzzes asked for, in order.
-class FakeHaptics final : public Object, public IHapticFeedbackManager {
-public:
-    void SetHapticImpact(ImpactType type) override { impacts.push_back(type); }
-    void ToggleHapticFeedbackStatus() override {}
-    std::vector<ImpactType> impacts;
-};
-
 /// The car with a sound player heard through a loopback device: each effect has the same tone, so what is heard is
 /// the volume it was played at.
 class CarSoundTest : public CarTest {
@@ -621,7 +614,7 @@ protected:
         auto loopback = AudioDevice::OpenLoopback(Rate);
         device = loopback.get();
         AudioSystem::Current().UseDevice(std::move(loopback));
-        haptics = &Engine::Services().BindInstance(std::make_shared<FakeHaptics>());
+        haptics = &Engine::Services().BindInstance(std::make_shared<HapticsJournal>());
         SceneObject& root = Scenes::NewObject("Sound Player");
         root.SetActive(false);
         SceneObject& engine = root.AddChild("Engine");
@@ -650,7 +643,7 @@ protected:
     }
 
     AudioDevice* device = nullptr;
-    FakeHaptics* haptics = nullptr;
+    HapticsJournal* haptics = nullptr;
     Ref<AudioManagerOld> sound;
     Ref<CarEngineSimulator> simulator;
 };

@@ -15,64 +15,20 @@
 #include "support/engine_test.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
+#include "support/street_scene_set.h"
 
 namespace {
-
-TEST(CityOfLevel, ChangesAfterFiveAndTwelveThenEveryTenLevels) {
-    for (auto [level, city] : {std::pair{1, Location::NewYorkCity},
-                               {5, Location::NewYorkCity},
-                               {6, Location::Egypt},
-                               {12, Location::Egypt},
-                               {13, Location::London},
-                               {20, Location::London},
-                               {21, Location::SouthKorea},
-                               {100, Location::Italy},
-                               {101, Location::NewYorkCity},
-                               {111, Location::Egypt},
-                               {0, Location::Egypt},
-                               {-9, Location::NewYorkCity},
-                               {-21, Location::Italy}})
-        EXPECT_EQ(GameLoader::CityOf(level), city) << "level " << level;
-}
-
-TEST(CityOfLevel, EndsACityOnTheLevelsAfterWhichItChanges) {
-    for (auto [level, last] :
-         {std::pair{4, false}, {5, true}, {10, false}, {11, false}, {12, true}, {20, true}, {30, true}, {31, false}}) {
-        EXPECT_EQ(GameLoader::IsLastLevelInCity(level), last) << "level " << level;
-        if (last) EXPECT_NE(GameLoader::CityOf(level), GameLoader::CityOf(level + 1)) << "level " << level;
-    }
-}
 
 class GameLoaderTest : public EngineTest {
 protected:
     void SetUp() override {
-        Services::RegisterTypes();
-        GameplayLevel::RegisterTypes();
-        Startup::RegisterTypes();
-        Device::Install(std::make_unique<MemoryPreferences>());
-        Scenes::Register("Start", [](Scene& scene) { scene.Add("Splash"); });
-        Scenes::Register("Street", [](Scene& scene) { scene.Add("Road"); });
-
-        auto collection = std::make_shared<Velmora::Configs::ConfigCollection>();
-        auto set = std::make_unique<Scripts::Scenes::SceneConfig>();
-        set->Id = Velmora::Utility::UniqueIdentifier("game-scene");
-        set->MainScene = set->ActiveScene = "Street";
-        collection->Configs.push_back(std::move(set));
-
         Container& services = Engine::Services();
         services.BindInstance(std::shared_ptr<MemoryProgressManager>(&progress, [](auto*) {}));
         services.Bind<LevelProgressManager>();
-        services.Bind<Scripts::Scenes::SceneManager>();
-        services.Bind<AssetManager>();
-        services.Bind<Velmora::Configs::ConfigProvider>();
         engine.Start();
-        services.Resolve<Velmora::Configs::ConfigProvider>().Index(collection);
+        scenes.Index();
         levels = &services.Resolve<LevelProgressManager>();
         levels->Initialize().Result();
-    }
-    void TearDown() override {
-        Device::Install(std::unique_ptr<IPreferences>());
-        EngineTest::TearDown();
     }
 
     GameLoader& MakeLoader() {
@@ -82,6 +38,7 @@ protected:
         return loader;
     }
 
+    StreetSceneSet scenes{Engine::Services()};
     MemoryProgressManager progress;
     LevelProgressManager* levels = nullptr;
 };

@@ -9,22 +9,16 @@
 #include "gameplay/level/location.h"
 #include "gameplay/level/register_level_types.h"
 #include "support/engine_test.h"
+#include "support/haptics_journal.h"
 
 namespace {
-
-class FakeHaptics final : public Object, public IHapticFeedbackManager {
-public:
-    void SetHapticImpact(ImpactType type) override { impacts.push_back(type); }
-    void ToggleHapticFeedbackStatus() override {}
-    std::vector<ImpactType> impacts;
-};
 
 class ConfettiTest : public EngineTest {
 protected:
     ConfettiTest() {
         Framework::RegisterTypes();
         GameplayLevel::RegisterTypes();
-        haptics = &Engine::Services().BindInstance(std::make_shared<FakeHaptics>());
+        haptics = &Engine::Services().BindInstance(std::make_shared<HapticsJournal>());
         SceneObject& site = Scenes::NewObject("Monument");
         site.SetPosition({10, 0, 40});
         auto& made = site.Add<LastMonumentBuildingsControl>();
@@ -42,7 +36,7 @@ protected:
         return bursts;
     }
 
-    FakeHaptics* haptics = nullptr;
+    HapticsJournal* haptics = nullptr;
     Ref<LastMonumentBuildingsControl> control;
 };
 

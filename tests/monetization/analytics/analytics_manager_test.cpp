@@ -10,6 +10,7 @@
 #include "monetization/crash/crashlytics_context_updater.h"
 #include "monetization/crash/crashlytics_reporter.h"
 #include "platform/system/system_info.h"
+#include "support/crash_report_journal.h"
 #include "support/engine_test.h"
 #include "support/memory_progress_manager.h"
 
@@ -69,20 +70,6 @@ public:
     float progress = 0.999f;
 };
 
-class RecordingReporter final : public Analytics::ICrashlyticsReporter {
-public:
-    bool IsInitialized() const override { return true; }
-    void SetUserId(const std::string&) override {}
-    void SetKey(const std::string& key, const std::string& value) override { keys.push_back(key + "=" + value); }
-    void SetKey(const std::string& key, int value) override { SetKey(key, std::to_string(value)); }
-    void SetKey(const std::string& key, bool value) override { SetKey(key, std::string(value ? "true" : "false")); }
-    void SetKey(const std::string& key, float value) override { SetKey(key, std::to_string(value)); }
-    void Log(const std::string& message) override { logs.push_back(message); }
-    void RecordException(std::exception_ptr) override {}
-
-    std::vector<std::string> keys, logs;
-};
-
 SystemInfo SomeDevice() {
     return {.memoryMegabytes = 3072,
             .graphicsDeviceName = "Test GPU",
@@ -129,7 +116,7 @@ protected:
     FakeLevel level;
     FakeCar car;
     FakeSkins skins;
-    RecordingReporter reporter;
+    CrashReportJournal reporter;
     Analytics::CrashlyticsContextUpdater crashContext;
     std::unique_ptr<AnalyticsManager> manager;
 };

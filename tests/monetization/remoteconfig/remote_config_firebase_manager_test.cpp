@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "monetization/crash/crashlytics_reporter.h"
 #include "platform/remoteconfig/remote_config_sdk.h"
+#include "support/crash_report_journal.h"
 #include "support/engine_test.h"
 #include "support/test_device.h"
 
@@ -51,21 +52,6 @@ public:
     bool tokenFails = false;
     std::optional<TimeSpan> fetchedWith;
     int activations = 0;
-};
-
-/// Keeps the message of each error recorded for the crash reports.
-class RecordingCrashReporter final : public Object, public Analytics::ICrashlyticsReporter {
-public:
-    bool IsInitialized() const override { return true; }
-    void SetUserId(const std::string&) override {}
-    void SetKey(const std::string&, const std::string&) override {}
-    void SetKey(const std::string&, int) override {}
-    void SetKey(const std::string&, bool) override {}
-    void SetKey(const std::string&, float) override {}
-    void Log(const std::string&) override {}
-    void RecordException(std::exception_ptr exception) override { recorded.push_back(MessageOf(exception)); }
-
-    std::vector<std::string> recorded;
 };
 
 class RemoteConfigFirebaseManagerTest : public EngineTest {
@@ -187,7 +173,7 @@ TEST_F(RemoteConfigFirebaseManagerTest, NoFailureStopsTheStartUp) {
         RemoteConfigSdk::Install(std::move(installed));
         RemoteConfigFirebaseManager fresh;
         Container container;
-        auto reporter = std::make_shared<RecordingCrashReporter>();
+        auto reporter = std::make_shared<CrashReportJournal>();
         container.BindInstance(reporter);
         container.Inject(fresh);
         Task<> start = fresh.Initialize();
