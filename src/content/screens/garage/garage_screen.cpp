@@ -205,7 +205,7 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     garage.cashDisplay = &display;
     garage.cashImage = counter.icon;
 
-    SceneObject& title = Element(topBar, "Title", Anchor::Top, {340, 120}, {-20, -65});
+    SceneObject& title = Element(topBar, "Title", Anchor::Top, {340, 120}, {-80, -65});
     widgets::Label(title, "GARAGE", TextStyle::Title);
 
     // What the page's cars are won by, on a band of the page's colour.
