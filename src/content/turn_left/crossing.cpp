@@ -18,7 +18,6 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "framework/units/game_unit.h"
-#include "gameplay/level/game_loader.h"
 #include "gameplay/traffic/car_spawner.h"
 #include "gameplay/turn_left/car_path_pair.h"
 #include "gameplay/turn_left/trajectory_drawer.h"
@@ -95,10 +94,6 @@ SharedTexture ArrowTexture() {
         return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
     }();
     return texture;
-}
-
-Location CurrentCity() {
-    return GameLoader::Instance() ? GameLoader::DetermineCity() : Location::NewYorkCity;
 }
 
 void Roads(SceneObject& root, Location city) {
@@ -250,10 +245,15 @@ LanePlan Northbound(float lane, float speed) {
 Template Crossing(CrossingPlan plan) {
     return Template(plan.name, [plan](SceneObject& root) {
         auto& segment = root.Add<TurnLeftSegment>();
-        // The crossing stands in the city of the level it comes between.
-        const Location city = CurrentCity();
-        Roads(root, city);
-        Scenery(root, city);
+        // The level names the city when it starts the crossing.
+        segment.dressStreets = [](SceneObject& crossing, Location city) {
+            Instantiate(Template(fmt::format("Streets of {}", NameOf(city)),
+                                 [city](SceneObject& streets) {
+                                     Roads(streets, city);
+                                     Scenery(streets, city);
+                                 }),
+                        crossing);
+        };
         for (std::size_t i = 0; i < plan.cars.size(); i++) Pair(root, segment, plan.cars[i], int(i));
         for (std::size_t i = 0; i < plan.lanes.size(); i++) Lane(root, plan.lanes[i], int(i));
     });

@@ -6,6 +6,7 @@
 #include "flow/startup/game_bootstrap.h"
 #include "flow/startup/init_state.h"
 #include "flow/startup/loading_bar.h"
+#include "flow/startup/loading_city_picture.h"
 #include "flow/startup/loading_screen.h"
 #include "flow/startup/loading_text_suffix_animation.h"
 #include "flow/startup/scene_config.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
     TypeRegistry::Add<Game::InitState>();
     TypeRegistry::Add<LoadingScreen>();
     TypeRegistry::Add<LoadingBar>();
+    TypeRegistry::Add<LoadingCityPicture>();
     TypeRegistry::Add<Game::LoadingTextSuffixAnimation>();
     TypeRegistry::Add<Game::SceneStates::State>();
     TypeRegistry::Add<Game::SceneStates::Transition>();

@@ -18,6 +18,8 @@
 #include "features/vip/vip_manager.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
+#include "gameplay/level/city_of_level.h"
+#include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/turn_left/car_control_condition.h"
@@ -76,7 +78,11 @@ void TurnLeftLevelManager::OnStart() {
         Log::Error("[TurnLeftLevelManager] The crossing {} has no segment", data->turnLeftSegment.Name());
         return;
     }
-    _turnLeftSegment->Init(data->CarsCountPercent);
+    // The crossing stands in the city of the level it comes between.
+    const Location city = GameLoader::Instance()
+                              ? GameLoader::DetermineCity()
+                              : CityOfLevel(_levelProgressManager ? _levelProgressManager->CurrentLevel() : 1);
+    _turnLeftSegment->Init(data->CarsCountPercent, city);
 
     if (_turnLeftDriver) {
         _turnLeftDriver->Init(_turnLeftSegment, _carControlCondition);

@@ -28,7 +28,11 @@ void TurnLeftSegment::OnCreate() {
         if (pair) pair->Owner().SetActive(false);
 }
 
-void TurnLeftSegment::Init(int carsCountPercent, Location) {
+void TurnLeftSegment::Init(int carsCountPercent, Location location) {
+    if (dressStreets && !_dressed) {
+        _dressed = true;
+        dressStreets(Owner(), location);
+    }
     const int count = int(_carPathPairs.size());
     _carPathPairsQueue.clear();
     CameraOffsets.clear();

@@ -129,6 +129,20 @@ protected:
     Camera* camera = nullptr;
 };
 
+TEST_F(TurnLeftCrossingTest, StandsInTheStreetsOfTheCityOfTheLevelItComesBetween) {
+    // Level 13 is London's first; the fixture's default level lies in Egypt.
+    progress->level = 13;
+    TurnLeftLevelManager& level = Play();
+    std::vector<std::string> streets;
+    for (SceneObject* child : level.Segment()->Owner().Children())
+        if (child->Name().starts_with("Streets of")) {
+            streets.push_back(child->Name());
+            EXPECT_TRUE(child->FindDescendant("Crossroads")) << "the road is laid";
+            EXPECT_GT(child->ChildCount(), 6) << "houses stand round it";
+        }
+    EXPECT_THAT(streets, testing::ElementsAre("Streets of London"));
+}
+
 TEST_F(TurnLeftCrossingTest, SendsEachCarOnOneTouchAndPaysOnceTheLastIsThrough) {
     TurnLeftLevelManager& level = Play();
     Quiet(level);

@@ -105,9 +105,9 @@ FreePassRewardView& RewardView(SceneObject& parent) {
     view.continueButton = &widgets::Button(root, "FreePassContinueButton",
                                            {.kind = ButtonKind::Go,
                                             .text = "CONTINUE",
-                                            .anchor = Anchor::Bottom,
+                                            .anchor = Anchor::Centre,
                                             .size = {560, 180},
-                                            .position = {0, 300}});
+                                            .position = {0, -570}});
     root.SetActive(false);
     return view;
 }
@@ -120,7 +120,7 @@ SceneObject& BuildFreePassWindow(SceneObject& parent, int steps) {
     auto& window = root.Add<FreePassControl>();
     window.canvasGroup = &root.Add<CanvasGroup>();
 
-    SceneObject& card = widgets::Panel(root, "Card", {.size = {960, 1460}, .position = {0, 40}});
+    SceneObject& card = widgets::Panel(root, "Card", {.size = {960, 1460}, .position = {0, -20}});
     SceneObject& ribbon = Element(card, "Ribbon", Anchor::Top, {720, 150}, {0, 50});
     Image(ribbon, Ribbon, 50);
     widgets::Label(ribbon, "🎁 FREE PASS", TextStyle::Title);

@@ -24,6 +24,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_fit.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
@@ -55,7 +56,7 @@ constexpr Color ShineBlue = Color::Hex(0xffffff, 0.14f);
 /// The page's width inside the casing.
 constexpr float PageWidth = 1080;
 constexpr float PageHeight = 700;
-constexpr Vec2 CarCell{300, 212};
+constexpr Vec2 CarCell{262, 200};
 
 /// By page type: cash, chest, percentage, VIP, race.
 constexpr std::array<Color, 5> CaptionColors = {Color::Hex(0x4cc94a), Color::Hex(0xb86bf0), Color::Hex(0xff9f1c),
@@ -101,7 +102,7 @@ SubGarageControl& Page(SceneObject& strip, int index, SubGarageType type, int fr
                                 {PageWidth * float(index), 0});
     SceneObject& card = widgets::Panel(
         page, "Card",
-        {.size = {PageWidth - 150, PageHeight - 20}, .color = PageColors[std::size_t(type)], .cornerRadius = 48});
+        {.size = {PageWidth - 270, PageHeight - 20}, .color = PageColors[std::size_t(type)], .cornerRadius = 48});
     // A page lets the finger through to the swipe under it.
     card.Get<UiImage>()->raycastTarget = false;
     // Three cars stand in the middle of their page, nine fill it.
@@ -176,13 +177,18 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     SceneObject& panel = Element(root, "GaragePanel", Anchor::Fill, {0, 0});
     Image(panel, Backdrop, 0, true);
     garage.panel = &panel;
-    SceneObject& casing = Element(panel, "GarageCasing", Anchor::Fill, {0, 0});
+    // The preview, the pages and their buttons keep the portrait layout together in the middle of a taller or wider
+    // window; the bar with the way back and the cash stays at the top edge.
+    SceneObject& casing = Element(panel, "GarageCasing", Anchor::Centre, CanvasFit::ReferenceSize);
     casing.SetLocalScale(1 / 1.1f);
     garage.garageCasing = &casing;
-    SceneObject& floor = Element(casing, "Floor", Anchor::Bottom, {2400, 820});
+    SceneObject& topBar = Element(panel, "GarageTopBar", Anchor::Fill, {0, 0});
+    topBar.SetLocalScale(1 / 1.1f);
+    // Down past the bottom of any window.
+    SceneObject& floor = Element(casing, "Floor", Anchor::Bottom, {2600, 1620}, {0, -800});
     Image(floor, Floor, 0);
 
-    Button& back = widgets::Button(casing, "GarageBackButton",
+    Button& back = widgets::Button(topBar, "GarageBackButton",
                                    {.kind = ButtonKind::Neutral,
                                     .text = "◀",
                                     .anchor = Anchor::TopLeft,
@@ -192,14 +198,14 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     garage.backButton = &back;
 
     widgets::Counter counter = widgets::CashCounter(
-        casing, "GarageCash", {.anchor = Anchor::TopRight, .size = {290, 130}, .position = {-40, -60}});
+        topBar, "GarageCash", {.anchor = Anchor::TopRight, .size = {290, 130}, .position = {-40, -60}});
     auto& display = counter.pill->Add<CashDisplay>();
     display.currencyConfig = cash;
     display.CashDisplaytext = counter.count;
     garage.cashDisplay = &display;
     garage.cashImage = counter.icon;
 
-    SceneObject& title = Element(casing, "Title", Anchor::Top, {340, 120}, {-20, -65});
+    SceneObject& title = Element(topBar, "Title", Anchor::Top, {340, 120}, {-80, -65});
     widgets::Label(title, "GARAGE", TextStyle::Title);
 
     // What the page's cars are won by, on a band of the page's colour.
@@ -246,10 +252,11 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     race.Owner().SetActive(false);
     garage.raceModePanel = &race;
 
-    Button& left = Arrow(casing, "GarageLeftArrow", "‹", Anchor::Left, 75);
+    // Beside the page's card, clear of its cars.
+    Button& left = Arrow(casing, "GarageLeftArrow", "‹", Anchor::Left, 70);
     left.onClick.Add(garage, [&garage] { garage.ChangeSubPanelByButton(-1); });
     garage.leftArrow = &left;
-    Button& right = Arrow(casing, "GarageRightArrow", "›", Anchor::Right, -75);
+    Button& right = Arrow(casing, "GarageRightArrow", "›", Anchor::Right, -70);
     right.onClick.Add(garage, [&garage] { garage.ChangeSubPanelByButton(1); });
     garage.rightArrow = &right;
 

@@ -63,7 +63,8 @@ PercentageCarClaimPanelControl& BuildCarClaimPanel(SceneObject& parent, GameOver
     Shine(stand, "Shine", {760, 760}, ShineGold, 20);
     ModelView(stand, "CarModel", Anchor::Fill, {0, 0}, {}, holder, stage);
 
-    SceneObject& getIt = Element(view, "GetIt", Anchor::Bottom, {620, 190}, {0, 330});
+    // The buttons hang under the card, so that they stay with it in a taller window.
+    SceneObject& getIt = Element(view, "GetIt", Anchor::Centre, {620, 190}, {0, -535});
     panel.GetItButton = &getIt.Add<Button>();
     Button& reward =
         widgets::Button(getIt, "GetItButton", {.kind = ButtonKind::Ad, .text = "GET IT", .size = {620, 190}});
@@ -76,18 +77,18 @@ PercentageCarClaimPanelControl& BuildCarClaimPanel(SceneObject& parent, GameOver
     Button& lose = widgets::Button(view, "LooseItButton",
                                    {.kind = ButtonKind::Decline,
                                     .text = "LOSE IT",
-                                    .anchor = Anchor::Bottom,
+                                    .anchor = Anchor::Centre,
                                     .size = {520, 140},
-                                    .position = {0, 150}});
+                                    .position = {0, -740}});
     lose.onClick.Add(panel, [&panel] { panel.OnLooseItuttonPressed(); });
     panel.LooseItButton = &lose;
 
     Button& next = widgets::Button(view, "ContinueButton",
                                    {.kind = ButtonKind::Go,
                                     .text = "CONTINUE",
-                                    .anchor = Anchor::Bottom,
+                                    .anchor = Anchor::Centre,
                                     .size = {620, 190},
-                                    .position = {0, 330}});
+                                    .position = {0, -535}});
     next.onClick.Add(panel, [&panel] { panel.OnContinueButtonPressed(); });
     next.Owner().SetActive(false);
     panel.ContinueButton = &next;

@@ -97,7 +97,8 @@ RewardScene& BuildKeyBox(SceneObject& chest, SceneObject& room) {
     Image(bg, Night, 0, true);
     scene.bg = &bg;
 
-    SceneObject& title = Element(view, "BonusGameText", Anchor::Top, {900, 170}, {0, -210});
+    // Everything is placed from the middle, so that a taller window keeps the box, its keys and its button together.
+    SceneObject& title = Element(view, "BonusGameText", Anchor::Centre, {900, 170}, {0, 665});
     widgets::Label(title, "BONUS GAME", TextStyle::Title);
     scene.bonusGameText = &title;
 
@@ -125,7 +126,7 @@ RewardScene& BuildKeyBox(SceneObject& chest, SceneObject& room) {
 
     Button& open = widgets::Button(
         view, "OpenButton",
-        {.kind = ButtonKind::Go, .text = "OPEN", .anchor = Anchor::Bottom, .size = {600, 190}, .position = {0, 230}});
+        {.kind = ButtonKind::Go, .text = "OPEN", .anchor = Anchor::Centre, .size = {600, 190}, .position = {0, -635}});
     open.onClick.Add(scene, [&scene] { scene.RewardPressed(); });
     scene.getRewardButton = &open;
     scene.bestPrizeScene = &room;
@@ -134,9 +135,9 @@ RewardScene& BuildKeyBox(SceneObject& chest, SceneObject& room) {
 
 ChestBestPrizeDisplayControl& BuildHeader(SceneObject& room, std::shared_ptr<const CarInfo> cars) {
     SceneObject& header = widgets::Panel(room, "BestPrizeHeader",
-                                         {.anchor = Anchor::Top,
+                                         {.anchor = Anchor::Centre,
                                           .size = {900, 330},
-                                          .position = {0, -190},
+                                          .position = {0, 605},
                                           .color = Color::Hex(0x2c3a66),
                                           .cornerRadius = 60});
     auto& display = header.Add<ChestBestPrizeDisplayControl>();
@@ -184,7 +185,7 @@ ChestPrizeClaimPanelControl& BuildPrizeClaim(SceneObject& room, std::shared_ptr<
     ModelView(stand, "CarModel", Anchor::Fill, {0, 0}, {}, holder, stage);
     Button& button = widgets::Button(
         root, "ClaimButton",
-        {.kind = ButtonKind::Go, .text = "CLAIM", .anchor = Anchor::Bottom, .size = {600, 190}, .position = {0, 260}});
+        {.kind = ButtonKind::Go, .text = "CLAIM", .anchor = Anchor::Centre, .size = {600, 190}, .position = {0, -605}});
     button.onClick.Add(claim, [&claim] { claim.OnClaimButtonPressed(); });
     claim.ClaimButton = &button;
     root.SetActive(false);
@@ -251,11 +252,11 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
         prize.slots.push_back(&coinBox);
     }
 
-    SceneObject& keys = Element(room, "Keys", Anchor::Bottom, {560, 120}, {0, 460});
+    SceneObject& keys = Element(room, "Keys", Anchor::Centre, {560, 120}, {0, -440});
     for (int i = 0; i < 3; i++) prize.keys.push_back(&Key(keys, i, {-180.f + 180.f * float(i), 0}, 120));
     prize.keysParent = &keys;
 
-    SceneObject& choose = Element(room, "ChooseABox", Anchor::Bottom, {800, 110}, {0, 300});
+    SceneObject& choose = Element(room, "ChooseABox", Anchor::Centre, {800, 110}, {0, -605});
     SceneObject& hint = Element(choose, "Hint", Anchor::Fill, {0, 0});
     widgets::Label(hint, "CHOOSE A CHEST", TextStyle::Heading);
     prize.chooseABox = &choose;
@@ -263,27 +264,27 @@ BestPrize& BuildRoom(SceneObject& room, const Velmora::Currency::CurrencyConfig*
     Button& more = widgets::Button(room, "VideoAdButton",
                                    {.kind = ButtonKind::Ad,
                                     .text = "3 MORE KEYS",
-                                    .anchor = Anchor::Bottom,
+                                    .anchor = Anchor::Centre,
                                     .size = {640, 180},
-                                    .position = {0, 265}});
+                                    .position = {0, -605}});
     more.onClick.Add(prize, [&prize] { prize.OnWatchAdForKeyPressed(); });
     more.Owner().SetActive(false);
     prize.videoAdButton = &more;
     Button& no = widgets::Button(room, "NoThanksButton",
                                  {.kind = ButtonKind::Decline,
                                   .text = "No, thanks",
-                                  .anchor = Anchor::Bottom,
+                                  .anchor = Anchor::Centre,
                                   .size = {520, 140},
-                                  .position = {0, 120}});
+                                  .position = {0, -770}});
     no.onClick.Add(prize, [&prize] { prize.OnNoThanksClicked(); });
     no.Owner().SetActive(false);
     prize.noThanks = &no;
     Button& next = widgets::Button(room, "ContinueButton",
                                    {.kind = ButtonKind::Go,
                                     .text = "CONTINUE",
-                                    .anchor = Anchor::Bottom,
+                                    .anchor = Anchor::Centre,
                                     .size = {600, 180},
-                                    .position = {0, 265}});
+                                    .position = {0, -605}});
     next.onClick.Add(prize, [&prize] { prize.OnContinueClicked(); });
     next.Owner().SetActive(false);
     prize.continueButton = &next;

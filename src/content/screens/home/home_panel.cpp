@@ -60,7 +60,10 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     shade.color = Color::Hex(0x1f2a3a, 0.55f);
     shade.cornerRadius = 40;
     shade.raycastTarget = false;
-    widgets::Label(lock, "🔒", TextStyle::Heading);
+    // In the corner, as on the garage's locked cars, leaving the icon and the caption readable.
+    SceneObject& padlock = lock.AddChild("Padlock");
+    widgets::Place(padlock, Anchor::TopRight, {80, 80}, {-8, -8});
+    widgets::Label(padlock, "🔒", TextStyle::Body);
     home._garageLockHover = &lock;
     SceneObject& mark = garage.Owner().AddChild("GarageIndicator");
     widgets::Place(mark, Anchor::TopRight, {70, 70}, {10, 10});

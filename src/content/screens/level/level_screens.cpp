@@ -205,7 +205,7 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
     // Over the tap area: no touch reaches the level while the result is shown.
     Image(panel, Dim, 0, true);
     screen.ResultPanel = &panel;
-    SceneObject& card = widgets::Panel(panel, "Card", {.size = {920, 1180}, .position = {0, 40}});
+    SceneObject& card = widgets::Panel(panel, "Card", {.size = {920, 1180}, .position = {0, 0}});
 
     SceneObject& status = Element(card, "LevelStatusPanel", Anchor::Top, {860, 300}, {0, 110});
     screen.LevelStatusPanel = &status;
@@ -222,14 +222,16 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
     screen.levelStatusText =
         &Text(status, "levelStatusText", "", TextStyle::Title, Anchor::Bottom, {800, 150}, {0, 35});
 
-    SceneObject& win = Element(card, "CashEarnedPanelWin", Anchor::Top, {800, 200}, {0, -330});
+    // From the top of the card down: the status ribbon, the cash earned, the triple offer, the bar to the next won
+    // car and the button that goes on, each clear of the next.
+    SceneObject& win = Element(card, "CashEarnedPanelWin", Anchor::Top, {800, 200}, {0, -240});
     screen.CashEarnedPanelWin = &win;
     Image(win, palette::PanelCream, 48);
     screen.CashEarnedText =
         &Text(win, "CashEarnedText", "$0", TextStyle::Title, Anchor::Fill, {0, 0}, {20, 10}, palette::BillDark, false);
     screen.CashEarnedText->settings.tabularDigits = true;
 
-    SceneObject& lose = Element(card, "CashEarnedPanelLoose", Anchor::Top, {800, 140}, {0, -330});
+    SceneObject& lose = Element(card, "CashEarnedPanelLoose", Anchor::Top, {800, 140}, {0, -240});
     screen.CashEarnedPanelLoose = &lose;
     screen.CashEarnedTextLoose = &Text(lose, "CashEarnedTextLoose", "Earned: $0", TextStyle::Heading, Anchor::Fill,
                                        {0, 0}, {10, 10}, palette::TextDark, false);
@@ -268,15 +270,15 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
     screen.NoThanksButton->onClick.Add(screen, [&screen] { screen.OnNoThanksButtonPressed(); });
 
     // The triple-cash offer: its price above the ad button.
-    SceneObject& offer = Element(card, "Collect2X", Anchor::Centre, {860, 330}, {0, -110});
-    screen.OffereMoneyText = &Text(offer, "OffereMoneyText", "", TextStyle::Heading, Anchor::Top, {500, 110}, {0, 0},
+    SceneObject& offer = Element(card, "Collect2X", Anchor::Bottom, {860, 320}, {0, 410});
+    screen.OffereMoneyText = &Text(offer, "OffereMoneyText", "", TextStyle::Heading, Anchor::Top, {500, 100}, {0, 0},
                                    palette::BillDark, false);
     screen.Collect2XButton = &widgets::Button(
         offer, "Collect2XButton",
         {.kind = ButtonKind::Ad, .text = "x3", .anchor = Anchor::Bottom, .size = {560, 180}, .position = {0, 10}});
     screen.Collect2XButton->onClick.Add(screen, [&screen] { screen.OnCollect2XButtonPressed(); });
 
-    SceneObject& unlock = Element(card, "UnlockCarPanel", Anchor::Bottom, {760, 110}, {0, 250});
+    SceneObject& unlock = Element(card, "UnlockCarPanel", Anchor::Bottom, {760, 110}, {0, 270});
     screen.UnlockCarPanel = &unlock;
     Image(unlock, palette::Track, 55);
     UiImage& carFill = Image(Element(unlock, "UnlockCarProgressBar", Anchor::Fill, {0, 0}, {8, 8}), palette::Go, 47);
@@ -284,16 +286,16 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
     screen.UnlockCarProgressBar = &carFill;
     screen.UnlockCarPercentageText =
         &Text(unlock, "UnlockCarPercentageText", "0%", TextStyle::Body, Anchor::Fill, {0, 0}, {0, 10});
-    screen.ReOpenBg = &Element(card, "ReOpenBg", Anchor::Bottom, {760, 110}, {0, 250});
+    screen.ReOpenBg = &Element(card, "ReOpenBg", Anchor::Bottom, {760, 110}, {0, 270});
     screen.ProgressBar = &Element(card, "ProgressBar", Anchor::Bottom, {10, 10});
 
     screen.RestartButton = &widgets::Button(
         card, "RestartButton",
-        {.kind = ButtonKind::Go, .text = "RESTART", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 60}});
+        {.kind = ButtonKind::Go, .text = "RESTART", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 50}});
     screen.RestartButton->onClick.Add(screen, [&screen] { screen.Restart(); });
     screen.NextButton = &widgets::Button(
         card, "NextButton",
-        {.kind = ButtonKind::Go, .text = "NEXT", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 60}});
+        {.kind = ButtonKind::Go, .text = "NEXT", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 50}});
     screen.NextButton->onClick.Add(screen, [&screen] { screen.Restart(); });
     panel.SetActive(false);
 }

@@ -1,4 +1,8 @@
 #include "content/screens/loading/loading_scene.h"
+
+#include "content/cities/city_picture.h"
+#include "content/widgets/panel.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -6,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "flow/startup/loading_bar.h"
+#include "flow/startup/loading_city_picture.h"
 #include "flow/startup/loading_screen.h"
 #include "flow/startup/loading_text_suffix_animation.h"
 
@@ -141,6 +146,24 @@ LoadingBar& BuildBar(SceneObject& screen) {
     return bar;
 }
 
+/// The card with the picture of the city the player is about to drive in, shown once the saves tell it.
+void BuildCityPicture(SceneObject& screen) {
+    constexpr Vec2 PictureSize{812, 152};
+    SceneObject& card = widgets::Panel(screen, "CityPicture",
+                                       {.anchor = widgets::Anchor::Top,
+                                        .size = PictureSize + Vec2(48, 48),
+                                        .position = {0, -150},
+                                        .color = widgets::palette::PanelCream,
+                                        .cornerRadius = 40});
+    card.Get<UiImage>()->raycastTarget = false;
+    UiImage& picture = Panel(card, "CityImage", {0.5f, 0.5f}, PictureSize, {}, Colors::White, 24);
+    auto& control = screen.Add<LoadingCityPicture>();
+    control.frame = card;
+    control.picture = picture;
+    for (int city = 0; city < LocationCount; city++)
+        control.cityPictures.emplace_back(city_content::CityPicture(Location(city)));
+}
+
 }  // namespace
 
 void BuildScreen(SceneObject& parent) {
@@ -152,6 +175,7 @@ void BuildScreen(SceneObject& parent) {
     BuildSkyline(street);
     BuildStreet(street);
     BuildCab(street);
+    BuildCityPicture(screen);
 
     Label& name = Title(screen, "Title", "Fareloop", {0.5f, 0.7f}, {1000, 260}, 190);
     name.Owner().Get<RectTransform>()->SetAnchoredPosition({0, 0});

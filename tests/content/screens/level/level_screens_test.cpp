@@ -33,6 +33,7 @@
 #include "flow/level/register_level_flow_types.h"
 #include "flow/level/top_key_ui_control.h"
 #include "flow/level/top_panel_control.h"
+#include "gameplay/car/car_info.h"
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/people/game_data.h"
@@ -620,6 +621,47 @@ TEST_F(LevelScreensTest, TheResultScreenLiesOverTheTapAreaAndTheButtonsAreBigEno
     for (const Ref<Button>& button : screens.root->GetAllInChildren<Button>(Inactive::Include)) {
         Vec2 size = button->Owner().Get<RectTransform>()->sizeDelta;
         EXPECT_GE(std::min(size.x, size.y), 130) << button->Owner().Name();
+    }
+}
+
+TEST_F(LevelScreensTest, TheWinCardsPartsStandApartAndOnScreenFromThreeByFourToNineByTwenty) {
+    // The element's rectangle in the world, where the UI is drawn.
+    auto placed = [](const SceneObject& element) {
+        const UiRect& own = element.Get<RectTransform>()->Rect();
+        const Vec3 a = element.WorldMatrix() * Vec4(own.min, 0, 1), b = element.WorldMatrix() * Vec4(own.max, 0, 1);
+        return UiRect{glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+    };
+    for (auto [width, height] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
+        Screen::Resize(width, height);
+        Open(2);
+        // A won car still to come shows its bar.
+        auto cars = std::make_shared<CarInfo>();
+        cars->PercentageUnlockCar.resize(9);
+        result().carInfo = cars;
+        HoldScreen();
+        ReleaseScreen();
+        result().cashEarnedInThisLevel = 50;
+        Finish();
+        UiSystem::Current().Layout();
+        const UiRect screen = placed(*screens.root);
+        std::vector<std::pair<std::string, UiRect>> parts;
+        for (const char* name : {"LevelStatusPanel", "CashEarnedPanelWin", "OffereMoneyText", "Collect2XButton",
+                                 "UnlockCarPanel", "NextButton"}) {
+            Ref<SceneObject> part = screens.root->FindDescendant(name);
+            ASSERT_TRUE(part && part->ActiveInHierarchy()) << name << " at " << width << "x" << height;
+            parts.emplace_back(name, placed(*part));
+        }
+        for (std::size_t i = 0; i < parts.size(); i++) {
+            const UiRect& a = parts[i].second;
+            EXPECT_TRUE(screen.Contains(a.min) && screen.Contains(a.max)) << parts[i].first << " at " << width;
+            for (std::size_t j = i + 1; j < parts.size(); j++) {
+                const UiRect& b = parts[j].second;
+                const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+                EXPECT_TRUE(apart) << parts[i].first << " and " << parts[j].first << " at " << width << "x" << height;
+            }
+        }
+        screens.root->Destroy();
+        Step();
     }
 }
 

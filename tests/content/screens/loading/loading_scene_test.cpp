@@ -9,20 +9,24 @@
 #include "common/events/observable_extensions.h"
 #include "common/fsm/game_state_machine.h"
 #include "common/register_types.h"
+#include "content/cities/city_picture.h"
 #include "content/game_scene/game_scene.h"
 #include "content/render_test_window.h"
 #include "engine/assets/resources.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "features/achievements/register_achievement_types.h"
 #include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/loading_bar.h"
+#include "flow/startup/loading_city_picture.h"
 #include "flow/startup/register_startup_types.h"
 #include "flow/startup/scene_manager.h"
 #include "flow/ui/register_flow_ui_types.h"
@@ -174,6 +178,30 @@ TEST_F(LoadingSceneTest, StartsFromTheLoadingScreenAndArrivesInTheGameScene) {
     EXPECT_EQ(Scenes::Active().Name(), GameScene::SceneName) << "the bootstrap runs once";
     EXPECT_EQ(log.Count("[SceneManager] Load complete GameScene"), 1);
     EXPECT_EQ(announcements, 2) << "when loaded, and when activated";
+}
+
+TEST_F(LoadingSceneTest, ShowsThePictureOfTheSavedLevelsCityOnceTheSavesAreOpen) {
+    engine.Start();
+    Engine::Services().Resolve<InitializationManager>().SetConfig(StartUpList());
+    // No saves: the first level's city. A saved level: its city, read before the level service starts.
+    for (auto [saved, city] : {std::pair{0, Location::NewYorkCity}, {14, Location::London}, {95, Location::Italy}}) {
+        ASSERT_TRUE(progress.RemoveAll().IsCompleted());
+        if (saved) {
+            progress.Seed("Saves", "{}");
+            progress.Seed(LevelProgressManager::SAVE_KEY,
+                          fmt::format(R"({{"MigratedFromPlayerPrefs":true,"CurrentLevel":{},"Checkpoint":0}})", saved));
+        }
+        SceneObject& screen =
+            Instantiate(Template("Loading screen", [](SceneObject& root) { LoadingScene::BuildScreen(root); }));
+        Step();
+        Ref<LoadingCityPicture> card = screen.GetInChildren<LoadingCityPicture>();
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->Shown()) << "level " << saved;
+        EXPECT_TRUE(card->frame->ActiveInHierarchy()) << "level " << saved;
+        EXPECT_EQ(card->picture->texture, city_content::CityPicture(city)->Picture()) << "level " << saved;
+        screen.Destroy();
+        Step();
+    }
 }
 
 class LoadingScreenPictureTest : public EngineTest {
