@@ -327,8 +327,12 @@ Driver::Json Driver::Tap(const Words& words) {
     Ref<SceneObject> element = ui.FindVisible(name);
     std::optional<Vec2> center = element ? ui.ScreenCenterOf(*element) : std::nullopt;
     if (!center) throw InvalidOperationException(fmt::format("nothing visible is called or shows '{}'", name));
+    // A button that shows but takes no presses (one that fades in late, or is held during a roulette) ignores the
+    // tap; the answer says so, so that a script does not go on as if it had been pressed.
+    Ref<Button> button = element->Get<Button>();
+    const bool taken = !button || button->interactable;
     TapElement(*element);
-    return Json::object();
+    return taken ? Json::object() : Json{{"taken", false}};
 }
 
 void Driver::TapElement(const SceneObject& element) {
