@@ -11,6 +11,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sun.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
 #include "render_test_window.h"
 #include "support/engine_test.h"
 
@@ -173,6 +177,24 @@ TEST_F(DrawingTest, AnOverlayHookDrawsASubtreeIntoItsRectangleOnly) {
     EXPECT_TRUE(Near(image.Pixel(40, 60), Colors::Black)) << "outside it";
     EXPECT_THROW(graphics.DrawSubtree(model, modelCamera, {0, 0, 10, 10}), InvalidOperationException)
         << "only while a frame is drawn";
+}
+
+TEST_F(DrawingTest, TheUiIsPaintedOnlyIntoPicturesThatAreDrawn) {
+    SceneObject& canvas = Scenes::NewObject("Canvas");
+    canvas.Add<RectTransform>();
+    canvas.Add<Canvas>();
+    SceneObject& panel = canvas.AddChild("Panel");
+    panel.Add<RectTransform>().Anchor({0.5f, 0.5f}, {10000, 10000}, {0, 0});
+    panel.Add<UiImage>().color = Blue;
+    UiSystem::Current();
+    Step();
+    EXPECT_TRUE(graphics.Overlay().items.empty()) << "a frame that draws nothing paints nothing";
+    EXPECT_EQ(UiSystem::Current().HitTestAll({80, 60}).size(), 1u) << "yet taps find what it shows";
+    Image image = graphics.Capture();
+    EXPECT_TRUE(Near(image.Pixel(80, 60), Blue)) << "the picture drawn shows the UI of that frame";
+    panel.Get<UiImage>()->color = Red;
+    image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(80, 60), Red)) << "and the next one the UI of its own";
 }
 
 TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels) {

@@ -22,3 +22,15 @@ TEST(FrameStats, PercentilesComeWithinHalfAPercentAndEachReportStartsAfresh) {
     EXPECT_NEAR(summary.frameP99, 0.25, 0.25 * 0.005);
     EXPECT_EQ(stats.Take().frames, 0);
 }
+
+TEST(FrameStats, TheBusiestFrameDrawnIsKeptUntilTheReport) {
+    FrameStats stats;
+    stats.Add(1, 2, 90, 30000);
+    stats.Add(1, 2, 140, 20000);
+    stats.Add(1, 2);
+    FrameStats::Summary summary = stats.Take();
+    EXPECT_EQ(summary.mostDrawCalls, 140);
+    EXPECT_EQ(summary.mostTriangles, 30000) << "each figure at its own busiest frame";
+    stats.Add(1, 2, 10, 100);
+    EXPECT_EQ(stats.Take().mostDrawCalls, 10) << "a report starts afresh";
+}

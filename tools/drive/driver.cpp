@@ -241,8 +241,12 @@ void Driver::Frame() {
         if (_render) Graphics::Current().DrawFrame();
     });
     const Watch::time_point end = Watch::now();
-    if (!_render) logicEnd = end;
-    _stats.Add(Milliseconds(logicEnd - start), Milliseconds(end - start));
+    if (!_render) {
+        _stats.Add(Milliseconds(end - start), Milliseconds(end - start));
+        return;
+    }
+    const RenderStats& drawn = Graphics::Current().LastFrameStats();
+    _stats.Add(Milliseconds(logicEnd - start), Milliseconds(end - start), drawn.drawCalls, drawn.triangles);
 }
 
 void Driver::Frames(int count) {
@@ -289,6 +293,8 @@ Driver::Json Driver::Stats(const Words& words) {
         {"triangles", _render ? Graphics::Current().LastFrameStats().triangles : 0},
         {"shadow_draw_calls", _render ? Graphics::Current().LastFrameStats().shadowDrawCalls : 0},
         {"shadow_triangles", _render ? Graphics::Current().LastFrameStats().shadowTriangles : 0},
+        {"most_draw_calls", frames.mostDrawCalls},
+        {"most_triangles", frames.mostTriangles},
         {"objects", SceneObject::LiveCount()},
         {"rss_mb", Rounded(ResidentMegabytes())},
         {"peak_rss_mb", Rounded(PeakResidentMegabytes())},

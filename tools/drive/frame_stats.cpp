@@ -36,11 +36,13 @@ double Percentile(const std::vector<int>& bins, int count, double fraction) {
 
 FrameStats::FrameStats() : _logic(BinCount), _frame(BinCount) {}
 
-void FrameStats::Add(double logicMs, double frameMs) {
+void FrameStats::Add(double logicMs, double frameMs, int drawCalls, int triangles) {
     _logic[BinOf(logicMs)]++;
     _frame[BinOf(frameMs)]++;
     _count++;
     _worst = std::max(_worst, frameMs);
+    _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
+    _mostTriangles = std::max(_mostTriangles, triangles);
 }
 
 FrameStats::Summary FrameStats::Take() {
@@ -51,10 +53,13 @@ FrameStats::Summary FrameStats::Take() {
         .frameP50 = Percentile(_frame, _count, 0.5),
         .frameP99 = Percentile(_frame, _count, 0.99),
         .worst = _worst,
+        .mostDrawCalls = _mostDrawCalls,
+        .mostTriangles = _mostTriangles,
     };
     std::ranges::fill(_logic, 0);
     std::ranges::fill(_frame, 0);
     _count = 0;
     _worst = 0;
+    _mostDrawCalls = _mostTriangles = 0;
     return summary;
 }

@@ -11,12 +11,14 @@ public:
         double logicP50 = 0, logicP99 = 0;
         double frameP50 = 0, frameP99 = 0;
         double worst = 0;
+        /// The busiest frame drawn: what a frame budget of draws and triangles is held against.
+        int mostDrawCalls = 0, mostTriangles = 0;
     };
 
     FrameStats();
 
-    /// Milliseconds: the logic alone, and the whole frame with drawing.
-    void Add(double logicMs, double frameMs);
+    /// Milliseconds: the logic alone, and the whole frame with drawing; then what it drew, if it drew.
+    void Add(double logicMs, double frameMs, int drawCalls = 0, int triangles = 0);
     /// What was added since the last call, which starts a new count. Percentiles are within half a percent.
     Summary Take();
 
@@ -25,4 +27,5 @@ private:
     std::vector<int> _frame;
     int _count = 0;
     double _worst = 0;
+    int _mostDrawCalls = 0, _mostTriangles = 0;
 };

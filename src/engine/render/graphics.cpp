@@ -162,6 +162,7 @@ void Graphics::Render(bool offscreen, bool show) {
         ~Done() { frame = nullptr; }
     } done{_frame};
 
+    if (_overlayPainter) std::exchange(_overlayPainter, {})(_overlay);
     _device->BeginFrame();
     CloseRendererHoles();
     _static->Update();

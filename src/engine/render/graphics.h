@@ -66,8 +66,12 @@ public:
     void Shot(const std::filesystem::path& file);
     const RenderStats& LastFrameStats() const { return _stats; }
 
-    /// What the UI draws over the 3D view; it fills this before the frame is drawn.
+    /// What the UI draws over the 3D view.
     DrawList2D& Overlay() { return _overlay; }
+    /// Fills the overlay when the next picture is drawn, and only then: painting the UI is drawing work, and a frame
+    /// that draws nothing (a minimised window, a game played without pictures) need not pay for it.
+    using OverlayPainter = std::function<void(DrawList2D& overlay)>;
+    void PaintOverlayWhenDrawn(OverlayPainter painter) { _overlayPainter = std::move(painter); }
     /// Immediate-mode drawing: each time a picture is drawn, after the UI's overlay, the pass fills a list of its own
     /// that goes over everything. One pass at a time; an empty one ends it.
     using ImmediatePass = std::function<void(DrawList2D& list)>;
@@ -119,6 +123,7 @@ private:
     /// The small moving shadow casters of this frame, merged; kept to reuse its memory.
     std::shared_ptr<Mesh> _castersTogether;
     DrawList2D _overlay;
+    OverlayPainter _overlayPainter;
     ImmediatePass _immediatePass;
     DrawList2D _immediate;
     RenderStats _stats;

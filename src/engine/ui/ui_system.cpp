@@ -134,12 +134,15 @@ void UiSystem::BeginFrame() {
         Move(position);
 }
 
+UiSystem::~UiSystem() {
+    if (Graphics* graphics = Graphics::Existing()) graphics->PaintOverlayWhenDrawn({});
+}
+
 void UiSystem::PrepareDraw() {
-    // The overlay is only worth filling when there is a device to draw it.
-    if (Graphics* graphics = Graphics::Existing(); graphics && graphics->HasDevice())
-        Draw(graphics->Overlay());
-    else
-        Layout();
+    // Taps are tested against this layout; the overlay is painted from it only if a picture is drawn.
+    Layout();
+    if (Graphics* graphics = Graphics::Existing())
+        graphics->PaintOverlayWhenDrawn([this](DrawList2D& overlay) { Paint(overlay); });
 }
 
 CanvasFit UiSystem::Fit() const {
@@ -306,6 +309,10 @@ const DrawList2D& UiSystem::Draw() {
 
 void UiSystem::Draw(DrawList2D& list) {
     Layout();
+    Paint(list);
+}
+
+void UiSystem::Paint(DrawList2D& list) {
     list.Clear();
     UiPainter painter(list);
     for (const Group& group : Groups())

@@ -39,9 +39,10 @@ struct VisibleText {
 class UiSystem : public EngineModule {
 public:
     static UiSystem& Current();
+    ~UiSystem() override;
 
     void BeginFrame() override;
-    /// Fills the renderer's overlay when there is a device to draw it; otherwise only lays out.
+    /// Lays out, and has the renderer's overlay painted from that layout when the frame is drawn.
     void PrepareDraw() override;
 
     /// Places every element; hit tests and drawing do this first.
@@ -97,6 +98,8 @@ private:
     using Visitor = std::function<void(SceneObject&, const NodeState&)>;
 
     std::vector<Group> Groups();
+    /// `Draw` on the layout as it stands.
+    void Paint(DrawList2D& list);
     void Walk(const Group& group, const Visitor& visit);
     void WalkNode(SceneObject& node, NodeState state, const Group& group, bool isRoot, const Visitor& visit);
     NodeState Enter(SceneObject& node, NodeState state, const Group& group);

@@ -74,9 +74,10 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // First with multisampling on the window itself; a display that cannot do that still gets smooth edges, drawn
-    // through the renderer's own multisampled picture.
+    // through the renderer's own multisampled picture. Offscreen nothing is shown of the window's own picture, since
+    // the renderer draws through its picture there anyway, so its samples would be memory spent on nothing.
     std::string windowError, contextError;
-    for (bool multisampled : {true, false}) {
+    for (bool multisampled : {!_offscreen, false}) {
         AskForContext(multisampled);
         _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, flags);
