@@ -12,10 +12,13 @@
 #include "content/screens/merge/merge_item_view.h"
 #include "content/screens/merge/merge_window.h"
 #include "content/screens/merge/sale_zone_item.h"
+#include "content/sounds/game_sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
@@ -25,6 +28,13 @@
 #include "services/configs/config_provider.h"
 
 namespace {
+
+// Whether one of the game's sound sources is playing this clip now.
+bool Playing(const std::shared_ptr<const AudioClip>& clip) {
+    for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>())
+        if (source->Clip() == clip && source->IsPlaying()) return true;
+    return false;
+}
 
 using Controllers::Merge::IMergeManager;
 using Data::Items::IMergeItemConfig;
@@ -113,6 +123,7 @@ TEST_F(MergeWindowPlayTest, TheBuyButtonPaysThePriceItShowsAndPutsACarOnTheBoard
     const std::int64_t price = Board().GetNextItemPrice().Amount;
     EXPECT_EQ(price, 100) << "twice the base price of 50";
     Do("tap MergeBuyButton");
+    EXPECT_TRUE(Playing(Sounds::Game().button)) << "a bought car pops onto the board";
     Do("step 30");
     EXPECT_EQ(Wallet(), 1000 - price);
     EXPECT_EQ(Board().GetCountCellsWithItems(), 1);
@@ -142,6 +153,7 @@ TEST_F(MergeWindowPlayTest, TheFingerMergesEqualCarsAndSwapsOrMovesOthers) {
     Put(2, 3);
 
     Drag(Field(0), Field(1).Owner());
+    EXPECT_TRUE(Playing(Sounds::Game().carUnlock)) << "a merge chimes";
     EXPECT_EQ(LevelIn(Field(0)), 0);
     EXPECT_EQ(LevelIn(Field(1)), 3) << "two level-2 cars make a level-3 car";
     ASSERT_EQ(Events("meta_merge").size(), 1u);

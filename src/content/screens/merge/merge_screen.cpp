@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "collection/merge/merge_data.h"
 #include "collection/merge/type_rarity.h"
@@ -14,6 +15,7 @@
 #include "content/screens/merge/merge_item_view.h"
 #include "content/screens/merge/merge_window.h"
 #include "content/screens/merge/sale_zone_item.h"
+#include "content/sounds/game_sounds.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/panel.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "flow/level/cash_display.h"
+#include "services/audio/audio_track.h"
 #include "services/configs/config_provider.h"
 
 namespace MergeScreens {
@@ -107,9 +110,33 @@ MergeItemView& ItemView(SceneObject& cell, CellView& view, float size, bool with
     return item;
 }
 
+/// The board's sounds, from the game's own clips: made once, shared by every window and by the board's rules.
+struct BoardSounds {
+    Game::Audio::DefaultAudioTrack buy, merge, sell, move, equip;
+};
+
+BoardSounds& Sounds() {
+    static BoardSounds sounds = [] {
+        const ::Sounds::GameSounds& clips = ::Sounds::Game();
+        BoardSounds made;
+        for (auto [track, clip, name] : {std::tuple{&made.buy, clips.button, "MergeBuy"},
+                                         {&made.merge, clips.carUnlock, "MergeItems"},
+                                         {&made.sell, clips.fare, "MergeSell"},
+                                         {&made.move, clips.panel, "MergeMove"},
+                                         {&made.equip, clips.carSelection, "MergeEquip"}}) {
+            track->clip = clip;
+            track->group = Game::Audio::AudioTrackGroup::UI;
+            track->AssetName = name;
+        }
+        return made;
+    }();
+    return sounds;
+}
+
 MergeCellView& FieldCell(SceneObject& board, int index, Vec2 place, float size) {
     SceneObject& cell = Element(board, "Cell" + std::to_string(index), Anchor::TopLeft, {size, size}, place);
     auto& view = cell.Add<MergeCellView>();
+    view.moveItemSound = &Sounds().move;
     const float radius = size * 0.16f;
     view.panelOutline = &Image(cell, EmptyRing, radius);
     SceneObject& back = Element(cell, "Back", Anchor::Fill, {0, 0}, {RingWidth, RingWidth});
@@ -148,6 +175,7 @@ void AdLock(MergeCellView& cell, float size, int needed) {
 InventoryCellView& EquipCellView(SceneObject& row, int index, Vec2 place) {
     SceneObject& cell = Element(row, "Slot" + std::to_string(index), Anchor::Left, {EquipCell, EquipCell}, place);
     auto& view = cell.Add<InventoryCellView>();
+    view.powerUpSound = &Sounds().equip;
     const float radius = EquipCell * 0.18f;
     // A glow that grows out from behind the cell as a car is put on.
     SceneObject& burst = Element(cell, "EquipBurst", Anchor::Centre, {EquipCell + 30, EquipCell + 30});
@@ -194,8 +222,13 @@ SaleZoneItem& SaleZone(SceneObject& window) {
 
 MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash) {
     auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
-    const Data::Merge::MergeData* board = configs ? configs->TryGet<Data::Merge::MergeData>() : nullptr;
+    Data::Merge::MergeData* board = configs ? configs->TryGet<Data::Merge::MergeData>() : nullptr;
     if (!board || board->SizeField().x <= 0 || board->SizeField().y <= 0) return nullptr;
+    // The shipped board names no sounds of its own; it takes the game's.
+    BoardSounds& sounds = Sounds();
+    if (!board->buyItemSoundData) board->buyItemSoundData = &sounds.buy;
+    if (!board->mergeItemSoundData) board->mergeItemSoundData = &sounds.merge;
+    if (!board->sellItemSoundData) board->sellItemSoundData = &sounds.sell;
     widgets::Icons::Register();
 
     SceneObject& screen = Element(parent, "MergeScreen", Anchor::Fill, {0, 0});
