@@ -305,7 +305,7 @@ Way SideWay(Build& b, float side, float zj, Points path) {
     const float finalMiddle = (b.finalFrom + length) / 2;
     SceneObject& anchor = group.AddChild("Houses anchor", {x - HouseLine, 0, finalMiddle});
     (side < 0 ? b.control.leftBuildingPosition : b.control.RightBuildingPosition) = anchor;
-    const float rowFrom = zj + HouseLine + 0.6f;
+    const float rowFrom = zj + HouseLine;
     Houses(b, group, x + HouseLine, (rowFrom + length) / 2, length - rowFrom, false, 1, side > 0);
     if (b.finalFrom - rowFrom > 6)
         Houses(b, group, x - HouseLine, (rowFrom + b.finalFrom) / 2, b.finalFrom - rowFrom, true, 2, side < 0);
@@ -324,9 +324,15 @@ Way SideWay(Build& b, float side, float zj, Points path) {
         kit::StreetFurniture::Tree(park, {along, 0.03f, tree % 2 == 0 ? -3.f : 4.f}, tree + 3);
         if (tree % 2 == 1) kit::StreetFurniture::Bench(park, {along + 2, 0.03f, 7.5f}, 0);
     }
+    // Across the main road's end they stand beyond the junction; beside the side road their fronts keep to its
+    // pavement's edge, so that no strip of bare ground lies between.
     const float acrossFrom = -(HouseLine + 11), acrossTo = Jog - HouseLine - 11;
-    const float acrossMiddle = side * (acrossFrom + acrossTo) / 2;
-    HousesAcross(b, group, acrossMiddle, zj + b.reach, acrossTo - acrossFrom, false, 0, true);
+    // A roundabout's ring reaches past the side road's start, and its row stays beyond it all along.
+    const float besideFrom = b.reach > JunctionHalf ? acrossTo : HouseLine;
+    HousesAcross(b, group, side * (acrossFrom + besideFrom) / 2, zj + b.reach, besideFrom - acrossFrom, false, 0, true);
+    if (acrossTo - besideFrom > 6)
+        HousesAcross(b, group, side * (besideFrom + acrossTo) / 2, zj + HouseLine, acrossTo - besideFrom, false, 1,
+                     true);
 
     SceneObject& street = group.AddChild("Street", {x, 0, along});
     Furniture(b, street, length - along, stopZ - along);
