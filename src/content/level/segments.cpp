@@ -272,6 +272,17 @@ Way StraightWay(Build& b, Points path, float junctionEnd) {
     return way;
 }
 
+/// A patch of grass under `parent`, `width` across x and `depth` along z, centred at `at`.
+SceneObject& Lawn(SceneObject& parent, const std::string& name, Vec3 at, float width, float depth) {
+    SceneObject& lawn = parent.AddChild(name, at);
+    lawn.Add<MeshRenderer>(kit::MeshCache::Get(fmt::format("lawn {} {}", width, depth),
+                                               [&] {
+                                                   return MeshKit::Box({width, 0.06f, depth}, kit::palette::Grass);
+                                               }),
+                           kit::materials::Plain(), true);
+    return lawn;
+}
+
 /// The way out by the side road on side `side` (−1 left, 1 right) of the junction at `zj`, from the junction's arm
 /// end: out along the side road, round the corner and along +z one street over to the segment's end.
 Way SideWay(Build& b, float side, float zj, Points path) {
@@ -312,13 +323,8 @@ Way SideWay(Build& b, float side, float zj, Points path) {
     // Along the side road on the near side, and across the end of the main road beyond the junction.
     // On the near side of the side road a small park: houses there would stand between the camera and the car.
     const float nearFrom = ArmEnd + 2, nearTo = Jog + HouseLine;
-    SceneObject& park = group.AddChild("Park", {side * (nearFrom + nearTo) / 2, 0, zj - HouseLine - 9});
-    park.Add<MeshRenderer>(
-        kit::MeshCache::Get(fmt::format("park {}", nearTo - nearFrom),
-                            [&] {
-                                return MeshKit::Box({nearTo - nearFrom, 0.06f, 18}, kit::palette::Grass);
-                            }),
-        kit::materials::Plain(), true);
+    SceneObject& park =
+        Lawn(group, "Park", {side * (nearFrom + nearTo) / 2, 0, zj - HouseLine - 9}, nearTo - nearFrom, 18);
     for (int tree = 0; tree < 5; tree++) {
         const float along = (float(tree) - 2) * (nearTo - nearFrom) / 5.5f;
         kit::StreetFurniture::Tree(park, {along, 0.03f, tree % 2 == 0 ? -3.f : 4.f}, tree + 3);
@@ -327,8 +333,23 @@ Way SideWay(Build& b, float side, float zj, Points path) {
     // Across the main road's end they stand beyond the junction; beside the side road their fronts keep to its
     // pavement's edge, so that no strip of bare ground lies between.
     const float acrossFrom = -(HouseLine + 11), acrossTo = Jog - HouseLine - 11;
-    // A roundabout's ring reaches past the side road's start, and its row stays beyond it all along.
-    const float besideFrom = b.reach > JunctionHalf ? acrossTo : HouseLine;
+    // A roundabout's ring reaches past the side road's start, and its row stays beyond it all along; the corner
+    // between the ring's pavement, the side road's and the row gets a planted plot.
+    const bool ring = b.reach > JunctionHalf;
+    const float besideFrom = ring ? acrossTo : HouseLine;
+    if (ring) {
+        // The plot keeps clear of the ring's carriageway and reaches under its and the side road's raised
+        // pavements, which cover the rest.
+        using kit::RoundaboutSizes::Outer;
+        const float plotNear = HouseLine, plotFar = b.reach - 0.5f, plotTo = Jog - HouseLine - 10.6f;
+        const float plotFrom = std::sqrt((Outer + 0.5f) * (Outer + 0.5f) - plotNear * plotNear);
+        SceneObject& plot =
+            Lawn(group, "Corner plot", {side * (plotFrom + plotTo) / 2, 0, zj + (plotNear + plotFar) / 2},
+                 plotTo - plotFrom, plotFar - plotNear);
+        const float across = (plotTo - plotFrom) / 2, along = (plotFar - plotNear) / 2;
+        kit::StreetFurniture::Tree(plot, {side * (across - 2), 0.03f, -along + 4}, 4);
+        kit::StreetFurniture::Tree(plot, {side * (2 - across / 2), 0.03f, along - 2.5f}, 5);
+    }
     HousesAcross(b, group, side * (acrossFrom + besideFrom) / 2, zj + b.reach, besideFrom - acrossFrom, false, 0, true);
     if (acrossTo - besideFrom > 6)
         HousesAcross(b, group, side * (besideFrom + acrossTo) / 2, zj + HouseLine, acrossTo - besideFrom, false, 1,
