@@ -272,6 +272,17 @@ Way StraightWay(Build& b, Points path, float junctionEnd) {
     return way;
 }
 
+/// A patch of grass under `parent`, `width` across x and `depth` along z, centred at `at`.
+SceneObject& Lawn(SceneObject& parent, const std::string& name, Vec3 at, float width, float depth) {
+    SceneObject& lawn = parent.AddChild(name, at);
+    lawn.Add<MeshRenderer>(kit::MeshCache::Get(fmt::format("lawn {} {}", width, depth),
+                                               [&] {
+                                                   return MeshKit::Box({width, 0.06f, depth}, kit::palette::Grass);
+                                               }),
+                           kit::materials::Plain(), true);
+    return lawn;
+}
+
 /// The way out by the side road on side `side` (−1 left, 1 right) of the junction at `zj`, from the junction's arm
 /// end: out along the side road, round the corner and along +z one street over to the segment's end.
 Way SideWay(Build& b, float side, float zj, Points path) {
@@ -305,28 +316,44 @@ Way SideWay(Build& b, float side, float zj, Points path) {
     const float finalMiddle = (b.finalFrom + length) / 2;
     SceneObject& anchor = group.AddChild("Houses anchor", {x - HouseLine, 0, finalMiddle});
     (side < 0 ? b.control.leftBuildingPosition : b.control.RightBuildingPosition) = anchor;
-    const float rowFrom = zj + HouseLine + 0.6f;
+    const float rowFrom = zj + HouseLine;
     Houses(b, group, x + HouseLine, (rowFrom + length) / 2, length - rowFrom, false, 1, side > 0);
     if (b.finalFrom - rowFrom > 6)
         Houses(b, group, x - HouseLine, (rowFrom + b.finalFrom) / 2, b.finalFrom - rowFrom, true, 2, side < 0);
     // Along the side road on the near side, and across the end of the main road beyond the junction.
     // On the near side of the side road a small park: houses there would stand between the camera and the car.
     const float nearFrom = ArmEnd + 2, nearTo = Jog + HouseLine;
-    SceneObject& park = group.AddChild("Park", {side * (nearFrom + nearTo) / 2, 0, zj - HouseLine - 9});
-    park.Add<MeshRenderer>(
-        kit::MeshCache::Get(fmt::format("park {}", nearTo - nearFrom),
-                            [&] {
-                                return MeshKit::Box({nearTo - nearFrom, 0.06f, 18}, kit::palette::Grass);
-                            }),
-        kit::materials::Plain(), true);
+    SceneObject& park =
+        Lawn(group, "Park", {side * (nearFrom + nearTo) / 2, 0, zj - HouseLine - 9}, nearTo - nearFrom, 18);
     for (int tree = 0; tree < 5; tree++) {
         const float along = (float(tree) - 2) * (nearTo - nearFrom) / 5.5f;
         kit::StreetFurniture::Tree(park, {along, 0.03f, tree % 2 == 0 ? -3.f : 4.f}, tree + 3);
         if (tree % 2 == 1) kit::StreetFurniture::Bench(park, {along + 2, 0.03f, 7.5f}, 0);
     }
+    // Across the main road's end they stand beyond the junction; beside the side road their fronts keep to its
+    // pavement's edge, so that no strip of bare ground lies between.
     const float acrossFrom = -(HouseLine + 11), acrossTo = Jog - HouseLine - 11;
-    const float acrossMiddle = side * (acrossFrom + acrossTo) / 2;
-    HousesAcross(b, group, acrossMiddle, zj + b.reach, acrossTo - acrossFrom, false, 0, true);
+    // A roundabout's ring reaches past the side road's start, and its row stays beyond it all along; the corner
+    // between the ring's pavement, the side road's and the row gets a planted plot.
+    const bool ring = b.reach > JunctionHalf;
+    const float besideFrom = ring ? acrossTo : HouseLine;
+    if (ring) {
+        // The plot keeps clear of the ring's carriageway and reaches under its and the side road's raised
+        // pavements, which cover the rest.
+        using kit::RoundaboutSizes::Outer;
+        const float plotNear = HouseLine, plotFar = b.reach - 0.5f, plotTo = Jog - HouseLine - 10.6f;
+        const float plotFrom = std::sqrt((Outer + 0.5f) * (Outer + 0.5f) - plotNear * plotNear);
+        SceneObject& plot =
+            Lawn(group, "Corner plot", {side * (plotFrom + plotTo) / 2, 0, zj + (plotNear + plotFar) / 2},
+                 plotTo - plotFrom, plotFar - plotNear);
+        const float across = (plotTo - plotFrom) / 2, along = (plotFar - plotNear) / 2;
+        kit::StreetFurniture::Tree(plot, {side * (across - 2), 0.03f, -along + 4}, 4);
+        kit::StreetFurniture::Tree(plot, {side * (2 - across / 2), 0.03f, along - 2.5f}, 5);
+    }
+    HousesAcross(b, group, side * (acrossFrom + besideFrom) / 2, zj + b.reach, besideFrom - acrossFrom, false, 0, true);
+    if (acrossTo - besideFrom > 6)
+        HousesAcross(b, group, side * (besideFrom + acrossTo) / 2, zj + HouseLine, acrossTo - besideFrom, false, 1,
+                     true);
 
     SceneObject& street = group.AddChild("Street", {x, 0, along});
     Furniture(b, street, length - along, stopZ - along);

@@ -36,6 +36,17 @@ struct House {
     int floors, style;
 };
 
+/// Houses in a row stand this far apart.
+constexpr float Spacing = 0.8f;
+/// No house is narrower than this: a shorter rest of the row is left to its neighbour.
+constexpr float Narrowest = 4;
+
+/// A house `width` wide where `room` is left: the last of its row when too little would be left for another, and then
+/// wide enough to reach the row's end, so that no bare ground shows between it and the next row or a corner.
+float Filling(float width, float room) {
+    return room - width - Spacing < Narrowest ? room : width;
+}
+
 /// The city's houses from `from` to `to` along z, their widths and heights drawn from `seed` so the three variants
 /// differ.
 void Row(SceneObject& parent, Location city, float from, float to, int seed) {
@@ -45,24 +56,25 @@ void Row(SceneObject& parent, Location city, float from, float to, int seed) {
     from += Eaves;
     to -= Eaves;
     float z = from;
-    for (int i = 0; z < to - 4; i++) {
+    for (int i = 0; z < to - Narrowest; i++) {
         const int n = seed * 7 + i;
         float width;
         SceneObject* built = nullptr;
         if (city_content::StyleOf(city).walkUps) {
             House house{7.f + float((n * 5) % 4), 2 + (n * 3) % 3, (seed + i * 5) % 6};
-            width = std::min(house.width, to - z);
+            width = Filling(std::min(house.width, to - z), to - z);
             built = &kit::BuildWalkUp(parent, "House",
                                       {.width = width, .depth = 10, .floors = house.floors, .style = house.style},
                                       {-Setback, 0, z + width / 2}, FacingRoad);
         } else {
-            const kit::TownHouseOptions house = city_content::HouseOf(city, n, to - z);
+            kit::TownHouseOptions house = city_content::HouseOf(city, n, to - z);
+            house.width = Filling(house.width, to - z);
             width = house.width;
             built = &kit::BuildTownHouse(parent, "House", house, {-Setback, 0, z + width / 2}, FacingRoad);
         }
         // The row reads the right way round in a mirrored city.
         built->Add<BuildingDirection>();
-        z += width + 0.8f;
+        z += width + Spacing;
     }
 }
 

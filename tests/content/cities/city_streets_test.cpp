@@ -100,6 +100,19 @@ TEST_F(CityStreetsTest, RowsKeepToTheirStretchAndLeaveTheSideRoadOpen) {
             std::vector<Bounds> houses = Houses(row.Child(variant));
             ASSERT_GE(houses.size(), 4u) << NameOf(city);
             std::ranges::sort(houses, {}, [](const Bounds& b) { return b.min.z; });
+            // Each stretch, from the row's end to the side road and on, is built up all along: no bare ground shows
+            // between houses or at a corner.
+            float reached = -Length / 2;
+            for (const Bounds& house : houses) {
+                // Across the side road only its own width stands open.
+                const float open = reached < gap.to && house.min.z >= gap.to - 0.01f
+                                       ? (gap.from - reached) + (house.min.z - gap.to)
+                                       : house.min.z - reached;
+                EXPECT_LT(open, 1.5f) << NameOf(city) << " variant " << variant << ": bare ground before z "
+                                      << house.min.z;
+                reached = std::max(reached, house.max.z);
+            }
+            EXPECT_GT(reached, Length / 2 - 1.5f) << NameOf(city) << " variant " << variant << ": the row stops short";
             for (std::size_t h = 0; h < houses.size(); h++) {
                 const Bounds& house = houses[h];
                 const std::string where = fmt::format("{} variant {} house {}", NameOf(city), variant, h);

@@ -19,6 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -237,6 +238,45 @@ TEST_F(LevelRulesTest, EverySegmentOfEveryCityKeepsItsRulesOnEveryWayOut) {
         EXPECT_TRUE(deco.DecoSegment && deco.pickUpPointActivities.empty());
         Step();
     }
+}
+
+TEST_F(LevelSceneTest, BesideASideRoadTheHousesStandAtThePavementsEdge) {
+    constexpr float HouseLine = 8.2f;
+    const std::vector<Template> segments = MainSegments(Location::NewYorkCity);
+    int seen = 0;
+    for (int type = 0; type < SegmentTypeCount; type++) {
+        if (!segments[std::size_t(type)]) continue;
+        SceneObject& made = Instantiate(segments[std::size_t(type)], Scenes::NewObject("Segment holder"));
+        // A roundabout's ring keeps its row back; its corner is planted instead.
+        bool ring = false;
+        for (SceneObject* child : made.Children()) ring |= child->Name() == "Roundabout";
+        for (SceneObject* way : made.Children()) {
+            const float side = way->Name() == "Left way" ? -1.f : way->Name() == "Right way" ? 1.f : 0.f;
+            if (side == 0 || ring) continue;
+            const SceneObject* road = nullptr;
+            for (SceneObject* child : way->Children())
+                if (child->Name() == "Side road") road = child;
+            ASSERT_TRUE(road) << "type " << type;
+            const float zj = road->Position().z;
+            // Over the junction's arm and at the side road's start, the front of the first house beyond it; further out
+            // the level's anchored row stands there.
+            for (const float x : {11.f, 18.f}) {
+                float nearest = 1e9f;
+                for (const Ref<MeshRenderer>& renderer : way->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+                    if (renderer->Owner().Name() != "House") continue;
+                    const Bounds bounds = renderer->WorldBounds();
+                    if (bounds.min.x < side * x && bounds.max.x > side * x && bounds.max.z > zj)
+                        nearest = std::min(nearest, renderer->Owner().Position().z - zj);
+                }
+                EXPECT_LT(nearest, HouseLine + 1) << "type " << type << " way " << side << " at x " << side * x
+                                                  << ": bare ground between the pavement and the houses";
+                seen++;
+            }
+        }
+        made.Destroy();
+        Step();
+    }
+    EXPECT_GT(seen, 10) << "side ways are built";
 }
 
 TEST_F(LevelSceneTest, TheSceneHasATableEntryForEveryCity) {
