@@ -231,10 +231,15 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
         &Text(win, "CashEarnedText", "$0", TextStyle::Title, Anchor::Fill, {0, 0}, {20, 10}, palette::BillDark, false);
     screen.CashEarnedText->settings.tabularDigits = true;
 
-    SceneObject& lose = Element(card, "CashEarnedPanelLoose", Anchor::Top, {800, 140}, {0, -240});
+    // A lost level shows what it earned where a won one does, on the same cream slip, so that the two cards read
+    // alike.
+    SceneObject& lose = Element(card, "CashEarnedPanelLoose", Anchor::Top, {800, 200}, {0, -240});
     screen.CashEarnedPanelLoose = &lose;
-    screen.CashEarnedTextLoose = &Text(lose, "CashEarnedTextLoose", "Earned: $0", TextStyle::Heading, Anchor::Fill,
-                                       {0, 0}, {10, 10}, palette::TextDark, false);
+    Image(lose, palette::PanelCream, 48);
+    screen.CashEarnedTextLoose = &Text(lose, "CashEarnedTextLoose", "Earned: $0", TextStyle::Title, Anchor::Fill,
+                                       {0, 0}, {20, 10}, palette::BillDark, false);
+    screen.CashEarnedTextLoose->settings.tabularDigits = true;
+    screen.CashEarnedTextLoose->settings.bestFit = true;
 
     // The police escape bonus hangs on the cash panel's corner, a wanted star beside the amount.
     SceneObject& bonus = Element(win, "BonusEscapeThePolice", Anchor::TopRight, {250, 90}, {30, 40});
