@@ -8,6 +8,7 @@
 #include "content/pickups/pickup_models.h"
 #include "content/police/chase_hud.h"
 #include "content/screens/hud/check_point_banner.h"
+#include "content/screens/level/result_card_fit.h"
 #include "content/screens/level/tap_area.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/panel.h"
@@ -302,6 +303,11 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
         card, "NextButton",
         {.kind = ButtonKind::Go, .text = "NEXT", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 50}});
     screen.NextButton->onClick.Add(screen, [&screen] { screen.Restart(); });
+
+    auto& fit = card.Add<ResultCardFit>();
+    fit.tallParts = {&win,    &revive,         &screen.NoThanksButton->Owner(), &screen.Collect2XButton->Owner(),
+                     &unlock, screen.ReOpenBg, &screen.NextButton->Owner()};
+    fit.loseSlip = &lose;
     panel.SetActive(false);
 }
 

@@ -665,6 +665,47 @@ TEST_F(LevelScreensTest, TheWinCardsPartsStandApartAndOnScreenFromThreeByFourToN
     }
 }
 
+TEST_F(LevelScreensTest, ALostCardFitsWhatItShowsAtEverySize) {
+    auto placed = [](const SceneObject& element) {
+        const UiRect& own = element.Get<RectTransform>()->Rect();
+        const Vec3 a = element.WorldMatrix() * Vec4(own.min, 0, 1), b = element.WorldMatrix() * Vec4(own.max, 0, 1);
+        return UiRect{glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+    };
+    for (auto [width, height] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
+        for (int earned : {0, 20}) {
+            Screen::Resize(width, height);
+            Open(4);
+            ads.rewardedReady = false;
+            HoldScreen();
+            ReleaseScreen();
+            hud().DetermineLevelOver();
+            result().cashEarnedInThisLevel = earned;
+            Crash();
+            ASSERT_TRUE(Visible("FAILED"));
+            UiSystem::Current().Layout();
+            const std::string at =
+                std::to_string(width) + "x" + std::to_string(height) + " earning " + std::to_string(earned);
+            const UiRect card = placed(*result().LevelStatusPanel->Parent());
+            const UiRect header = placed(*result().LevelStatusPanel);
+            const UiRect restart = placed(result().RestartButton->Owner());
+            // What stands above the restart button: the header, and the cash slip when something was earned.
+            float above = header.min.y;
+            if (earned > 0) {
+                ASSERT_TRUE(Visible("Earned: $20")) << at;
+                const UiRect slip = placed(*result().CashEarnedPanelLoose);
+                EXPECT_LT(slip.max.y, header.min.y + 1) << "the slip under the header at " << at;
+                above = slip.min.y;
+            }
+            const float cardHeight = card.max.y - card.min.y, gap = above - restart.max.y;
+            EXPECT_GT(gap, 0) << "the restart button clear of what is above it at " << at;
+            EXPECT_LT(gap, 0.2f * cardHeight) << "no empty middle at " << at;
+            EXPECT_TRUE(card.Contains(restart.min) && card.Contains(restart.max)) << at;
+            screens.root->Destroy();
+            Step();
+        }
+    }
+}
+
 TEST_F(LevelScreensTest, TheCashCounterShowsSmallChangesAtOnceAndCountsUpLargerOnes) {
     Open(2);
     CashDisplay& counter = *screens.topBar->CashDisplay;
