@@ -8,6 +8,7 @@
 #include "content/pickups/pickup_models.h"
 #include "content/police/chase_hud.h"
 #include "content/screens/hud/check_point_banner.h"
+#include "content/screens/level/result_card_fit.h"
 #include "content/screens/level/tap_area.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/panel.h"
@@ -231,10 +232,15 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
         &Text(win, "CashEarnedText", "$0", TextStyle::Title, Anchor::Fill, {0, 0}, {20, 10}, palette::BillDark, false);
     screen.CashEarnedText->settings.tabularDigits = true;
 
-    SceneObject& lose = Element(card, "CashEarnedPanelLoose", Anchor::Top, {800, 140}, {0, -240});
+    // A lost level shows what it earned where a won one does, on the same cream slip, so that the two cards read
+    // alike.
+    SceneObject& lose = Element(card, "CashEarnedPanelLoose", Anchor::Top, {800, 200}, {0, -240});
     screen.CashEarnedPanelLoose = &lose;
-    screen.CashEarnedTextLoose = &Text(lose, "CashEarnedTextLoose", "Earned: $0", TextStyle::Heading, Anchor::Fill,
-                                       {0, 0}, {10, 10}, palette::TextDark, false);
+    Image(lose, palette::PanelCream, 48);
+    screen.CashEarnedTextLoose = &Text(lose, "CashEarnedTextLoose", "Earned: $0", TextStyle::Title, Anchor::Fill,
+                                       {0, 0}, {20, 10}, palette::BillDark, false);
+    screen.CashEarnedTextLoose->settings.tabularDigits = true;
+    screen.CashEarnedTextLoose->settings.bestFit = true;
 
     // The police escape bonus hangs on the cash panel's corner, a wanted star beside the amount.
     SceneObject& bonus = Element(win, "BonusEscapeThePolice", Anchor::TopRight, {250, 90}, {30, 40});
@@ -297,6 +303,11 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
         card, "NextButton",
         {.kind = ButtonKind::Go, .text = "NEXT", .anchor = Anchor::Bottom, .size = {600, 180}, .position = {0, 50}});
     screen.NextButton->onClick.Add(screen, [&screen] { screen.Restart(); });
+
+    auto& fit = card.Add<ResultCardFit>();
+    fit.tallParts = {&win,    &revive,         &screen.NoThanksButton->Owner(), &screen.Collect2XButton->Owner(),
+                     &unlock, screen.ReOpenBg, &screen.NextButton->Owner()};
+    fit.loseSlip = &lose;
     panel.SetActive(false);
 }
 

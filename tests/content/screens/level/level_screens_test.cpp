@@ -269,6 +269,12 @@ protected:
         Input::ReportRelease();
         Step();
     }
+    /// The element's rectangle in the world, where the UI is drawn.
+    static UiRect Placed(const SceneObject& element) {
+        const UiRect& own = element.Get<RectTransform>()->Rect();
+        const Vec3 a = element.WorldMatrix() * Vec4(own.min, 0, 1), b = element.WorldMatrix() * Vec4(own.max, 0, 1);
+        return UiRect{glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+    }
     bool Visible(const std::string& nameOrText) { return UiSystem::Current().FindVisible(nameOrText) != nullptr; }
     std::string TextOf(const Ref<Label>& label) { return label->PlainText(); }
     /// Plays the level to its end: every step delivered, then the result screen's count-up.
@@ -625,12 +631,6 @@ TEST_F(LevelScreensTest, TheResultScreenLiesOverTheTapAreaAndTheButtonsAreBigEno
 }
 
 TEST_F(LevelScreensTest, TheWinCardsPartsStandApartAndOnScreenFromThreeByFourToNineByTwenty) {
-    // The element's rectangle in the world, where the UI is drawn.
-    auto placed = [](const SceneObject& element) {
-        const UiRect& own = element.Get<RectTransform>()->Rect();
-        const Vec3 a = element.WorldMatrix() * Vec4(own.min, 0, 1), b = element.WorldMatrix() * Vec4(own.max, 0, 1);
-        return UiRect{glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
-    };
     for (auto [width, height] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
         Screen::Resize(width, height);
         Open(2);
@@ -643,13 +643,13 @@ TEST_F(LevelScreensTest, TheWinCardsPartsStandApartAndOnScreenFromThreeByFourToN
         result().cashEarnedInThisLevel = 50;
         Finish();
         UiSystem::Current().Layout();
-        const UiRect screen = placed(*screens.root);
+        const UiRect screen = Placed(*screens.root);
         std::vector<std::pair<std::string, UiRect>> parts;
         for (const char* name : {"LevelStatusPanel", "CashEarnedPanelWin", "OffereMoneyText", "Collect2XButton",
                                  "UnlockCarPanel", "NextButton"}) {
             Ref<SceneObject> part = screens.root->FindDescendant(name);
             ASSERT_TRUE(part && part->ActiveInHierarchy()) << name << " at " << width << "x" << height;
-            parts.emplace_back(name, placed(*part));
+            parts.emplace_back(name, Placed(*part));
         }
         for (std::size_t i = 0; i < parts.size(); i++) {
             const UiRect& a = parts[i].second;
@@ -662,6 +662,42 @@ TEST_F(LevelScreensTest, TheWinCardsPartsStandApartAndOnScreenFromThreeByFourToN
         }
         screens.root->Destroy();
         Step();
+    }
+}
+
+TEST_F(LevelScreensTest, ALostCardFitsWhatItShowsAtEverySize) {
+    for (auto [width, height] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
+        for (int earned : {0, 20}) {
+            Screen::Resize(width, height);
+            Open(4);
+            ads.rewardedReady = false;
+            HoldScreen();
+            ReleaseScreen();
+            hud().DetermineLevelOver();
+            result().cashEarnedInThisLevel = earned;
+            Crash();
+            ASSERT_TRUE(Visible("FAILED"));
+            UiSystem::Current().Layout();
+            const std::string at =
+                std::to_string(width) + "x" + std::to_string(height) + " earning " + std::to_string(earned);
+            const UiRect card = Placed(*result().LevelStatusPanel->Parent());
+            const UiRect header = Placed(*result().LevelStatusPanel);
+            const UiRect restart = Placed(result().RestartButton->Owner());
+            // What stands above the restart button: the header, and the cash slip when something was earned.
+            float above = header.min.y;
+            if (earned > 0) {
+                ASSERT_TRUE(Visible("Earned: $20")) << at;
+                const UiRect slip = Placed(*result().CashEarnedPanelLoose);
+                EXPECT_LT(slip.max.y, header.min.y + 1) << "the slip under the header at " << at;
+                above = slip.min.y;
+            }
+            const float cardHeight = card.max.y - card.min.y, gap = above - restart.max.y;
+            EXPECT_GT(gap, 0) << "the restart button clear of what is above it at " << at;
+            EXPECT_LT(gap, 0.2f * cardHeight) << "no empty middle at " << at;
+            EXPECT_TRUE(card.Contains(restart.min) && card.Contains(restart.max)) << at;
+            screens.root->Destroy();
+            Step();
+        }
     }
 }
 
