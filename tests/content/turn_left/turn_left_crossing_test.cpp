@@ -41,14 +41,14 @@ protected:
         progress->level = 8;
     }
 
-    /// The first designed crossing, with its controller, its driver and a heads-up display.
-    TurnLeftLevelManager& Play() {
+    /// A crossing (the first designed one unless told), with its controller, its driver and a heads-up display.
+    TurnLeftLevelManager& Play(std::shared_ptr<const TurnLeftLevelData> data = nullptr) {
         SceneObject& loaderObject = Scenes::NewObject("GameLoader");
         loaderObject.SetActive(false);
         auto& loader = loaderObject.Add<TurnLeftLoader>();
         loader.turnLeftLevelsConfig = content::turn_left::TurnLeftLevels();
         loaderObject.SetActive(true);
-        loader.SelectTurnLeftLevel(loader.turnLeftLevelsConfig->TurnLeftLevelData[0]);
+        loader.SelectTurnLeftLevel(data ? std::move(data) : loader.turnLeftLevelsConfig->TurnLeftLevelData[0]);
 
         SceneObject& eye = Scenes::NewObject("Camera");
         camera = &eye.Add<Camera>();
@@ -273,5 +273,36 @@ TEST_F(TurnLeftCrossingTest, AWatchfulPlayerGetsEveryCarThroughTheTraffic) {
     EXPECT_EQ(level.GetProgress(), "4/4");
     EXPECT_EQ(carServices.wallet->total, 100);
 }
+
+/// Each crossing of the game, designed and endless, by its place in the designed list and then the endless pool.
+class EveryCrossingTest : public TurnLeftCrossingTest, public testing::WithParamInterface<int> {
+protected:
+    static std::shared_ptr<const TurnLeftLevelData> Crossing(int index) {
+        const auto& config = *content::turn_left::TurnLeftLevels();
+        const int designed = int(config.TurnLeftLevelData.size());
+        return index < designed ? config.TurnLeftLevelData[std::size_t(index)]
+                                : config.LoopedTurnLeftLevelData[std::size_t(index - designed)];
+    }
+};
+
+TEST_P(EveryCrossingTest, LetsAWatchfulPlayerThroughWithoutAWaitLongerThanAPlayerWouldBear) {
+    const auto data = Crossing(GetParam());
+    SCOPED_TRACE(data->turnLeftSegment.Name());
+    TurnLeftLevelManager& level = Play(data);
+    Touch();
+    const int total = level.Segment()->TotalCarsAmount;
+    for (int car = 0; car < total; car++) {
+        GameUnit* current = Driver(level).CurrentCar();
+        ASSERT_TRUE(WatchUntil(
+            level, [](auto closest) { return closest.first > 4.5f; }, false, 15))
+            << "a gap comes within 15 seconds, car " << car;
+        Touch(0.3f);
+        ASSERT_TRUE(StepUntil([&] { return Driver(level).CurrentCar() != current; }, 15)) << "car " << car;
+        EXPECT_FALSE(current->GetAbility<DeathAbility>()->IsDeath) << "car " << car;
+    }
+    EXPECT_EQ(level.GetProgress(), fmt::format("{}/{}", total, total));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignedAndEndless, EveryCrossingTest, testing::Range(0, 6));
 
 }  // namespace
