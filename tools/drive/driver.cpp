@@ -27,6 +27,7 @@
 #include "flow/level/game_canvas_control.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/path_follower_ability.h"
+#include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "platform/window/window.h"
 
@@ -295,6 +296,8 @@ Driver::Json Driver::Stats(const Words& words) {
         {"shadow_triangles", _render ? Graphics::Current().LastFrameStats().shadowTriangles : 0},
         {"most_draw_calls", frames.mostDrawCalls},
         {"most_triangles", frames.mostTriangles},
+        {"level", CurrentLevel()},
+        {"crossing", GameLoader::Instance() && GameLoader::Instance()->IsTurnLeft()},
         {"objects", SceneObject::LiveCount()},
         {"rss_mb", Rounded(ResidentMegabytes())},
         {"peak_rss_mb", Rounded(PeakResidentMegabytes())},

@@ -31,16 +31,17 @@ BezierPath RouteFrom(Arm arm, float lane, float back) {
     return {};
 }
 
-/// High behind the first car, a little to its right, looking over the corner it turns at, so that the traffic
-/// coming from the right is in sight before it reaches the car's way.
+/// High behind the first car, a little to its left and turned to the right of the corner it turns at: the traffic
+/// coming from the right must be in sight for longer than a car sent from the back of the queue takes to reach its
+/// way, and the phone's narrow picture leaves room for that only on the right of the corner.
 CameraSettings CameraFor(Arm arm) {
-    constexpr float Pitch = 56, Distance = 50, Turn = -8;
+    constexpr float Pitch = 56, Distance = 50, Turn = 8;
     const float yaw = YawOf(arm) + Turn;
     const float radians = glm::radians(yaw), down = glm::radians(Pitch);
     const Vec3 forward{std::sin(radians) * std::cos(down), -std::sin(down), std::cos(radians) * std::cos(down)};
     // The corner, in the south arm's frame, turned with the arm.
     const float c = std::cos(glm::radians(YawOf(arm))), s = std::sin(glm::radians(YawOf(arm)));
-    const Vec3 corner{-3, 0, -7};
+    const Vec3 corner{3, 0, -7};
     const Vec3 target{corner.x * c + corner.z * s, 0, -corner.x * s + corner.z * c + Middle};
     return {.Position = target - forward * Distance, .EulerRotation = {Pitch, yaw, 0}};
 }

@@ -1,5 +1,6 @@
 // The bonus crossing as the game lays it out, played through its controller and the heads-up display's touch.
 #include <gmock/gmock.h>
+#include "engine/core/screen.h"
 
 #include "content/turn_left/crossing_watch.h"
 #include "content/turn_left/turn_left_levels.h"
@@ -41,14 +42,14 @@ protected:
         progress->level = 8;
     }
 
-    /// The first designed crossing, with its controller, its driver and a heads-up display.
-    TurnLeftLevelManager& Play() {
+    /// A crossing (the first designed one unless told), with its controller, its driver and a heads-up display.
+    TurnLeftLevelManager& Play(std::shared_ptr<const TurnLeftLevelData> data = nullptr) {
         SceneObject& loaderObject = Scenes::NewObject("GameLoader");
         loaderObject.SetActive(false);
         auto& loader = loaderObject.Add<TurnLeftLoader>();
         loader.turnLeftLevelsConfig = content::turn_left::TurnLeftLevels();
         loaderObject.SetActive(true);
-        loader.SelectTurnLeftLevel(loader.turnLeftLevelsConfig->TurnLeftLevelData[0]);
+        loader.SelectTurnLeftLevel(data ? std::move(data) : loader.turnLeftLevelsConfig->TurnLeftLevelData[0]);
 
         SceneObject& eye = Scenes::NewObject("Camera");
         camera = &eye.Add<Camera>();
@@ -77,7 +78,7 @@ protected:
         CarPathPair& pair = PairOf(level, Driver(level).CurrentCar());
         const CarConfig& config = carServices.configs->car;
         return turn_left_test::CrossingWatch::Closest(pair.route->Vertices(), 34, config.MovementSpeed, config.MaxSpeed,
-                                                      cruisingOnly);
+                                                      cruisingOnly, 3, 0, onlyInSight ? camera : nullptr);
     }
     /// Watches the traffic until `ready` holds.
     bool WatchUntil(TurnLeftLevelManager& level, const std::function<bool(std::pair<float, float>)>& ready,
@@ -127,6 +128,8 @@ protected:
 
     Game::TurnLeftProgressManager* turnLeft = nullptr;
     Camera* camera = nullptr;
+    /// Whether the watch knows only of the traffic the camera shows.
+    bool onlyInSight = false;
 };
 
 TEST_F(TurnLeftCrossingTest, StandsInTheStreetsOfTheCityOfTheLevelItComesBetween) {
@@ -273,5 +276,44 @@ TEST_F(TurnLeftCrossingTest, AWatchfulPlayerGetsEveryCarThroughTheTraffic) {
     EXPECT_EQ(level.GetProgress(), "4/4");
     EXPECT_EQ(carServices.wallet->total, 100);
 }
+
+/// Each crossing of the game, designed and endless, by its place in the designed list and then the endless pool.
+class EveryCrossingTest : public TurnLeftCrossingTest, public testing::WithParamInterface<int> {
+protected:
+    static std::shared_ptr<const TurnLeftLevelData> Crossing(int index) {
+        const auto& config = *content::turn_left::TurnLeftLevels();
+        const int designed = int(config.TurnLeftLevelData.size());
+        return index < designed ? config.TurnLeftLevelData[std::size_t(index)]
+                                : config.LoopedTurnLeftLevelData[std::size_t(index - designed)];
+    }
+};
+
+TEST_P(EveryCrossingTest, ShowsAWatchfulPlayerTheTrafficInTimeToGetEveryCarThrough) {
+    const auto data = Crossing(GetParam());
+    SCOPED_TRACE(data->turnLeftSegment.Name());
+    // Seen as on a phone held upright, through the crossing scene's own lens.
+    struct Upright {
+        int width = Screen::Width(), height = Screen::Height();
+        Upright() { Screen::Resize(540, 960); }
+        ~Upright() { Screen::Resize(width, height); }
+    } upright;
+    onlyInSight = true;
+    TurnLeftLevelManager& level = Play(data);
+    camera->fieldOfView = 52;
+    Touch();
+    const int total = level.Segment()->TotalCarsAmount;
+    for (int car = 0; car < total; car++) {
+        GameUnit* current = Driver(level).CurrentCar();
+        ASSERT_TRUE(WatchUntil(
+            level, [](auto closest) { return closest.first > 4.5f; }, false, 30))
+            << "a gap comes within half a minute, car " << car;
+        Touch(0.3f);
+        ASSERT_TRUE(StepUntil([&] { return Driver(level).CurrentCar() != current; }, 15)) << "car " << car;
+        EXPECT_FALSE(current->GetAbility<DeathAbility>()->IsDeath) << "car " << car;
+    }
+    EXPECT_EQ(level.GetProgress(), fmt::format("{}/{}", total, total));
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignedAndEndless, EveryCrossingTest, testing::Range(0, 6));
 
 }  // namespace
