@@ -110,7 +110,7 @@ bool ArabicLineShaper::IsMiddleLetter(const std::u16string& letters, int index) 
     const int n = int(letters.size());
     if (index <= 0 || index >= n - 1) return false;
     const char16_t c = letters[std::size_t(index)], p = letters[std::size_t(index - 1)],
-                   q = letters[std::size_t(index + 1)];
+                   q = letters[std::size_t(index) + 1];
     if (DoesNotJoinNext(c)) return false;
     if (DoesNotJoinNext(p) || IsPunctuation(p) || p == Space || p == u'<' || p == u'>') return false;
     return q != u'\r' && q != Space && q != Hamza && !IsNumber(q) && !IsSymbol(q) && !IsPunctuation(q);
@@ -134,7 +134,7 @@ bool ArabicLineShaper::IsLeadingLetter(const std::u16string& letters, int index)
         if (!breaks) return false;
     }
     if (c == Space || DoesNotJoinNext(c)) return false;
-    const char16_t q = letters[std::size_t(index + 1)];
+    const char16_t q = letters[std::size_t(index) + 1];
     return q != u'\n' && q != u'\r' && q != Space && q != Hamza && !IsPunctuation(q) && !IsNumber(q) && !IsSymbol(q) &&
            !IsLowerCaseLetter(q) && !IsUpperCaseLetter(q);
 }
@@ -188,7 +188,7 @@ std::u16string ArabicLineShaper::ShapeLine(const std::u16string& line) {
         const char16_t c = shaped[std::size_t(i)];
         const bool inside = i > 0 && i < length - 1;
         const char16_t before = inside ? shaped[std::size_t(i - 1)] : u'\0';
-        const char16_t after = inside ? shaped[std::size_t(i + 1)] : u'\0';
+        const char16_t after = inside ? shaped[std::size_t(i) + 1] : u'\0';
         if (IsPunctuation(c) && inside && (IsPunctuation(before) || IsPunctuation(after))) {
             output += Mirrored(c);
         } else if (c == Space && inside && IsLatinOrNumber(before) && IsLatinOrNumber(after)) {

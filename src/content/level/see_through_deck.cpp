@@ -28,8 +28,11 @@ bool SeeThroughDeck::Covers() const {
 }
 
 void SeeThroughDeck::OnLateFrame() {
-    if (!renderer && (renderer = Owner().Get<MeshRenderer>())) renderer->SetPropertyBlock(_block);
-    if (!renderer) return;
+    if (!renderer) {
+        renderer = Owner().Get<MeshRenderer>();
+        if (!renderer) return;
+        renderer->SetPropertyBlock(_block);
+    }
     const float target = Covers() ? FadedAlpha : 1;
     const float step = FadeSpeed * FrameTime::Delta();
     _alpha = _alpha < target ? std::min(target, _alpha + step) : std::max(target, _alpha - step);

@@ -49,7 +49,7 @@ protected:
         auto& loader = loaderObject.Add<TurnLeftLoader>();
         loader.turnLeftLevelsConfig = content::turn_left::TurnLeftLevels();
         loaderObject.SetActive(true);
-        loader.SelectTurnLeftLevel(data ? std::move(data) : loader.turnLeftLevelsConfig->TurnLeftLevelData[0]);
+        loader.SelectTurnLeftLevel(data ? data : loader.turnLeftLevelsConfig->TurnLeftLevelData[0]);
 
         SceneObject& eye = Scenes::NewObject("Camera");
         camera = &eye.Add<Camera>();
