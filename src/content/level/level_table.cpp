@@ -39,7 +39,7 @@ std::shared_ptr<const LevelData> LevelTable() {
         Level({{Start_01_NoLRS},
                {MainSegement_01_LRS, Left},
                {Connecting_01_Straight_NO_LRS},
-               {MainSegement_11_No_LRS_3Lane}}),
+               {MainSegement_29}}),
         // Traffic arrives: one crossroads with cars across it.
         Level({{Initial_Segment_04_Usable},
                {MainSegment_02_LRS},

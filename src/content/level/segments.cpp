@@ -427,14 +427,20 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             wide.lanesLeft = 2;
             straight(stretch, from, to, wide);
             BothSides(b, parent, from, to, variant, gap, 2 * LaneWidth);
+            const float outer = LaneX - LaneWidth;
             if (s.feature == Feature::Blend) {
                 // Out to the new lane and back in before the end.
-                const float outer = LaneX - LaneWidth;
                 path.push_back({LaneX, 0, from + 4});
                 path.push_back({outer, 0, from + 16});
                 path.push_back({outer, 0, to - 20});
                 path.push_back({LaneX, 0, to - 6});
+            } else {
+                // The outer lane's traffic goes the car's way, slower than the car, along the widened stretch.
+                traffic_content::AddLaneAlong(stretch, "Outer lane", outer, 0.5f, length - 0.5f);
             }
+            // Oncoming traffic the whole way, from beyond the segment's end to behind its start.
+            traffic_content::AddLaneAlong(stretch, "Oncoming lane", -LaneX, local(s.length + traffic_content::Beyond),
+                                          local(-traffic_content::Behind));
             break;
         }
         case Feature::Bridge:
@@ -453,6 +459,14 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             }
             kit::Deck(stretch, "Bridge", deck, plain);
             for (const Vec3& p : deck) path.push_back({LaneX, p.y, p.z + from});
+            if (s.feature == Feature::OneWayBridge) {
+                // Both lanes go the car's way over the bridge: traffic in the other one, over the deck and on.
+                Points over{{-LaneX, 0, local(from)}, {-LaneX, 0, deck.front().z - 4}};
+                for (const Vec3& p : deck) over.push_back({-LaneX, p.y, p.z});
+                over.push_back({-LaneX, 0, deck.back().z + 4});
+                over.push_back({-LaneX, 0, local(to) - 2});
+                traffic_content::AddLane(stretch, "Beside the car", over);
+            }
             BothSides(b, parent, from, zc - river / 2 - 2, variant);
             BothSides(b, parent, zc + river / 2 + 2, to, variant);
             SceneObject& near = stretch.AddChild("Near street");

@@ -1,5 +1,6 @@
 #include "content/traffic/traffic_lanes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/level/position_spawner_and_destroyer.h"
 #include "gameplay/traffic/car_spawner.h"
+#include "gameplay/traffic/enemy_car_list.h"
 
 namespace traffic_content {
 namespace {
@@ -21,8 +23,6 @@ using kit::RoadSizes::LaneWidth;
 constexpr float Keep = LaneWidth / 2;
 /// How far out along a side road lanes begin and end: well past the edge of the picture.
 constexpr float Across = 45;
-/// How far into the next segment lanes along the route reach, short of any side road of its own.
-constexpr float Beyond = 25;
 constexpr float TurnRadius = LaneWidth;
 /// Wider, so that a car joining the route keeps clear of one turning off it.
 constexpr float JoinRadius = 5;
@@ -71,6 +71,15 @@ Gameplay::Player::CarSpawner& AddLane(SceneObject& parent, std::string name, con
     lane.spawner = spawner.Owner();
     lane.destroyer = end;
     return spawner;
+}
+
+Gameplay::Player::CarSpawner& AddLaneAlong(SceneObject& parent, std::string name, float x, float fromZ, float toZ) {
+    auto& lane = AddLane(parent, std::move(name), {{x, 0, fromZ}, {x, 0, (fromZ + toZ) / 2}, {x, 0, toZ}});
+    // A long lane keeps its shortest interval, so that its ring of cars spans it and none is taken off the road in
+    // view to be placed again.
+    const float spacing = std::abs(toZ - fromZ) / float(TrafficCars()->NormalCarNumber) * 1.02f;
+    lane.MinSpawnTimeMin = std::max(lane.MinSpawnTimeMin, spacing / lane.speed);
+    return lane;
 }
 
 namespace {

@@ -32,4 +32,13 @@ Gameplay::Player::CarSpawner& AddLane(SceneObject& parent, std::string name, con
 /// Adds the lanes of that kind to a segment `length` long whose side roads leave from its middle.
 void AddLanes(SceneObject& segment, Lanes lanes, float length);
 
+/// How far into the next segment lanes along the route reach, short of any side road of its own.
+inline constexpr float Beyond = 25;
+/// How far back into the previous segment an oncoming lane runs: its last stretch is plain road at least this long.
+inline constexpr float Behind = 15;
+
+/// A lane along the road under `parent` at `x` across it, from `fromZ` to `toZ` (in the parent's space; the cars
+/// drive towards `toZ`), for a stretch without side roads, whose cars come and go at its ends.
+Gameplay::Player::CarSpawner& AddLaneAlong(SceneObject& parent, std::string name, float x, float fromZ, float toZ);
+
 }  // namespace traffic_content

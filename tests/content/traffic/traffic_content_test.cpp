@@ -59,9 +59,14 @@ TEST(TrafficContent, EveryLaneKeepsItsCarsComingAndBeginsAndEndsOutOfSight) {
             EXPECT_GE(std::min(lane->EnemyCarsList->NormalCarNumber, int(lane->EnemyCarsList->Cars.size())),
                       std::ceil(span / closest))
                 << where;
-            // Both ends far out along a side road, or well into the next segment.
-            for (Vec3 end : {path.PointAtDistance(0), path.PointAtDistance(span)})
-                EXPECT_TRUE(std::abs(end.x) >= 40 || end.z >= length + 20) << where << " end at " << end.z;
+            // Both ends far out along a side road, well into the next segment or back in the previous one's last
+            // stretch; a lane that keeps beside the route all the way comes and goes at its stretch's ends.
+            const Vec3 first = path.PointAtDistance(0), last = path.PointAtDistance(span);
+            const bool beside = std::abs(first.x - last.x) < 0.01f && std::abs(first.x) < 6;
+            for (Vec3 end : {first, last})
+                EXPECT_TRUE(std::abs(end.x) >= 40 || end.z >= length + 20 ||
+                            end.z <= -traffic_content::Behind + 0.01f || beside)
+                    << where << " end at " << end.z;
             // No car of another lane brushes this one's end, where it would be parked: half the longest car and half
             // the end's box.
             const Vec3 destroyer = path.PointAtDistance(span);
@@ -73,6 +78,51 @@ TEST(TrafficContent, EveryLaneKeepsItsCarsComingAndBeginsAndEndsOutOfSight) {
         }
     }
     EXPECT_GE(withTraffic, 4) << "crossroads and side roads carry traffic";
+}
+
+TEST(TrafficContent, TheOneWayBridgeAndTheThreeLaneStretchesCarryTrafficBesideTheRouteInItsOwnDirection) {
+    // Each kind: the lanes a player expects there, by their place across the road (the car's lane at −1.7) and
+    // the way they go. Oncoming traffic keeps to the right half; on the one-way bridge both lanes go the car's way.
+    struct Expected {
+        SegmentType type;
+        std::vector<std::pair<float, bool>> lanes;  // x, and whether its cars go the car's way
+    };
+    constexpr float Oncoming = 1.7f, Outer = -5.1f;
+    const std::vector<Expected> kinds = {
+        {SegmentType::MainSegement_11_No_LRS_3Lane, {{Outer, true}, {Oncoming, false}}},
+        {SegmentType::MainSegement_15_LRS_3Lane, {{Outer, true}, {Oncoming, false}}},
+        {SegmentType::MainSegement_23, {{Outer, true}, {Oncoming, false}}},
+        {SegmentType::MainSegement_30, {{Outer, true}, {Oncoming, false}}},
+        // The car moves out into the new lane, so only oncoming cars.
+        {SegmentType::MainSegement_19_3Lane_Easy, {{Oncoming, false}}},
+        {SegmentType::Connecting_05_Blend_LR, {{Oncoming, false}}},
+        {SegmentType::MainSegment_13_No_LRS_Bridge, {{Oncoming, true}}},
+    };
+    const std::vector<Template> segments = level_content::MainSegments(Location::NewYorkCity);
+    for (const Expected& kind : kinds) {
+        const SceneObject& root = segments[std::size_t(kind.type)].Inspect();
+        const auto& control = *root.Get<MainSegmentControl>();
+        const VertexPath& route = control.pathIDs.back()->Owner().Get<Path>()->Vertices();
+        std::vector<const CarSpawner*> lanes;
+        Collect(*control.straightEnd[0], lanes);
+        ASSERT_EQ(lanes.size(), kind.lanes.size()) << int(kind.type);
+        for (std::size_t i = 0; i < lanes.size(); i++) {
+            const std::string where = fmt::format("type {} {}", int(kind.type), lanes[i]->Owner().Parent()->Name());
+            const VertexPath& path = lanes[i]->path->Vertices();
+            const Vec3 first = path.PointAtDistance(0), last = path.PointAtDistance(path.Length());
+            const auto [x, withTheCar] = kind.lanes[i];
+            EXPECT_NEAR(first.x, x, 0.01f) << where;
+            EXPECT_NEAR(last.x, x, 0.01f) << where;
+            EXPECT_EQ(last.z > first.z, withTheCar) << where;
+            // Never in the car's way: a lane's width clear of the route wherever the two run side by side.
+            for (float at = 0; at <= path.Length(); at += 1) {
+                const Vec3 point = path.PointAtDistance(at);
+                const Vec3 nearest = route.ClosestPoint(point);
+                if (std::abs(nearest.z - point.z) < 1)
+                    EXPECT_GT(std::abs(nearest.x - point.x), 3.3f) << where << " at " << at;
+            }
+        }
+    }
 }
 
 TEST(TrafficContent, CarsThatCrossTheCabsLaneAtASideRoadKeepClearOfTheJunctionsMouth) {
