@@ -283,6 +283,21 @@ SceneObject& Lawn(SceneObject& parent, const std::string& name, Vec3 at, float w
     return lawn;
 }
 
+/// An alley's drive under `parent` on side `side` (−1 left, 1 right) of the road, its middle at `z`: from the kerb
+/// `kerb` out from the road's middle, over the pavement and back between the houses.
+void Alley(Build& b, SceneObject& parent, float side, float kerb, float z) {
+    using traffic_content::AlleyReach, traffic_content::AlleyWidth, traffic_content::DriveHeight;
+    const float length = AlleyReach + 2 - kerb;
+    SceneObject& drive = parent.AddChild("Alley", {side * (kerb + length / 2), DriveHeight / 2, z});
+    drive.Add<MeshRenderer>(
+        kit::MeshCache::Get(
+            fmt::format("alley {} {} {} {}", length, b.colours.asphalt.r, b.colours.asphalt.g, b.colours.asphalt.b),
+            [&] {
+                return MeshKit::Box({length, DriveHeight, AlleyWidth}, b.colours.asphalt);
+            }),
+        kit::materials::Plain(), true);
+}
+
 /// The way out by the side road on side `side` (−1 left, 1 right) of the junction at `zj`, from the junction's arm
 /// end: out along the side road, round the corner and along +z one street over to the segment's end.
 Way SideWay(Build& b, float side, float zj, Points path) {
@@ -426,7 +441,15 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             kit::RoadOptions wide = b.Road(0, 3);
             wide.lanesLeft = 2;
             straight(stretch, from, to, wide);
-            BothSides(b, parent, from, to, variant, gap, 2 * LaneWidth);
+            // The lanes beside the route come and go by alleys between the houses at the stretch's ends.
+            constexpr float Gap = traffic_content::AlleyWidth + 1;
+            BothSides(b, parent, from + Gap, to - Gap, variant, gap, 2 * LaneWidth);
+            const float nearAlley = Gap / 2, farAlley = length - Gap / 2;
+            for (float z : {nearAlley, farAlley}) {
+                Alley(b, stretch, -1, 2 * LaneWidth, z);
+                Alley(b, stretch, 1, RoadHalf, z);
+            }
+            using End = traffic_content::LaneEnd;
             const float outer = LaneX - LaneWidth;
             if (s.feature == Feature::Blend) {
                 // Out to the new lane and back in before the end.
@@ -435,12 +458,16 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
                 path.push_back({outer, 0, to - 20});
                 path.push_back({LaneX, 0, to - 6});
             } else {
-                // The outer lane's traffic goes the car's way, slower than the car, along the widened stretch.
-                traffic_content::AddLaneAlong(stretch, "Outer lane", outer, 0.5f, length - 0.5f);
+                // The outer lane's traffic goes the car's way, slower than the car.
+                traffic_content::AddLaneAlong(stretch, "Outer lane", outer, 2 * LaneWidth,
+                                              {nearAlley, End::Kind::Alley}, {farAlley, End::Kind::Alley});
             }
-            // Oncoming traffic the whole way, from beyond the segment's end to behind its start.
-            traffic_content::AddLaneAlong(stretch, "Oncoming lane", -LaneX, local(s.length + traffic_content::Beyond),
-                                          local(-traffic_content::Behind));
+            // Oncoming traffic from beyond the segment's end, off into the junction's side road before the stretch
+            // or else the alley at its start.
+            const bool sideRoad = s.junction == Junction::Crossing || s.junction == Junction::TeeRight;
+            traffic_content::AddLaneAlong(
+                stretch, "Oncoming lane", -LaneX, RoadHalf, {local(s.length + traffic_content::Beyond)},
+                sideRoad ? End{local(s.junctionAt), End::Kind::SideRoad} : End{nearAlley, End::Kind::Alley});
             break;
         }
         case Feature::Bridge:
@@ -459,20 +486,29 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             }
             kit::Deck(stretch, "Bridge", deck, plain);
             for (const Vec3& p : deck) path.push_back({LaneX, p.y, p.z + from});
-            if (s.feature == Feature::OneWayBridge) {
-                // Both lanes go the car's way over the bridge: traffic in the other one, over the deck and on.
-                Points over{{-LaneX, 0, local(from)}, {-LaneX, 0, deck.front().z - 4}};
-                for (const Vec3& p : deck) over.push_back({-LaneX, p.y, p.z});
-                over.push_back({-LaneX, 0, deck.back().z + 4});
-                over.push_back({-LaneX, 0, local(to) - 2});
-                traffic_content::AddLane(stretch, "Beside the car", over);
-            }
-            BothSides(b, parent, from, zc - river / 2 - 2, variant);
-            BothSides(b, parent, zc + river / 2 + 2, to, variant);
+            const bool oneWay = s.feature == Feature::OneWayBridge;
+            // One way, its second lane's traffic comes out of an alley before the bridge and turns off into one
+            // after it; the streets either side leave their middles clear for them.
+            const float nearAlley = (from + deckFrom) / 2, farAlley = (deckTo + to) / 2;
+            auto alleyGap = [&](float z) {
+                return oneWay
+                           ? Gap{z - traffic_content::AlleyWidth / 2 - 0.5f, z + traffic_content::AlleyWidth / 2 + 0.5f}
+                           : Gap{};
+            };
+            BothSides(b, parent, from, zc - river / 2 - 2, variant, alleyGap(nearAlley));
+            BothSides(b, parent, zc + river / 2 + 2, to, variant, alleyGap(farAlley));
             SceneObject& near = stretch.AddChild("Near street");
-            Furniture(b, near, deckFrom - from);
+            Furniture(b, near, deckFrom - from, -1, RoadHalf, oneWay);
             SceneObject& far = stretch.AddChild("Far street", {0, 0, local(deckTo)});
-            Furniture(b, far, to - deckTo);
+            Furniture(b, far, to - deckTo, -1, RoadHalf, oneWay);
+            if (oneWay) {
+                for (float z : {nearAlley, farAlley})
+                    for (float side : {-1.f, 1.f}) Alley(b, stretch, side, RoadHalf, local(z));
+                using End = traffic_content::LaneEnd;
+                traffic_content::AddLaneAlong(stretch, "Beside the car", -LaneX, RoadHalf,
+                                              {local(nearAlley), End::Kind::Alley}, {local(farAlley), End::Kind::Alley},
+                                              deck);
+            }
             break;
         }
         case Feature::Flyover: {

@@ -24,6 +24,8 @@ constexpr float Keep = LaneWidth / 2;
 /// How far out along a side road lanes begin and end: well past the edge of the picture.
 constexpr float Across = 45;
 constexpr float TurnRadius = LaneWidth;
+/// Into an alley, from a lane a little way out from the kerb.
+constexpr float AlleyTurn = 4;
 /// Wider, so that a car joining the route keeps clear of one turning off it.
 constexpr float JoinRadius = 5;
 /// Where a car that turns across the car's lane crosses it, from the side road's middle line.
@@ -73,11 +75,51 @@ Gameplay::Player::CarSpawner& AddLane(SceneObject& parent, std::string name, con
     return spawner;
 }
 
-Gameplay::Player::CarSpawner& AddLaneAlong(SceneObject& parent, std::string name, float x, float fromZ, float toZ) {
-    auto& lane = AddLane(parent, std::move(name), {{x, 0, fromZ}, {x, 0, (fromZ + toZ) / 2}, {x, 0, toZ}});
+Gameplay::Player::CarSpawner& AddLaneAlong(SceneObject& parent, std::string name, float x, float kerb, LaneEnd from,
+                                           LaneEnd to, const std::vector<Vec3>& over) {
+    // Alleys and side roads lie on the lane's own side, so that turning into them crosses no other lane; cars keep
+    // left in them too.
+    const float side = x < 0 ? -1.f : 1.f, ahead = to.z > from.z ? 1.f : -1.f;
+    auto radius = [](const LaneEnd& end) { return end.kind == LaneEnd::Kind::Alley ? AlleyTurn : TurnRadius; };
+    auto reach = [](const LaneEnd& end) { return end.kind == LaneEnd::Kind::Alley ? AlleyReach : Across; };
+    // Over the kerb and the pavement an alley's cars ride on its drive.
+    auto onTheDrive = [&](Points& points, std::size_t first, const LaneEnd& end) {
+        if (end.kind != LaneEnd::Kind::Alley) return;
+        for (std::size_t i = first; i < points.size(); i++) {
+            const float rise = std::clamp((side * points[i].x - (kerb - 1.5f)) / 1.f, 0.f, 1.f);
+            points[i].y = std::max(points[i].y, rise * DriveHeight);
+        }
+    };
+    Points points;
+    if (from.kind == LaneEnd::Kind::Road) {
+        points.push_back({x, 0, from.z});
+    } else {
+        // Out of it towards the road, then a quarter turn onto the lane.
+        const float r = radius(from), z = from.z - side * Keep, cx = x + side * r, joins = z + ahead * r;
+        points.insert(points.end(),
+                      {{side * reach(from), 0, z}, {cx + side * 6, 0, z}, {cx + side * 1, 0, z}, {cx, 0, z}});
+        Arc(points, cx, joins, r, ahead > 0 ? -90 : 90, side > 0 ? (ahead > 0 ? -180 : 180) : 0);
+        points.push_back({x, 0, joins + ahead});
+        onTheDrive(points, 0, from);
+    }
+    for (const Vec3& point : over) points.push_back({x, point.y, point.z});
+    if (to.kind == LaneEnd::Kind::Road) {
+        points.push_back({x, 0, to.z});
+    } else {
+        // A quarter turn off the lane, then out along it.
+        const float r = radius(to), z = to.z + side * Keep, cx = x + side * r, leaves = z - ahead * r;
+        const std::size_t first = points.size();
+        points.insert(points.end(), {{x, 0, leaves - ahead}, {x, 0, leaves}});
+        Arc(points, cx, leaves, r, side > 0 ? 180 : 0, ahead > 0 ? 90 : (side > 0 ? 270 : -90));
+        points.insert(points.end(), {{cx + side * 1, 0, z}, {cx + side * 6, 0, z}, {side * reach(to), 0, z}});
+        onTheDrive(points, first, to);
+    }
+    auto& lane = AddLane(parent, std::move(name), points);
     // A long lane keeps its shortest interval, so that its ring of cars spans it and none is taken off the road in
     // view to be placed again.
-    const float spacing = std::abs(toZ - fromZ) / float(TrafficCars()->NormalCarNumber) * 1.02f;
+    float span = 0;
+    for (std::size_t i = 1; i < points.size(); i++) span += glm::distance(points[i - 1], points[i]);
+    const float spacing = span / float(TrafficCars()->NormalCarNumber) * 1.05f;
     lane.MinSpawnTimeMin = std::max(lane.MinSpawnTimeMin, spacing / lane.speed);
     return lane;
 }

@@ -34,11 +34,25 @@ void AddLanes(SceneObject& segment, Lanes lanes, float length);
 
 /// How far into the next segment lanes along the route reach, short of any side road of its own.
 inline constexpr float Beyond = 25;
-/// How far back into the previous segment an oncoming lane runs: its last stretch is plain road at least this long.
-inline constexpr float Behind = 15;
 
-/// A lane along the road under `parent` at `x` across it, from `fromZ` to `toZ` (in the parent's space; the cars
-/// drive towards `toZ`), for a stretch without side roads, whose cars come and go at its ends.
-Gameplay::Player::CarSpawner& AddLaneAlong(SceneObject& parent, std::string name, float x, float fromZ, float toZ);
+/// Where a lane beside the route comes from or goes to: along the road at `z`, or round the corner into (out of) an
+/// alley or a junction's side road whose middle lies at `z`, on the lane's own side of the road.
+struct LaneEnd {
+    enum class Kind { Road, Alley, SideRoad };
+    float z = 0;
+    Kind kind = Kind::Road;
+};
+/// How far out from the road's middle an alley's drive reaches; lanes end there, behind the houses.
+inline constexpr float AlleyReach = 40;
+/// An alley's width along the road.
+inline constexpr float AlleyWidth = 7;
+/// The drive's top, over the pavement and the kerb: the cars climb onto it at the kerb.
+inline constexpr float DriveHeight = 0.37f;
+
+/// A lane under `parent` that keeps beside the route at `x` (in the parent's space, so never in the car's way) from
+/// `from` to `to`, its cars going towards `to`, through `over` on the way (a deck's rise; their x is ignored).
+/// `kerb` is the distance of its side's kerb from the road's middle, where an alley's drive begins.
+Gameplay::Player::CarSpawner& AddLaneAlong(SceneObject& parent, std::string name, float x, float kerb, LaneEnd from,
+                                           LaneEnd to, const std::vector<Vec3>& over = {});
 
 }  // namespace traffic_content

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "content/car/player_car.h"
+#include "content/kit/road_pieces.h"
 #include "content/level/segments.h"
 #include "content/traffic/traffic_cars.h"
 #include "content/traffic/traffic_lanes.h"
@@ -59,14 +60,9 @@ TEST(TrafficContent, EveryLaneKeepsItsCarsComingAndBeginsAndEndsOutOfSight) {
             EXPECT_GE(std::min(lane->EnemyCarsList->NormalCarNumber, int(lane->EnemyCarsList->Cars.size())),
                       std::ceil(span / closest))
                 << where;
-            // Both ends far out along a side road, well into the next segment or back in the previous one's last
-            // stretch; a lane that keeps beside the route all the way comes and goes at its stretch's ends.
-            const Vec3 first = path.PointAtDistance(0), last = path.PointAtDistance(span);
-            const bool beside = std::abs(first.x - last.x) < 0.01f && std::abs(first.x) < 6;
-            for (Vec3 end : {first, last})
-                EXPECT_TRUE(std::abs(end.x) >= 40 || end.z >= length + 20 ||
-                            end.z <= -traffic_content::Behind + 0.01f || beside)
-                    << where << " end at " << end.z;
+            // Both ends far out along a side road or an alley, or well into the next segment.
+            for (Vec3 end : {path.PointAtDistance(0), path.PointAtDistance(span)})
+                EXPECT_TRUE(std::abs(end.x) >= 40 || end.z >= length + 20) << where << " end at " << end.z;
             // No car of another lane brushes this one's end, where it would be parked: half the longest car and half
             // the end's box.
             const Vec3 destroyer = path.PointAtDistance(span);
@@ -109,17 +105,33 @@ TEST(TrafficContent, TheOneWayBridgeAndTheThreeLaneStretchesCarryTrafficBesideTh
         for (std::size_t i = 0; i < lanes.size(); i++) {
             const std::string where = fmt::format("type {} {}", int(kind.type), lanes[i]->Owner().Parent()->Name());
             const VertexPath& path = lanes[i]->path->Vertices();
-            const Vec3 first = path.PointAtDistance(0), last = path.PointAtDistance(path.Length());
             const auto [x, withTheCar] = kind.lanes[i];
-            EXPECT_NEAR(first.x, x, 0.01f) << where;
-            EXPECT_NEAR(last.x, x, 0.01f) << where;
-            EXPECT_EQ(last.z > first.z, withTheCar) << where;
-            // Never in the car's way: a lane's width clear of the route wherever the two run side by side.
-            for (float at = 0; at <= path.Length(); at += 1) {
+            // Halfway along, the lane runs beside the route at its place and in its direction.
+            const float half = path.Length() / 2;
+            EXPECT_NEAR(path.PointAtDistance(half).x, x, 0.01f) << where;
+            EXPECT_EQ(path.PointAtDistance(half + 1).z > path.PointAtDistance(half).z, withTheCar) << where;
+            // Never in the car's way: a lane's width clear of the route wherever the two run side by side, and its
+            // turns into alleys and side roads keep to its own side of the road.
+            for (float at = 0; at <= path.Length(); at += 0.5f) {
                 const Vec3 point = path.PointAtDistance(at);
                 const Vec3 nearest = route.ClosestPoint(point);
                 if (std::abs(nearest.z - point.z) < 1)
                     EXPECT_GT(std::abs(nearest.x - point.x), 3.3f) << where << " at " << at;
+                EXPECT_GE(point.x * x, 0) << where << " at " << at;
+            }
+            // Its cars ride up onto an alley's drive over the kerb, and never through the pavement; a junction's
+            // side road is asphalt.
+            const float kerb = x < -3.4f ? 6.8f : 3.4f;
+            auto inASideRoad = [&](Vec3 point) {
+                return std::ranges::any_of(
+                    std::array{path.PointAtDistance(0), path.PointAtDistance(path.Length())},
+                    [&](Vec3 end) { return std::abs(end.x) > 42 && std::abs(end.z - point.z) < 4; });
+            };
+            for (float at = 0; at <= path.Length(); at += 0.25f) {
+                const Vec3 point = path.PointAtDistance(at);
+                if (std::abs(point.x) > kerb + 0.3f && std::abs(point.x) < 20 && !inASideRoad(point))
+                    EXPECT_GT(point.y, kit::RoadSizes::PavementHeight)
+                        << where << " in the pavement at " << at << ", x " << point.x;
             }
         }
     }
