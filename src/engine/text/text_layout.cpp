@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/text/font.h"
+#include "engine/text/font_fallback.h"
 #include "engine/text/text_markup.h"
 #include "engine/text/text_sprites.h"
 
@@ -17,6 +18,10 @@ struct Unit {
     std::vector<std::uint32_t> glyphs;
     const TextSprite* sprite = nullptr;
     float sizeFactor = 1;
+    /// A glyph from a font other than the text's first is scaled so that its capitals stand as tall.
+    float glyphScale = 1;
+    /// How far each glyph of the cluster is raised: a mark over another mark stands on it.
+    std::vector<float> rises;
     std::optional<Color> color;
     float width = 0;
     /// From the pen to where the glyph is drawn, for a digit centred in its tabular width.
@@ -33,8 +38,33 @@ bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A);
 }
 
+/// Marks that only steer how text is set: joiners, direction marks, the byte order mark. The zero width space also
+/// lets a line break where a script writes no spaces between its words.
+bool IsInvisible(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF;
+}
+
 bool IsEmojiPresentation(char32_t c) {
     return c == 0xFE0F || (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
+}
+
+/// Without the font's own positioning rules, marks of one cluster that take no room (a Thai tone mark over a vowel
+/// sign) would be drawn into each other: each one above the baseline stands on the mark above the baseline before it.
+std::vector<float> StackMarks(const Font& font, const std::vector<std::uint32_t>& glyphs) {
+    constexpr float Gap = 0.04f;
+    std::vector<float> rises(glyphs.size(), 0);
+    std::optional<float> below;
+    for (std::size_t k = 1; k < glyphs.size(); k++) {
+        if (font.Advance(glyphs[k], 1) > 0.01f) {
+            below.reset();
+            continue;
+        }
+        auto [bottom, top] = font.Extent(glyphs[k], 1);
+        if (bottom <= 0) continue;
+        if (below && bottom < *below + Gap) rises[k] = *below + Gap - bottom;
+        below = top + rises[k];
+    }
+    return rises;
 }
 
 std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings) {
@@ -71,6 +101,13 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
             i++;
             continue;
         }
+        if (IsInvisible(first.character)) {
+            unit.space = true;
+            unit.breakAfter = first.character == 0x200B;
+            units.push_back(unit);
+            i++;
+            continue;
+        }
 
         // One user-perceived character: a flag, a face with its skin tone, a letter with its accents.
         std::size_t end = i + 1;
@@ -96,6 +133,8 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
                     chosen = font.get();
                     break;
                 }
+        std::shared_ptr<Font> fallback;
+        if (!chosen && (fallback = FontFallback::For(first.character))) chosen = fallback.get();
         if (!chosen) chosen = &primary;
 
         std::vector<std::uint32_t> glyphs;
@@ -118,7 +157,11 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
 
         unit.font = chosen;
         unit.glyphs = std::move(glyphs);
-        for (std::uint32_t glyph : unit.glyphs) unit.width += chosen->Advance(glyph, first.sizeFactor);
+        if (chosen != &primary && !chosen->IsColor() && chosen->CapHeight() > 0 && primary.CapHeight() > 0)
+            unit.glyphScale = std::clamp(primary.CapHeight() / chosen->CapHeight(), 0.75f, 1.33f);
+        for (std::uint32_t glyph : unit.glyphs)
+            unit.width += chosen->Advance(glyph, first.sizeFactor * unit.glyphScale);
+        if (unit.glyphs.size() > 1 && !chosen->IsColor()) unit.rises = StackMarks(*chosen, unit.glyphs);
         bool digit = first.character >= '0' && first.character <= '9' && end == i + 1;
         if (settings.tabularDigits && digit && !chosen->IsColor()) {
             float widest = 0;
@@ -130,7 +173,7 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
         unit.space = IsSpace(first.character);
         unit.breakAfter = unit.space || first.character == '-' || first.character == 0x2014;
         if (!units.empty() && units.back().font == chosen && units.back().sizeFactor == unit.sizeFactor &&
-            !units.back().glyphs.empty() && !(settings.tabularDigits && digit))
+            unit.glyphScale == 1 && !units.back().glyphs.empty() && !(settings.tabularDigits && digit))
             unit.kerning = chosen->Kerning(units.back().glyphs.back(), unit.glyphs.front(), unit.sizeFactor);
         units.push_back(std::move(unit));
         i = end;
@@ -290,14 +333,16 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, Vec2 
                                          .tagged = unit.color.has_value()});
             } else if (!unit.space) {
                 float pen = x + unit.offset * size;
-                for (std::uint32_t glyph : unit.glyphs) {
+                for (std::size_t g = 0; g < unit.glyphs.size(); g++) {
+                    std::uint32_t glyph = unit.glyphs[g];
+                    float rise = unit.rises.empty() ? 0 : unit.rises[g] * glyphSize * unit.glyphScale;
                     layout.glyphs.push_back({.font = unit.font,
                                              .glyph = glyph,
-                                             .origin = {pen, baseline},
-                                             .size = glyphSize,
+                                             .origin = {pen, baseline + rise},
+                                             .size = glyphSize * unit.glyphScale,
                                              .color = color,
                                              .tagged = unit.color.has_value()});
-                    pen += unit.font->Advance(glyph, glyphSize);
+                    pen += unit.font->Advance(glyph, glyphSize * unit.glyphScale);
                 }
             }
             x += unit.width * size;
