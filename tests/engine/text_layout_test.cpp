@@ -236,4 +236,15 @@ TEST(Font, RemappedDrawsEachCodeWithTheJoinedGlyphsOfItsCharacters) {
     EXPECT_NEAR(remapped->Rasterise(pair, 40, 2).width, both.width + 4, 2);
     // Every other character is the font's own.
     EXPECT_EQ(remapped->GlyphIndex(U'!'), devanagari->GlyphIndex(U'!'));
+
+    // A vowel sign and the nasal dot, written as codes of their own, take the font's one glyph for both rather than
+    // being drawn into each other.
+    TextSettings settings = Plain();
+    settings.fonts = {Font::Remapped(devanagari->File(), {{U's', U"\u0947"}, {U'a', U"\u0902"}})};
+    std::vector<std::uint32_t> signs = devanagari->Join(U"\u0947\u0902");
+    ASSERT_EQ(signs.size(), 1u);
+    TextLayout joined = LayOutText("\u0915sa", settings, Wide);
+    ASSERT_EQ(joined.glyphs.size(), 2u);
+    EXPECT_EQ(joined.glyphs[0].glyph, ka);
+    EXPECT_EQ(joined.glyphs[1].glyph, signs[0]);
 }

@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,10 @@ bool IsEmojiPresentation(char32_t c) {
     return c == 0xFE0F || (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
 }
 
+bool TakesNoRoom(const Font& font, std::uint32_t glyph) {
+    return font.Advance(glyph, 1) < 0.01f;
+}
+
 /// Without the font's own positioning rules, marks of one cluster that take no room (a Thai tone mark over a vowel
 /// sign) would be drawn into each other: each one above the baseline stands on the mark above the baseline before it.
 std::vector<float> StackMarks(const Font& font, const std::vector<std::uint32_t>& glyphs) {
@@ -55,7 +60,7 @@ std::vector<float> StackMarks(const Font& font, const std::vector<std::uint32_t>
     std::vector<float> rises(glyphs.size(), 0);
     std::optional<float> below;
     for (std::size_t k = 1; k < glyphs.size(); k++) {
-        if (font.Advance(glyphs[k], 1) > 0.01f) {
+        if (!TakesNoRoom(font, glyphs[k])) {
             below.reset();
             continue;
         }
@@ -65,6 +70,23 @@ std::vector<float> StackMarks(const Font& font, const std::vector<std::uint32_t>
         below = top + rises[k];
     }
     return rises;
+}
+
+/// Marks written as characters of their own (as a legacy layout writes a vowel sign, the nasal dot and the reph) would
+/// be drawn into each other: where the font has one glyph for a mark and the mark before it, that glyph takes the
+/// place of both.
+bool JoinsMarkBefore(std::vector<Unit>& units, const Unit& unit) {
+    if (units.empty() || unit.glyphs.size() != 1 || unit.font->IsColor()) return false;
+    Unit& before = units.back();
+    if (before.font != unit.font || before.glyphs.empty() || before.sizeFactor != unit.sizeFactor ||
+        before.color != unit.color || !TakesNoRoom(*unit.font, unit.glyphs[0]) ||
+        !TakesNoRoom(*unit.font, before.glyphs.back()))
+        return false;
+    std::array<std::uint32_t, 2> pair{before.glyphs.back(), unit.glyphs[0]};
+    auto [ligature, count] = unit.font->Ligature(pair);
+    if (count != 2) return false;
+    before.glyphs.back() = ligature;
+    return true;
 }
 
 std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings) {
@@ -169,6 +191,10 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
                 widest = std::max(widest, chosen->Advance(chosen->GlyphIndex(d), first.sizeFactor));
             unit.offset = (widest - unit.width) / 2;
             unit.width = widest;
+        }
+        if (JoinsMarkBefore(units, unit)) {
+            i = end;
+            continue;
         }
         unit.space = IsSpace(first.character);
         unit.breakAfter = unit.space || first.character == '-' || first.character == 0x2014;
