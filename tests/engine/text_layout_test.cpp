@@ -240,11 +240,15 @@ TEST(Font, RemappedDrawsEachCodeWithTheJoinedGlyphsOfItsCharacters) {
     // A vowel sign and the nasal dot, written as codes of their own, take the font's one glyph for both rather than
     // being drawn into each other.
     TextSettings settings = Plain();
-    settings.fonts = {Font::Remapped(devanagari->File(), {{U's', U"\u0947"}, {U'a', U"\u0902"}})};
-    std::vector<std::uint32_t> signs = devanagari->Join(U"\u0947\u0902");
-    ASSERT_EQ(signs.size(), 1u);
-    TextLayout joined = LayOutText("\u0915sa", settings, Wide);
-    ASSERT_EQ(joined.glyphs.size(), 2u);
-    EXPECT_EQ(joined.glyphs[0].glyph, ka);
-    EXPECT_EQ(joined.glyphs[1].glyph, signs[0]);
+    settings.fonts = {
+        Font::Remapped(devanagari->File(), {{U's', U"\u0947"}, {U'a', U"\u0902"}, {U'Z', U"\u0930\u094D"}})};
+    // The font joins them in its own order: the vowel sign, the reph, the nasal dot.
+    for (auto [codes, characters] : {std::pair{"sa", U"\u0947\u0902"}, {"saZ", U"\u0947\u0930\u094D\u0902"}}) {
+        std::vector<std::uint32_t> signs = devanagari->Join(characters);
+        ASSERT_EQ(signs.size(), 1u) << codes;
+        TextLayout joined = LayOutText(std::string("\u0915") + codes, settings, Wide);
+        ASSERT_EQ(joined.glyphs.size(), 2u) << codes;
+        EXPECT_EQ(joined.glyphs[0].glyph, ka);
+        EXPECT_EQ(joined.glyphs[1].glyph, signs[0]) << codes;
+    }
 }

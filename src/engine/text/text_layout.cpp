@@ -33,6 +33,8 @@ struct Unit {
     bool space = false;
     bool newline = false;
     bool breakAfter = false;
+    /// The marks that the unit's last glyph joins, as they were written.
+    std::vector<std::uint32_t> joinedMarks;
 };
 
 bool IsSpace(char32_t c) {
@@ -72,9 +74,27 @@ std::vector<float> StackMarks(const Font& font, const std::vector<std::uint32_t>
     return rises;
 }
 
+/// One glyph for the whole run of marks, folding neighbours the font joins from one end or the other; 0 when the
+/// font has none.
+std::uint32_t JoinRun(const Font& font, std::vector<std::uint32_t> run, bool fromTheRight) {
+    while (run.size() > 1) {
+        bool joined = false;
+        for (std::size_t n = 0; n + 1 < run.size() && !joined; n++) {
+            std::size_t k = fromTheRight ? run.size() - 2 - n : n;
+            auto [ligature, count] = font.Ligature(std::span(run).subspan(k, 2));
+            if (count != 2) continue;
+            run[k] = ligature;
+            run.erase(run.begin() + std::ptrdiff_t(k) + 1);
+            joined = true;
+        }
+        if (!joined) return 0;
+    }
+    return run.empty() ? 0 : run[0];
+}
+
 /// Marks written as characters of their own (as a legacy layout writes a vowel sign, the nasal dot and the reph) would
-/// be drawn into each other: where the font has one glyph for a mark and the mark before it, that glyph takes the
-/// place of both.
+/// be drawn into each other: where the font has one glyph for a mark and the marks before it, that glyph takes the
+/// place of them all. Marks over one letter stand in no order of their own, so the new one may join the run anywhere.
 bool JoinsMarkBefore(std::vector<Unit>& units, const Unit& unit) {
     if (units.empty() || unit.glyphs.size() != 1 || unit.font->IsColor()) return false;
     Unit& before = units.back();
@@ -82,11 +102,19 @@ bool JoinsMarkBefore(std::vector<Unit>& units, const Unit& unit) {
         before.color != unit.color || !TakesNoRoom(*unit.font, unit.glyphs[0]) ||
         !TakesNoRoom(*unit.font, before.glyphs.back()))
         return false;
-    std::array<std::uint32_t, 2> pair{before.glyphs.back(), unit.glyphs[0]};
-    auto [ligature, count] = unit.font->Ligature(pair);
-    if (count != 2) return false;
-    before.glyphs.back() = ligature;
-    return true;
+    std::vector<std::uint32_t> run = before.joinedMarks;
+    if (run.empty()) run = {before.glyphs.back()};
+    for (std::size_t at = run.size() + 1; at-- > 0;)
+        for (bool fromTheRight : {false, true}) {
+            std::vector<std::uint32_t> marks = run;
+            marks.insert(marks.begin() + std::ptrdiff_t(at), unit.glyphs[0]);
+            if (std::uint32_t glyph = JoinRun(*unit.font, marks, fromTheRight); glyph != 0) {
+                before.glyphs.back() = glyph;
+                before.joinedMarks = std::move(marks);
+                return true;
+            }
+        }
+    return false;
 }
 
 std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings) {
@@ -155,8 +183,8 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
                     chosen = font.get();
                     break;
                 }
-        std::shared_ptr<Font> fallback;
-        if (!chosen && (fallback = FontFallback::For(first.character))) chosen = fallback.get();
+        std::shared_ptr<Font> fallback = chosen ? nullptr : FontFallback::For(first.character);
+        if (fallback) chosen = fallback.get();
         if (!chosen) chosen = &primary;
 
         std::vector<std::uint32_t> glyphs;
