@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/text/font.h"
+#include "engine/text/font_fallback.h"
 #include "engine/text/text_markup.h"
 #include "engine/text/text_sprites.h"
 
@@ -165,4 +168,87 @@ TEST(Font, RasterisesSharpGlyphsAtTheAskedSizeAndThickensThemForOutlines) {
     EXPECT_LT(middle[2], 100);
     EXPECT_GT(middle[3], 250);
     EXPECT_THROW(Font("/nonexistent/font.ttf"), std::exception);
+}
+
+TEST(TextLayout, TakesEachCharacterItsFontsLackFromTheScriptFontsOnTheSameBaselineAndCapitalHeight) {
+    TextSettings settings = Plain(40);
+    const Font& game = *settings.fonts.front();
+    // Latin, Arabic, Hebrew, Devanagari, Thai and Cyrillic letters side by side, each from a font that has it.
+    TextLayout layout = LayOutText("Go\uFEB3\u05D0\u0915\u0E01\u0416!", settings, Wide);
+    ASSERT_EQ(layout.glyphs.size(), 8u);
+    std::set<std::string> files;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        EXPECT_NE(glyph.glyph, 0u) << glyph.font->File();
+        EXPECT_FLOAT_EQ(glyph.origin.y, layout.glyphs[0].origin.y) << glyph.font->File();
+        if (glyph.font->CapHeight() > 0)
+            EXPECT_NEAR(glyph.size * glyph.font->CapHeight(), 40 * game.CapHeight(), 0.05f) << glyph.font->File();
+        else
+            EXPECT_EQ(glyph.size, 40) << glyph.font->File();
+        files.insert(glyph.font->File().filename().string());
+    }
+    EXPECT_EQ(files.size(), 6u);
+    EXPECT_LT(layout.glyphs[6].size, 40) << "the broad font's capitals are taller than the game's";
+    // What the game's type has stays with it, after a fallback as before one.
+    EXPECT_EQ(layout.glyphs[0].font, &game);
+    EXPECT_EQ(layout.glyphs[7].font, &game);
+    for (std::size_t k = 1; k < layout.glyphs.size(); k++)
+        EXPECT_GT(layout.glyphs[k].origin.x, layout.glyphs[k - 1].origin.x) << "in order, without overlap";
+}
+
+TEST(TextLayout, BreaksAThaiLineAtAZeroWidthSpaceAndStacksAToneMarkOnAVowelSign) {
+    TextSettings settings = Plain(40);
+    // Thai writes no spaces between words: the text marks where a line may break.
+    float word = LayOutText("\u0E01\u0E32\u0E23", settings, Wide).extent.x;
+    TextLayout two = LayOutText("\u0E01\u0E32\u0E23\u200B\u0E01\u0E32\u0E23", settings, {word * 1.5f, 1000});
+    EXPECT_EQ(two.lineCount, 2);
+    EXPECT_FALSE(two.overflows);
+    EXPECT_EQ(two.glyphs.size(), 6u) << "the break itself draws nothing";
+    EXPECT_NEAR(two.extent.x, word, 0.01f);
+
+    // "thii" with a tone mark: the mark stands above the vowel sign rather than inside it.
+    TextLayout stacked = LayOutText("\u0E17\u0E35\u0E48", settings, Wide);
+    ASSERT_EQ(stacked.glyphs.size(), 3u);
+    const PlacedGlyph &vowel = stacked.glyphs[1], &tone = stacked.glyphs[2];
+    float vowelTop = vowel.origin.y + vowel.font->Extent(vowel.glyph, vowel.size).second;
+    float toneBottom = tone.origin.y + tone.font->Extent(tone.glyph, tone.size).first;
+    EXPECT_GE(toneBottom, vowelTop);
+    EXPECT_EQ(tone.origin.x, vowel.origin.x);
+}
+
+TEST(Font, RemappedDrawsEachCodeWithTheJoinedGlyphsOfItsCharacters) {
+    auto devanagari = FontFallback::For(U'\u0915');
+    ASSERT_TRUE(devanagari);
+    auto remapped =
+        Font::Remapped(devanagari->File(), {{U'd', U"\u0915"}, {U'D', U"\u0915\u094D"}, {U'x', U"\u0915\u0916"}});
+    std::uint32_t ka = devanagari->GlyphIndex(U'\u0915'), kha = devanagari->GlyphIndex(U'\u0916');
+    EXPECT_EQ(remapped->GlyphIndex(U'd'), ka);
+    // The half form is a glyph of its own, which no character of the font names.
+    std::uint32_t half = remapped->GlyphIndex(U'D');
+    EXPECT_NE(half, 0u);
+    EXPECT_NE(half, ka);
+    EXPECT_NE(half, devanagari->GlyphIndex(U'\u094D'));
+    EXPECT_LT(remapped->Advance(half, 40), remapped->Advance(ka, 40));
+    // Two letters that do not join are drawn side by side as one.
+    std::uint32_t pair = remapped->GlyphIndex(U'x');
+    EXPECT_NEAR(remapped->Advance(pair, 40), devanagari->Advance(ka, 40) + devanagari->Advance(kha, 40), 0.01f);
+    GlyphBitmap both = remapped->Rasterise(pair, 40), one = devanagari->Rasterise(ka, 40);
+    EXPECT_GT(both.width, one.width * 3 / 2);
+    EXPECT_NEAR(remapped->Rasterise(pair, 40, 2).width, both.width + 4, 2);
+    // Every other character is the font's own.
+    EXPECT_EQ(remapped->GlyphIndex(U'!'), devanagari->GlyphIndex(U'!'));
+
+    // A vowel sign and the nasal dot, written as codes of their own, take the font's one glyph for both rather than
+    // being drawn into each other.
+    TextSettings settings = Plain();
+    settings.fonts = {
+        Font::Remapped(devanagari->File(), {{U's', U"\u0947"}, {U'a', U"\u0902"}, {U'Z', U"\u0930\u094D"}})};
+    // The font joins them in its own order: the vowel sign, the reph, the nasal dot.
+    for (auto [codes, characters] : {std::pair{"sa", U"\u0947\u0902"}, {"saZ", U"\u0947\u0930\u094D\u0902"}}) {
+        std::vector<std::uint32_t> signs = devanagari->Join(characters);
+        ASSERT_EQ(signs.size(), 1u) << codes;
+        TextLayout joined = LayOutText(std::string("\u0915") + codes, settings, Wide);
+        ASSERT_EQ(joined.glyphs.size(), 2u) << codes;
+        EXPECT_EQ(joined.glyphs[0].glyph, ka);
+        EXPECT_EQ(joined.glyphs[1].glyph, signs[0]) << codes;
+    }
 }

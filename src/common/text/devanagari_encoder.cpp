@@ -1,5 +1,6 @@
 #include "common/text/devanagari_encoder.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,34 @@ std::u16string DevanagariEncoder::ReplaceFirstOccurrence(const std::u16string& s
     const std::size_t at = source.find(find);
     if (find.empty() || at == std::u16string::npos) return source;
     return source.substr(0, at) + replace + source.substr(at + find.size());
+}
+
+std::vector<std::pair<char32_t, std::u32string>> DevanagariEncoder::LegacyCodes() {
+    auto wide = [](const std::u16string& units) { return std::u32string(units.begin(), units.end()); };
+    // A nukta letter that the layout draws without its dot shares its code with the plain letter, which it stands
+    // for; so does "µ" with the hyphen.
+    auto plain = [](const std::u16string& sequence) {
+        return std::ranges::none_of(sequence, [](char16_t c) {
+            return c == 0x0929 || c == 0x0931 || c == 0x0934 || (c >= 0x0958 && c <= 0x095F) || c == 0x00B5;
+        });
+    };
+    std::vector<std::pair<char32_t, std::u32string>> codes;
+    auto known = [&](char32_t code) {
+        return std::ranges::any_of(codes, [code](const auto& entry) { return entry.first == code; });
+    };
+    for (bool plainOnly : {true, false})
+        for (const auto& [sequence, replacement] : Rows())
+            if (replacement.size() == 1 && !known(replacement[0]) && (!plainOnly || plain(sequence)))
+                codes.emplace_back(replacement[0], wide(sequence));
+    // The codes that the conversion writes itself or only ever after another: the short i, the reph, the nukta, the
+    // rakar under a letter without a stem and the ya after one.
+    for (auto [code, sequence] : {std::pair{U'f', U"\u093F"},
+                                  {U'Z', U"\u0930\u094D"},
+                                  {U'+', U"\u093C"},
+                                  {U'\u00AA', U"\u094D\u0930"},
+                                  {U'\u00EE', U"\u094D\u092F"}})
+        if (!known(code)) codes.emplace_back(code, sequence);
+    return codes;
 }
 
 std::string DevanagariEncoder::Convert(std::string_view text) {

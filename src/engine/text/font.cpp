@@ -7,6 +7,7 @@
 #include FT_STROKER_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <climits>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -91,7 +92,15 @@ struct Font::Face {
     int currentPixelSize = 0;
     mutable std::unordered_map<std::uint32_t, float> advances;
     /// First glyph of a ligature to its remaining glyphs and the ligature, longest first.
-    std::map<std::uint32_t, std::vector<std::pair<std::vector<std::uint32_t>, std::uint32_t>>> ligatures;
+    using Ligatures = std::map<std::uint32_t, std::vector<std::pair<std::vector<std::uint32_t>, std::uint32_t>>>;
+    /// Every ligature of the font, and the same lookup by lookup in the font's order; read when first asked for,
+    /// since only the emoji and remapped fonts join glyphs and a script font's tables are large.
+    Ligatures ligatures;
+    std::vector<Ligatures> lookups;
+    bool ligaturesRead = false;
+    /// A remapped font's codes, and the runs of glyphs that stand for one code, numbered on from the font's own.
+    std::unordered_map<char32_t, std::uint32_t> remap;
+    std::vector<std::vector<std::uint32_t>> composites;
 
     ~Face() {
         if (face) FT_Done_Face(face);
@@ -106,6 +115,23 @@ struct Font::Face {
     /// What a size in the caller's units is in the font's own units (design units, or strike pixels).
     float Scale(float size) const { return color ? size / strikeSize : size / float(face->units_per_EM); }
 
+    void EnsureLigatures() {
+        if (ligaturesRead) return;
+        ligaturesRead = true;
+        try {
+            ReadLigatures();
+        } catch (const FormatException&) {
+            ligatures.clear();
+            lookups.clear();
+        }
+    }
+
+    const std::vector<std::uint32_t>* Composite(std::uint32_t glyph) const {
+        if (glyph < std::uint32_t(face->num_glyphs)) return nullptr;
+        std::size_t index = glyph - std::uint32_t(face->num_glyphs);
+        return index < composites.size() ? &composites[index] : nullptr;
+    }
+
     void ReadLigatures() {
         FT_ULong length = 0;
         if (FT_Load_Sfnt_Table(face, FT_MAKE_TAG('G', 'S', 'U', 'B'), 0, nullptr, &length) != 0 || length == 0) return;
@@ -118,6 +144,7 @@ struct Font::Face {
             std::size_t lookup = lookupList + table.U16(lookupList + 2 + 2 * l);
             int type = table.U16(lookup);
             int subtables = table.U16(lookup + 4);
+            Ligatures own;
             for (int s = 0; s < subtables; s++) {
                 std::size_t subtable = lookup + table.U16(lookup + 6 + 2 * s);
                 int subtableType = type;
@@ -125,15 +152,34 @@ struct Font::Face {
                     subtableType = table.U16(subtable + 2);
                     subtable += table.U32(subtable + 4);
                 }
-                if (subtableType == 4) ReadLigatureSubtable(table, subtable);
+                if (subtableType == 4) ReadLigatureSubtable(table, subtable, own);
             }
+            if (own.empty()) continue;
+            for (const auto& [first, list] : own)
+                ligatures[first].insert(ligatures[first].end(), list.begin(), list.end());
+            lookups.push_back(std::move(own));
         }
-        for (auto& [first, list] : ligatures)
-            std::stable_sort(list.begin(), list.end(),
-                             [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        auto longestFirst = [](Ligatures& map) {
+            for (auto& [first, list] : map)
+                std::stable_sort(list.begin(), list.end(),
+                                 [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        };
+        longestFirst(ligatures);
+        for (Ligatures& lookup : lookups) longestFirst(lookup);
     }
 
-    void ReadLigatureSubtable(const TableReader& table, std::size_t subtable) {
+    /// The longest ligature of `map` that starts at `glyphs`' front, and how many glyphs it stands for, or {0, 0}.
+    static std::pair<std::uint32_t, int> Longest(const Ligatures& map, std::span<const std::uint32_t> glyphs) {
+        if (glyphs.empty()) return {0, 0};
+        auto found = map.find(glyphs[0]);
+        if (found == map.end()) return {0, 0};
+        for (const auto& [rest, ligature] : found->second)
+            if (rest.size() < glyphs.size() && std::equal(rest.begin(), rest.end(), glyphs.begin() + 1))
+                return {ligature, int(rest.size()) + 1};
+        return {0, 0};
+    }
+
+    void ReadLigatureSubtable(const TableReader& table, std::size_t subtable, Ligatures& into) {
         if (table.U16(subtable) != 1) return;
         std::vector<std::uint32_t> covered = Coverage(table, subtable + table.U16(subtable + 2));
         int setCount = table.U16(subtable + 4);
@@ -146,7 +192,7 @@ struct Font::Face {
                 int components = table.U16(ligature + 2);
                 std::vector<std::uint32_t> rest;
                 for (int c = 1; c < components; c++) rest.push_back(table.U16(ligature + 2 + 2 * c));
-                ligatures[covered[std::size_t(i)]].emplace_back(std::move(rest), glyph);
+                into[covered[std::size_t(i)]].emplace_back(std::move(rest), glyph);
             }
         }
     }
@@ -176,11 +222,6 @@ Font::Font(const std::filesystem::path& file) : _file(file), _face(std::make_uni
         FT_Select_Size(face, 0);
         _face->strikeSize = float(face->available_sizes[0].y_ppem) / 64;
     }
-    try {
-        _face->ReadLigatures();
-    } catch (const FormatException&) {
-        _face->ligatures.clear();
-    }
 }
 
 Font::~Font() = default;
@@ -192,11 +233,30 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
     return font;
 }
 
+std::shared_ptr<Font> Font::Remapped(const std::filesystem::path& file,
+                                     const std::vector<std::pair<char32_t, std::u32string>>& codes) {
+    auto font = std::make_shared<Font>(file);
+    Face& face = *font->_face;
+    for (const auto& [code, characters] : codes) {
+        std::vector<std::uint32_t> glyphs = font->Join(characters);
+        // A code the file cannot draw stays missing, as it would be in the font it was written for.
+        if (glyphs.empty() || std::ranges::find(glyphs, 0u) != glyphs.end()) continue;
+        if (glyphs.size() == 1) {
+            face.remap[code] = glyphs.front();
+        } else {
+            face.remap[code] = std::uint32_t(face.face->num_glyphs) + std::uint32_t(face.composites.size());
+            face.composites.push_back(std::move(glyphs));
+        }
+    }
+    return font;
+}
+
 bool Font::IsColor() const {
     return _face->color;
 }
 
 std::uint32_t Font::GlyphIndex(char32_t character) const {
+    if (auto found = _face->remap.find(character); found != _face->remap.end()) return found->second;
     return FT_Get_Char_Index(_face->face, FT_ULong(character));
 }
 
@@ -211,7 +271,21 @@ FontMetrics Font::Metrics(float size) const {
     return {float(face->ascender) * scale, float(-face->descender) * scale, float(face->height) * scale};
 }
 
+float Font::CapHeight() const {
+    FT_Face face = _face->face;
+    if (_face->color || face->units_per_EM == 0) return 0;
+    // Measured rather than read from the font's tables, where a script without capitals writes what it likes.
+    FT_UInt capital = FT_Get_Char_Index(face, 'H');
+    if (capital == 0 || FT_Load_Glyph(face, capital, FT_LOAD_NO_SCALE) != 0) return 0;
+    return float(face->glyph->metrics.horiBearingY) / float(face->units_per_EM);
+}
+
 float Font::Advance(std::uint32_t glyph, float size) const {
+    if (const auto* parts = _face->Composite(glyph)) {
+        float sum = 0;
+        for (std::uint32_t part : *parts) sum += Advance(part, size);
+        return sum;
+    }
     auto found = _face->advances.find(glyph);
     if (found == _face->advances.end()) {
         FT_Fixed advance = 0;
@@ -224,26 +298,85 @@ float Font::Advance(std::uint32_t glyph, float size) const {
     return found->second * _face->Scale(size);
 }
 
+std::pair<float, float> Font::Extent(std::uint32_t glyph, float size) const {
+    if (const auto* parts = _face->Composite(glyph)) {
+        std::pair<float, float> extent{0, 0};
+        for (std::uint32_t part : *parts) {
+            auto [bottom, top] = Extent(part, size);
+            extent = {std::min(extent.first, bottom), std::max(extent.second, top)};
+        }
+        return extent;
+    }
+    FT_Face face = _face->face;
+    if (_face->color || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return {0, size};
+    float scale = _face->Scale(size);
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    return {float(metrics.horiBearingY - metrics.height) * scale, float(metrics.horiBearingY) * scale};
+}
+
 float Font::Kerning(std::uint32_t left, std::uint32_t right, float size) const {
-    if (_face->color || !FT_HAS_KERNING(_face->face)) return 0;
+    if (_face->color || !FT_HAS_KERNING(_face->face) || _face->Composite(left) || _face->Composite(right)) return 0;
     FT_Vector kerning{};
     if (FT_Get_Kerning(_face->face, left, right, FT_KERNING_UNSCALED, &kerning) != 0) return 0;
     return float(kerning.x) * _face->Scale(size);
 }
 
 std::pair<std::uint32_t, int> Font::Ligature(std::span<const std::uint32_t> glyphs) const {
-    if (glyphs.empty()) return {0, 0};
-    auto found = _face->ligatures.find(glyphs[0]);
-    if (found == _face->ligatures.end()) return {0, 0};
-    for (const auto& [rest, ligature] : found->second)
-        if (rest.size() < glyphs.size() && std::equal(rest.begin(), rest.end(), glyphs.begin() + 1))
-            return {ligature, int(rest.size()) + 1};
-    return {0, 0};
+    _face->EnsureLigatures();
+    return Face::Longest(_face->ligatures, glyphs);
+}
+
+std::vector<std::uint32_t> Font::Join(std::u32string_view characters) const {
+    std::vector<std::uint32_t> glyphs;
+    for (char32_t character : characters) glyphs.push_back(FT_Get_Char_Index(_face->face, FT_ULong(character)));
+    _face->EnsureLigatures();
+    // As a shaper applies them: each lookup over the whole run before the next, so that a half form made by one can
+    // join a conjunct in a later one.
+    for (const Face::Ligatures& lookup : _face->lookups)
+        for (std::size_t k = 0; k < glyphs.size(); k++) {
+            auto [ligature, count] = Face::Longest(lookup, std::span(glyphs).subspan(k));
+            if (count < 2) continue;
+            glyphs[k] = ligature;
+            glyphs.erase(glyphs.begin() + std::ptrdiff_t(k) + 1, glyphs.begin() + std::ptrdiff_t(k) + count);
+        }
+    return glyphs;
 }
 
 GlyphBitmap Font::Rasterise(std::uint32_t glyph, int pixelSize, float outlinePixels) const {
     FT_Face face = _face->face;
     GlyphBitmap result;
+    if (const auto* parts = _face->Composite(glyph)) {
+        // The parts side by side, each at its pen, in one picture of their joint bounds.
+        std::vector<std::pair<GlyphBitmap, int>> drawn;
+        float pen = 0;
+        int left = INT_MAX, right = INT_MIN, top = INT_MIN, bottom = INT_MAX;
+        for (std::uint32_t part : *parts) {
+            GlyphBitmap bitmap = Rasterise(part, pixelSize, outlinePixels);
+            int x = int(std::lround(pen)) + bitmap.left;
+            pen += Advance(part, float(pixelSize));
+            if (bitmap.width == 0 || bitmap.height == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + bitmap.width);
+            top = std::max(top, bitmap.top);
+            bottom = std::min(bottom, bitmap.top - bitmap.height);
+            drawn.emplace_back(std::move(bitmap), x);
+        }
+        if (drawn.empty()) return result;
+        result.width = right - left;
+        result.height = top - bottom;
+        result.left = left;
+        result.top = top;
+        result.pixels.assign(std::size_t(result.width) * std::size_t(result.height), 0);
+        for (const auto& [bitmap, x] : drawn)
+            for (int y = 0; y < bitmap.height; y++)
+                for (int column = 0; column < bitmap.width; column++) {
+                    std::uint8_t& out = result.pixels[std::size_t(top - bitmap.top + y) * std::size_t(result.width) +
+                                                      std::size_t(x - left + column)];
+                    out =
+                        std::max(out, bitmap.pixels[std::size_t(y) * std::size_t(bitmap.width) + std::size_t(column)]);
+                }
+        return result;
+    }
     if (_face->color) {
         if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
             return result;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 /// Line metrics of a font at one size, in the units the size was given in. The ascender is above the baseline and the
@@ -39,6 +41,13 @@ public:
     /// Loads each file once for the run.
     static std::shared_ptr<Font> Load(const std::filesystem::path& file);
 
+    /// A font that draws each code of `codes` as the glyphs its characters make in `file`, joined as the file joins
+    /// them (half forms, conjuncts), and any other character as the file does: text written for a font of another
+    /// layout, shown with a font of the distribution. A code whose characters stay several glyphs draws them side by
+    /// side as one.
+    static std::shared_ptr<Font> Remapped(const std::filesystem::path& file,
+                                          const std::vector<std::pair<char32_t, std::u32string>>& codes);
+
     const std::filesystem::path& File() const { return _file; }
     bool IsColor() const;
 
@@ -46,14 +55,22 @@ public:
     std::uint32_t GlyphIndex(char32_t character) const;
 
     FontMetrics Metrics(float size) const;
+    /// How tall a capital stands, as a share of the size: what a fallback font is scaled by to match the text's own.
+    /// 0 for a font without Latin capitals.
+    float CapHeight() const;
     /// How far the pen moves after the glyph at that size.
     float Advance(std::uint32_t glyph, float size) const;
+    /// The bottom and the top of the glyph's outline, up from the baseline, at that size.
+    std::pair<float, float> Extent(std::uint32_t glyph, float size) const;
     /// The adjustment between two glyphs at that size; usually 0 or negative.
     float Kerning(std::uint32_t left, std::uint32_t right, float size) const;
 
     /// Replaces a run of glyphs by the font's ligature for it where it has one (flags and joined emoji); returns the
     /// ligature and how many glyphs it stands for, or {0, 0}.
     std::pair<std::uint32_t, int> Ligature(std::span<const std::uint32_t> glyphs) const;
+    /// The glyphs the characters become once every ligature of the font has been applied, lookup by lookup in the
+    /// font's order; 0 for a character the font lacks.
+    std::vector<std::uint32_t> Join(std::u32string_view characters) const;
 
     /// Draws the glyph at `pixelSize`. With `outlinePixels` above 0 it draws the glyph thickened by that much instead,
     /// to put behind the glyph as its outline.

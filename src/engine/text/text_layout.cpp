@@ -2,10 +2,12 @@
 
 #include <utf8proc.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "engine/text/font.h"
+#include "engine/text/font_fallback.h"
 #include "engine/text/text_markup.h"
 #include "engine/text/text_sprites.h"
 
@@ -17,6 +19,10 @@ struct Unit {
     std::vector<std::uint32_t> glyphs;
     const TextSprite* sprite = nullptr;
     float sizeFactor = 1;
+    /// A glyph from a font other than the text's first is scaled so that its capitals stand as tall.
+    float glyphScale = 1;
+    /// How far each glyph of the cluster is raised: a mark over another mark stands on it.
+    std::vector<float> rises;
     std::optional<Color> color;
     float width = 0;
     /// From the pen to where the glyph is drawn, for a digit centred in its tabular width.
@@ -27,14 +33,88 @@ struct Unit {
     bool space = false;
     bool newline = false;
     bool breakAfter = false;
+    /// The marks that the unit's last glyph joins, as they were written.
+    std::vector<std::uint32_t> joinedMarks;
 };
 
 bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A);
 }
 
+/// Marks that only steer how text is set: joiners, direction marks, the byte order mark. The zero width space also
+/// lets a line break where a script writes no spaces between its words.
+bool IsInvisible(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || c == 0x2060 || c == 0xFEFF;
+}
+
 bool IsEmojiPresentation(char32_t c) {
     return c == 0xFE0F || (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF);
+}
+
+bool TakesNoRoom(const Font& font, std::uint32_t glyph) {
+    return font.Advance(glyph, 1) < 0.01f;
+}
+
+/// Without the font's own positioning rules, marks of one cluster that take no room (a Thai tone mark over a vowel
+/// sign) would be drawn into each other: each one above the baseline stands on the mark above the baseline before it.
+std::vector<float> StackMarks(const Font& font, const std::vector<std::uint32_t>& glyphs) {
+    constexpr float Gap = 0.04f;
+    std::vector<float> rises(glyphs.size(), 0);
+    std::optional<float> below;
+    for (std::size_t k = 1; k < glyphs.size(); k++) {
+        if (!TakesNoRoom(font, glyphs[k])) {
+            below.reset();
+            continue;
+        }
+        auto [bottom, top] = font.Extent(glyphs[k], 1);
+        if (bottom <= 0) continue;
+        if (below && bottom < *below + Gap) rises[k] = *below + Gap - bottom;
+        below = top + rises[k];
+    }
+    return rises;
+}
+
+/// One glyph for the whole run of marks, folding neighbours the font joins from one end or the other; 0 when the
+/// font has none.
+std::uint32_t JoinRun(const Font& font, std::vector<std::uint32_t> run, bool fromTheRight) {
+    while (run.size() > 1) {
+        bool joined = false;
+        for (std::size_t n = 0; n + 1 < run.size() && !joined; n++) {
+            std::size_t k = fromTheRight ? run.size() - 2 - n : n;
+            auto [ligature, count] = font.Ligature(std::span(run).subspan(k, 2));
+            if (count != 2) continue;
+            run[k] = ligature;
+            run.erase(run.begin() + std::ptrdiff_t(k) + 1);
+            joined = true;
+        }
+        if (!joined) return 0;
+    }
+    return run.empty() ? 0 : run[0];
+}
+
+/// Marks written as characters of their own (as a legacy layout writes a vowel sign, the nasal dot and the reph) would
+/// be drawn into each other: where the font has one glyph for a mark and the marks before it, that glyph takes the
+/// place of them all. Marks over one letter stand in no order of their own, so the new one may join the run anywhere.
+bool JoinsMarkBefore(std::vector<Unit>& units, const Unit& unit) {
+    if (units.empty() || unit.glyphs.size() != 1 || unit.font->IsColor()) return false;
+    Unit& before = units.back();
+    if (before.font != unit.font || before.glyphs.empty() || before.sizeFactor != unit.sizeFactor ||
+        before.color != unit.color || !TakesNoRoom(*unit.font, unit.glyphs[0]) ||
+        !TakesNoRoom(*unit.font, before.glyphs.back()))
+        return false;
+    std::vector<std::uint32_t> run = before.joinedMarks;
+    if (run.empty()) run = {before.glyphs.back()};
+    for (std::size_t at = run.size() + 1; at-- > 0;)
+        for (bool fromTheRight : {false, true}) {
+            std::vector<std::uint32_t> marks = run;
+            marks.insert(marks.begin() + std::ptrdiff_t(at), unit.glyphs[0]);
+            if (std::uint32_t glyph = JoinRun(*unit.font, marks, fromTheRight); glyph != 0) {
+                before.glyphs.back() = glyph;
+                before.joinedMarks = std::move(marks);
+                return true;
+            }
+        }
+    return false;
 }
 
 std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings) {
@@ -71,6 +151,13 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
             i++;
             continue;
         }
+        if (IsInvisible(first.character)) {
+            unit.space = true;
+            unit.breakAfter = first.character == 0x200B;
+            units.push_back(unit);
+            i++;
+            continue;
+        }
 
         // One user-perceived character: a flag, a face with its skin tone, a letter with its accents.
         std::size_t end = i + 1;
@@ -96,6 +183,8 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
                     chosen = font.get();
                     break;
                 }
+        std::shared_ptr<Font> fallback = chosen ? nullptr : FontFallback::For(first.character);
+        if (fallback) chosen = fallback.get();
         if (!chosen) chosen = &primary;
 
         std::vector<std::uint32_t> glyphs;
@@ -118,7 +207,11 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
 
         unit.font = chosen;
         unit.glyphs = std::move(glyphs);
-        for (std::uint32_t glyph : unit.glyphs) unit.width += chosen->Advance(glyph, first.sizeFactor);
+        if (chosen != &primary && !chosen->IsColor() && chosen->CapHeight() > 0 && primary.CapHeight() > 0)
+            unit.glyphScale = std::clamp(primary.CapHeight() / chosen->CapHeight(), 0.75f, 1.33f);
+        for (std::uint32_t glyph : unit.glyphs)
+            unit.width += chosen->Advance(glyph, first.sizeFactor * unit.glyphScale);
+        if (unit.glyphs.size() > 1 && !chosen->IsColor()) unit.rises = StackMarks(*chosen, unit.glyphs);
         bool digit = first.character >= '0' && first.character <= '9' && end == i + 1;
         if (settings.tabularDigits && digit && !chosen->IsColor()) {
             float widest = 0;
@@ -127,10 +220,14 @@ std::vector<Unit> MakeUnits(std::string_view text, const TextSettings& settings)
             unit.offset = (widest - unit.width) / 2;
             unit.width = widest;
         }
+        if (JoinsMarkBefore(units, unit)) {
+            i = end;
+            continue;
+        }
         unit.space = IsSpace(first.character);
         unit.breakAfter = unit.space || first.character == '-' || first.character == 0x2014;
         if (!units.empty() && units.back().font == chosen && units.back().sizeFactor == unit.sizeFactor &&
-            !units.back().glyphs.empty() && !(settings.tabularDigits && digit))
+            unit.glyphScale == 1 && !units.back().glyphs.empty() && !(settings.tabularDigits && digit))
             unit.kerning = chosen->Kerning(units.back().glyphs.back(), unit.glyphs.front(), unit.sizeFactor);
         units.push_back(std::move(unit));
         i = end;
@@ -290,14 +387,16 @@ TextLayout LayOutText(std::string_view text, const TextSettings& settings, Vec2 
                                          .tagged = unit.color.has_value()});
             } else if (!unit.space) {
                 float pen = x + unit.offset * size;
-                for (std::uint32_t glyph : unit.glyphs) {
+                for (std::size_t g = 0; g < unit.glyphs.size(); g++) {
+                    std::uint32_t glyph = unit.glyphs[g];
+                    float rise = unit.rises.empty() ? 0 : unit.rises[g] * glyphSize * unit.glyphScale;
                     layout.glyphs.push_back({.font = unit.font,
                                              .glyph = glyph,
-                                             .origin = {pen, baseline},
-                                             .size = glyphSize,
+                                             .origin = {pen, baseline + rise},
+                                             .size = glyphSize * unit.glyphScale,
                                              .color = color,
                                              .tagged = unit.color.has_value()});
-                    pen += unit.font->Advance(glyph, glyphSize);
+                    pen += unit.font->Advance(glyph, glyphSize * unit.glyphScale);
                 }
             }
             x += unit.width * size;

@@ -17,7 +17,10 @@ enum class VerticalAlign { Top, Middle, Bottom };
 /// How a text is set: its fonts, size and colour, how it fills its box.
 struct TextSettings {
     /// Each character comes from the first of these that has it: the game's type, then the emoji font for faces and
-    /// flags.
+    /// flags. One that none of them has comes from the script fonts behind them (`FontFallback`). Every glyph sits on
+    /// one baseline; one from a font with Latin capitals other than the first is scaled so that its capitals stand as
+    /// tall as the first font's, while a script font without them is set at the text's size, as the distribution's
+    /// script families are drawn to sit beside Latin type of the same size.
     std::vector<std::shared_ptr<Font>> fonts = DefaultFonts();
     /// The height of the type, in the units of the box (canvas units).
     float size = 48;

@@ -80,10 +80,12 @@ Routine GDPRWindowController::SetUp(Texts texts) {
         if (header) header->settings.maxSize = 80;
         if (description) description->settings.maxSize = 60;
         if (acceptLabel) acceptLabel->settings.maxSize = 80;
+        // The links are set at 80 as well, but a long Thai word shrinks to stay on its button rather than run over
+        // the next one.
         for (const Ref<Label>& label : {termsLabel, privacyLabel})
             if (label) {
-                label->settings.bestFit = false;
                 label->settings.size = 80;
+                label->settings.maxSize = 80;
             }
     } else {
         useFonts(all, defaultFont);

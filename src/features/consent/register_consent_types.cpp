@@ -8,6 +8,7 @@
 #include "features/consent/gdpr_window_controller.h"
 #include "features/consent/header_block_controller.h"
 #include "features/consent/hindi_block_controller.h"
+#include "features/consent/hindi_glyph.h"
 #include "features/consent/init_step.h"
 #include "features/consent/prewarmed_att_step.h"
 #include "features/consent/settings_cmp_step.h"
@@ -30,4 +31,5 @@ void Consent::RegisterTypes() {
     TypeRegistry::Add<UCM::GDPRWindowController>();
     TypeRegistry::Add<UCM::HeaderBlockController>();
     TypeRegistry::Add<UCM::HindiBlockController>();
+    TypeRegistry::Add<UCM::HindiGlyph>();
 }

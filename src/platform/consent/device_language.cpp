@@ -1,6 +1,7 @@
 #include "platform/consent/device_language.h"
 
 #include <cstdlib>
+#include <utility>
 
 std::string LanguageCodeOfLocale(std::string_view locale) {
     // "ll_CC.charset@modifier": the charset and the modifier say nothing of the language.
@@ -9,6 +10,11 @@ std::string LanguageCodeOfLocale(std::string_view locale) {
     std::string code(locale);
     for (char& c : code)
         if (c == '_') c = '-';
+    // A phone names three languages by the codes they had before they were renamed, and the consent texts are keyed
+    // as the phone names them.
+    const std::string language = code.substr(0, code.find('-'));
+    for (auto [now, before] : {std::pair{"he", "iw"}, {"id", "in"}, {"yi", "ji"}})
+        if (language == now) code.replace(0, language.size(), before);
     return code;
 }
 

@@ -19,8 +19,11 @@ PlatformSettings Online() {
 
 }  // namespace
 
-TEST(DeviceLanguage, TakesLanguageAndRegionOfTheLocale) {
+TEST(DeviceLanguage, TakesLanguageAndRegionOfTheLocaleAsAPhoneNamesThem) {
     for (auto [locale, code] : {std::pair{"de_DE.UTF-8", "de-DE"},
+                                {"he_IL.UTF-8", "iw-IL"},
+                                {"id_ID", "in-ID"},
+                                {"hi_IN", "hi-IN"},
                                 {"pt_BR@euro", "pt-BR"},
                                 {"fr", "fr"},
                                 {"C", ""},

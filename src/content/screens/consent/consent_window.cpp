@@ -1,9 +1,12 @@
 #include "content/screens/consent/consent_window.h"
 
+#include "common/text/devanagari_encoder.h"
 #include "content/screens/ui/screen_parts.h"
 #include "engine/assets/addressables.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "engine/text/font.h"
+#include "engine/text/font_fallback.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -13,6 +16,7 @@
 #include "features/consent/gdpr_window_controller.h"
 #include "features/consent/header_block_controller.h"
 #include "features/consent/hindi_block_controller.h"
+#include "features/consent/hindi_glyph.h"
 
 namespace ScreensConsent {
 
@@ -48,17 +52,62 @@ UCM::HeaderBlockController& Header(SceneObject& panel) {
     return block;
 }
 
-/// The Hindi description's block that names the company: beside the text when the name is short, on a line of its
-/// own when long.
+/// The Thai labels are set in the Thai face, whose lines leave room for the marks above and below the letters; the
+/// game's type and the emoji stand behind it for what it lacks.
+UCM::GDPRWindowController::Fonts ThaiFonts() {
+    UCM::GDPRWindowController::Fonts fonts = TextSettings::DefaultFonts();
+    if (std::shared_ptr<Font> thai = FontFallback::For(U'\u0E01')) fonts.insert(fonts.begin(), thai);
+    return fonts;
+}
+
+/// The Hindi labels arrive in the codes of the legacy Devanagari layout that their conversion writes: this font draws
+/// each code with the glyphs of the distribution's Devanagari font, so that no font of that layout has to ship.
+UCM::GDPRWindowController::Fonts HindiFonts() {
+    static const UCM::GDPRWindowController::Fonts fonts = [] {
+        std::shared_ptr<Font> devanagari = FontFallback::For(U'\u0915');
+        if (!devanagari) return TextSettings::DefaultFonts();
+        return UCM::GDPRWindowController::Fonts{
+            Font::Remapped(devanagari->File(), Velmora::Text::DevanagariEncoder::LegacyCodes())};
+    }();
+    return fonts;
+}
+
+/// The description around the company's name.
+constexpr const char* HindiBefore = "इस ऐप का उपयोग करके आप";
+constexpr const char* HindiAfter = "की उपयोग की शर्तें स्वीकार करते हैं और पुष्टि करते हैं कि आपने इसकी गोपनीयता नीति पढ़ ली है।";
+
+/// A Hindi line of the description, written here in Unicode and converted for the Hindi font when it shows.
+Label& HindiLine(SceneObject& parent, std::string name, std::string text, Vec2 size, Vec2 position) {
+    Label& label = Text(parent, std::move(name), std::move(text), Top, size, position, 50);
+    label.settings.fonts = HindiFonts();
+    label.settings.bestFit = true;
+    label.settings.minSize = 30;
+    label.settings.maxSize = 50;
+    label.Owner().Add<UCM::HindiGlyph>().hindiText = label;
+    return label;
+}
+
+/// The Hindi description, which names the company on a line of its own between two lines of text: one line for a
+/// short name, two for a long one, with the text after it moved down to match.
 UCM::HindiBlockController& HindiBlock(SceneObject& panel) {
-    SceneObject& block = Element(panel, "HindiBlock", Top, {780, 500}, {0, -440});
+    SceneObject& block = Element(panel, "HindiBlock", Top, {780, 440}, {0, -450});
     auto& control = block.Add<UCM::HindiBlockController>();
-    SceneObject& shortBlock = Element(block, "ShortCompanyNameBlock", Top, {780, 100}, {0, -50});
-    control.shortCompanyNameBlock = shortBlock;
-    control.shortCompanyNameTextView = Text(shortBlock, "ShortCompanyName", "", Middle, {780, 100}, {0, 0}, 52);
-    SceneObject& longBlock = Element(block, "LongCompanyNameBlock", Top, {780, 160}, {0, -80});
-    control.longCompanyNameBlock = longBlock;
-    control.longCompanyNameTextView = Text(longBlock, "LongCompanyName", "", Middle, {780, 160}, {0, 0}, 52);
+    HindiLine(block, "HindiTextBefore", HindiBefore, {780, 90}, {0, -45});
+    for (auto [name, nameHeight, isLong] :
+         {std::tuple{"ShortCompanyNameBlock", 90.f, false}, std::tuple{"LongCompanyNameBlock", 160.f, true}}) {
+        SceneObject& part = Element(block, name, Top, {780, 440 - 90}, {0, -90 - (440 - 90) / 2.f});
+        Label& company = Text(part, isLong ? "LongCompanyName" : "ShortCompanyName", "", Top, {780, nameHeight},
+                              {0, -nameHeight / 2}, 52);
+        HindiLine(part, "HindiTextAfter", HindiAfter, {780, 350 - nameHeight},
+                  {0, -nameHeight - (350 - nameHeight) / 2});
+        if (isLong) {
+            control.longCompanyNameBlock = part;
+            control.longCompanyNameTextView = company;
+        } else {
+            control.shortCompanyNameBlock = part;
+            control.shortCompanyNameTextView = company;
+        }
+    }
     block.SetActive(false);
     return control;
 }
@@ -109,8 +158,11 @@ void BuildConsentWindow(SceneObject& root) {
         label->settings.minSize = 24;
     }
 
-    // The game's type is the only one it has: every script of the texts is drawn with it.
+    // The game's type, with the distribution's script fonts behind it for Arabic and Hebrew; Thai and Hindi are set in
+    // fonts of their own.
     window.defaultFont = TextSettings::DefaultFonts();
+    window.thaiFont = ThaiFonts();
+    window.hindiFontChankaya = HindiFonts();
 }
 
 void RegisterConsentWindowTemplate() {

@@ -208,7 +208,7 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
     screen.ResultPanel = &panel;
     SceneObject& card = widgets::Panel(panel, "Card", {.size = {920, 1180}, .position = {0, 0}});
 
-    SceneObject& status = Element(card, "LevelStatusPanel", Anchor::Top, {860, 300}, {0, 110});
+    SceneObject& status = Element(card, "LevelStatusPanel", Anchor::Top, {860, 300}, {0, 80});
     screen.LevelStatusPanel = &status;
     screen.levelLooseContinueBg = &Element(status, "LevelLooseContinueBg", Anchor::Fill, {0, 0});
     Image(*screen.levelLooseContinueBg, palette::Outline, 60);

@@ -665,6 +665,55 @@ TEST_F(LevelScreensTest, TheWinCardsPartsStandApartAndOnScreenFromThreeByFourToN
     }
 }
 
+TEST_F(LevelScreensTest, TheReviveOffersPartsStandApartOnScreenAndBelowThePassengerBarAtEverySize) {
+    for (auto [width, height] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
+        for (bool revive : {true, false}) {
+            Screen::Resize(width, height);
+            Open(4);
+            // Where the passenger bar stands during a ride, as the game slides it in.
+            hud().progressBar->AppearProgressPanel();
+            HoldScreen();
+            ReleaseScreen();
+            hud().DetermineLevelOver();
+            result().cashEarnedInThisLevel = 150;
+            std::vector<const char*> names;
+            if (revive) {
+                Crash();
+                ASSERT_TRUE(Visible("ReviveButton"));
+                StepSeconds(0.5f);
+                names = {"LevelStatusPanel", "CashEarnedPanelLoose", "ContinueProgress", "ReviveButton",
+                         "NoThanksButton"};
+            } else {
+                Finish();
+                names = {"LevelStatusPanel", "CashEarnedPanelWin", "Collect2XButton", "NextButton"};
+            }
+            UiSystem::Current().Layout();
+            const std::string at = std::to_string(width) + "x" + std::to_string(height) + (revive ? " revive" : " won");
+            const UiRect screen = Placed(*screens.root);
+            // The header's ribbon rises above the card, towards the passenger bar that stays at the top.
+            std::vector<std::pair<std::string, UiRect>> parts{
+                {"PassengerProgress", Placed(hud().progressBar->Owner())}};
+            for (const char* name : names) {
+                Ref<SceneObject> part = screens.root->FindDescendant(name);
+                ASSERT_TRUE(part && part->ActiveInHierarchy()) << name << " at " << at;
+                parts.emplace_back(name, Placed(*part));
+            }
+            for (std::size_t i = 0; i < parts.size(); i++) {
+                const UiRect& a = parts[i].second;
+                EXPECT_TRUE(screen.Contains(a.min) && screen.Contains(a.max)) << parts[i].first << " at " << at;
+                for (std::size_t j = i + 1; j < parts.size(); j++) {
+                    const UiRect& b = parts[j].second;
+                    const bool apart =
+                        a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+                    EXPECT_TRUE(apart) << parts[i].first << " and " << parts[j].first << " at " << at;
+                }
+            }
+            screens.root->Destroy();
+            Step();
+        }
+    }
+}
+
 TEST_F(LevelScreensTest, ALostCardFitsWhatItShowsAtEverySize) {
     for (auto [width, height] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
         for (int earned : {0, 20}) {
