@@ -51,9 +51,16 @@ float Filling(float width, float room) {
     return room - width - Spacing < Narrowest ? room : width;
 }
 
+/// Which row a house stands in: the street's own, or the next street's behind it, seen only from above and from afar,
+/// which stays low and plain.
+enum class RowKind { Street, Back };
+
 /// The city's houses from `from` to `to` along z, their widths and heights drawn from `seed` so the three variants
 /// differ.
-void Row(SceneObject& parent, Location city, float from, float to, int seed, const char* name = "House") {
+void Row(SceneObject& parent, Location city, float from, float to, int seed, RowKind kind = RowKind::Street) {
+    const bool back = kind == RowKind::Back;
+    const char* name = back ? "Back house" : "House";
+    constexpr int BackFloors = 2;
     // Cornices and eaves reach past the walls: the walls keep that far inside the stretch, so that no roof reaches
     // over a side road or into the next segment's row.
     constexpr float Eaves = 0.4f;
@@ -65,7 +72,7 @@ void Row(SceneObject& parent, Location city, float from, float to, int seed, con
         float width;
         SceneObject* built = nullptr;
         if (city_content::StyleOf(city).walkUps) {
-            House house{7.f + float((n * 5) % 4), 2 + (n * 3) % 3, (seed + i * 5) % 6};
+            House house{7.f + float((n * 5) % 4), back ? BackFloors : 2 + (n * 3) % 3, (seed + i * 5) % 6};
             width = Filling(std::min(house.width, to - z), to - z);
             built = &kit::BuildWalkUp(parent, name,
                                       {.width = width, .depth = 10, .floors = house.floors, .style = house.style},
@@ -73,6 +80,10 @@ void Row(SceneObject& parent, Location city, float from, float to, int seed, con
         } else {
             kit::TownHouseOptions house = city_content::HouseOf(city, n, to - z);
             house.width = Filling(house.width, to - z);
+            if (back) {
+                house.floors = std::min(house.floors, BackFloors);
+                house.balconies = false;
+            }
             width = house.width;
             built = &kit::BuildTownHouse(parent, name, house, {-Setback, 0, z + width / 2}, FacingRoad);
         }
@@ -99,12 +110,12 @@ std::vector<Gap> Open(float from, float to, std::span<const Gap> gaps) {
 
 /// The city's houses from `from` to `to`, leaving the gaps clear; each stretch after a gap is drawn afresh.
 void RowAround(SceneObject& parent, Location city, float from, float to, std::span<const Gap> gaps, int seed,
-               const char* name = "House") {
+               RowKind kind = RowKind::Street) {
     const std::vector<Gap> open = Open(from, to, gaps);
     // A stretch that begins after a gap draws as the second did when there was only one.
     const int first = !open.empty() && open.front().from > from ? 1 : 0;
     for (std::size_t i = 0; i < open.size(); i++)
-        Row(parent, city, open[i].from, open[i].to, seed + first + int(i), name);
+        Row(parent, city, open[i].from, open[i].to, seed + first + int(i), kind);
 }
 
 void RowAround(SceneObject& parent, Location city, float from, float to, Gap gap, int seed) {
@@ -119,9 +130,13 @@ constexpr float BackFronts = 27, BackStreetTo = 43.4f;
 constexpr float BlockDeep = 50;
 constexpr Color Gardens = kit::palette::Grass.Darker(0.08f);
 
+constexpr float SlabThick = 0.02f;
+/// The gardens' trees stand this far apart.
+constexpr float TreeSpacing = 16;
+
 /// A thin slab of `colour` under `parent`, `width` across x round `x` and over `along` in z, its top at `top`.
 void Slab(SceneObject& parent, const char* name, Color colour, float x, float width, Gap along, float top) {
-    constexpr float Thick = 0.02f;
+    constexpr float Thick = SlabThick;
     const float length = along.to - along.from;
     SceneObject& slab = parent.AddChild(name, {x, top - Thick / 2, (along.from + along.to) / 2});
     slab.Add<MeshRenderer>(
@@ -149,21 +164,37 @@ void BackBlock(SceneObject& parent, Location city, float length, std::span<const
     int plant = seed * 5;
     for (const Gap& open : Open(-half, half, clear)) {
         if (open.to - open.from < 3) continue;
-        Slab(block, "Gardens", Gardens, -(GardensFrom + GardensTo) / 2, GardensTo - GardensFrom, open, 0.04f);
-        for (float z = open.from + 3; z < open.to - 2; z += 11, plant++)
+        for (float z = open.from + 3; z < open.to - 2; z += TreeSpacing, plant++)
             kit::Plant(block, city_content::PlantOf(city, plant), {-(GardensFrom + GardensTo) / 2, 0.04f, z}, plant);
+        // The gardens and the back street in one flat mesh: thin slabs, each with its top at its height.
+        const float length = open.to - open.from;
         const float pavement = kit::RoadSizes::PavementWidth + kit::RoadSizes::KerbWidth;
         const float asphalt = BackStreetTo - BackFronts - 2 * pavement;
-        Slab(block, "Back pavement", road.pavement, -(BackFronts + pavement / 2), pavement, open, 0.14f);
-        Slab(block, "Back street", road.asphalt, -(BackFronts + pavement + asphalt / 2), asphalt, open, 0.03f);
-        Slab(block, "Back pavement", road.pavement, -(BackStreetTo - pavement / 2), pavement, open, 0.14f);
+        SceneObject& ground = block.AddChild("Gardens and back street", {0, 0, (open.from + open.to) / 2});
+        ground.Add<MeshRenderer>(
+            kit::MeshCache::Get(
+                fmt::format("back street {} {}", int(city), length),
+                [&] {
+                    auto slab = [](float x, float top) { return MeshKit::Pose({x, top - SlabThick / 2, 0}); };
+                    const Mesh gardens = MeshKit::Box({GardensTo - GardensFrom, SlabThick, length}, Gardens);
+                    const Mesh side = MeshKit::Box({pavement, SlabThick, length}, road.pavement);
+                    const Mesh street = MeshKit::Box({asphalt, SlabThick, length}, road.asphalt);
+                    return MeshKit::Merge({{gardens, slab(-(GardensFrom + GardensTo) / 2, 0.04f)},
+                                           {side, slab(-(BackFronts + pavement / 2), 0.14f)},
+                                           {street, slab(-(BackFronts + pavement + asphalt / 2), 0.03f)},
+                                           {side, slab(-(BackStreetTo - pavement / 2), 0.14f)}});
+                }),
+            kit::materials::Plain(), true);
     }
     // The back row is turned about: its fronts face away, and its z runs the other way.
     std::vector<Gap> turned;
     for (const Gap& gap : clear) turned.push_back({-gap.to, -gap.from});
     SceneObject& back = block.AddChild("Back row", {-(BackFronts + Setback), 0, 0});
     back.SetLocalEulerAngles({0, 180, 0});
-    RowAround(back, city, -half, half, turned, seed + 40, "Back house");
+    RowAround(back, city, -half, half, turned, seed + 40, RowKind::Back);
+    // Its shadows fall on the gardens and the back street, which the camera over the road never sees.
+    for (const Ref<MeshRenderer>& renderer : back.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        renderer->castShadows = false;
 }
 
 }  // namespace
