@@ -349,9 +349,8 @@ Way SideWay(Build& b, float side, float zj, Points path) {
     }
     // Along the side road on the near side, and across the end of the main road beyond the junction.
     // On the near side of the side road a park, whichever way the car takes: houses there would stand between the
-    // camera and the car. It reaches back over the main road's block, which leaves it room, and out past the side
-    // street's far row.
-    // Beside the main road it reaches to the junction's corner, under a roundabout's pavement.
+    // camera and the car. It reaches back over the main road's block, which leaves it room, and in to the junction's
+    // corner, under a roundabout's pavement.
     const bool ring = b.reach > JunctionHalf;
     const float nearFrom = HouseLine, nearTo = Jog + HouseLine;
     SceneObject& park =
