@@ -189,6 +189,14 @@ void BothSides(Build& b, SceneObject& parent, float from, float to, int variant,
            {-parkRight.to, -parkRight.from});
 }
 
+/// A junction's side road on side `side` (−1 left, 1 right) that the route does not take, running on from the
+/// junction's arm at `z` out of sight.
+void SideRoadOn(Build& b, SceneObject& parent, float side, float z) {
+    kit::RoadPiece on = kit::RoadPieces::Straight(parent, "Side road on", b.Road(SideRoadOnTo - ArmEnd));
+    on.root->SetLocalPosition({side * ArmEnd, 0, z});
+    on.root->SetLocalEulerAngles({0, side * 90, 0});
+}
+
 /// The city's furniture along a stretch of road under `parent` from its origin, `length` long.
 void Furniture(Build& b, SceneObject& parent, float length, float stopZ = -1, float roadHalf = RoadHalf,
                bool openings = false) {
@@ -555,12 +563,7 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             traffic_content::AddLanes(lanes, traffic_content::Lanes::Crossing, 60);
             // The crossing streets run on out of sight, with a house on each corner between them.
             for (float at : {first, second})
-                for (float side : {-1.f, 1.f}) {
-                    kit::RoadPiece on =
-                        kit::RoadPieces::Straight(stretch, "Side road on", b.Road(SideRoadOnTo - ArmEnd));
-                    on.root->SetLocalPosition({side * ArmEnd, 0, local(at)});
-                    on.root->SetLocalEulerAngles({0, side * 90, 0});
-                }
+                for (float side : {-1.f, 1.f}) SideRoadOn(b, stretch, side, local(at));
             BothSides(b, parent, first + HouseLine, second - HouseLine, variant + 1);
             BothSides(b, parent, from, first - HouseLine - 1, variant);
             BothSides(b, parent, second + HouseLine + 1, to, variant);
@@ -692,10 +695,7 @@ Template MakeSegment(std::string name, Location city, Shape shape) {
                 const Way& taken = side < 0 ? leftWay : rightWay;
                 for (const Way* way : {&leftWay, &rightWay, &ahead}) {
                     if (!way->group || way == &taken) continue;
-                    kit::RoadPiece on =
-                        kit::RoadPieces::Straight(*way->group, "Side road on", b.Road(SideRoadOnTo - ArmEnd));
-                    on.root->SetLocalPosition({side * ArmEnd, 0, zj});
-                    on.root->SetLocalEulerAngles({0, side * 90, 0});
+                    SideRoadOn(b, *way->group, side, zj);
                     // Beyond a roundabout's ring the houses stand back from it; a lawn fills the corner.
                     if (ring)
                         Lawn(*way->group, "Far corner lawn",
