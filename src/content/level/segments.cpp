@@ -51,6 +51,15 @@ constexpr float BillSpacing = 4;
 constexpr float Jog = 40;
 /// A junction's side roads reach this far from the middle of the road.
 constexpr float ArmEnd = RoadHalf + 14;
+/// A row's city block reaches this far behind its houses' fronts.
+constexpr float BlockDeep = 50;
+/// The park by a side way reaches back from the side road's pavement to here before the junction.
+constexpr float ParkTo = 28;
+/// On a way to the right the anchored set's block reaches back over the main road's end; it stays clear this far
+/// from the set's start, where the rows across the main road stand.
+constexpr float AnchoredBlockClear = 12;
+/// A side road the route does not take runs on to here, between the blocks either side of it.
+constexpr float SideRoadOnTo = HouseLine + BlockDeep;
 /// Half the length of a junction piece, its side roads in the middle.
 constexpr float JunctionHalf = 10;
 /// A point needs this much straight road before its stop: its indicator stands 15 m before it.
@@ -133,6 +142,8 @@ struct Build {
     float reach = JunctionHalf;
     /// The main road's houses end here, short of a roundabout's ring.
     float housesTo = 1e9f;
+    /// Along z, where the blocks behind the main road's left and right rows leave room for a park.
+    Gap parkLeft{}, parkRight{};
 
     kit::RoadOptions Road(float length, int lanes = 2) const {
         return {.length = length, .lanes = lanes, .colours = colours};
@@ -142,8 +153,8 @@ struct Build {
 /// One of the city's rows under `parent`, its fronts at `x` facing the road (+x when `facingPlusX`), `length` long
 /// and centred at `z`; only its variant `variant` shows. A row that stands between two roads loses its yard.
 SceneObject& Houses(Build& b, SceneObject& parent, float x, float z, float length, bool facingPlusX, int variant,
-                    bool yard = true, Gap gap = {}) {
-    SceneObject& row = Instantiate(RoadsideHouses(b.city, length, gap), parent);
+                    bool yard = true, Gap gap = {}, Gap back = {}) {
+    SceneObject& row = Instantiate(RoadsideHouses(b.city, length, gap, back), parent);
     row.SetLocalPosition({x, 0, z});
     if (!facingPlusX) row.SetLocalEulerAngles({0, 180, 0});
     for (int child = 0; child < row.ChildCount(); child++) {
@@ -170,9 +181,20 @@ void BothSides(Build& b, SceneObject& parent, float from, float to, int variant,
     if (to - from < 6) return;
     const float middle = (from + to) / 2;
     const Gap local{gap.from - middle, gap.to - middle};
-    Houses(b, parent, -(leftEdge + KerbWidth + PavementWidth), middle, to - from, true, variant, true, local);
-    // The right row is turned about, so its gap runs the other way.
-    Houses(b, parent, HouseLine, middle, to - from, false, variant + 1, true, {-local.to, -local.from});
+    const Gap parkLeft{b.parkLeft.from - middle, b.parkLeft.to - middle};
+    const Gap parkRight{b.parkRight.from - middle, b.parkRight.to - middle};
+    Houses(b, parent, -(leftEdge + KerbWidth + PavementWidth), middle, to - from, true, variant, true, local, parkLeft);
+    // The right row is turned about, so its gaps run the other way.
+    Houses(b, parent, HouseLine, middle, to - from, false, variant + 1, true, {-local.to, -local.from},
+           {-parkRight.to, -parkRight.from});
+}
+
+/// A junction's side road on side `side` (−1 left, 1 right) that the route does not take, running on from the
+/// junction's arm at `z` out of sight.
+void SideRoadOn(Build& b, SceneObject& parent, float side, float z) {
+    kit::RoadPiece on = kit::RoadPieces::Straight(parent, "Side road on", b.Road(SideRoadOnTo - ArmEnd));
+    on.root->SetLocalPosition({side * ArmEnd, 0, z});
+    on.root->SetLocalEulerAngles({0, side * 90, 0});
 }
 
 /// The city's furniture along a stretch of road under `parent` from its origin, `length` long.
@@ -332,25 +354,49 @@ Way SideWay(Build& b, float side, float zj, Points path) {
     SceneObject& anchor = group.AddChild("Houses anchor", {x - HouseLine, 0, finalMiddle});
     (side < 0 ? b.control.leftBuildingPosition : b.control.RightBuildingPosition) = anchor;
     const float rowFrom = zj + HouseLine;
-    Houses(b, group, x + HouseLine, (rowFrom + length) / 2, length - rowFrom, false, 1, side > 0);
-    if (b.finalFrom - rowFrom > 6)
-        Houses(b, group, x - HouseLine, (rowFrom + b.finalFrom) / 2, b.finalFrom - rowFrom, true, 2, side < 0);
+    // The row between the side street and the main road keeps its block clear where the rows across the main road's
+    // end have theirs.
+    const float acrossBlocksTo = zj + b.reach + BlockDeep + 1;
+    const float outerLength = length - rowFrom, innerLength = b.finalFrom - rowFrom;
+    if (side < 0)
+        Houses(b, group, x + HouseLine, (rowFrom + length) / 2, outerLength, false, 1, true, {},
+               {outerLength / 2 - (acrossBlocksTo - rowFrom), outerLength / 2 + 1});
+    else
+        Houses(b, group, x + HouseLine, (rowFrom + length) / 2, outerLength, false, 1);
+    if (innerLength > 6) {
+        if (side > 0)
+            Houses(b, group, x - HouseLine, (rowFrom + b.finalFrom) / 2, innerLength, true, 2, true, {},
+                   {-innerLength / 2 - 1, -innerLength / 2 + (acrossBlocksTo - rowFrom)});
+        else
+            Houses(b, group, x - HouseLine, (rowFrom + b.finalFrom) / 2, innerLength, true, 2);
+    }
     // Along the side road on the near side, and across the end of the main road beyond the junction.
-    // On the near side of the side road a small park: houses there would stand between the camera and the car.
-    const float nearFrom = ArmEnd + 2, nearTo = Jog + HouseLine;
+    // On the near side of the side road a park, whichever way the car takes: houses there would stand between the
+    // camera and the car. It reaches back over the main road's block, which leaves it room, and in to the junction's
+    // corner, under a roundabout's pavement.
+    const bool ring = b.reach > JunctionHalf;
+    const float nearFrom = HouseLine, nearTo = Jog + HouseLine;
     SceneObject& park =
-        Lawn(group, "Park", {side * (nearFrom + nearTo) / 2, 0, zj - HouseLine - 9}, nearTo - nearFrom, 18);
+        Lawn(b.root, side < 0 ? "Park on the left" : "Park on the right",
+             {side * (nearFrom + nearTo) / 2, 0, zj - (HouseLine + ParkTo) / 2}, nearTo - nearFrom, ParkTo - HouseLine);
+    // The trees and benches keep beyond the main road's houses.
+    const float treesFrom = ArmEnd + 2, middle = (nearFrom + nearTo) / 2;
     for (int tree = 0; tree < 5; tree++) {
-        const float along = (float(tree) - 2) * (nearTo - nearFrom) / 5.5f;
+        const float along = side * (treesFrom + (float(tree) + 0.5f) * (nearTo - treesFrom) / 5 - middle);
         kit::StreetFurniture::Tree(park, {along, 0.03f, tree % 2 == 0 ? -3.f : 4.f}, tree + 3);
         if (tree % 2 == 1) kit::StreetFurniture::Bench(park, {along + 2, 0.03f, 7.5f}, 0);
     }
+    // Beyond the park the corner of the way has a row of its own, facing the park and the corner's pavement.
+    // It meets the row that runs on along the side street.
+    const float cornerTo = side > 0 || innerLength > 6 ? rowFrom : b.finalFrom;
+    Houses(b, group, side * (Jog + HouseLine), (zj - ParkTo + cornerTo) / 2, cornerTo - zj + ParkTo, side < 0, 3);
     // Across the main road's end they stand beyond the junction; beside the side road their fronts keep to its
-    // pavement's edge, so that no strip of bare ground lies between.
+    // pavement's edge, so that no strip of bare ground lies between. Beyond the main road the row runs on past the
+    // other side road's end.
     const float acrossFrom = -(HouseLine + 11), acrossTo = Jog - HouseLine - 11;
+    const float beyondFrom = -(HouseLine + BlockDeep);
     // A roundabout's ring reaches past the side road's start, and its row stays beyond it all along; the corner
     // between the ring's pavement, the side road's and the row gets a planted plot.
-    const bool ring = b.reach > JunctionHalf;
     const float besideFrom = ring ? acrossTo : HouseLine;
     if (ring) {
         // The plot keeps clear of the ring's carriageway and reaches under its and the side road's raised
@@ -365,10 +411,14 @@ Way SideWay(Build& b, float side, float zj, Points path) {
         kit::StreetFurniture::Tree(plot, {side * (across - 2), 0.03f, -along + 4}, 4);
         kit::StreetFurniture::Tree(plot, {side * (2 - across / 2), 0.03f, along - 2.5f}, 5);
     }
-    HousesAcross(b, group, side * (acrossFrom + besideFrom) / 2, zj + b.reach, besideFrom - acrossFrom, false, 0, true);
+    // On the right the way's own block reaches back over the main road's end from its last stretch: the rows across
+    // keep their blocks only where there is room before it.
+    const bool yard = side < 0 || b.finalFrom + AnchoredBlockClear > zj + b.reach + BlockDeep - 5;
+    HousesAcross(b, group, side * (beyondFrom + acrossFrom) / 2, zj + b.reach, acrossFrom - beyondFrom, false, 2, true);
+    HousesAcross(b, group, side * (acrossFrom + besideFrom) / 2, zj + b.reach, besideFrom - acrossFrom, false, 0, yard);
     if (acrossTo - besideFrom > 6)
         HousesAcross(b, group, side * (besideFrom + acrossTo) / 2, zj + HouseLine, acrossTo - besideFrom, false, 1,
-                     true);
+                     yard);
 
     SceneObject& street = group.AddChild("Street", {x, 0, along});
     Furniture(b, street, length - along, stopZ - along);
@@ -561,6 +611,10 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             straight(stretch, second + JunctionHalf, to, b.Road(0));
             SceneObject& lanes = stretch.AddChild("Crossing lanes", {0, 0, local(second - 30)});
             traffic_content::AddLanes(lanes, traffic_content::Lanes::Crossing, 60);
+            // The crossing streets run on out of sight, with a house on each corner between them.
+            for (float at : {first, second})
+                for (float side : {-1.f, 1.f}) SideRoadOn(b, stretch, side, local(at));
+            BothSides(b, parent, first + HouseLine, second - HouseLine, variant + 1);
             BothSides(b, parent, from, first - HouseLine - 1, variant);
             BothSides(b, parent, second + HouseLine + 1, to, variant);
             SceneObject& far = stretch.AddChild("Far street", {0, 0, local(second + JunctionHalf)});
@@ -592,13 +646,20 @@ Template MakeSegment(std::string name, Location city, Shape shape) {
         if (junction) {
             // The street up to the junction, and the junction, which every way shares.
             mainTo = ring ? zj - kit::RoundaboutSizes::ArmStart : zj - JunctionHalf;
+            const bool left = shape.junction != Junction::TeeRight, right = shape.junction != Junction::TeeLeft;
             const float saved = b.finalFrom;
             b.finalFrom = -1;
             if (ring) b.housesTo = zj - b.reach;
+            if (shape.sideWays) {
+                // The parks by the side roads take the back of the main road's blocks before the junction.
+                const Gap park{zj - ParkTo - 0.5f, zj + 1};
+                if (left) b.parkLeft = park;
+                if (right) b.parkRight = park;
+            }
             MainRoad(b, root, 0, mainTo, path, 1);
             b.finalFrom = saved;
             b.housesTo = 1e9f;
-            const bool left = shape.junction != Junction::TeeRight, right = shape.junction != Junction::TeeLeft;
+            b.parkLeft = b.parkRight = {};
             if (shape.junction == Junction::Roundabout) {
                 using kit::RoundaboutSizes::ArmStart;
                 kit::Roundabout(root, "Roundabout", {0, 0, zj}, b.Road(0), true, true);
@@ -606,6 +667,11 @@ Template MakeSegment(std::string name, Location city, Shape shape) {
                     kit::RoadPiece arm = kit::RoadPieces::Straight(root, "Arm", b.Road(ArmEnd - ArmStart));
                     arm.root->SetLocalPosition({side * ArmStart, 0, zj});
                     arm.root->SetLocalEulerAngles({0, side * 90, 0});
+                    // The main road's houses stop short of the ring; without a park there, a lawn takes the corner.
+                    if (!shape.sideWays)
+                        Lawn(root, "Corner lawn",
+                             {side * (2 * HouseLine + BlockDeep) / 2, 0, zj - (b.reach + HouseLine) / 2}, BlockDeep,
+                             b.reach - HouseLine);
                 }
             } else {
                 kit::RoadOptions options = b.Road(2 * JunctionHalf);
@@ -618,6 +684,11 @@ Template MakeSegment(std::string name, Location city, Shape shape) {
             if (!ring) {
                 SceneObject& corner = root.AddChild("Junction street", {0, 0, zj - JunctionHalf});
                 Furniture(b, corner, 2 * JunctionHalf, -1, RoadHalf, true);
+            }
+            if (shape.junction == Junction::TeeLeft || shape.junction == Junction::TeeRight) {
+                // Across from the side road the row runs on past the junction.
+                const bool onLeft = shape.junction == Junction::TeeRight;
+                Houses(b, root, onLeft ? -HouseLine : HouseLine, zj, 2 * JunctionHalf, onLeft, 3);
             }
 
             std::vector<Way> ways;
@@ -666,6 +737,20 @@ Template MakeSegment(std::string name, Location city, Shape shape) {
                     Way way = SideWay(b, side, zj, turn);
                     (side < 0 ? leftWay : rightWay) = way;
                     (side < 0 ? control.leftEnd : control.RightEnd) = {way.group};
+                }
+            }
+            // A side road the route does not take runs on out of sight, under its lanes' cars, wherever the route goes.
+            for (float side : {-1.f, 1.f}) {
+                if ((side < 0 && !left) || (side > 0 && !right)) continue;
+                const Way& taken = side < 0 ? leftWay : rightWay;
+                for (const Way* way : {&leftWay, &rightWay, &ahead}) {
+                    if (!way->group || way == &taken) continue;
+                    SideRoadOn(b, *way->group, side, zj);
+                    // Beyond a roundabout's ring the houses stand back from it; a lawn fills the corner.
+                    if (ring)
+                        Lawn(*way->group, "Far corner lawn",
+                             {side * (2 * HouseLine + BlockDeep) / 2, 0, zj + (b.reach + HouseLine) / 2}, BlockDeep,
+                             b.reach - HouseLine);
                 }
             }
             // Points and paths in the order left, right, straight; the drop-offs by way.
@@ -720,10 +805,13 @@ Template MakeSegment(std::string name, Location city, Shape shape) {
 
         // The anchored sets: every way's last stretch is as long, so one set serves each anchor.
         const float finalLength = length - b.finalFrom;
-        control.Buildings = RoadsideHouses(city, finalLength);
+        // A set at the right way's anchor has its block over the main road's end: it starts clear of the rows across.
+        const Gap back = control.EndRightPos ? Gap{-finalLength / 2 - 1, -finalLength / 2 + AnchoredBlockClear} : Gap{};
+        control.Buildings = RoadsideHouses(city, finalLength, {}, back);
         const float stopZ = shape.stopZ >= 0 ? shape.stopZ : length * StopAt;
-        control.EndDropOffBuilding = LastStopHouses(city, finalLength, stopZ - (b.finalFrom + length) / 2 + 2);
-        control.LastMonumentBuildings = MonumentPlaza(city, finalLength, stopZ - (b.finalFrom + length) / 2 + 2);
+        const float ahead = stopZ - (b.finalFrom + length) / 2 + 2;
+        control.EndDropOffBuilding = LastStopHouses(city, finalLength, ahead, {}, back);
+        control.LastMonumentBuildings = MonumentPlaza(city, finalLength, ahead, {}, back);
         if (!control.RightBuildingPosition && !shape.quay) {
             // Without a way to the right the straight way's right row would take the set; it has its own.
             control.RightBuildingPosition = control.straightEnd[0]->AddChild("Spare anchor", {0, -50, 0});

@@ -16,13 +16,15 @@ struct Gap {
     float from = 0, to = 0;
 };
 
-/// A row of the city's houses `length` long, in three variants (children) of mixed widths, heights and fronts.
-Template RoadsideHouses(Location city, float length, Gap gap = {});
+/// A row of the city's houses `length` long, in three variants (children) of mixed widths, heights and fronts, with the
+/// rest of their city block behind them (the "Backyard": gardens, the next street's houses and that street), which
+/// leaves `back` open besides the gap.
+Template RoadsideHouses(Location city, float length, Gap gap = {}, Gap back = {});
 /// The level's last stop: the row with a corner diner under a striped awning where the passenger gets out, `ahead`
 /// along the row from its middle; two variants.
-Template LastStopHouses(Location city, float length, float ahead, Gap gap = {});
+Template LastStopHouses(Location city, float length, float ahead, Gap gap = {}, Gap back = {});
 /// A city's last level ends at its monument, in a plaza behind the row.
-Template MonumentPlaza(Location city, float length, float ahead, Gap gap = {});
+Template MonumentPlaza(Location city, float length, float ahead, Gap gap = {}, Gap back = {});
 
 /// Where a segment wants no street furniture.
 struct FurnitureLayout {

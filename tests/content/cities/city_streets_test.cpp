@@ -75,11 +75,13 @@ protected:
         GameplayLevel::RegisterTypes();
     }
 
-    /// The world bounds of every house under `root`.
-    static std::vector<Bounds> Houses(const SceneObject& root) {
+    /// The world bounds of every house under `root`: those of the street's own row, or with `behind` also those of the
+    /// next street's row behind it.
+    static std::vector<Bounds> Houses(const SceneObject& root, bool behind = false) {
         std::vector<Bounds> houses;
         for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include))
-            if (renderer->Owner().Name() == "House") houses.push_back(renderer->WorldBounds());
+            if (renderer->Owner().Name() == "House" || (behind && renderer->Owner().Name() == "Back house"))
+                houses.push_back(renderer->WorldBounds());
         return houses;
     }
 
@@ -157,7 +159,7 @@ TEST_F(CityStreetsTest, ThePlazaShowsOnlyItsCitysMonumentClearOfTheRowAndThePave
         EXPECT_GE(bounds.min.z, Ahead - 15) << NameOf(city) << ": within the plaza";
         EXPECT_LE(bounds.max.z, Ahead + 15) << NameOf(city) << ": within the plaza";
         EXPECT_GT(bounds.max.y, 10) << NameOf(city) << ": it stands over the street";
-        for (const Bounds& house : Houses(plaza))
+        for (const Bounds& house : Houses(plaza, true))
             EXPECT_FALSE(Overlap(bounds, house, 0.05f)) << NameOf(city) << ": the monument runs into a house";
     }
 }

@@ -2,6 +2,7 @@
 // built level from the game camera's place.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -277,6 +278,92 @@ TEST_F(LevelSceneTest, BesideASideRoadTheHousesStandAtThePavementsEdge) {
         Step();
     }
     EXPECT_GT(seen, 10) << "side ways are built";
+}
+
+/// Every segment kind by each of its ways out, configured as the level builder leaves it.
+class SegmentWaysTest : public LevelSceneTest {
+protected:
+    template <class Check>
+    void ForEveryWayOut(Location city, Check check) {
+        const std::vector<Template> segments = MainSegments(city);
+        for (int type = 0; type < SegmentTypeCount; type++) {
+            if (!segments[std::size_t(type)]) continue;
+            const MainSegmentControl& specimen = *segments[std::size_t(type)].Inspect().Get<MainSegmentControl>();
+            for (Direction direction : {Direction::Straight, Direction::Left, Direction::Right}) {
+                if ((direction == Direction::Left && !specimen.EndLeftPos) ||
+                    (direction == Direction::Right && !specimen.EndRightPos))
+                    continue;
+                SceneObject& made = Instantiate(segments[std::size_t(type)], Scenes::NewObject("Segment holder"));
+                MainSegmentControl& control = *made.Get<MainSegmentControl>();
+                control.direction = direction;
+                control.AssignVariations();
+                Step();
+                check(control, fmt::format("{} type {} way {}", NameOf(city), type, int(direction)));
+                made.Parent()->Destroy();
+                Step();
+            }
+        }
+    }
+};
+
+/// What shows of a segment, by its world bounds.
+std::vector<std::pair<std::string, Bounds>> Shown(const SceneObject& segment) {
+    std::vector<std::pair<std::string, Bounds>> shown;
+    for (const Ref<MeshRenderer>& renderer : segment.GetAllInChildren<MeshRenderer>())
+        if (renderer->Owner().ActiveInHierarchy())
+            shown.emplace_back(renderer->Owner().Name(), renderer->WorldBounds());
+    return shown;
+}
+
+TEST_F(SegmentWaysTest, FromAboveTheCityFillsTheGroundAlongTheRoute) {
+    // As far out from the route as the risen camera at a city's end and the pictures from above look.
+    constexpr float Reach = 24, Spacing = 2;
+    for (Location city : {Location::NewYorkCity, Location::Paris})
+        ForEveryWayOut(city, [&](const MainSegmentControl& control, const std::string& name) {
+            const VertexPath& route = control.GetFollowPath()->beizerPath->Vertices();
+            const auto shown = Shown(control.Owner());
+            const float length = route.Vertex(route.VertexCount() - 1).z;
+            std::vector<Vec2> bare;
+            float left = 1e9f, right = -1e9f;
+            for (const Vec3& at : route.Vertices()) left = std::min(left, at.x), right = std::max(right, at.x);
+            for (float z = 1; z < length - 1; z += Spacing)
+                for (float x = left - Reach; x <= right + Reach; x += Spacing) {
+                    const Vec3 at{x, 0, z};
+                    const Vec3 nearest = route.ClosestPoint(at);
+                    if (glm::distance(Vec2(nearest.x, nearest.z), Vec2(x, z)) > Reach) continue;
+                    const bool built = std::ranges::any_of(shown, [&](const auto& part) {
+                        const Bounds& b = part.second;
+                        return b.min.x <= x && x <= b.max.x && b.min.z <= z && z <= b.max.z;
+                    });
+                    if (!built) bare.emplace_back(x, z);
+                }
+            std::string where;
+            for (std::size_t i = 0; i < std::min<std::size_t>(bare.size(), 6); i++)
+                where += fmt::format(" ({}, {})", bare[i].x, bare[i].y);
+            EXPECT_TRUE(bare.empty()) << name << ": " << bare.size() << " points of bare ground, as at" << where;
+        });
+}
+
+TEST_F(SegmentWaysTest, NoHouseStandsInAnother) {
+    for (Location city : {Location::NewYorkCity, Location::Paris})
+        ForEveryWayOut(city, [&](const MainSegmentControl& control, const std::string& name) {
+            // Each house's walls, within the cornices and eaves that may reach over a neighbour's.
+            std::vector<Bounds> houses;
+            for (const auto& [part, bounds] : Shown(control.Owner()))
+                if (part == "House" || part == "Back house" || part == "Last stop") {
+                    Bounds walls = bounds;
+                    walls.min += Vec3(0.6f, 0, 0.6f);
+                    walls.max -= Vec3(0.6f, 0, 0.6f);
+                    houses.push_back(walls);
+                }
+            int crossing = 0;
+            for (std::size_t i = 0; i < houses.size(); i++)
+                for (std::size_t j = i + 1; j < houses.size(); j++) {
+                    const Bounds &a = houses[i], &b = houses[j];
+                    crossing += a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
+                }
+            EXPECT_EQ(crossing, 0) << name << ": houses run into each other";
+        });
 }
 
 TEST_F(LevelSceneTest, TheSceneHasATableEntryForEveryCity) {
