@@ -306,17 +306,19 @@ SceneObject& Lawn(SceneObject& parent, const std::string& name, Vec3 at, float w
 }
 
 /// An alley's drive under `parent` on side `side` (−1 left, 1 right) of the road, its middle at `z`: from the kerb
-/// `kerb` out from the road's middle, over the pavement and back between the houses.
-void Alley(Build& b, SceneObject& parent, float side, float kerb, float z) {
-    using traffic_content::AlleyReach, traffic_content::AlleyWidth, traffic_content::DriveHeight;
-    const float length = AlleyReach + 2 - kerb;
-    SceneObject& drive = parent.AddChild("Alley", {side * (kerb + length / 2), DriveHeight / 2, z});
+/// `kerb` out from the road's middle, over the pavement and back between the houses. The drive is a little wider than
+/// the lane's gap between the rows, so that it reaches under the houses on either side, and it reaches `back` metres
+/// further back, over the corner to a side road just before it, so that no ground shows by it.
+void Alley(Build& b, SceneObject& parent, float side, float kerb, float z, float back = 0) {
+    using traffic_content::AlleyReach, traffic_content::DriveHeight;
+    const float length = AlleyReach + 2 - kerb, width = traffic_content::AlleyWidth + 2 + back;
+    SceneObject& drive = parent.AddChild("Alley", {side * (kerb + length / 2), DriveHeight / 2, z - back / 2});
     drive.Add<MeshRenderer>(
-        kit::MeshCache::Get(
-            fmt::format("alley {} {} {} {}", length, b.colours.asphalt.r, b.colours.asphalt.g, b.colours.asphalt.b),
-            [&] {
-                return MeshKit::Box({length, DriveHeight, AlleyWidth}, b.colours.asphalt);
-            }),
+        kit::MeshCache::Get(fmt::format("alley {} {} {} {} {}", length, width, b.colours.asphalt.r, b.colours.asphalt.g,
+                                        b.colours.asphalt.b),
+                            [&] {
+                                return MeshKit::Box({length, DriveHeight, width}, b.colours.asphalt);
+                            }),
         kit::materials::Plain(), true);
 }
 
@@ -495,9 +497,12 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             constexpr float Gap = traffic_content::AlleyWidth + 1;
             BothSides(b, parent, from + Gap, to - Gap, variant, gap, 2 * LaneWidth);
             const float nearAlley = Gap / 2, farAlley = length - Gap / 2;
+            // The near alley opens onto the corner of the junction before the stretch.
+            constexpr float Corner = 2;
             for (float z : {nearAlley, farAlley}) {
-                Alley(b, stretch, -1, 2 * LaneWidth, z);
-                Alley(b, stretch, 1, RoadHalf, z);
+                const float back = z == nearAlley ? Corner : 0;
+                Alley(b, stretch, -1, 2 * LaneWidth, z, back);
+                Alley(b, stretch, 1, RoadHalf, z, back);
             }
             using End = traffic_content::LaneEnd;
             const float outer = LaneX - LaneWidth;
