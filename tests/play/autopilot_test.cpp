@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/ui_system.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/feedback/audio_manager_old.h"
+#include "gameplay/investors/investor_ride_complete_panel.h"
 #include "play/driven_game.h"
 
 namespace {
@@ -38,6 +40,23 @@ TEST_F(DrivenGame, ACarefulDriveLetsAWalkerCrossAndWinsWhereARecklessOneRunsThem
         }
         TearDown();
     }
+}
+
+TEST_F(DrivenGame, LevelsGoesOnPastAPopupLeftOpenUnderTheLostCard) {
+    Launch(R"({"ads": "none"})");
+    DriveToTheFirstStop();
+    PutWalkerAhead(WalkerAhead, 0);
+    ASSERT_EQ(Do("drive reckless")["result"], "failed");
+    // An investor's farewell that opened as the car was wrecked: the lost card lies over it, and its buttons, though
+    // their names can be found, take no touch.
+    Ref<InvestorRideCompletePanel> farewell = Scenes::FindComponent<InvestorRideCompletePanel>(Inactive::Include);
+    ASSERT_TRUE(farewell);
+    farewell->Open(680, {}, {});
+    Do("step 240");
+    ASSERT_TRUE(UiSystem::Current().FindVisible("LoseItButton"));
+
+    const Json levels = Do("levels 1");
+    EXPECT_EQ(levels["won"], 1) << levels;
 }
 
 /// A crash after the first passenger boarded, with adverts to pay for a revive.

@@ -148,6 +148,17 @@ bool IsLevelWon() {
     return (car && car->levelComplete) || IsCrossingWon();
 }
 
+/// Whether a finger on the middle of `element` reaches it, and not something that lies over it: a popup left open under
+/// the result card shows its buttons' names to the search but takes no touch.
+bool IsReachable(const SceneObject& element) {
+    UiSystem& ui = UiSystem::Current();
+    const std::optional<Vec2> center = ui.ScreenCenterOf(element);
+    const std::vector<UiHit> hits = center ? ui.HitTestAll(*center) : std::vector<UiHit>();
+    for (Ref<SceneObject> at = hits.empty() ? nullptr : hits.front().object; at; at = at->Parent())
+        if (at.Get() == &element) return true;
+    return false;
+}
+
 bool IsCrossing() {
     return GameLoader::Instance() && GameLoader::Instance()->IsTurnLeft();
 }
@@ -503,7 +514,7 @@ bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
              {std::span<const std::string_view>(DeclineButtons), std::span<const std::string_view>(GoOnButtons)}) {
             for (std::string_view name : names) {
                 Ref<SceneObject> button = ui.FindVisible(name);
-                if (!button || chosenChests.contains(button.Id())) continue;
+                if (!button || chosenChests.contains(button.Id()) || !IsReachable(*button)) continue;
                 const int frames = seen[button.Id()] = inView[button.Id()] + 1;
                 if (!pick && frames >= SettleFrames) pick = button;
             }
