@@ -59,6 +59,32 @@ TEST_F(DrivenGame, LevelsGoesOnPastAPopupLeftOpenUnderTheLostCard) {
     EXPECT_EQ(levels["won"], 1) << levels;
 }
 
+/// The last stop as a driver may meet it: the investor's farewell comes up, and the last passenger pays while it is
+/// being turned down.
+class LastStop : public Component {
+public:
+    void OnFrame() override {
+        if (++_frames == 10) {
+            auto farewell = Scenes::FindComponent<InvestorRideCompletePanel>(Inactive::Include);
+            farewell->looseItDelay = 0;
+            farewell->Open(680, {}, {});
+        }
+        if (_frames == 25) GameCanvasControl::Instance()->HandleLevelComplete();
+    }
+
+private:
+    int _frames = 0;
+};
+
+TEST_F(DrivenGame, LevelsCountsALevelWonWhileAPopupIsAnsweredAsWon) {
+    Launch(R"({"ads": "none"})");
+    DriveToTheFirstStop();
+    LevelManager::Instance()->Owner().Add<LastStop>();
+    const Json levels = Do("levels 1");
+    EXPECT_EQ(levels["won"], 1) << levels;
+    EXPECT_EQ(levels["failed"], 0) << levels;
+}
+
 /// A crash after the first passenger boarded, with adverts to pay for a revive.
 class ReviveTest : public DrivenGame {
 protected:

@@ -498,7 +498,7 @@ void Driver::AnswerConsentWindow() {
     }
 }
 
-bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
+bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played, bool* won) {
     UiSystem& ui = UiSystem::Current();
     std::map<int, int> inView;
     // A chest stays where it was once opened: each is chosen once.
@@ -507,6 +507,7 @@ bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
     for (int frame = 0; frame < int(LevelLimitSeconds * 60); frame++) {
         if (_engine.IsQuitRequested()) throw InvalidOperationException("the game quit on a screen");
         if (IsLevelReady(played)) return true;
+        if (won && IsLevelWon()) *won = true;
         const bool over = IsLevelWon() || IsLevelLost();
         std::map<int, int> seen;
         Ref<SceneObject> pick;
@@ -562,7 +563,7 @@ Driver::Json Driver::Levels(const Words& words) {
         for (bool goesOn = true; goesOn;) {
             const DriveOutcome outcome = DriveLevel(Autopilot::Style::Careful);
             wonThis = wonThis || outcome.result == "won";
-            goesOn = !AnswerScreens(played);
+            goesOn = !AnswerScreens(played, &wonThis);
         }
         if (crossing)
             (wonThis ? crossingsWon : crossingsFailed)++;
