@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/ui_system.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/feedback/audio_manager_old.h"
+#include "gameplay/investors/investor_ride_complete_panel.h"
 #include "play/driven_game.h"
 
 namespace {
@@ -38,6 +40,49 @@ TEST_F(DrivenGame, ACarefulDriveLetsAWalkerCrossAndWinsWhereARecklessOneRunsThem
         }
         TearDown();
     }
+}
+
+TEST_F(DrivenGame, LevelsGoesOnPastAPopupLeftOpenUnderTheLostCard) {
+    Launch(R"({"ads": "none"})");
+    DriveToTheFirstStop();
+    PutWalkerAhead(WalkerAhead, 0);
+    ASSERT_EQ(Do("drive reckless")["result"], "failed");
+    // An investor's farewell that opened as the car was wrecked: the lost card lies over it, and its buttons, though
+    // their names can be found, take no touch.
+    Ref<InvestorRideCompletePanel> farewell = Scenes::FindComponent<InvestorRideCompletePanel>(Inactive::Include);
+    ASSERT_TRUE(farewell);
+    farewell->Open(680, {}, {});
+    Do("step 240");
+    ASSERT_TRUE(UiSystem::Current().FindVisible("LoseItButton"));
+
+    const Json levels = Do("levels 1");
+    EXPECT_EQ(levels["won"], 1) << levels;
+}
+
+/// The last stop as a driver may meet it: the investor's farewell comes up, and the last passenger pays while it is
+/// being turned down.
+class LastStop : public Component {
+public:
+    void OnFrame() override {
+        if (++_frames == 10) {
+            auto farewell = Scenes::FindComponent<InvestorRideCompletePanel>(Inactive::Include);
+            farewell->looseItDelay = 0;
+            farewell->Open(680, {}, {});
+        }
+        if (_frames == 25) GameCanvasControl::Instance()->HandleLevelComplete();
+    }
+
+private:
+    int _frames = 0;
+};
+
+TEST_F(DrivenGame, LevelsCountsALevelWonWhileAPopupIsAnsweredAsWon) {
+    Launch(R"({"ads": "none"})");
+    DriveToTheFirstStop();
+    LevelManager::Instance()->Owner().Add<LastStop>();
+    const Json levels = Do("levels 1");
+    EXPECT_EQ(levels["won"], 1) << levels;
+    EXPECT_EQ(levels["failed"], 0) << levels;
 }
 
 /// A crash after the first passenger boarded, with adverts to pay for a revive.

@@ -11,27 +11,10 @@ namespace {
 
 class ConsentPlayTest : public GameLaunchTest {
 protected:
-    void TapVisible(std::string_view name) {
-        UiSystem& ui = UiSystem::Current();
-        Ref<SceneObject> element = ui.FindVisible(name);
-        ASSERT_TRUE(element) << name << " is not visible";
-        Input::ReportPress(*ui.ScreenCenterOf(*element));
-        Step();
-        Input::ReportRelease();
-        Step(30);
-    }
-
     /// Launches and stops where the start-up list waits for the consent window, if it does.
     void LaunchWithoutAnswering() {
         acceptConsent = false;
         Launch({}, 600, false);
-    }
-
-    void WaitForTheLevel() {
-        for (int frame = 0; frame < 900 && !(LevelManager::Instance() && LevelManager::Instance()->assigningDone);
-             frame++)
-            Step();
-        Step(60);
     }
 };
 

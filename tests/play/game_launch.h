@@ -16,6 +16,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_system.h"
+#include "gameplay/level/level_manager.h"
 #include "platform/platform.h"
 #include "services/initialization/initialization_manager.h"
 #include "support/log_capture.h"
@@ -55,6 +56,23 @@ protected:
     void Frame() {
         clock->Advance(TimeSpan::FromSeconds(1.0 / 60));
         engine->RunFrame(1.0 / 60);
+    }
+    /// Runs frames until the level is laid and waits for its first touch, and a second more.
+    void WaitForTheLevel() {
+        for (int frame = 0; frame < 900 && !(LevelManager::Instance() && LevelManager::Instance()->assigningDone);
+             frame++)
+            Step();
+        Step(60);
+    }
+    /// Taps the middle of the visible element with that name or label, as a finger would, and lets its answer play.
+    void TapVisible(std::string_view name) {
+        UiSystem& ui = UiSystem::Current();
+        Ref<SceneObject> element = ui.FindVisible(name);
+        ASSERT_TRUE(element) << name << " is not visible";
+        Input::ReportPress(*ui.ScreenCenterOf(*element));
+        Step();
+        Input::ReportRelease();
+        Step(30);
     }
     /// The free pass shows its window once by itself before a level's first touch, from the level it opens on;
     /// a test that plays on past it closes the window as a player would.

@@ -15,19 +15,7 @@ class SettingsPlayTest : public GameLaunchTest {
 protected:
     void LaunchToTheWaitingLevel() {
         Launch();
-        for (int frame = 0; frame < 900 && !(LevelManager::Instance() && LevelManager::Instance()->assigningDone);
-             frame++)
-            Step();
-        Step(60);
-    }
-    void TapVisible(std::string_view name) {
-        UiSystem& ui = UiSystem::Current();
-        Ref<SceneObject> element = ui.FindVisible(name);
-        ASSERT_TRUE(element) << name << " is not visible";
-        Input::ReportPress(*ui.ScreenCenterOf(*element));
-        Step();
-        Input::ReportRelease();
-        Step(30);
+        WaitForTheLevel();
     }
 };
 

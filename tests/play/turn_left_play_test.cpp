@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "content/turn_left/crossing_watch.h"
+#include "drive/driver.h"
 #include "engine/engine.h"
 #include "engine/path/path.h"
 #include "engine/physics/collider.h"
@@ -159,6 +160,16 @@ TEST_F(TurnLeftPlayTest, ACarSentIntoTheTrafficWithOneCarThroughFailsTheCrossing
     GameOverCanvasControl::Instance()->Restart();
     ASSERT_TRUE(StepUntil([] { return LevelManager::Instance() && LevelManager::Instance()->assigningDone; }, 10));
     EXPECT_EQ(LevelManager::Instance()->currentLevelNumber, 8);
+}
+
+TEST_F(TurnLeftPlayTest, TheDriversCarefulPlayerWaitsForGapsInTheTrafficAndGetsEveryCarThrough) {
+    WinLevelSevenAndGoOn();
+    ::Driver driver(*engine, *clock);
+    const ::Driver::Json answer = driver.Handle("drive careful");
+    ASSERT_EQ(answer["result"], "won") << answer;
+    const int cars = Crossing().Segment()->TotalCarsAmount;
+    EXPECT_EQ(Crossing().GetProgress(), fmt::format("{}/{}", cars, cars));
+    EXPECT_EQ(Service<Game::ITurnLeftProgressManager>().CompletedTurnLeftLevelNum(), 1);
 }
 
 class TurnLeftReviveTest : public TurnLeftPlayTest {

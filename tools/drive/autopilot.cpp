@@ -10,12 +10,18 @@
 #include "engine/inject/container.h"
 #include "engine/path/vertex_path.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
+#include "framework/units/game_unit.h"
 #include "gameplay/car/car_config.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
+#include "gameplay/turn_left/car_path_pair.h"
+#include "gameplay/turn_left/turn_left_driver.h"
+#include "gameplay/turn_left/turn_left_level_manager.h"
+#include "gameplay/turn_left/turn_left_segment.h"
 #include "services/configs/config_provider.h"
 
 namespace {
@@ -53,6 +59,21 @@ const Collider* SolidBoxOf(const SceneObject& object) {
     return nullptr;
 }
 
+const CarConfig* Config() {
+    auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
+    return configs ? configs->TryGet<CarConfig>() : nullptr;
+}
+
+/// Whether a player sees `hazard` on the screen: its middle or its nose is in the camera's picture.
+bool InSight(const Camera& eye, Vec3 middle, Vec3 nose) {
+    const auto Seen = [&](Vec3 point) {
+        const Vec3 seen = eye.WorldToViewport(point);
+        const bool ahead = glm::dot(point - eye.Owner().Position(), eye.Owner().Forward()) > 0;
+        return ahead && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    };
+    return Seen(middle) || Seen(nose);
+}
+
 /// Every active object below `object`, itself included, but for those below `skip`.
 template <class Visit>
 void ForEachActive(SceneObject& object, const SceneObject* skip, const Visit& visit) {
@@ -67,10 +88,11 @@ bool Autopilot::WantsGas() {
     if (_style == Style::Reckless) return true;
     Ref<PathFollowerAbility> follower = Scenes::FindComponent<PathFollowerAbility>();
     std::vector<Hazard> hazards = LookAround();
+    if (Ref<TurnLeftLevelManager> crossing = TurnLeftLevelManager::Instance())
+        return SendsCrossingCar(*crossing, hazards);
     if (!follower || !follower->Unit()) return true;
     auto* mover = follower->GetAbility<RigidbodyPathMoveAbility>();
-    auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
-    const CarConfig* config = configs ? configs->TryGet<CarConfig>() : nullptr;
+    const CarConfig* config = Config();
     if (!mover || !mover->CurrentPath() || !config || hazards.empty()) return true;
 
     const VertexPath& path = *mover->CurrentPath();
@@ -83,6 +105,7 @@ bool Autopilot::WantsGas() {
     for (float wait : Waits) {
         const Plan plan{.speed = follower->speed,
                         .wait = wait,
+                        .burst = Burst,
                         .acceleration = config->MovementSpeed,
                         .braking = config->BrakingSpeed,
                         .minSpeed = config->MinSpeed,
@@ -92,6 +115,62 @@ bool Autopilot::WantsGas() {
         if (*meeting > latest) latest = *meeting, chosenWait = wait;
     }
     return chosenWait == 0;
+}
+
+bool Autopilot::SendsCrossingCar(const TurnLeftLevelManager& crossing, const std::vector<Hazard>& hazards) {
+    Ref<TurnLeftDriver> driver = crossing.Driver();
+    Velmora::UnitsExtensions::GameUnit* car = driver ? driver->CurrentCar() : nullptr;
+    const CarPathPair* pair = nullptr;
+    if (Ref<TurnLeftSegment> segment = crossing.Segment(); segment && car)
+        for (const Ref<CarPathPair>& each : segment->_carPathPairs)
+            if (each && each->_car.Get() == car) pair = each.Get();
+    auto* mover = car ? car->GetAbility<RigidbodyPathMoveAbility>() : nullptr;
+    const CarConfig* config = Config();
+    // A sent car drives across whatever the finger does, and a touch while none can be sent would send the next one
+    // the moment it is handed over: the finger stays up.
+    if (!pair || !mover || !mover->CurrentPath() || !config || !crossing._camera || driver->IsCarMoving() ||
+        !driver->CanCarControl()) {
+        _gapFrames = 0;
+        return false;
+    }
+    const VertexPath& route = *mover->CurrentPath();
+    const float from = mover->DistanceTravelled();
+    // The drawn way ends at the finish area, where the car is through and out of the traffic's reach.
+    const float through =
+        pair->_selfCruiseArea ? route.ClosestDistance(pair->_selfCruiseArea->Position()) : route.Length();
+    // The other way along the road the car turns into keeps to the other side of it and passes the car by.
+    const Vec3 leaving = route.DirectionAtDistance(through);
+    // What the picture shows: each car as it goes now, and as it goes at the fastest it has been seen going, since a
+    // car slowed behind another picks up again.
+    std::vector<Hazard> seen;
+    bool known = true;
+    for (const Hazard& hazard : hazards) {
+        const Quat rotation = hazard.rotation;
+        const Vec3 forward = rotation * Axis::Forward;
+        if (glm::dot(forward, leaving) < -0.7f) continue;
+        if (!InSight(*crossing._camera, hazard.position, hazard.position + forward * hazard.halfSize.z)) continue;
+        known = known && hazard.known;
+        seen.push_back(hazard);
+        const float speed = glm::length(hazard.velocity);
+        if (hazard.topSpeed > speed + 0.5f) {
+            Hazard faster = hazard;
+            faster.velocity = forward * hazard.topSpeed;
+            faster.turning = 0;
+            seen.push_back(faster);
+        }
+    }
+    const Plan plan{.speed = 0,
+                    .wait = 0,
+                    .burst = Horizon,
+                    .acceleration = config->MovementSpeed,
+                    .braking = config->BrakingSpeed,
+                    .minSpeed = 0,
+                    .maxSpeed = config->MaxSpeed,
+                    .room = CrossingRoom,
+                    .through = through};
+    const bool gap = known && !FirstMeeting(seen, route, from, plan);
+    _gapFrames = gap ? _gapFrames + 1 : 0;
+    return _gapFrames >= GapFrames;
 }
 
 std::vector<Autopilot::Hazard> Autopilot::LookAround() {
@@ -113,16 +192,20 @@ std::vector<Autopilot::Hazard> Autopilot::LookAround() {
                 .turning = 0,
                 .rotation = box->Owner().Rotation(),
                 .halfSize = box->Size() * box->Owner().WorldScale() * 0.5f,
+                .topSpeed = 0,
+                .known = false,
             };
             const int id = Ref<SceneObject>(&object).Id();
             const float heading = HeadingOf(hazard.rotation);
-            seen[id] = {hazard.position, heading};
             if (auto last = _lastSeen.find(id); last != _lastSeen.end() && seconds > 0) {
                 hazard.velocity = (hazard.position - last->second.position) / seconds;
+                hazard.topSpeed = std::max(last->second.topSpeed, glm::length(hazard.velocity));
+                hazard.known = true;
                 // A tumbling wreck turns every way: only a steady turn on the ground counts.
                 const float turn = std::remainder(heading - last->second.heading, 360.f) / seconds;
                 if (std::abs(turn) >= MinTurning && std::abs(turn) <= MaxTurning) hazard.turning = turn;
             }
+            seen[id] = {hazard.position, heading, hazard.topSpeed};
             if (!car || glm::distance(hazard.position, car->Position()) < SightDistance) hazards.push_back(hazard);
         });
     }
@@ -134,11 +217,11 @@ std::optional<float> Autopilot::FirstMeeting(const std::vector<Hazard>& hazards,
                                              Plan plan) const {
     float speed = plan.speed;
     std::vector<Hazard> later = hazards;
-    for (float time = 0; time <= Horizon; time += LookStep) {
-        const bool holding = time >= plan.wait && time < plan.wait + Burst;
+    for (float time = 0; time <= Horizon && distance <= plan.through; time += LookStep) {
+        const bool holding = time >= plan.wait && time < plan.wait + plan.burst;
         for (const Hazard& hazard : later)
             for (float along : CarAlong)
-                if (Clearance(hazard, PointAhead(path, distance + along)) < CarRadius) return time;
+                if (Clearance(hazard, PointAhead(path, distance + along)) < CarRadius + plan.room) return time;
         for (Hazard& hazard : later) {
             hazard.position += hazard.velocity * LookStep;
             if (hazard.turning != 0) {

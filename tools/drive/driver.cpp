@@ -29,6 +29,9 @@
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
+#include "gameplay/turn_left/turn_left_driver.h"
+#include "gameplay/turn_left/turn_left_level_manager.h"
+#include "gameplay/turn_left/turn_left_segment.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -132,9 +135,32 @@ Ref<Gameplay::Player::PathFollowerAbility> PlayerCar() {
     return Scenes::FindComponent<Gameplay::Player::PathFollowerAbility>();
 }
 
+/// The bonus crossing is won once its last car is through and none is left to hand over.
+bool IsCrossingWon() {
+    Ref<TurnLeftLevelManager> crossing = TurnLeftLevelManager::Instance();
+    Ref<TurnLeftSegment> segment = crossing ? crossing->Segment() : nullptr;
+    Ref<TurnLeftDriver> driver = crossing ? crossing->Driver() : nullptr;
+    return segment && driver && segment->TotalCarsAmount > 0 && !driver->CurrentCar();
+}
+
 bool IsLevelWon() {
     Ref<Gameplay::Player::PathFollowerAbility> car = PlayerCar();
-    return car && car->levelComplete;
+    return (car && car->levelComplete) || IsCrossingWon();
+}
+
+/// Whether a finger on the middle of `element` reaches it, and not something that lies over it: a popup left open under
+/// the result card shows its buttons' names to the search but takes no touch.
+bool IsReachable(const SceneObject& element) {
+    UiSystem& ui = UiSystem::Current();
+    const std::optional<Vec2> center = ui.ScreenCenterOf(element);
+    const std::vector<UiHit> hits = center ? ui.HitTestAll(*center) : std::vector<UiHit>();
+    for (Ref<SceneObject> at = hits.empty() ? nullptr : hits.front().object; at; at = at->Parent())
+        if (at.Get() == &element) return true;
+    return false;
+}
+
+bool IsCrossing() {
+    return GameLoader::Instance() && GameLoader::Instance()->IsTurnLeft();
 }
 
 bool IsLevelLost() {
@@ -297,7 +323,7 @@ Driver::Json Driver::Stats(const Words& words) {
         {"most_draw_calls", frames.mostDrawCalls},
         {"most_triangles", frames.mostTriangles},
         {"level", CurrentLevel()},
-        {"crossing", GameLoader::Instance() && GameLoader::Instance()->IsTurnLeft()},
+        {"crossing", IsCrossing()},
         {"objects", SceneObject::LiveCount()},
         {"rss_mb", Rounded(ResidentMegabytes())},
         {"peak_rss_mb", Rounded(PeakResidentMegabytes())},
@@ -472,7 +498,7 @@ void Driver::AnswerConsentWindow() {
     }
 }
 
-bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
+bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played, bool* won) {
     UiSystem& ui = UiSystem::Current();
     std::map<int, int> inView;
     // A chest stays where it was once opened: each is chosen once.
@@ -481,6 +507,7 @@ bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
     for (int frame = 0; frame < int(LevelLimitSeconds * 60); frame++) {
         if (_engine.IsQuitRequested()) throw InvalidOperationException("the game quit on a screen");
         if (IsLevelReady(played)) return true;
+        if (won && IsLevelWon()) *won = true;
         const bool over = IsLevelWon() || IsLevelLost();
         std::map<int, int> seen;
         Ref<SceneObject> pick;
@@ -488,7 +515,7 @@ bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
              {std::span<const std::string_view>(DeclineButtons), std::span<const std::string_view>(GoOnButtons)}) {
             for (std::string_view name : names) {
                 Ref<SceneObject> button = ui.FindVisible(name);
-                if (!button || chosenChests.contains(button.Id())) continue;
+                if (!button || chosenChests.contains(button.Id()) || !IsReachable(*button)) continue;
                 const int frames = seen[button.Id()] = inView[button.Id()] + 1;
                 if (!pick && frames >= SettleFrames) pick = button;
             }
@@ -517,7 +544,8 @@ bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played) {
 Driver::Json Driver::Levels(const Words& words) {
     ExpectWords(words, 2, "levels N");
     const int count = WholeNumber(words[1]);
-    int won = 0, failed = 0;
+    // The bonus crossings that come between levels are counted apart: they do not raise the level.
+    int won = 0, failed = 0, crossingsWon = 0, crossingsFailed = 0;
     Ref<GameCanvasControl> played = GameCanvasControl::Instance();
     // Asked on a result screen, it answers that first; asked in the middle of a level, it drives on.
     if (played && (IsLevelWon() || IsLevelLost())) {
@@ -530,19 +558,24 @@ Driver::Json Driver::Levels(const Words& words) {
     const int start = CurrentLevel();
     while (CurrentLevel() - start < count) {
         played = GameCanvasControl::Instance();
+        const bool crossing = IsCrossing();
         bool wonThis = false;
         for (bool goesOn = true; goesOn;) {
             const DriveOutcome outcome = DriveLevel(Autopilot::Style::Careful);
             wonThis = wonThis || outcome.result == "won";
-            goesOn = !AnswerScreens(played);
+            goesOn = !AnswerScreens(played, &wonThis);
         }
-        (wonThis ? won : failed)++;
+        if (crossing)
+            (wonThis ? crossingsWon : crossingsFailed)++;
+        else
+            (wonThis ? won : failed)++;
         // A level that cannot be won is no reason to play for ever.
-        if (failed > MaxFailuresPerLevel * (count + 1))
-            throw InvalidOperationException(fmt::format("{} levels were lost on the way to {}", failed, count));
+        if (failed + crossingsFailed > MaxFailuresPerLevel * (count + 1))
+            throw InvalidOperationException(
+                fmt::format("{} levels were lost on the way to {}", failed + crossingsFailed, count));
         if (!IsLevelReady(played)) WaitForLevel(played, 120);
     }
-    return {{"won", won}, {"failed", failed}};
+    return {{"won", won}, {"failed", failed}, {"crossings_won", crossingsWon}, {"crossings_failed", crossingsFailed}};
 }
 
 Driver::Json Driver::Render(const Words& words) {

@@ -62,8 +62,9 @@ private:
     /// Plays the level on screen until a screen asks for an answer.
     DriveOutcome DriveLevel(Autopilot::Style style);
     /// Answers the screens after a drive, declining every offer, until a level other than `played` is ready to be
-    /// started (true) or the one played goes on (false).
-    bool AnswerScreens(const Ref<GameCanvasControl>& played);
+    /// started (true) or the one played goes on (false). `won` is set when the level played was won meanwhile: a
+    /// popup at the last stop is answered while the last passenger pays.
+    bool AnswerScreens(const Ref<GameCanvasControl>& played, bool* won = nullptr);
     /// Runs frames until a level other than `played` waits for its first tap; fails after `seconds` of game time.
     void WaitForLevel(const Ref<GameCanvasControl>& played, float seconds);
     /// Taps the consent window's accept button once it has been in view for a few frames.

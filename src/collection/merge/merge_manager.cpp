@@ -430,20 +430,16 @@ bool MergeManager::IsFullField(bool includeLocked) const {
 }
 
 std::vector<const IMergeItemConfig*> MergeManager::GetItemsInField() {
-    std::vector<const IMergeItemConfig*> configs;
-    for (const std::shared_ptr<Cell>& cell : Board().FieldCells) {
-        if (!cell || IsBlank(cell->ItemId)) continue;
-        if (const IMergeItemConfig* config = MergeConfigOf(FindItem(*cell)))
-            configs.push_back(config);
-        else
-            Log::Error("Item with id {} not found", cell->ItemId);
-    }
-    return configs;
+    return ConfigsIn(Board().FieldCells);
 }
 
 std::vector<const IMergeItemConfig*> MergeManager::GetEquipItems() {
+    return ConfigsIn(Board().InventoryCells);
+}
+
+std::vector<const IMergeItemConfig*> MergeManager::ConfigsIn(const std::vector<std::shared_ptr<Cell>>& cells) const {
     std::vector<const IMergeItemConfig*> configs;
-    for (const std::shared_ptr<Cell>& cell : Board().InventoryCells) {
+    for (const std::shared_ptr<Cell>& cell : cells) {
         if (!cell || IsBlank(cell->ItemId)) continue;
         if (const IMergeItemConfig* config = MergeConfigOf(FindItem(*cell)))
             configs.push_back(config);

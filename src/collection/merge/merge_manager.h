@@ -162,6 +162,8 @@ private:
     const Data::Items::IMergeItemConfig* NextLevelConfig(const Data::Items::IMergeItemConfig& config) const;
     ItemPtr CreateItem(const Data::Items::IMergeItemConfig& config);
     ItemPtr FindItem(const Cell& cell) const;
+    /// The kinds of the cars in `cells`, in their order; a cell whose item is gone is logged and left out.
+    std::vector<const Data::Items::IMergeItemConfig*> ConfigsIn(const std::vector<std::shared_ptr<Cell>>& cells) const;
     bool InRange(const Cell& cell) const;
     std::string FieldDescription() const;
     void ReportItemAction(const std::string& action, const Data::Items::IMergeItemConfig& config);

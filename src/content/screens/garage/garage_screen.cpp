@@ -19,6 +19,7 @@
 #include "content/widgets/placement.h"
 #include "content/widgets/text.h"
 #include "content/widgets/thick_button.h"
+#include "content/widgets/top_bar.h"
 #include "content/widgets/widget_palette.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
@@ -188,25 +189,12 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     SceneObject& floor = Element(casing, "Floor", Anchor::Bottom, {2600, 1620}, {0, -800});
     Image(floor, Floor, 0);
 
-    Button& back = widgets::Button(topBar, "GarageBackButton",
-                                   {.kind = ButtonKind::Neutral,
-                                    .text = "◀",
-                                    .anchor = Anchor::TopLeft,
-                                    .size = {150, 150},
-                                    .position = {50, -50}});
-    back.onClick.Add(garage, [&garage] { garage.OnBackButtonPressed(); });
-    garage.backButton = &back;
-
-    widgets::Counter counter = widgets::CashCounter(
-        topBar, "GarageCash", {.anchor = Anchor::TopRight, .size = {290, 130}, .position = {-40, -60}});
-    auto& display = counter.pill->Add<CashDisplay>();
-    display.currencyConfig = cash;
-    display.CashDisplaytext = counter.count;
-    garage.cashDisplay = &display;
-    garage.cashImage = counter.icon;
-
-    SceneObject& title = Element(topBar, "Title", Anchor::Top, {340, 120}, {-80, -65});
-    widgets::Label(title, "GARAGE", TextStyle::Title);
+    // The title steps left of the middle, clear of the cash.
+    widgets::TopBar top = widgets::ScreenTopBar(topBar, "Garage", "GARAGE", cash, -80);
+    top.back->onClick.Add(garage, [&garage] { garage.OnBackButtonPressed(); });
+    garage.backButton = top.back;
+    garage.cashDisplay = top.cash;
+    garage.cashImage = top.counter.icon;
 
     // What the page's cars are won by, on a band of the page's colour.
     SceneObject& band = Element(casing, "UnlockTypePanel", Anchor::Top, {760, 120}, {0, -220});

@@ -22,6 +22,7 @@
 #include "content/widgets/placement.h"
 #include "content/widgets/text.h"
 #include "content/widgets/thick_button.h"
+#include "content/widgets/top_bar.h"
 #include "content/widgets/widget_palette.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
@@ -237,20 +238,8 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     Image(root, Backdrop, 0, true);
     auto& window = root.Add<MergeWindow>();
 
-    ::Button& back = widgets::Button(root, "MergeBackButton",
-                                     {.kind = ButtonKind::Neutral,
-                                      .text = "◀",
-                                      .anchor = Anchor::TopLeft,
-                                      .size = {150, 150},
-                                      .position = {50, -50}});
-    back.onClick.Add(window, [&window] { window.Close(); });
-    SceneObject& title = Element(root, "Title", Anchor::Top, {340, 120}, {0, -65});
-    widgets::Label(title, "MERGE", TextStyle::Title);
-    widgets::Counter counter = widgets::CashCounter(
-        root, "MergeCash", {.anchor = Anchor::TopRight, .size = {290, 130}, .position = {-40, -60}});
-    auto& display = counter.pill->Add<CashDisplay>();
-    display.currencyConfig = cash;
-    display.CashDisplaytext = counter.count;
+    widgets::TopBar bar = widgets::ScreenTopBar(root, "Merge", "MERGE", cash);
+    bar.back->onClick.Add(window, [&window] { window.Close(); });
 
     // What the owned cars add to every fare.
     SceneObject& income = widgets::Panel(root, "Income",
