@@ -395,6 +395,12 @@ void GameCanvasControl::DetermineLevelOver() {
 
 void GameCanvasControl::HandleLevelComplete() {
     if (_levelCompleted) return;
+    // A crash has already decided this run: the lose screen is on its way, and a revived car has no passenger left to
+    // finish with, so it finishes as soon as it is back.
+    if (_levelFailed) {
+        _completeOnRevive = true;
+        return;
+    }
     _levelCompleted = true;
     if (Ref<AudioManagerOld> sound = AudioManagerOld::Instance()) sound->PlayFinishSound(0.5f);
     StopAdTimer();
@@ -440,6 +446,10 @@ void GameCanvasControl::OnRevived() {
     gameOver = false;
     _resumingAfterRevive = true;
     if (auto camera = Scenes::FindComponent<CameraFollow>()) camera->stopFollowing = false;
+    if (_completeOnRevive) {
+        _completeOnRevive = false;
+        HandleLevelComplete();
+    }
 }
 
 void GameCanvasControl::InitializeGameOverPanel() {

@@ -189,6 +189,8 @@ private:
     bool _isPermitTapping = false;
     bool _levelCompleted = false;
     bool _levelFailed = false;
+    /// The last passenger arrived after the crash that failed the level: a revive completes it.
+    bool _completeOnRevive = false;
     /// The next tap goes on after a revive: it reports no second start.
     bool _resumingAfterRevive = false;
     /// The police bonus of this level went to the wallet.

@@ -552,6 +552,31 @@ TEST_F(LevelScreensTest, ARevivedLevelGoesOnWithoutASecondStartAndCanFailAgain) 
     EXPECT_FALSE(Visible("ReviveButton"));
 }
 
+TEST_F(LevelScreensTest, ALastPassengerArrivingAfterTheCrashLeavesTheLevelLostUntilARevive) {
+    FlowLinks().resurrectCar = [] {};
+    progress.level = 2;
+    Open(2);
+    HoldScreen();
+    ReleaseScreen();
+    hud().DetermineLevelOver();
+    hud().ActivateInstructionText();
+    hud().DetermineLevelOver();
+    StepSeconds(2.5f);
+    EXPECT_EQ(progress.level, 2) << "the crash decided the run";
+    EXPECT_TRUE(Visible("CONTINUE?"));
+    EXPECT_FALSE(Visible("COMPLETED"));
+
+    Tap("ReviveButton");
+    ads.rewarded[0]();
+    Step();
+    EXPECT_EQ(progress.level, 3) << "the revived car has delivered everyone";
+    StepSeconds(2.5f);
+    EXPECT_TRUE(Visible("COMPLETED"));
+    EXPECT_THAT(analytics.Flow(), ElementsAre("level_start 2", "result_window lose ad 0", "continue",
+                                              "level_finish 2 win", "result_window win ad 0"))
+        << "one result for each screen, and one win";
+}
+
 TEST_F(LevelScreensTest, ThePoliceBonusIsPaidOnceALevelAndShownEachTime) {
     FlowLinks().policeBonus = [](int earned) { return earned / 2; };
     Open(2);
