@@ -197,6 +197,26 @@ TEST_F(DrawingTest, TheUiIsPaintedOnlyIntoPicturesThatAreDrawn) {
     EXPECT_TRUE(Near(image.Pixel(80, 60), Red)) << "and the next one the UI of its own";
 }
 
+TEST_F(DrawingTest, TheUiGoesOverTheWorldWhoseEdgesStaySmooth) {
+    // A square turned on its corner fills the middle of the picture, with slanted edges.
+    SceneObject& square = At("Square", {0, 0, 0});
+    square.SetLocalEulerAngles({0, 0, 30});
+    square.Add<MeshRenderer>(FacingSquare(Red, Red), Unlit(true));
+    DrawList2D& overlay = graphics.Overlay();
+    overlay.vertices = {
+        {{-1, -1, 0}, {}, Blue}, {{-0.5f, -1, 0}, {}, Blue}, {{-0.5f, 1, 0}, {}, Blue}, {{-1, 1, 0}, {}, Blue}};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.items = {{.firstIndex = 0, .indexCount = 6}};
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(20, 60), Blue)) << "the UI covers the world";
+    EXPECT_TRUE(Near(image.Pixel(80, 60), Red)) << "the world shows beside it";
+    int blended = 0;
+    for (int y = 0; y < image.height; y++)
+        for (int x = 40; x < image.width; x++)
+            if (Color pixel = image.Pixel(x, y); pixel.r > 0.15f && pixel.r < 0.85f && pixel.b < 0.05f) blended++;
+    EXPECT_GT(blended, 40) << "the square's slanted edges are smoothed, not stepped";
+}
+
 TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels) {
     auto texture = std::make_shared<Texture>(Image(2, 2, Red), TextureFilter::Nearest);
     DrawList2D& overlay = graphics.Overlay();

@@ -354,7 +354,7 @@ void GlDevice::BindWindow(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-void GlDevice::BindOffscreen(int width, int height) {
+void GlDevice::MakeOffscreen(int width, int height) {
     if (_offscreen.width != width || _offscreen.height != height) {
         FreeFramebuffers(_offscreen);
         glDeleteTextures(1, &_offscreenTexture);
@@ -363,7 +363,17 @@ void GlDevice::BindOffscreen(int width, int height) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
         _offscreen = MakeFramebuffers(width, height, _offscreenTexture);
     }
+}
+
+void GlDevice::BindOffscreen(int width, int height) {
+    MakeOffscreen(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.multisampled);
+    glViewport(0, 0, width, height);
+}
+
+void GlDevice::BindResolvedOffscreen(int width, int height) {
+    MakeOffscreen(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.resolved);
     glViewport(0, 0, width, height);
 }
 

@@ -48,6 +48,8 @@ public:
     /// A multisampled picture of that size, resolved by `FinishOffscreen`.
     void BindOffscreen(int width, int height);
     void FinishOffscreen();
+    /// The plain picture that `FinishOffscreen` resolves into, to draw over it or instead of the samples.
+    void BindResolvedOffscreen(int width, int height);
     /// Copies the last offscreen picture onto the window.
     void ShowOffscreen(int width, int height);
     /// The last offscreen picture, rows from the top.
@@ -104,6 +106,7 @@ private:
     void BindTexture(const Texture* texture, int unit);
     void SetMaterialState(const Material& material, bool flip);
     Framebuffers MakeFramebuffers(int width, int height, std::uint32_t colourTexture);
+    void MakeOffscreen(int width, int height);
     void MakeMultisampled(Framebuffers& framebuffers);
     void FreeMultisampled(Framebuffers& framebuffers);
     void FreeFramebuffers(Framebuffers& framebuffers);

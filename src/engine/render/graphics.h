@@ -103,11 +103,14 @@ private:
     friend class MeshRenderer;
 
     struct Frame;
+    /// What one camera draws in a frame.
+    struct CameraPass;
 
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
     void CloseRendererHoles();
-    void DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport);
+    CameraPass Collect(const Camera& camera, const SceneObject* subtree, PixelRect viewport) const;
+    void DrawPass(Frame& frame, const CameraPass& pass);
     void DrawShadows(Frame& frame);
     void Render(bool offscreen, bool show);
 
