@@ -78,7 +78,9 @@ Graphics::~Graphics() {
 }
 
 void Graphics::StartDevice() {
-    if (!_device) _device = std::make_unique<GlDevice>();
+    if (_device) return;
+    _device = std::make_unique<GlDevice>();
+    _shadowPlacement = {};
 }
 
 void Graphics::StopDevice() {
@@ -279,34 +281,62 @@ void Graphics::DrawShadows(Frame& frame) {
     Vec3 up = std::abs(direction.y) > 0.99f ? Axis::Forward : Axis::Up;
     Mat4 lightView = glm::lookAtLH(Vec3(0), direction, up);
     Vec3 lightCentre = Vec3(lightView * Vec4(centre, 1));
-    float texel = 2 * radius / float(GlDevice::ShadowMapSize);
-    lightCentre.x = std::floor(lightCentre.x / texel) * texel;
-    lightCentre.y = std::floor(lightCentre.y / texel) * texel;
+
+    // The still scenery's depth is drawn into a map of its own, which stays where it is while the view moves less
+    // than `ShadowSlack` from where it was drawn and turns little; each frame copies it and adds what moves. The map
+    // reaches that much further on every side, so the view's shadows always lie on it.
+    ShadowPlacement& placed = _shadowPlacement;
+    const bool stale = !placed.drawn || placed.direction != direction || placed.radius != radius ||
+                       placed.layers != camera.layerMask || placed.scenery != _static->Version() ||
+                       std::abs(lightCentre.x - placed.centre.x) > ShadowSlack ||
+                       std::abs(lightCentre.y - placed.centre.y) > ShadowSlack ||
+                       std::abs(lightCentre.z - placed.centre.z) > ShadowSlack ||
+                       glm::dot(eye.Forward(), placed.forward) < std::cos(glm::radians(ShadowTurn));
+    const float half = radius + ShadowSlack;
+    if (stale) {
+        const float texel = 2 * half / float(GlDevice::ShadowMapSize);
+        placed = {.drawn = true,
+                  .direction = direction,
+                  .radius = radius,
+                  .centre = {std::floor(lightCentre.x / texel) * texel, std::floor(lightCentre.y / texel) * texel,
+                             lightCentre.z},
+                  .forward = eye.Forward(),
+                  .layers = camera.layerMask,
+                  .scenery = _static->Version()};
+    }
     // Casters up to a tall building's height behind the view still throw their shadows into it.
     constexpr float Behind = 80;
+    const Vec3 at = placed.centre;
     Mat4 lightProjection =
-        glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius, lightCentre.y + radius,
-                        lightCentre.z - radius - Behind, lightCentre.z + radius);
+        glm::orthoLH_NO(at.x - half, at.x + half, at.y - half, at.y + half, at.z - half - Behind, at.z + half);
     Mat4 lightViewProjection = lightProjection * lightView;
     Frustum lightFrustum(lightViewProjection);
     // A caster matters only where its shadow can be seen: swept along the light down to the lowest height shadows
-    // fall on, it must cross the main camera's view as well as the map.
+    // fall on, it must cross the main camera's view as well as the map. The still scenery is drawn for every view the
+    // map serves, so it is held against the view grown by as far as the camera may go in that time.
     Frustum cameraFrustum(camera.ViewProjection());
-    auto casts = [&](const Bounds& bounds) {
+    auto casts = [&](const Bounds& bounds, float grown) {
+        Bounds wider{bounds.min - Vec3(grown), bounds.max + Vec3(grown)};
         return lightFrustum.Intersects(bounds) &&
-               cameraFrustum.IntersectsSweep(bounds, ShadowTravel(bounds, direction, sun->shadowFloor));
+               cameraFrustum.IntersectsSweep(grown > 0 ? wider : bounds,
+                                             ShadowTravel(bounds, direction, sun->shadowFloor));
     };
+    if (stale) {
+        const float reach = ShadowSlack * std::sqrt(3.f) + farDistance * std::sin(glm::radians(ShadowTurn));
+        _device->BeginSceneryShadows(lightViewProjection);
+        std::vector<RenderItem> scenery;
+        _static->Collect(
+            camera.layerMask, true, [&](const Bounds& bounds, const Material&) { return casts(bounds, reach); },
+            scenery);
+        for (const RenderItem& item : scenery) _device->DrawShadowCaster(item);
+    }
 
     _device->BeginShadows(lightViewProjection);
-    std::vector<RenderItem> scenery;
-    _static->Collect(
-        camera.layerMask, true, [&](const Bounds& bounds, const Material&) { return casts(bounds); }, scenery);
-    for (const RenderItem& item : scenery) _device->DrawShadowCaster(item);
     CameraView view{.position = eye.Position(), .right = eye.Right(), .up = eye.Up(), .forward = eye.Forward()};
     RenderQueue queue;
     for (const Renderer* renderer : _renderers)
         if (renderer && !renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
-            casts(renderer->WorldBounds()))
+            casts(renderer->WorldBounds(), 0))
             renderer->Collect(queue, view);
     // Small moving casters (limbs, wheels) go into the map together, in one draw: depth is all the map takes of them.
     Mesh& together = *_castersTogether;
@@ -314,7 +344,7 @@ void Graphics::DrawShadows(Frame& frame) {
     together.indices.clear();
     for (const RenderItem& item : queue.Items()) {
         if (!item.castShadows || !item.material || item.material->blend != BlendMode::Opaque ||
-            !casts(item.worldBounds))
+            !casts(item.worldBounds, 0))
             continue;
         if (!item.transient && !item.indexCount && item.mesh->vertices.size() <= SmallCasterVertices)
             MeshKit::Append(together, {*item.mesh, item.model});
