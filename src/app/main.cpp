@@ -3,12 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "app/game.h"
 #include "engine/core/log.h"
@@ -17,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/platform.h"
 #include "platform/window/window.h"
+#include "platform/window/window_loop.h"
 
 namespace {
 
@@ -71,36 +70,13 @@ int main(int argc, char** argv) {
     } catch (const std::exception& deviceError) {
         return Fail(deviceError.what());
     }
-    if (window->IsOffscreen() || !window->IsMultisampled()) graphics.SetOffscreen(true, !window->IsOffscreen());
+    // The renderer's own multisampled picture is what the window shows.
+    graphics.SetOffscreen(true, !window->IsOffscreen());
 
     ComposeGame(engine, options);
     engine.Start();
 
-    using Clock = std::chrono::steady_clock;
-    constexpr auto FrameTime = std::chrono::microseconds(16667);
-    auto last = Clock::now();
-    auto next = last + FrameTime;
-    while (!engine.IsQuitRequested()) {
-        window->PumpEvents();
-        if (stopSignalled) engine.RequestQuit();
-        auto now = Clock::now();
-        double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        engine.RunFrame(seconds, [&] {
-            if (window->IsMinimised()) return;
-            Log::Guarded([&] {
-                graphics.DrawFrame();
-                window->Present();
-            });
-        });
-        // Sleep away the rest of the frame; after a stall, start counting afresh rather than rushing to catch up.
-        now = Clock::now();
-        if (next > now)
-            std::this_thread::sleep_until(next);
-        else
-            next = now;
-        next += FrameTime;
-    }
+    WindowLoop(*window, engine, graphics).Run(stopSignalled);
     engine.Quit();
     graphics.StopDevice();
     Log::Info("Goodbye");

@@ -197,6 +197,26 @@ TEST_F(DrawingTest, TheUiIsPaintedOnlyIntoPicturesThatAreDrawn) {
     EXPECT_TRUE(Near(image.Pixel(80, 60), Red)) << "and the next one the UI of its own";
 }
 
+TEST_F(DrawingTest, TheUiGoesOverTheWorldWhoseEdgesStaySmooth) {
+    // A square turned on its corner fills the middle of the picture, with slanted edges.
+    SceneObject& square = At("Square", {0, 0, 0});
+    square.SetLocalEulerAngles({0, 0, 30});
+    square.Add<MeshRenderer>(FacingSquare(Red, Red), Unlit(true));
+    DrawList2D& overlay = graphics.Overlay();
+    overlay.vertices = {
+        {{-1, -1, 0}, {}, Blue}, {{-0.5f, -1, 0}, {}, Blue}, {{-0.5f, 1, 0}, {}, Blue}, {{-1, 1, 0}, {}, Blue}};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.items = {{.firstIndex = 0, .indexCount = 6}};
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(20, 60), Blue)) << "the UI covers the world";
+    EXPECT_TRUE(Near(image.Pixel(80, 60), Red)) << "the world shows beside it";
+    int blended = 0;
+    for (int y = 0; y < image.height; y++)
+        for (int x = 40; x < image.width; x++)
+            if (Color pixel = image.Pixel(x, y); pixel.r > 0.15f && pixel.r < 0.85f && pixel.b < 0.05f) blended++;
+    EXPECT_GT(blended, 40) << "the square's slanted edges are smoothed, not stepped";
+}
+
 TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels) {
     auto texture = std::make_shared<Texture>(Image(2, 2, Red), TextureFilter::Nearest);
     DrawList2D& overlay = graphics.Overlay();
@@ -293,6 +313,53 @@ TEST_F(DrawingTest, ShadowsOfThingsOutOfViewStillFallIntoItAndOnlyThoseCastersAr
     EXPECT_EQ(graphics.LastFrameStats().shadowTriangles, ground->TriangleCount() + box->TriangleCount())
         << "the ground and the pole, not the far pole";
     EXPECT_EQ(graphics.LastFrameStats().shadowDrawCalls, 1) << "small moving casters go into the map together";
+}
+
+TEST_F(DrawingTest, StillScenerysShadowsAreDrawnAgainOnlyOnceTheViewHasMovedOrTheSceneryChanged) {
+    camera->Owner().SetPosition({0, 8, -2});
+    camera->Owner().LookAt({0, 0, 0});
+    SharedMaterial lit = Share(Material{});
+    SharedMesh ground = Share(MeshKit::Quad({400, 400}, Colors::White));
+    Scenes::NewObject("Ground").Add<MeshRenderer>(ground, lit, true);
+    SharedMesh box = Share(MeshKit::Box({0.6f, 12, 0.6f}, Colors::White));
+    At("Pole", {9, 6, 0}).Add<MeshRenderer>(box, lit, true);
+    Scenes::NewObject("Sun").SetLocalEulerAngles({45, -90, 0}).Add<Sun>();
+    auto shadowed = [&](const Image& image) {
+        Color shaded = PixelAt(image, camera->WorldToScreen({1, 0, 0}));
+        Color sunny = PixelAt(image, camera->WorldToScreen({1, 0, 1.5f}));
+        return shaded.r < sunny.r - 0.15f;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool drawnAgain;
+        bool shadowSeen = false;
+    };
+    const auto moveTo = [&](Vec3 where) { return [&, where] { camera->Owner().SetPosition(where); }; };
+    const Case cases[] = {
+        {"the first frame", [] {}, true, true},
+        {"a still view", [] {}, false, true},
+        {"a step of half a metre", moveTo({0, 8, -1.5f}), false},
+        {"a step of ten metres", moveTo({0, 8, 8.5f}), true},
+        {"and back", moveTo({0, 8, -2}), true, true},
+        {"a turn",
+         [&] {
+             camera->Owner().LookAt({3, 0, 2});
+         },
+         true},
+        {"scenery added",
+         [&] {
+             At("Box", {-20, 0, 20}).Add<MeshRenderer>(box, lit, true);
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        each.change();
+        Image image = Draw();
+        const int drawn = graphics.LastFrameStats().shadowTriangles;
+        EXPECT_EQ(drawn > 0, each.drawnAgain) << each.what << ": " << drawn << " shadow triangles";
+        EXPECT_TRUE(!each.shadowSeen || shadowed(image)) << each.what << ": the pole's shadow is there";
+    }
 }
 
 TEST_F(DrawingTest, APictureDrawnInPartsKeepsEveryPartWhileItWaits) {

@@ -188,23 +188,26 @@ GlDevice::GlDevice() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glGenTextures(1, &_shadowMap);
-    glBindTexture(GL_TEXTURE_2D, _shadowMap);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &_shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw Exception("The shadow map cannot be drawn into on this device");
+    for (auto [map, framebuffer] :
+         {std::pair{&_shadowMap, &_shadowFramebuffer}, {&_sceneryShadowMap, &_sceneryShadowFramebuffer}}) {
+        glGenTextures(1, map);
+        glBindTexture(GL_TEXTURE_2D, *map);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, *framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *map, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw Exception("The shadow map cannot be drawn into on this device");
+    }
 
     glGenVertexArrays(1, &_stream.vao);
     glGenBuffers(1, &_stream.vertexBuffer);
@@ -256,6 +259,8 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_overlayIndices);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowMap);
+    glDeleteFramebuffers(1, &_sceneryShadowFramebuffer);
+    glDeleteTextures(1, &_sceneryShadowMap);
     glDeleteTextures(1, &_whiteTexture);
     for (Program& variant : _litVariants) glDeleteProgram(variant.id);
     for (Program* program : {&_shadow, &_flat}) glDeleteProgram(program->id);
@@ -354,7 +359,7 @@ void GlDevice::BindWindow(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-void GlDevice::BindOffscreen(int width, int height) {
+void GlDevice::MakeOffscreen(int width, int height) {
     if (_offscreen.width != width || _offscreen.height != height) {
         FreeFramebuffers(_offscreen);
         glDeleteTextures(1, &_offscreenTexture);
@@ -363,7 +368,17 @@ void GlDevice::BindOffscreen(int width, int height) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
         _offscreen = MakeFramebuffers(width, height, _offscreenTexture);
     }
+}
+
+void GlDevice::BindOffscreen(int width, int height) {
+    MakeOffscreen(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.multisampled);
+    glViewport(0, 0, width, height);
+}
+
+void GlDevice::BindResolvedOffscreen(int width, int height) {
+    MakeOffscreen(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.resolved);
     glViewport(0, 0, width, height);
 }
 
@@ -477,21 +492,35 @@ void GlDevice::Clear(const Color* color, bool depth) {
     if (mask) glClear(mask);
 }
 
-void GlDevice::BeginShadows(const Mat4& lightViewProjection) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+void GlDevice::StartShadowPass(std::uint32_t framebuffer, const Mat4& lightViewProjection) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     // Casters are drawn from both sides: closed or not, mirrored or not, they throw the same shadow.
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.f);
     glUseProgram(_shadow.id);
     glUniformMatrix4fv(_shadow["uViewProjection"], 1, GL_FALSE, &lightViewProjection[0][0]);
+}
+
+void GlDevice::BeginSceneryShadows(const Mat4& lightViewProjection) {
+    StartShadowPass(_sceneryShadowFramebuffer, lightViewProjection);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::BeginShadows(const Mat4& lightViewProjection) {
+    // Copying the still scenery's depth costs a fraction of drawing it.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneryShadowFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    StartShadowPass(_shadowFramebuffer, lightViewProjection);
 }
 
 void GlDevice::DrawShadowCaster(const RenderItem& item) {

@@ -48,6 +48,8 @@ public:
     /// A multisampled picture of that size, resolved by `FinishOffscreen`.
     void BindOffscreen(int width, int height);
     void FinishOffscreen();
+    /// The plain picture that `FinishOffscreen` resolves into, to draw over it or instead of the samples.
+    void BindResolvedOffscreen(int width, int height);
     /// Copies the last offscreen picture onto the window.
     void ShowOffscreen(int width, int height);
     /// The last offscreen picture, rows from the top.
@@ -61,7 +63,10 @@ public:
     void Clear(const Color* color, bool depth);
 
     // The sun's shadow map
-    static constexpr int ShadowMapSize = 1024;
+    static constexpr int ShadowMapSize = 1152;
+    /// Draws into the map of the still scenery's depth, kept from frame to frame, cleared first.
+    void BeginSceneryShadows(const Mat4& lightViewProjection);
+    /// Draws into the shadow map, which starts as the still scenery's map.
     void BeginShadows(const Mat4& lightViewProjection);
     void DrawShadowCaster(const RenderItem& item);
     void EndShadows();
@@ -104,6 +109,8 @@ private:
     void BindTexture(const Texture* texture, int unit);
     void SetMaterialState(const Material& material, bool flip);
     Framebuffers MakeFramebuffers(int width, int height, std::uint32_t colourTexture);
+    void StartShadowPass(std::uint32_t framebuffer, const Mat4& lightViewProjection);
+    void MakeOffscreen(int width, int height);
     void MakeMultisampled(Framebuffers& framebuffers);
     void FreeMultisampled(Framebuffers& framebuffers);
     void FreeFramebuffers(Framebuffers& framebuffers);
@@ -117,6 +124,7 @@ private:
     int _scene = 0;
     std::uint32_t _whiteTexture = 0;
     std::uint32_t _shadowMap = 0, _shadowFramebuffer = 0;
+    std::uint32_t _sceneryShadowMap = 0, _sceneryShadowFramebuffer = 0;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     GpuMesh _stream;
     std::uint32_t _overlayVao = 0, _overlayVertices = 0, _overlayIndices = 0;

@@ -13,6 +13,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_batches.h"
 #include "engine/render/sun.h"
@@ -53,6 +54,20 @@ struct Graphics::Frame {
     Mat4 shadowMatrix{1};
 };
 
+struct Graphics::CameraPass {
+    const Camera* camera = nullptr;
+    const SceneObject* subtree = nullptr;
+    PixelRect viewport;
+    CameraView view;
+    /// What `opaque` and `blended` point into.
+    std::vector<RenderItem> scenery;
+    RenderQueue queue;
+    /// Opaque things nearest first, blended ones farthest first.
+    std::vector<const RenderItem*> opaque, blended;
+
+    bool IsEmpty() const { return opaque.empty() && blended.empty(); }
+};
+
 Graphics::Graphics() : _static(std::make_unique<StaticBatches>()), _castersTogether(std::make_shared<Mesh>()) {
     _existing = this;
 }
@@ -63,7 +78,9 @@ Graphics::~Graphics() {
 }
 
 void Graphics::StartDevice() {
-    if (!_device) _device = std::make_unique<GlDevice>();
+    if (_device) return;
+    _device = std::make_unique<GlDevice>();
+    _shadowPlacement = {};
 }
 
 void Graphics::StopDevice() {
@@ -152,6 +169,14 @@ void Graphics::Shot(const std::filesystem::path& file) {
     Capture().SavePng(file);
 }
 
+namespace {
+
+bool HasHooks(const DrawList2D& list) {
+    return std::ranges::any_of(list.items, [](const Draw2DItem& item) { return bool(item.custom); });
+}
+
+}  // namespace
+
 void Graphics::Render(bool offscreen, bool show) {
     if (!_device) throw InvalidOperationException("Drawing needs a device: start it on an OpenGL ES 3 context first");
     if (_frame) throw InvalidOperationException("A frame is being drawn already");
@@ -163,46 +188,63 @@ void Graphics::Render(bool offscreen, bool show) {
     } done{_frame};
 
     if (_overlayPainter) std::exchange(_overlayPainter, {})(_overlay);
+    _immediate.Clear();
+    if (_immediatePass) _immediatePass(_immediate);
     _device->BeginFrame();
     CloseRendererHoles();
     _static->Update();
     DrawShadows(frame);
 
-    bool screenCleared = false;
-    auto bindScreen = [&] {
-        if (offscreen)
+    const std::vector<Camera*> order = DrawOrder();
+    for (const Camera* camera : order) {
+        if (!camera->target) continue;
+        PixelRect drawn = camera->PixelViewport();
+        std::tie(frame.surfaceWidth, frame.surfaceHeight) = _device->BindTarget(*camera->target, drawn);
+        DrawPass(frame, Collect(*camera, nullptr, {0, 0, drawn.width, drawn.height}));
+        _device->FinishTarget(*camera->target, drawn);
+    }
+    std::vector<CameraPass> screen;
+    screen.reserve(order.size());
+    for (const Camera* camera : order)
+        if (!camera->target) screen.push_back(Collect(*camera, nullptr, camera->PixelViewport()));
+
+    // Offscreen, the world goes into multisampled samples, resolved into the plain picture that the UI is then
+    // painted onto: the UI's edges are smooth in its own textures, so over the samples it would only cost four times
+    // as much. A frame with no world to draw (a loading screen) goes onto the plain picture straight away. A model
+    // shown in the UI needs the samples and a depth buffer, so a UI that holds one is painted over the samples.
+    const bool hooks = HasHooks(_overlay) || HasHooks(_immediate);
+    const bool world = std::ranges::any_of(screen, [](const CameraPass& pass) { return !pass.IsEmpty(); });
+    enum class Surface { Window, Samples, Plain };
+    Surface surface = !offscreen ? Surface::Window : world || hooks ? Surface::Samples : Surface::Plain;
+    auto bind = [&](Surface to) {
+        if (to == Surface::Samples)
             _device->BindOffscreen(frame.width, frame.height);
+        else if (to == Surface::Plain && !show)
+            _device->BindResolvedOffscreen(frame.width, frame.height);
         else
             _device->BindWindow(frame.width, frame.height);
         frame.surfaceWidth = frame.width;
         frame.surfaceHeight = frame.height;
-        if (!std::exchange(screenCleared, true)) {
-            // Whatever no camera covers is black, not what the last frame left.
-            _device->SetViewport({0, 0, frame.width, frame.height}, false);
-            Color black = Colors::Black;
-            _device->Clear(&black, true);
-        }
     };
-    for (const Camera* camera : DrawOrder()) {
-        if (camera->target) {
-            PixelRect drawn = camera->PixelViewport();
-            std::tie(frame.surfaceWidth, frame.surfaceHeight) = _device->BindTarget(*camera->target, drawn);
-            DrawCamera(frame, *camera, nullptr, {0, 0, drawn.width, drawn.height});
-            _device->FinishTarget(*camera->target, drawn);
-        } else {
-            bindScreen();
-            DrawCamera(frame, *camera, nullptr, camera->PixelViewport());
-        }
+    bind(surface);
+    // Whatever no camera covers is black, not what the last frame left.
+    _device->SetViewport({0, 0, frame.width, frame.height}, false);
+    Color black = Colors::Black;
+    _device->Clear(&black, true);
+    for (const CameraPass& pass : screen) DrawPass(frame, pass);
+
+    auto resolve = [&] {
+        _device->FinishOffscreen();
+        if (show) _device->ShowOffscreen(frame.width, frame.height);
+    };
+    if (surface == Surface::Samples && !hooks) {
+        resolve();
+        surface = Surface::Plain;
+        bind(surface);
     }
-    bindScreen();
     _device->DrawOverlay(_overlay, frame.width, frame.height);
-    if (_immediatePass) {
-        _immediate.Clear();
-        _immediatePass(_immediate);
-        if (!_immediate.items.empty()) _device->DrawOverlay(_immediate, frame.width, frame.height);
-    }
-    if (offscreen) _device->FinishOffscreen();
-    if (show) _device->ShowOffscreen(frame.width, frame.height);
+    if (!_immediate.items.empty()) _device->DrawOverlay(_immediate, frame.width, frame.height);
+    if (surface == Surface::Samples) resolve();
     _stats = _device->Stats();
 }
 
@@ -239,34 +281,62 @@ void Graphics::DrawShadows(Frame& frame) {
     Vec3 up = std::abs(direction.y) > 0.99f ? Axis::Forward : Axis::Up;
     Mat4 lightView = glm::lookAtLH(Vec3(0), direction, up);
     Vec3 lightCentre = Vec3(lightView * Vec4(centre, 1));
-    float texel = 2 * radius / float(GlDevice::ShadowMapSize);
-    lightCentre.x = std::floor(lightCentre.x / texel) * texel;
-    lightCentre.y = std::floor(lightCentre.y / texel) * texel;
+
+    // The still scenery's depth is drawn into a map of its own, which stays where it is while the view moves less
+    // than `ShadowSlack` from where it was drawn and turns little; each frame copies it and adds what moves. The map
+    // reaches that much further on every side, so the view's shadows always lie on it.
+    ShadowPlacement& placed = _shadowPlacement;
+    const bool stale = !placed.drawn || placed.direction != direction || placed.radius != radius ||
+                       placed.layers != camera.layerMask || placed.scenery != _static->Version() ||
+                       std::abs(lightCentre.x - placed.centre.x) > ShadowSlack ||
+                       std::abs(lightCentre.y - placed.centre.y) > ShadowSlack ||
+                       std::abs(lightCentre.z - placed.centre.z) > ShadowSlack ||
+                       glm::dot(eye.Forward(), placed.forward) < std::cos(glm::radians(ShadowTurn));
+    const float half = radius + ShadowSlack;
+    if (stale) {
+        const float texel = 2 * half / float(GlDevice::ShadowMapSize);
+        placed = {.drawn = true,
+                  .direction = direction,
+                  .radius = radius,
+                  .centre = {std::floor(lightCentre.x / texel) * texel, std::floor(lightCentre.y / texel) * texel,
+                             lightCentre.z},
+                  .forward = eye.Forward(),
+                  .layers = camera.layerMask,
+                  .scenery = _static->Version()};
+    }
     // Casters up to a tall building's height behind the view still throw their shadows into it.
     constexpr float Behind = 80;
+    const Vec3 at = placed.centre;
     Mat4 lightProjection =
-        glm::orthoLH_NO(lightCentre.x - radius, lightCentre.x + radius, lightCentre.y - radius, lightCentre.y + radius,
-                        lightCentre.z - radius - Behind, lightCentre.z + radius);
+        glm::orthoLH_NO(at.x - half, at.x + half, at.y - half, at.y + half, at.z - half - Behind, at.z + half);
     Mat4 lightViewProjection = lightProjection * lightView;
     Frustum lightFrustum(lightViewProjection);
     // A caster matters only where its shadow can be seen: swept along the light down to the lowest height shadows
-    // fall on, it must cross the main camera's view as well as the map.
+    // fall on, it must cross the main camera's view as well as the map. The still scenery is drawn for every view the
+    // map serves, so it is held against the view grown by as far as the camera may go in that time.
     Frustum cameraFrustum(camera.ViewProjection());
-    auto casts = [&](const Bounds& bounds) {
+    auto casts = [&](const Bounds& bounds, float grown) {
+        Bounds wider{bounds.min - Vec3(grown), bounds.max + Vec3(grown)};
         return lightFrustum.Intersects(bounds) &&
-               cameraFrustum.IntersectsSweep(bounds, ShadowTravel(bounds, direction, sun->shadowFloor));
+               cameraFrustum.IntersectsSweep(grown > 0 ? wider : bounds,
+                                             ShadowTravel(bounds, direction, sun->shadowFloor));
     };
+    if (stale) {
+        const float reach = ShadowSlack * std::sqrt(3.f) + farDistance * std::sin(glm::radians(ShadowTurn));
+        _device->BeginSceneryShadows(lightViewProjection);
+        std::vector<RenderItem> scenery;
+        _static->Collect(
+            camera.layerMask, true, [&](const Bounds& bounds, const Material&) { return casts(bounds, reach); },
+            scenery);
+        for (const RenderItem& item : scenery) _device->DrawShadowCaster(item);
+    }
 
     _device->BeginShadows(lightViewProjection);
-    std::vector<RenderItem> scenery;
-    _static->Collect(
-        camera.layerMask, true, [&](const Bounds& bounds, const Material&) { return casts(bounds); }, scenery);
-    for (const RenderItem& item : scenery) _device->DrawShadowCaster(item);
     CameraView view{.position = eye.Position(), .right = eye.Right(), .up = eye.Up(), .forward = eye.Forward()};
     RenderQueue queue;
     for (const Renderer* renderer : _renderers)
         if (renderer && !renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
-            casts(renderer->WorldBounds()))
+            casts(renderer->WorldBounds(), 0))
             renderer->Collect(queue, view);
     // Small moving casters (limbs, wheels) go into the map together, in one draw: depth is all the map takes of them.
     Mesh& together = *_castersTogether;
@@ -274,7 +344,7 @@ void Graphics::DrawShadows(Frame& frame) {
     together.indices.clear();
     for (const RenderItem& item : queue.Items()) {
         if (!item.castShadows || !item.material || item.material->blend != BlendMode::Opaque ||
-            !casts(item.worldBounds))
+            !casts(item.worldBounds, 0))
             continue;
         if (!item.transient && !item.indexCount && item.mesh->vertices.size() <= SmallCasterVertices)
             MeshKit::Append(together, {*item.mesh, item.model});
@@ -289,18 +359,68 @@ void Graphics::DrawShadows(Frame& frame) {
     frame.shadowMatrix = toTexture * lightViewProjection;
 }
 
-void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport) {
-    if (viewport.width <= 0 || viewport.height <= 0) return;
+Graphics::CameraPass Graphics::Collect(const Camera& camera, const SceneObject* subtree, PixelRect viewport) const {
+    CameraPass pass{.camera = &camera, .subtree = subtree, .viewport = viewport};
+    if (viewport.width <= 0 || viewport.height <= 0) return pass;
     const SceneObject& eye = camera.Owner();
-    bool toTarget = camera.target && !subtree;
-    CameraView view{.position = eye.Position(),
-                    .right = eye.Right(),
-                    .up = eye.Up(),
-                    .forward = eye.Forward(),
-                    .view = camera.ViewMatrix(),
-                    .projection = camera.ProjectionMatrix(float(viewport.width) / float(viewport.height)),
-                    .mirrored = camera.mirrored};
+    CameraView& view = pass.view;
+    view = {.position = eye.Position(),
+            .right = eye.Right(),
+            .up = eye.Up(),
+            .forward = eye.Forward(),
+            .view = camera.ViewMatrix(),
+            .projection = camera.ProjectionMatrix(float(viewport.width) / float(viewport.height)),
+            .mirrored = camera.mirrored};
     Frustum frustum(view.projection * view.view);
+
+    // Beyond the fog's end a surface is the fog's colour through and through; where that is the colour this camera
+    // cleared its picture to, leaving it out changes nothing but the cost. Added light would still add up, so that
+    // stays; so does what is drawn over other things (a model in the UI, a camera that keeps what is there).
+    const Fog* fog = camera.fog ? ActiveFog() : nullptr;
+    const bool overSky = !subtree && camera.clear == ClearMode::Color;
+    const float hiddenBeyond = overSky && fog && fog->color.value_or(camera.clearColor) == camera.clearColor
+                                   ? fog->end
+                                   : std::numeric_limits<float>::infinity();
+    auto shows = [&](const Bounds& bounds, const Material& material) {
+        if (material.fog && material.blend != BlendMode::Additive && DistanceTo(bounds, view.position) > hiddenBeyond)
+            return false;
+        return frustum.Intersects(bounds);
+    };
+    if (!subtree) _static->Collect(camera.layerMask, false, shows, pass.scenery);
+    for (const Renderer* renderer : _renderers) {
+        if (!renderer) continue;
+        const SceneObject& owner = renderer->Owner();
+        if (subtree ? !owner.IsWithin(*subtree) : renderer->_static) continue;
+        if (OnLayers(owner, camera.layerMask)) renderer->Collect(pass.queue, view);
+    }
+    auto sort = [&](const RenderItem& item) {
+        if (!item.material || !item.mesh || item.mesh->indices.empty()) return;
+        if (!shows(item.worldBounds, *item.material)) return;
+        (item.material->blend == BlendMode::Opaque ? pass.opaque : pass.blended).push_back(&item);
+    };
+    for (const RenderItem& item : pass.scenery) sort(item);
+    for (const RenderItem& item : pass.queue.Items()) sort(item);
+
+    // Opaque things nearest first, so that what they hide is never shaded; blended things farthest first, so that
+    // each blends over what is behind it.
+    auto distance = [&](const RenderItem* item) {
+        Vec3 nearest = glm::clamp(view.position, item->worldBounds.min, item->worldBounds.max);
+        return glm::length(nearest - view.position);
+    };
+    std::ranges::stable_sort(pass.opaque, std::less{}, distance);
+    auto centreDistance = [&](const RenderItem* item) {
+        return glm::length(item->worldBounds.Centre() - view.position);
+    };
+    std::ranges::stable_sort(pass.blended, std::greater{}, centreDistance);
+    return pass;
+}
+
+void Graphics::DrawPass(Frame& frame, const CameraPass& pass) {
+    const PixelRect viewport = pass.viewport;
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    const Camera& camera = *pass.camera;
+    const CameraView& view = pass.view;
+    bool toTarget = camera.target && !pass.subtree;
     // Pictures are stored with their top row first, as images are, so a camera drawing into one turns its picture
     // upside down; that is one more mirror for the winding.
     Mat4 projection = toTarget ? glm::scale(Mat4(1), Vec3(1, -1, 1)) * view.projection : view.projection;
@@ -308,10 +428,11 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
 
     bool whole = viewport == PixelRect{0, 0, frame.surfaceWidth, frame.surfaceHeight};
     _device->SetViewport(viewport, !whole);
-    if (subtree || camera.clear == ClearMode::DepthOnly)
+    if (pass.subtree || camera.clear == ClearMode::DepthOnly)
         _device->Clear(nullptr, true);
     else if (camera.clear == ClearMode::Color)
         _device->Clear(&camera.clearColor, true);
+    if (pass.IsEmpty()) return;
 
     SceneLighting lighting{.viewProjection = projection * view.view, .cameraPosition = view.position};
     if (const Sun* sun = ActiveSun()) {
@@ -333,53 +454,11 @@ void Graphics::DrawCamera(Frame& frame, const Camera& camera, const SceneObject*
         lighting.fogEnd = fog->end;
     }
     _device->BeginScene(lighting);
-
-    // Beyond the fog's end a surface is the fog's colour through and through; where that is the colour this camera
-    // cleared its picture to, leaving it out changes nothing but the cost. Added light would still add up, so that
-    // stays; so does what is drawn over other things (a model in the UI, a camera that keeps what is there).
-    const bool overSky = !subtree && camera.clear == ClearMode::Color;
-    const float hiddenBeyond = overSky && lighting.fog && lighting.fogColor == camera.clearColor
-                                   ? lighting.fogEnd
-                                   : std::numeric_limits<float>::infinity();
-    auto shows = [&](const Bounds& bounds, const Material& material) {
-        if (material.fog && material.blend != BlendMode::Additive && DistanceTo(bounds, view.position) > hiddenBeyond)
-            return false;
-        return frustum.Intersects(bounds);
-    };
-    std::vector<const RenderItem*> opaque, blended;
-    auto sort = [&](const RenderItem& item) {
-        if (!item.material || !item.mesh || item.mesh->indices.empty()) return;
-        if (!shows(item.worldBounds, *item.material)) return;
-        (item.material->blend == BlendMode::Opaque ? opaque : blended).push_back(&item);
-    };
-    std::vector<RenderItem> scenery;
-    if (!subtree) _static->Collect(camera.layerMask, false, shows, scenery);
-    for (const RenderItem& item : scenery) sort(item);
-    RenderQueue queue;
-    for (const Renderer* renderer : _renderers) {
-        if (!renderer) continue;
-        const SceneObject& owner = renderer->Owner();
-        if (subtree ? !owner.IsWithin(*subtree) : renderer->_static) continue;
-        if (OnLayers(owner, camera.layerMask)) renderer->Collect(queue, view);
-    }
-    for (const RenderItem& item : queue.Items()) sort(item);
-
-    // Opaque things nearest first, so that what they hide is never shaded; blended things farthest first, so that
-    // each blends over what is behind it.
-    auto distance = [&](const RenderItem* item) {
-        Vec3 nearest = glm::clamp(view.position, item->worldBounds.min, item->worldBounds.max);
-        return glm::length(nearest - view.position);
-    };
-    std::ranges::stable_sort(opaque, std::less{}, distance);
-    auto centreDistance = [&](const RenderItem* item) {
-        return glm::length(item->worldBounds.Centre() - view.position);
-    };
-    std::ranges::stable_sort(blended, std::greater{}, centreDistance);
-    for (const auto* list : {&opaque, &blended})
+    for (const auto* list : {&pass.opaque, &pass.blended})
         for (const RenderItem* item : *list) _device->Draw(*item, flipPicture != Mirrors(item->model));
 }
 
 void Graphics::DrawSubtree(const SceneObject& root, const Camera& camera, PixelRect viewport) {
     if (!_frame || !_device) throw InvalidOperationException("A subtree can only be drawn while a frame is drawn");
-    DrawCamera(*_frame, camera, &root, viewport);
+    DrawPass(*_frame, Collect(camera, &root, viewport));
 }

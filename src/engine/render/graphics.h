@@ -103,13 +103,31 @@ private:
     friend class MeshRenderer;
 
     struct Frame;
+    /// What one camera draws in a frame.
+    struct CameraPass;
 
     void Register(Renderer& renderer);
     void Unregister(Renderer& renderer);
     void CloseRendererHoles();
-    void DrawCamera(Frame& frame, const Camera& camera, const SceneObject* subtree, PixelRect viewport);
+    CameraPass Collect(const Camera& camera, const SceneObject* subtree, PixelRect viewport) const;
+    void DrawPass(Frame& frame, const CameraPass& pass);
     void DrawShadows(Frame& frame);
     void Render(bool offscreen, bool show);
+
+    /// How far, in metres, and how many degrees the view may move and turn before the still scenery's shadows are
+    /// drawn again.
+    static constexpr float ShadowSlack = 4;
+    static constexpr float ShadowTurn = 3;
+    /// Where the still scenery's shadow map was drawn, in the light's space.
+    struct ShadowPlacement {
+        bool drawn = false;
+        Vec3 direction{0};
+        float radius = 0;
+        Vec3 centre{0};
+        Vec3 forward{0};
+        std::uint32_t layers = 0;
+        std::uint64_t scenery = 0;
+    };
 
     static inline Graphics* _existing = nullptr;
 
@@ -120,6 +138,7 @@ private:
     std::vector<Sun*> _suns;
     std::vector<Fog*> _fogs;
     std::unique_ptr<StaticBatches> _static;
+    ShadowPlacement _shadowPlacement;
     /// The small moving shadow casters of this frame, merged; kept to reuse its memory.
     std::shared_ptr<Mesh> _castersTogether;
     DrawList2D _overlay;

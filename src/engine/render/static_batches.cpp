@@ -43,6 +43,7 @@ void StaticBatches::Update() {
                 square->dirty = _changed = true;
     if (!_changed) return;
     _changed = false;
+    _version++;
     for (const MeshRenderer* renderer : std::exchange(_pending, {})) {
         const SceneObject& owner = renderer->Owner();
         Vec3 centre = renderer->WorldBounds().Centre();

@@ -35,6 +35,8 @@ public:
 
     /// Merged meshes.
     int Count() const { return int(_squares.size()); }
+    /// Changes whenever a merged mesh does.
+    std::uint64_t Version() const { return _version; }
     /// Members merged so far.
     int MemberCount() const { return int(_squareOf.size() - _pending.size()); }
 
@@ -73,4 +75,5 @@ private:
     std::unordered_map<const MeshRenderer*, Square*> _squareOf;
     std::vector<const MeshRenderer*> _pending;
     bool _changed = false;
+    std::uint64_t _version = 0;
 };

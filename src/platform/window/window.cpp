@@ -32,7 +32,7 @@ void HoldGlDriver() {
     (void)held;
 }
 
-void AskForContext(bool multisampled) {
+void AskForContext() {
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -42,8 +42,8 @@ void AskForContext(bool multisampled) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisampled ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisampled ? 4 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 }  // namespace
@@ -73,23 +73,15 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
     HoldGlDriver();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // First with multisampling on the window itself; a display that cannot do that still gets smooth edges, drawn
-    // through the renderer's own multisampled picture. Offscreen nothing is shown of the window's own picture, since
-    // the renderer draws through its picture there anyway, so its samples would be memory spent on nothing.
+    // The window's own picture has no samples: the renderer draws the world into multisampled samples of its own and
+    // paints the UI over their resolved picture, which samples on the window would only make dearer.
     std::string windowError, contextError;
-    for (bool multisampled : {!_offscreen, false}) {
-        AskForContext(multisampled);
-        _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.width, options.height, flags);
-        if (!_device->window) {
-            windowError = SDL_GetError();
-            continue;
-        }
-        _device->context = SDL_GL_CreateContext(_device->window);
-        if (_device->context) {
-            _multisampled = multisampled;
-            break;
-        }
+    AskForContext();
+    _device->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!_device->window) {
+        windowError = SDL_GetError();
+    } else if (_device->context = SDL_GL_CreateContext(_device->window); !_device->context) {
         contextError = SDL_GetError();
         SDL_DestroyWindow(_device->window);
         _device->window = nullptr;
@@ -100,9 +92,6 @@ Window::Window(const WindowOptions& options) : _device(std::make_unique<Device>(
     SDL_GL_MakeCurrent(_device->window, _device->context);
     // The loop paces itself; a swap that waits for the display would only add to that.
     SDL_GL_SetSwapInterval(0);
-    int samples = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    _multisampled = _multisampled && samples >= 2 && !_offscreen;
     UpdateSize();
 }
 

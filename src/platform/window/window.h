@@ -34,8 +34,6 @@ public:
     bool IsMinimised() const { return _minimised; }
     /// Drawn without a screen (SDL's offscreen driver): pictures exist only for shots.
     bool IsOffscreen() const { return _offscreen; }
-    /// Whether the window's own picture is multisampled; when it is not, the renderer draws through its own.
-    bool IsMultisampled() const { return _multisampled; }
     int PixelWidth() const { return _pixelWidth; }
     int PixelHeight() const { return _pixelHeight; }
 
@@ -49,5 +47,4 @@ private:
     int _pixelHeight = 0;
     bool _minimised = false;
     bool _offscreen = false;
-    bool _multisampled = false;
 };
