@@ -197,6 +197,16 @@ TEST_F(UpdateManagerTest, AfterQuitNothingRegistersAndModifiersAreIgnored) {
     EXPECT_THAT(Frame(), ElementsAre("a")) << "the lists keep what they had";
 }
 
+TEST_F(UpdateManagerTest, ARemovalMakesNoManager) {
+    Ticker& a = Make("a");
+    Factor half(0.5f);
+    DisableUpdates(a);
+    TimeManager::RemoveTimeScaleModifier(half);
+    EXPECT_FALSE(Scenes::FindComponent<TimeManager>()) << "removing from no manager leaves none behind";
+    EnableUpdates(a);
+    EXPECT_THAT(Frame(), ElementsAre("a"));
+}
+
 TEST_F(UpdateManagerTest, ASecondManagerRemovesItself) {
     TimeManager* first = TimeManager::Instance();
     SceneObject& second = Scenes::NewObject("Another");

@@ -40,12 +40,23 @@ TimeManager* TimeManager::Instance() {
     return state->instance.Get();
 }
 
+namespace {
+
+/// The running manager if there is one. A removal has nothing to take out of a manager that was never made, and must
+/// not make one: it can come from a destructor while the engine shuts down, when there is no scene to make it in.
+TimeManager* Existing() {
+    ManagerState* state = State();
+    return state && state->isRunning ? state->instance.Get() : nullptr;
+}
+
+}  // namespace
+
 void TimeManager::AddUpdatable(IUpdatable& updatable) {
     if (TimeManager* manager = Instance()) manager->_updatables.AddUnique(updatable);
 }
 
 void TimeManager::RemoveUpdatable(IUpdatable& updatable) {
-    if (TimeManager* manager = Instance()) manager->_updatables.RemoveSwapBack(updatable);
+    if (TimeManager* manager = Existing()) manager->_updatables.RemoveSwapBack(updatable);
 }
 
 void TimeManager::AddFixedUpdatable(IFixedUpdatable& updatable) {
@@ -53,7 +64,7 @@ void TimeManager::AddFixedUpdatable(IFixedUpdatable& updatable) {
 }
 
 void TimeManager::RemoveFixedUpdatable(IFixedUpdatable& updatable) {
-    if (TimeManager* manager = Instance()) manager->_fixedUpdatables.RemoveSwapBack(updatable);
+    if (TimeManager* manager = Existing()) manager->_fixedUpdatables.RemoveSwapBack(updatable);
 }
 
 void TimeManager::AddLateUpdatable(ILateUpdatable& updatable) {
@@ -61,7 +72,7 @@ void TimeManager::AddLateUpdatable(ILateUpdatable& updatable) {
 }
 
 void TimeManager::RemoveLateUpdatable(ILateUpdatable& updatable) {
-    if (TimeManager* manager = Instance()) manager->_lateUpdatables.RemoveSwapBack(updatable);
+    if (TimeManager* manager = Existing()) manager->_lateUpdatables.RemoveSwapBack(updatable);
 }
 
 void TimeManager::AddTimeScaleModifier(ITimeScaleModifier& modifier) {
@@ -72,7 +83,7 @@ void TimeManager::AddTimeScaleModifier(ITimeScaleModifier& modifier) {
 }
 
 void TimeManager::RemoveTimeScaleModifier(ITimeScaleModifier& modifier) {
-    TimeManager* manager = Instance();
+    TimeManager* manager = Existing();
     if (!manager) return;
     auto found = std::ranges::find_if(manager->_modifiers, [&](const Ref<ITimeScaleModifier>& each) {
         return each.Id() == Ref<ITimeScaleModifier>(modifier).Id();
