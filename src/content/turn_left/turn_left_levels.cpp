@@ -1,5 +1,6 @@
 #include "content/turn_left/turn_left_levels.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -44,6 +45,20 @@ CameraSettings CameraFor(Arm arm) {
     const Vec3 corner{3, 0, -7};
     const Vec3 target{corner.x * c + corner.z * s, 0, -corner.x * s + corner.z * c + Middle};
     return {.Position = target - forward * Distance, .EulerRotation = {Pitch, yaw, 0}};
+}
+
+/// The arm's camera, one preset for all the crossings that wait on it.
+const CameraSettingsPreset& PresetFor(Arm arm) {
+    static const std::array<std::shared_ptr<const CameraSettingsPreset>, 3> presets = [] {
+        std::array<std::shared_ptr<const CameraSettingsPreset>, 3> made;
+        for (Arm each : {Arm::South, Arm::East, Arm::West}) {
+            auto preset = std::make_shared<CameraSettingsPreset>();
+            preset->Settings = CameraFor(each);
+            made[std::size_t(each)] = std::move(preset);
+        }
+        return made;
+    }();
+    return *presets[std::size_t(arm)];
 }
 
 /// The street's cars in turn: each silhouette in a few paints.
@@ -95,7 +110,7 @@ std::shared_ptr<const TurnLeftLevelData> Level(std::string name, int after, Arm 
     data->CarsCountPercent = percent;
     data->turnLeftSegment =
         Crossing({.name = std::move(name), .cars = Queue(arm, cars, firstShape), .lanes = TrafficFor(arm, speed)});
-    data->cameraSettings = CameraFor(arm);
+    data->cameraSettings = PresetFor(arm).Settings;
     return data;
 }
 

@@ -14,6 +14,12 @@ struct CameraSettings {
     Vec3 EulerRotation{0};
 };
 
+/// A camera placement kept as an asset of its own, so that the crossings seen from the same place share one.
+class CameraSettingsPreset final : public Object {
+public:
+    CameraSettings Settings;
+};
+
 /// One bonus crossing: the level it follows, how many of its waiting cars take part, its layout and its camera.
 class TurnLeftLevelData final : public Object {
 public:
