@@ -94,6 +94,27 @@ TEST(PhysicsWorld, BodilessCollidersMeetOnlyWhatHasABody) {
     EXPECT_EQ(run.First(Kind::ContactEnter)->impulse, 0);
 }
 
+TEST(PhysicsWorld, StillSceneryIsFoundWhereverScriptMovesItLater) {
+    Recorder run;
+    const PhysicsBox walker = Box(1), car = Box(2);
+    run.world.AddActor(1, Fixed(), {0, 0, 0}, NoRotation, std::span(&walker, 1));
+    run.world.AddActor(2, Body(Motion::Kinematic, 2), {10, 0, 0}, NoRotation, std::span(&car, 1));
+    run.Run(30);
+    auto down = [&](float x) {
+        auto hit = run.world.Raycast({x, 5, 0}, {0, -1, 0}, 10);
+        return hit ? hit->box : 0;
+    };
+    EXPECT_EQ(down(0), 1);
+    run.world.MoveTo(1, {20, 0, 0}, NoRotation);
+    run.Run(1);
+    EXPECT_EQ(down(0), 0) << "gone from where it stood";
+    EXPECT_EQ(down(20), 1) << "found where it went";
+    run.Run(30);
+    run.world.MoveTo(1, {10, 0, 0.5f}, NoRotation);
+    run.Run(1);
+    EXPECT_THAT(run.world.TouchingPairs(), testing::ElementsAre(std::pair{1, 2})) << "meets the car it was put on";
+}
+
 TEST(PhysicsWorld, TriggersReportEnterAndExitOnceAndRemovalEndsPairs) {
     Recorder run;
     const PhysicsBox zone = Box(1, {2, 2, 2}), mover = Box(2), parked = Box(3);

@@ -88,6 +88,8 @@ struct Physics::State {
     bool dirty = true;
     std::vector<Delivery> queue;
     bool delivering = false;
+    /// The objects' layers as last compared with the world's.
+    std::uint64_t seenLayerVersion = ~std::uint64_t(0);
 };
 
 Physics::Physics() : _world(std::make_unique<PhysicsWorld>()), _state(std::make_unique<State>()) {}
@@ -304,6 +306,8 @@ void Physics::Rebuild() {
 // Stepping
 
 bool Physics::LayersChanged() const {
+    if (_state->seenLayerVersion == SceneObject::LayerVersion()) return false;
+    _state->seenLayerVersion = SceneObject::LayerVersion();
     for (const auto& [id, entry] : _state->colliders)
         if (entry.collider && entry.collider->Owner().Layer() != entry.box.layer) return true;
     for (const auto& [id, entry] : _state->bodies)

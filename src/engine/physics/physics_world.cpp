@@ -173,6 +173,9 @@ struct PhysicsWorld::Impl {
         world->setGravity(btVector3(0, -9.81f, 0));
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         world->getDispatchInfo().m_useContinuous = true;
+        // Bounds put in again every step, also those of unmoved scenery, would keep the broadphase from ever setting
+        // its still objects aside.
+        world->setForceUpdateAllAabbs(false);
     }
 
     ~Impl() {
@@ -228,6 +231,9 @@ struct PhysicsWorld::Impl {
             actor.object->setCollisionFlags(flags);
             actor.object->setUserPointer(&actor);
             world->addCollisionObject(actor.object.get(), -1, -1);
+            // The world only brings the bounds of what is awake up to date each step; a static actor's change only
+            // when script moves it, and `BeginStep` sees to those.
+            actor.object->setActivationState(ISLAND_SLEEPING);
         } else {
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, actor.shape.get());
             info.m_startWorldTransform = pose;
@@ -398,7 +404,10 @@ struct PhysicsWorld::Impl {
             actor.stepVelocity = jump ? Vec3(0) : (to - from) / seconds;
             if (jump) actor.stepStart = actor.target;
             object.setWorldTransform(actor.target);
-            if (!actor.body) continue;
+            if (!actor.body) {
+                world->updateSingleAabb(&object);
+                continue;
+            }
             if (actor.settings.motion == Motion::Kinematic) {
                 // Bullet takes a kinematic body's velocity from the change since its last step.
                 if (jump) actor.body->setInterpolationWorldTransform(actor.target);

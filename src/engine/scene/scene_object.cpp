@@ -15,6 +15,7 @@ namespace {
 
 int liveCount = 0;
 std::uint32_t lastPoseVersion = 0;
+std::uint64_t layerVersion = 0;
 
 }  // namespace
 
@@ -33,9 +34,19 @@ int SceneObject::LiveCount() {
     return liveCount;
 }
 
-void SceneObject::SetLayerWithChildren(int layer) {
+void SceneObject::SetLayer(int layer) {
+    if (_layer == layer) return;
     _layer = layer;
+    layerVersion++;
+}
+
+void SceneObject::SetLayerWithChildren(int layer) {
+    SetLayer(layer);
     for (auto& child : _children) child->SetLayerWithChildren(layer);
+}
+
+std::uint64_t SceneObject::LayerVersion() {
+    return layerVersion;
 }
 
 void SceneObject::SetActive(bool active) {

@@ -42,8 +42,11 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     void SetLayerWithChildren(int layer);
+    /// Changes whenever any object's layer has been changed, so that a system that files objects by layer need not
+    /// look at each of them every step.
+    static std::uint64_t LayerVersion();
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }

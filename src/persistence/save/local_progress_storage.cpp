@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/async/wait.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_thread.h"
 #include "engine/device/device.h"
 #include "engine/device/file_system.h"
+#include "engine/engine.h"
 #include "engine/inject/injector.h"
 #include "engine/json/json_value.h"
 #include "framework/update/updatable_extensions.h"
@@ -24,8 +27,11 @@ bool EndsWith(std::string_view text, std::string_view ending) {
 
 }  // namespace
 
+LocalProgressStorage::LocalProgressStorage() = default;
+
 LocalProgressStorage::~LocalProgressStorage() {
     Dunmarrow::TimeManagement::UpdatableExtensions::DisableLateUpdates(*this);
+    FinishWrites();
 }
 
 void LocalProgressStorage::Inject(Injector& inject) {
@@ -86,8 +92,10 @@ void LocalProgressStorage::Remove(const std::string& key) {
 }
 
 Task<> LocalProgressStorage::Push() {
+    FinishWrites();
     Retry();
-    while (!_changeQueue.IsEmpty()) PushKey(_changeQueue.Enumerate().front().Value());
+    while (!_changeQueue.IsEmpty()) Plan(_changeQueue.Enumerate().front().Value());
+    WriteNow();
     return CompletedTask();
 }
 
@@ -99,9 +107,23 @@ Task<> LocalProgressStorage::Initialize() {
 }
 
 void LocalProgressStorage::OnLateUpdate() {
+    FinishWrites();
     // The count is read again before every write, so a pass writes at most half of what was pending.
     for (int i = 0; i < std::min(_config ? _config->BatchSize : 0, int(_changeQueue.GetCount())); i++)
-        PushKey(_changeQueue.Enumerate().front().Value());
+        Plan(_changeQueue.Enumerate().front().Value());
+    if (_writing.empty()) return;
+    if (!Engine::Exists()) {
+        WriteNow();
+        return;
+    }
+    if (!_writer) _writer = std::make_unique<WorkerThread>();
+    _writer->Run([this, &files = Device::Files()] { RunWrites(files, _writing); });
+    FinishAtEndOfFrame();
+}
+
+Task<> LocalProgressStorage::FinishAtEndOfFrame() {
+    co_await EndOfFrame();
+    FinishWrites();
 }
 
 std::filesystem::path LocalProgressStorage::SaveFolder() const {
@@ -148,40 +170,71 @@ void LocalProgressStorage::ImportLegacyFolder() {
         _legacyKeys.insert(key);
     }
     // Each imported file is written at once; one the disk refuses waits for a retry, and the old folder with it.
-    const std::vector<std::string> keys(_legacyKeys.begin(), _legacyKeys.end());
-    for (const std::string& key : keys) PushKey(key);
+    FinishWrites();
+    for (const std::string& key : _legacyKeys) Plan(key);
+    WriteNow();
     DeleteLegacyFolderOnceWritten();
 }
 
-bool LocalProgressStorage::PushKey(std::string key) {
+int LocalProgressStorage::Plan(std::string key) {
+    if (auto planned = std::ranges::find(_writing, key, &Write::key); planned != _writing.end())
+        return int(planned - _writing.begin());
+    Write write{.key = key, .path = GetDiskPathForKey(key)};
     if (!EndsWith(key, ".bak") && !EndsWith(key, ".future")) {
         // The copies come first: replacing the file while its backup is unwritten could lose both.
         for (const char* suffix : {BackupSuffix, FutureSuffix}) {
             const std::string sidecar = key + suffix;
+            const bool planned = std::ranges::find(_writing, sidecar, &Write::key) != _writing.end();
             const bool pending = _changeQueue.Contains(sidecar) || _failedQueue.Contains(sidecar);
-            if (pending && _data.contains(sidecar) && !PushKey(sidecar)) {
-                OnFailed(key, fmt::format("its copy '{}' is not written yet", sidecar));
-                return false;
-            }
+            if (planned || (pending && _data.contains(sidecar))) write.copies.push_back(Plan(sidecar));
         }
     }
-    const std::filesystem::path path = GetDiskPathForKey(key);
-    try {
-        auto found = _data.find(key);
-        if (found != _data.end())
-            Device::Files().WriteAtomically(path, found->second);
-        else
-            Device::Files().Remove(path);
-    } catch (const std::exception& error) {
-        OnFailed(key, error.what());
-        return false;
-    }
-    OnWritten(key);
-    return true;
+    if (auto found = _data.find(key); found != _data.end()) write.text = found->second;
+    _changeQueue.Remove(key);
+    _writing.push_back(std::move(write));
+    return int(_writing.size()) - 1;
 }
 
+void LocalProgressStorage::RunWrites(IFileSystem& files, std::vector<Write>& writes) {
+    for (Write& write : writes) {
+        for (int copy : write.copies)
+            if (writes[copy].failed) {
+                write.failed = true;
+                write.error = fmt::format("its copy '{}' is not written yet", writes[copy].key);
+                break;
+            }
+        if (write.failed) continue;
+        try {
+            if (write.text)
+                files.WriteAtomically(write.path, *write.text);
+            else
+                files.Remove(write.path);
+        } catch (const std::exception& error) {
+            write.failed = true;
+            write.error = error.what();
+        }
+    }
+}
+
+void LocalProgressStorage::WriteNow() {
+    if (_writing.empty()) return;
+    RunWrites(Device::Files(), _writing);
+    FinishWrites();
+}
+
+void LocalProgressStorage::FinishWrites() {
+    if (_writing.empty()) return;
+    if (_writer) _writer->Wait();
+    for (const Write& write : std::exchange(_writing, {})) {
+        if (write.failed)
+            OnFailed(write.key, write.error);
+        else
+            OnWritten(write.key);
+    }
+}
+
+// A key changed again while its file was written is back in the change queue, and stays there.
 void LocalProgressStorage::OnWritten(const std::string& key) {
-    _changeQueue.Remove(key);
     _failedQueue.Remove(key);
     if (_failing.erase(key) && _failing.empty())
         Log::Info("[SaveProgress] '{}' is saved again, and nothing waits.", key);
@@ -189,7 +242,6 @@ void LocalProgressStorage::OnWritten(const std::string& key) {
 }
 
 void LocalProgressStorage::OnFailed(const std::string& key, std::string_view reason) {
-    _changeQueue.Remove(key);
     _failedQueue.Enqueue(key);
     // A full or failing disk refuses one file after another: the first refusal is said, the rest wait with it.
     const bool first = _failing.empty();

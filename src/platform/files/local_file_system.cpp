@@ -185,10 +185,17 @@ std::vector<IFileSystem::Entry> LocalFileSystem::List(const Path& folder) const 
 }
 
 void LocalFileSystem::InjectFault(FileFault fault, int times, std::string pathPart) {
+    std::lock_guard lock(_faultsMutex);
     _faults.push_back({fault, times, std::move(pathPart)});
 }
 
+void LocalFileSystem::ClearFaults() {
+    std::lock_guard lock(_faultsMutex);
+    _faults.clear();
+}
+
 bool LocalFileSystem::Strikes(FileFault fault, const Path& path) {
+    std::lock_guard lock(_faultsMutex);
     for (auto it = _faults.begin(); it != _faults.end(); ++it) {
         if (it->fault != fault || path.string().find(it->pathPart) == std::string::npos) continue;
         if (it->times > 0 && --it->times == 0) _faults.erase(it);

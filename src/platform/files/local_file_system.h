@@ -1,12 +1,14 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/device/file_system.h"
 
 /// The device's own disk, through the operating system. Atomic replacement syncs the file and its folder, so a power
-/// cut leaves the old content or the new.
+/// cut leaves the old content or the new. It may be used from more than one thread at once.
 class LocalFileSystem final : public Object, public IFileSystem {
 public:
     bool Exists(const Path& path) const override;
@@ -24,7 +26,7 @@ public:
     std::vector<Entry> List(const Path& folder) const override;
 
     void InjectFault(FileFault fault, int times = 1, std::string pathPart = {}) override;
-    void ClearFaults() override { _faults.clear(); }
+    void ClearFaults() override;
 
 private:
     struct Fault {
@@ -36,6 +38,7 @@ private:
     /// True when an injected fault of that kind applies to the path now; uses it up.
     bool Strikes(FileFault fault, const Path& path);
 
+    std::mutex _faultsMutex;
     std::vector<Fault> _faults;
-    int _temporaryCount = 0;
+    std::atomic<int> _temporaryCount = 0;
 };

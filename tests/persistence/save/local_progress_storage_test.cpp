@@ -68,6 +68,19 @@ TEST_F(LocalProgressStorageTest, AFrameWritesAtMostHalfOfThePendingFilesAndAtMos
     }
 }
 
+TEST_F(LocalProgressStorageTest, FilesAreOnTheDiskAtTheFramesEndAndAKeyChangedWhileItsFileIsWrittenIsWrittenAgain) {
+    auto launch = Open();
+    auto& storage = launch->Local();
+    storage.SetValue("Wallet", "first");
+    // The frame's files are written while it is drawn; the game changes the key again meanwhile.
+    engine.RunFrame(1.0 / 60, [&] { storage.SetValue("Wallet", "second"); });
+    EXPECT_EQ(Read(Guest() / "Wallet.json"), "first");
+    EXPECT_FALSE(storage.IsWritten()) << "the later change still waits";
+    Step();
+    EXPECT_EQ(Read(Guest() / "Wallet.json"), "second");
+    EXPECT_TRUE(storage.IsWritten());
+}
+
 TEST_F(LocalProgressStorageTest, AFolderReadsBackAsKeysWithTheirSidecarsAndSubfolders) {
     for (const char* name : {"Wallet.json", "Wallet.json.bak", "Wallet.json.future", "Level.JSON", "notes.txt",
                              "A/Item.json", "Rewards.json.tmp-17-1", "Gone.json"})
