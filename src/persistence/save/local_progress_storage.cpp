@@ -118,12 +118,12 @@ void LocalProgressStorage::OnLateUpdate() {
     }
     if (!_writer) _writer = std::make_unique<WorkerThread>();
     _writer->Run([this, &files = Device::Files()] { RunWrites(files, _writing); });
-    FinishAtEndOfFrame();
+    FinishAtEndOfFrame(*this);
 }
 
-Task<> LocalProgressStorage::FinishAtEndOfFrame() {
+Task<> LocalProgressStorage::FinishAtEndOfFrame(Ref<LocalProgressStorage> storage) {
     co_await EndOfFrame();
-    FinishWrites();
+    if (storage) storage->FinishWrites();
 }
 
 std::filesystem::path LocalProgressStorage::SaveFolder() const {

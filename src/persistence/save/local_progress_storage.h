@@ -101,7 +101,8 @@ private:
     static void RunWrites(IFileSystem& files, std::vector<Write>& writes);
     /// Waits for the batch and settles each key: written, or waiting for a retry.
     void FinishWrites();
-    Task<void> FinishAtEndOfFrame();
+    /// Settles the batch once the frame is drawn, unless the storage is gone by then (its end settled it).
+    static Task<void> FinishAtEndOfFrame(Ref<LocalProgressStorage> storage);
     /// Writes every planned file now, on this thread.
     void WriteNow();
     void OnWritten(const std::string& key);
