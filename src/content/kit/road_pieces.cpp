@@ -216,11 +216,13 @@ RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options,
     SceneObject& root = parent.AddChild(std::move(name));
     piece.root = root;
     const RoadColours& c = options.colours;
-    std::string key = fmt::format("road {} {} {} {} {} {} {} {}", options.length, options.lanes, options.lanesLeft,
-                                  options.zebraAt, options.armLength, left, right,
-                                  fmt::join({c.asphalt.r, c.asphalt.g, c.asphalt.b, c.kerb.r, c.kerb.g, c.kerb.b,
-                                             c.pavement.r, c.pavement.g, c.pavement.b, c.joint.r, c.joint.g, c.joint.b},
-                                            ","));
+    std::string key =
+        fmt::format("road {} {} {} {} {} {} {} {}", options.length, options.lanes, options.lanesLeft, options.zebraAt,
+                    options.armLength, left, right,
+                    fmt::join({c.asphalt.r, c.asphalt.g, c.asphalt.b, c.kerb.r, c.kerb.g, c.kerb.b, c.pavement.r,
+                               c.pavement.g, c.pavement.b, c.joint.r, c.joint.g, c.joint.b, c.paint.r, c.paint.g,
+                               c.paint.b, c.centreLine.r, c.centreLine.g, c.centreLine.b},
+                              ","));
     root.Add<MeshRenderer>(MeshCache::Get(key, [&] { return RoadMesh(options, left, right); }), materials::Plain(),
                            true);
     piece.start = root.AddChild("Start");

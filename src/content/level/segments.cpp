@@ -530,8 +530,12 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
             // The street climbs a little over the river and comes down again; houses stand back from the water.
             const float river = 22, ramp = 14;
             const float zc = s.featureAt, deckFrom = zc - river / 2 - ramp, deckTo = zc + river / 2 + ramp;
-            straight(stretch, from, deckFrom, plain);
-            straight(stretch, deckTo, to, plain);
+            const bool oneWay = s.feature == Feature::OneWayBridge;
+            // Both lanes of the one-way stretch go the car's way: white between them, not the yellow of a two-way road.
+            kit::RoadOptions road = plain;
+            if (oneWay) road.colours.centreLine = road.colours.paint;
+            straight(stretch, from, deckFrom, road);
+            straight(stretch, deckTo, to, road);
             kit::River(stretch, "River", local(zc), river, 160);
             Points deck;
             for (int i = 0; i <= 12; i++) {
@@ -539,9 +543,8 @@ void FeatureRoad(Build& b, SceneObject& parent, float from, float to, Points& pa
                 const float rise = BridgeRise * (0.5f - 0.5f * std::cos(2 * 3.14159265f * t));
                 deck.push_back({0, rise, local(z)});
             }
-            kit::Deck(stretch, "Bridge", deck, plain);
+            kit::Deck(stretch, "Bridge", deck, road);
             for (const Vec3& p : deck) path.push_back({LaneX, p.y, p.z + from});
-            const bool oneWay = s.feature == Feature::OneWayBridge;
             // One way, its second lane's traffic comes out of an alley before the bridge and turns off into one
             // after it; the streets either side leave their middles clear for them.
             const float nearAlley = (from + deckFrom) / 2, farAlley = (deckTo + to) / 2;
