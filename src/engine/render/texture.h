@@ -23,6 +23,11 @@ public:
     TextureFilter Filter() const { return _filter; }
     bool HasMipmaps() const { return _mipmaps; }
 
+    /// For a render target: something was to be drawn with it before any camera had drawn into it, so that whoever
+    /// draws it can wait until it is first shown.
+    bool IsWanted() const { return _wanted; }
+    void MarkWanted() const { _wanted = true; }
+
     /// The pixels in memory; empty for a render target.
     const Image& Pixels() const { return _image; }
     /// Change the pixels through this; the renderer uploads them before their next use.
@@ -51,6 +56,7 @@ private:
     mutable std::uint32_t _deviceHandle = 0;
     mutable std::uint32_t _deviceVersion = 0;
     mutable std::uint32_t _deviceGeneration = 0;
+    mutable bool _wanted = false;
 };
 
 using SharedTexture = std::shared_ptr<Texture>;
