@@ -97,6 +97,16 @@ TEST(ClipBuilder, RefusesRatesAndChannelsThatClipsCannotHave) {
     EXPECT_THROW(AudioClip("Odd", 48000, 2, {0.f, 0.f, 0.f}), std::invalid_argument);
 }
 
+TEST(AudioClip, KeepsSixteenBitsASampleAndClipsWhatIsBeyondFullScale) {
+    const AudioClip clip("Levels", 48000, 2, {0.f, 0.5f, -0.25f, 1.f, -1.f, 1.7f, -3.f, std::nanf("")});
+    EXPECT_EQ(clip.Pcm().size_bytes(), 8 * sizeof(std::int16_t));
+    const std::vector<float> heard = clip.Samples();
+    const float expected[] = {0.f, 0.5f, -0.25f, 1.f, -1.f, 1.f, -1.f, 0.f};
+    for (std::size_t i = 0; i < 8; i++) EXPECT_NEAR(heard[i], expected[i], 0.5f / AudioClip::FullScale) << i;
+    EXPECT_EQ(clip.Sample(1, 1), heard[3]);
+    EXPECT_EQ(clip.Peak(), 1.f);
+}
+
 TEST(Pitch, NamesNotesInEqualTemperament) {
     for (auto [name, hz] : {std::pair{"A4", 440.f},
                             {"C4", 261.63f},

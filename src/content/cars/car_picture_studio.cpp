@@ -40,8 +40,8 @@ constexpr float FieldOfView = 28;
 constexpr float Fill = 0.94f;
 /// From the car towards its camera, in the car's own frame: ahead, to its right and above, as a garage shows it.
 constexpr Vec3 View{0.95f, 0.62f, 1.25f};
-/// A few cars a frame, so that no frame of the level's start is long.
-constexpr int CarsAFrame = 3;
+/// A garage page of cars a frame: the page a screen opens on fills in at once, and no frame grows long.
+constexpr int CarsAFrame = 9;
 /// How far the car is turned past facing the sun, so that its sides are seen in light and shade.
 constexpr float TurnFromSun = 35;
 
@@ -113,6 +113,9 @@ void CarPictureStudio::OnFrame() {
         _drawn = PerEngine<PicturesDrawn>().drawn = true;
         return;
     }
+    // Nothing is drawn until a screen first shows a picture: a run that never opens one holds no atlas and spends no
+    // frames on it.
+    if (!CarPictures::Atlas()->IsWanted()) return;
     Graphics& graphics = Graphics::Current();
     if (graphics.HasDevice() && graphics.ActiveSun()) SetOut();
 }

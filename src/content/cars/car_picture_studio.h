@@ -9,9 +9,9 @@ namespace content::cars {
 
 class StudioProbe;
 
-/// Draws the garage's pictures of the player's cars (`CarPictures`) from their models, once its scene is drawn with
-/// a sun: a few cars a frame are set out far from the road, each with a camera of its own aimed into its cell, and put
-/// away again once a frame has drawn them. A run draws them once.
+/// Draws the garage's pictures of the player's cars (`CarPictures`) from their models, once a screen first shows one
+/// and its scene is drawn with a sun: a few cars a frame are set out far from the road, each with a camera of its own
+/// aimed into its cell, and put away again once a frame has drawn them. A run draws them once.
 class CarPictureStudio : public Component {
 public:
     /// The pictures have been drawn, by this studio or an earlier one of the run.

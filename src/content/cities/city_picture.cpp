@@ -288,7 +288,10 @@ Image PaintCityPicture(Location city) {
 Sprite* CityPicture(Location city) {
     const std::string name = fmt::format("City picture {}", NameOf(city));
     if (Sprite* painted = Sprites::Find(name)) return painted;
-    return Sprites::Register(name, std::make_shared<Texture>(PaintCityPicture(city), TextureFilter::Linear, true));
+    // Painted when first shown: a run shows one or two of the cities, not all eleven.
+    return Sprites::Register(
+        name, Texture::Painted(
+                  PictureWidth, PictureHeight, [city] { return PaintCityPicture(city); }, TextureFilter::Linear, true));
 }
 
 }  // namespace city_content

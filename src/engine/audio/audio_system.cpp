@@ -198,8 +198,8 @@ unsigned AudioSystem::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     }
     ALuint name = 0;
     alGenBuffers(1, &name);
-    ALenum format = clip->Channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-    alBufferData(name, format, clip->Samples().data(), ALsizei(clip->Samples().size_bytes()), clip->SampleRate());
+    ALenum format = clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(name, format, clip->Pcm().data(), ALsizei(clip->Pcm().size_bytes()), clip->SampleRate());
     _backend->buffers.emplace(clip.get(), Backend::Buffer{clip, name});
     return name;
 }

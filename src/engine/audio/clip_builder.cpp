@@ -190,5 +190,5 @@ std::shared_ptr<const AudioClip> ClipBuilder::Finish(std::string name, std::vect
         float scale = std::pow(10.f, std::min(peakDb, 0.f) / 20) / peak;
         for (float& sample : samples) sample *= scale;
     }
-    return AudioClip::Make(std::move(name), _sampleRate, _channels, std::move(samples));
+    return AudioClip::Make(std::move(name), _sampleRate, _channels, samples);
 }

@@ -692,7 +692,8 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
     Adopt(*texture, _generation);
     std::uint32_t& handle = texture->DeviceHandle();
     if (texture->IsRenderTarget()) {
-        // Not drawn into yet: it shows as nothing rather than as garbage.
+        // Not drawn into yet: it shows as nothing rather than as garbage, and is noted as wanted.
+        if (!handle) texture->MarkWanted();
         glBindTexture(GL_TEXTURE_2D, handle ? handle : _whiteTexture);
         return;
     }

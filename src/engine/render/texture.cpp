@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/core/exceptions.h"
 #include "engine/render/texture_handles.h"
 
@@ -33,6 +35,36 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
     target->_height = height;
     target->_renderTarget = true;
     return target;
+}
+
+std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<Image()> paint, TextureFilter filter,
+                                          bool mipmaps) {
+    if (width <= 0 || height <= 0 || !paint)
+        throw ArgumentException(fmt::format("A painted picture cannot be {} x {} or without a painter", width, height));
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_width = width;
+    texture->_height = height;
+    texture->_filter = filter;
+    texture->_mipmaps = mipmaps;
+    texture->_paint = std::move(paint);
+    return texture;
+}
+
+const Image& Texture::Pixels() const {
+    if (_paint) {
+        Image painted = std::exchange(_paint, nullptr)();
+        if (painted.width != _width || painted.height != _height)
+            throw Exception(fmt::format("A picture to be {} x {} was painted {} x {}", _width, _height, painted.width,
+                                        painted.height));
+        _image = std::move(painted);
+    }
+    return _image;
+}
+
+Image& Texture::EditPixels() {
+    Pixels();
+    _version++;
+    return _image;
 }
 
 Texture::~Texture() {

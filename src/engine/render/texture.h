@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/image.h"
@@ -15,6 +16,10 @@ public:
     explicit Texture(Image image, TextureFilter filter = TextureFilter::Linear, bool mipmaps = false);
     /// A target of that size for a camera to draw into (colour and depth).
     static std::shared_ptr<Texture> RenderTarget(int width, int height);
+    /// Pixels of that size that `paint` makes when they are first needed: a picture that may never be shown costs
+    /// neither the time nor the memory of painting it until it is. Painting a picture of another size throws.
+    static std::shared_ptr<Texture> Painted(int width, int height, std::function<Image()> paint,
+                                            TextureFilter filter = TextureFilter::Linear, bool mipmaps = false);
     ~Texture();
 
     int Width() const { return _width; }
@@ -23,13 +28,15 @@ public:
     TextureFilter Filter() const { return _filter; }
     bool HasMipmaps() const { return _mipmaps; }
 
-    /// The pixels in memory; empty for a render target.
-    const Image& Pixels() const { return _image; }
+    /// For a render target: something was to be drawn with it before any camera had drawn into it, so that whoever
+    /// draws it can wait until it is first shown.
+    bool IsWanted() const { return _wanted; }
+    void MarkWanted() const { _wanted = true; }
+
+    /// The pixels in memory, painted first if they are still to be; empty for a render target.
+    const Image& Pixels() const;
     /// Change the pixels through this; the renderer uploads them before their next use.
-    Image& EditPixels() {
-        _version++;
-        return _image;
-    }
+    Image& EditPixels();
     std::uint32_t Version() const { return _version; }
 
     /// For the renderer: its handle for this texture, 0 until it has made one.
@@ -41,7 +48,9 @@ public:
 private:
     Texture() = default;
 
-    Image _image;
+    mutable Image _image;
+    /// Until the pixels are painted.
+    mutable std::function<Image()> _paint;
     int _width = 0;
     int _height = 0;
     TextureFilter _filter = TextureFilter::Linear;
@@ -51,6 +60,7 @@ private:
     mutable std::uint32_t _deviceHandle = 0;
     mutable std::uint32_t _deviceVersion = 0;
     mutable std::uint32_t _deviceGeneration = 0;
+    mutable bool _wanted = false;
 };
 
 using SharedTexture = std::shared_ptr<Texture>;

@@ -211,50 +211,61 @@ TEST_F(PlayerCarsTest, TheCollectionHasACarForEachTrick) {
 /// The pictures, drawn by the studio and shown one to one on a card, as a contact sheet to look at.
 class CarPicturesTest : public OffscreenDrawing<PlayerCarsTest> {};
 
-TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwn) {
+TEST_F(CarPicturesTest, EveryCarHasAWholePictureOfItsOwnOnceAScreenShowsOne) {
     namespace Pictures = content::cars::CarPictures;
     const int width = Pictures::Columns * Pictures::CellWidth, height = Pictures::Rows * Pictures::CellHeight;
     Screen::Resize(width, height);
-    // Without a sun the cars would come out black: the studio waits for one.
     auto& studio = Scenes::NewObject("Studio").Add<content::cars::CarPictureStudio>();
-    Step();
-    graphics.Capture();
-    Step();
-    EXPECT_FALSE(studio.Drawn());
-    for (SceneObject* root : Scenes::Active().Roots()) EXPECT_NE(root->Name(), "Car picture stage");
-    SceneObject& sunObject = Scenes::NewObject("Sun");
-    sunObject.SetLocalEulerAngles({55, 120, 0});
-    sunObject.Add<Sun>();
-    // A few cars a frame, each batch put away once a frame has drawn it.
-    for (int frame = 0; frame < 60 && !studio.Drawn(); frame++) {
-        Step();
-        graphics.Capture();
-    }
-    Step();
-    ASSERT_TRUE(studio.Drawn());
-    Step();
-    for (SceneObject* root : Scenes::Active().Roots()) EXPECT_NE(root->Name(), "Car picture stage") << "put away";
-    // The next scene's studio finds them drawn and sets nothing out.
-    auto& next = Scenes::NewObject("Next studio").Add<content::cars::CarPictureStudio>();
-    Step();
-    EXPECT_TRUE(next.Drawn());
-    for (SceneObject* root : Scenes::Active().Roots()) EXPECT_NE(root->Name(), "Car picture stage");
-
-    // The atlas one to one on a card, as a garage shows it.
-    constexpr Color Card = Color::Hex(0xfdf6e8);
+    auto noStage = [] {
+        for (SceneObject* root : Scenes::Active().Roots())
+            if (root->Name() == "Car picture stage") return false;
+        return true;
+    };
+    // Without a sun the cars would come out black, and until something shows a picture there is nothing to draw:
+    // the studio waits for both.
     SceneObject& eye = Scenes::NewObject("Sheet camera");
     eye.SetPosition({0, 0, -10});
     auto& camera = eye.Add<Camera>();
     camera.projection = Projection::Orthographic;
     camera.orthographicSize = float(height) / 2;
+    constexpr Color Card = Color::Hex(0xfdf6e8);
     camera.clearColor = Card;
     camera.fog = false;
     camera.shadows = false;
-    auto& sheet = Scenes::NewObject("Sheet").Add<SpriteRenderer>(Pictures::Atlas(), Vec2(float(width), float(height)));
+    for (int frame = 0; frame < 3; frame++) {
+        Step();
+        graphics.Capture();
+    }
+    SceneObject& sunObject = Scenes::NewObject("Sun");
+    sunObject.SetLocalEulerAngles({55, 120, 0});
+    sunObject.Add<Sun>();
+    for (int frame = 0; frame < 3; frame++) {
+        Step();
+        graphics.Capture();
+    }
+    EXPECT_FALSE(studio.Drawn());
+    EXPECT_TRUE(noStage()) << "nothing shows a picture yet";
+
+    // The atlas one to one on a card, as a garage shows it.
+    Scenes::NewObject("Sheet").Add<SpriteRenderer>(Pictures::Atlas(), Vec2(float(width), float(height)));
+    // A page of cars a frame, each batch put away once a frame has drawn it.
+    int frames = 0;
+    for (; frames < 60 && !studio.Drawn(); frames++) {
+        Step();
+        graphics.Capture();
+    }
+    ASSERT_TRUE(studio.Drawn());
+    EXPECT_LE(frames, 8) << "the pictures fill in within a few frames of being shown";
     Step();
+    EXPECT_TRUE(noStage()) << "put away";
+    // The next scene's studio finds them drawn and sets nothing out.
+    auto& next = Scenes::NewObject("Next studio").Add<content::cars::CarPictureStudio>();
+    Step();
+    EXPECT_TRUE(next.Drawn());
+    EXPECT_TRUE(noStage());
+
     Image image = graphics.Capture();
     image.SavePng(std::filesystem::temp_directory_path() / "fareloop-car-pictures.png");
-    (void)sheet;
 
     auto isCard = [&](Color c) {
         Color b = Pictures::Backdrop;
