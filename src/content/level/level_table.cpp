@@ -36,10 +36,7 @@ std::shared_ptr<const LevelData> LevelTable() {
                {Connecting_01_Straight_NO_LRS},
                {MainSegement_18_EasyVar}}),
         // A turn off the main road, still on quiet streets.
-        Level({{Start_01_NoLRS},
-               {MainSegement_01_LRS, Left},
-               {Connecting_01_Straight_NO_LRS},
-               {MainSegement_29}}),
+        Level({{Start_01_NoLRS}, {MainSegement_01_LRS, Left}, {Connecting_01_Straight_NO_LRS}, {MainSegement_29}}),
         // Traffic arrives: one crossroads with cars across it.
         Level({{Initial_Segment_04_Usable},
                {MainSegment_02_LRS},
