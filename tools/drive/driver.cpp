@@ -412,7 +412,7 @@ std::vector<int> Driver::VisibleButtons() {
     return visible;
 }
 
-Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style) {
+Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style, bool untilWon) {
     Autopilot pilot(style);
     // Asked on a screen that already waits for an answer, the drive ends at once.
     std::vector<int> before = IsLevelWon() || IsLevelLost() ? std::vector<int>() : VisibleButtons();
@@ -444,6 +444,7 @@ Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style) {
             SetFinger(!(_fingerDown && held >= TapFrames));
         } else if (won || lost) {
             SetFinger(false);
+            if (won && untilWon) return {"won", float(frame) / 60};
             if (Unknown(buttons)) {
                 const bool failed = lost && UiSystem::Current().FindVisible("RestartButton");
                 return {won ? "won" : failed ? "failed" : "prompt", float(frame) / 60};
@@ -462,10 +463,11 @@ Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style) {
 }
 
 Driver::Json Driver::Drive(const Words& words) {
-    if (words.size() != 2 || (words[1] != "careful" && words[1] != "reckless"))
-        throw ArgumentException("usage: drive careful|reckless");
+    if (words.size() < 2 || words.size() > 3 || (words[1] != "careful" && words[1] != "reckless") ||
+        (words.size() == 3 && words[2] != "finish"))
+        throw ArgumentException("usage: drive careful|reckless [finish]");
     const DriveOutcome outcome =
-        DriveLevel(words[1] == "careful" ? Autopilot::Style::Careful : Autopilot::Style::Reckless);
+        DriveLevel(words[1] == "careful" ? Autopilot::Style::Careful : Autopilot::Style::Reckless, words.size() == 3);
     return {{"result", outcome.result}, {"seconds", Rounded(outcome.seconds)}};
 }
 

@@ -59,8 +59,8 @@ private:
         std::string result;
         float seconds = 0;
     };
-    /// Plays the level on screen until a screen asks for an answer.
-    DriveOutcome DriveLevel(Autopilot::Style style);
+    /// Plays the level on screen until a screen asks for an answer, or, with `untilWon`, until the level is won.
+    DriveOutcome DriveLevel(Autopilot::Style style, bool untilWon = false);
     /// Answers the screens after a drive, declining every offer, until a level other than `played` is ready to be
     /// started (true) or the one played goes on (false). `won` is set when the level played was won meanwhile: a
     /// popup at the last stop is answered while the last passenger pays.
