@@ -712,7 +712,7 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         if (texture->HasMipmaps() && !image.IsEmpty()) glGenerateMipmap(GL_TEXTURE_2D);
-        texture->DeviceVersion() = texture->Version();
+        texture->MarkUploaded();
     }
 }
 

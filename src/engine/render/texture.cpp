@@ -62,9 +62,28 @@ const Image& Texture::Pixels() const {
 }
 
 Image& Texture::EditPixels() {
+    if (_freed) throw Exception("The pixels of this picture are on the device only and cannot be changed");
     Pixels();
     _version++;
     return _image;
+}
+
+void Texture::KeepOnDeviceOnly() {
+    _deviceOnly = true;
+    if (_deviceHandle && _deviceVersion == _version && _deviceGeneration == currentGeneration) MarkUploaded();
+}
+
+bool Texture::PixelsLost() const {
+    return _freed && _freedGeneration != currentGeneration;
+}
+
+void Texture::MarkUploaded() const {
+    _deviceVersion = _version;
+    if (!_deviceOnly || _renderTarget) return;
+    _image = Image();
+    _paint = nullptr;
+    _freed = true;
+    _freedGeneration = _deviceGeneration;
 }
 
 Texture::~Texture() {

@@ -35,8 +35,16 @@ public:
 
     /// The pixels in memory, painted first if they are still to be; empty for a render target.
     const Image& Pixels() const;
-    /// Change the pixels through this; the renderer uploads them before their next use.
+    /// Change the pixels through this; the renderer uploads them before their next use. Throws once they are freed.
     Image& EditPixels();
+    /// For pixels that nothing reads or changes again once the device has them (a full glyph page): they are freed
+    /// after their next upload, or now if the device has them already.
+    void KeepOnDeviceOnly();
+    /// The pixels were freed and the device that held them is gone (a lost context): whoever made them makes them
+    /// again.
+    bool PixelsLost() const;
+    /// For the renderer: the current pixels are on the device.
+    void MarkUploaded() const;
     std::uint32_t Version() const { return _version; }
 
     /// For the renderer: its handle for this texture, 0 until it has made one.
@@ -61,6 +69,10 @@ private:
     mutable std::uint32_t _deviceVersion = 0;
     mutable std::uint32_t _deviceGeneration = 0;
     mutable bool _wanted = false;
+    bool _deviceOnly = false;
+    mutable bool _freed = false;
+    /// The device that had the pixels when they were freed.
+    mutable std::uint32_t _freedGeneration = 0;
 };
 
 using SharedTexture = std::shared_ptr<Texture>;

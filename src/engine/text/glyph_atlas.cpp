@@ -19,6 +19,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 
 const AtlasGlyph* GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int pixelSize, float outlinePixels) {
     // Outlines in quarter pixels, so that nearly equal widths share their bitmaps.
+    StartOverIfLost();
     Key key{&font, glyph, pixelSize, int(std::lround(outlinePixels * 4))};
     if (auto found = _glyphs.find(key); found != _glyphs.end())
         return found->second.width > 0 ? &found->second : nullptr;
@@ -26,6 +27,7 @@ const AtlasGlyph* GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int pi
 }
 
 const AtlasGlyph* GlyphAtlas::FindPicture(std::uint32_t id, const std::function<GlyphBitmap()>& draw) {
+    StartOverIfLost();
     Key key{nullptr, id, 0, 0};
     if (auto found = _glyphs.find(key); found != _glyphs.end())
         return found->second.width > 0 ? &found->second : nullptr;
@@ -78,9 +80,17 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     int w = width + 2 * Padding, h = height + 2 * Padding;
     if (w > _pageSize || h > _pageSize) return false;
     for (Page& candidate : _pages) {
+        if (candidate.full) continue;
         if (candidate.cursorX + w > _pageSize || h > candidate.shelfHeight) {
             // A new shelf when this one is too low or full; only the last shelf of a page is open.
-            if (candidate.shelfY + candidate.shelfHeight + h > _pageSize) continue;
+            if (candidate.shelfY + candidate.shelfHeight + h > _pageSize) {
+                // A page with little height left is closed; one that only this tall glyph overflows stays open.
+                if (_pageSize - candidate.shelfY - candidate.shelfHeight < _pageSize / 8) {
+                    candidate.full = true;
+                    candidate.texture->KeepOnDeviceOnly();
+                }
+                continue;
+            }
             if (candidate.cursorX + w <= _pageSize && candidate.cursorX == 0) {
                 candidate.shelfHeight = h;
             } else {
@@ -94,13 +104,19 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     }
     if (!page) {
         if (int(_pages.size()) >= _maxPages) return false;
-        _pages.push_back({std::make_shared<Texture>(Image(_pageSize, _pageSize, Colors::White.WithAlpha(0))), 0, h, 0});
+        _pages.push_back(
+            {std::make_shared<Texture>(Image(_pageSize, _pageSize, Colors::White.WithAlpha(0))), 0, h, 0, false});
         page = &_pages.back();
     }
     x = page->cursorX + Padding;
     y = page->shelfY + Padding;
     page->cursorX += w;
     return true;
+}
+
+void GlyphAtlas::StartOverIfLost() {
+    for (const Page& page : _pages)
+        if (page.full && page.texture->PixelsLost()) return Clear();
 }
 
 void GlyphAtlas::Clear() {

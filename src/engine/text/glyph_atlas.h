@@ -28,8 +28,9 @@ struct AtlasGlyph {
 
 /// Every glyph the UI has drawn, packed into a few large textures by size and outline. A glyph is rasterised the
 /// first time it is asked for at a pixel size; when the pages are full the atlas starts over, which is safe because the
-/// UI asks again for every glyph in every frame it draws. The shapes the UI draws in code (rounded panels, a white
-/// block for flat colour) share the pages, so that a panel, its icons and its text are one draw.
+/// UI asks again for every glyph in every frame it draws. A page with no room left keeps its pixels on the device
+/// only, and the atlas starts over when the device that held them is lost. The shapes the UI draws in code (rounded
+/// panels, a white block for flat colour) share the pages, so that a panel, its icons and its text are one draw.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int pageSize = 1024, int maxPages = 4);
@@ -54,12 +55,16 @@ private:
         int shelfY = 0;
         int shelfHeight = 0;
         int cursorX = 0;
+        /// Takes no more glyphs: its pixels are freed once uploaded.
+        bool full = false;
     };
     using Key = std::tuple<const Font*, std::uint32_t, int, int>;
 
     const AtlasGlyph* Store(const Key& key, const GlyphBitmap& bitmap);
     bool Place(int width, int height, Page*& page, int& x, int& y);
     void Clear();
+    /// Starts over when a full page's pixels were freed and the device that held them is gone.
+    void StartOverIfLost();
 
     int _pageSize;
     int _maxPages;

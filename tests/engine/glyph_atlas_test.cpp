@@ -1,0 +1,58 @@
+#include "engine/text/glyph_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/exceptions.h"
+#include "engine/render/texture_handles.h"
+#include "engine/text/font.h"
+
+namespace {
+
+std::function<GlyphBitmap()> Square(int size) {
+    return [size] {
+        return GlyphBitmap{.width = size, .height = size, .pixels = std::vector<std::uint8_t>(size * size, 200)};
+    };
+}
+
+}  // namespace
+
+TEST(GlyphAtlas, AFullPageKeepsItsPixelsOnTheDeviceOnlyAndTheAtlasStartsOverWhenTheDeviceIsLost) {
+    // Pages of 64: four 30-pixel squares (32 with their padding) fill one, the fifth opens the next.
+    GlyphAtlas atlas(64, 4);
+    for (std::uint32_t id = 1; id <= 5; id++) ASSERT_NE(atlas.FindPicture(id, Square(30)), nullptr);
+    ASSERT_EQ(atlas.PageCount(), 2);
+    SharedTexture full = atlas.FindPicture(1, Square(30))->page;
+    SharedTexture open = atlas.FindPicture(5, Square(30))->page;
+    ASSERT_NE(full, open);
+
+    EXPECT_FALSE(full->Pixels().IsEmpty()) << "not on the device yet";
+    full->MarkUploaded();
+    open->MarkUploaded();
+    EXPECT_TRUE(full->Pixels().IsEmpty()) << "read by nothing once uploaded";
+    EXPECT_EQ(full->Width(), 64);
+    EXPECT_THROW(full->EditPixels(), Exception);
+    EXPECT_FALSE(open->Pixels().IsEmpty()) << "a page that still grows keeps its pixels";
+
+    const int generation = atlas.Generation();
+    EXPECT_EQ(atlas.FindPicture(1, Square(30))->page, full) << "the device still holds them";
+    EXPECT_EQ(atlas.Generation(), generation);
+
+    TextureHandles::SetGeneration(1);  // another device: the freed pixels are gone with the old one
+    EXPECT_TRUE(full->PixelsLost());
+    const AtlasGlyph* again = atlas.FindPicture(1, Square(30));
+    TextureHandles::SetGeneration(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_GT(atlas.Generation(), generation);
+    EXPECT_NE(again->page, full);
+    EXPECT_FALSE(again->page->Pixels().IsEmpty());
+}
+
+TEST(GlyphAtlas, APageThatOnlyATallGlyphOverflowsStaysOpenForSmallerOnes) {
+    GlyphAtlas atlas(64, 4);
+    SharedTexture first = atlas.FindPicture(1, Square(30))->page;
+    SharedTexture tall = atlas.FindPicture(2, Square(40))->page;
+    EXPECT_NE(tall, first);
+    EXPECT_EQ(atlas.FindPicture(3, Square(10))->page, first);
+    first->MarkUploaded();
+    EXPECT_FALSE(first->Pixels().IsEmpty());
+}
