@@ -347,9 +347,14 @@ TEST_F(DrawingTest, StillScenerysShadowsAreDrawnAgainOnlyOnceTheViewHasMovedOrTh
              camera->Owner().LookAt({3, 0, 2});
          },
          true},
-        {"scenery added",
+        {"scenery added where no shadow of the map falls",
          [&] {
              At("Box", {-20, 0, 20}).Add<MeshRenderer>(box, lit, true);
+         },
+         false},
+        {"scenery added in view",
+         [&] {
+             At("Box", {3, 0, 2}).Add<MeshRenderer>(box, lit, true);
          },
          true},
     };

@@ -338,6 +338,16 @@ void Graphics::DrawShadows(Frame& frame) {
     // The next map is placed where the view is now and drawn a share a frame into the map not in use; it takes over
     // once drawn. A view that has already left the map in use cannot wait: what is left is drawn at once.
     SceneryRedraw& redraw = *_sceneryRedraw;
+    const float reach = ShadowSlack * std::sqrt(3.f) + farDistance * std::sin(glm::radians(ShadowTurn));
+    // Scenery that changed where no shadow of the map can fall, as the street ahead and behind does, leaves it as it
+    // is.
+    for (ShadowPlacement* placed : {&_shadowPlacement, redraw.active ? &redraw.placement : nullptr}) {
+        if (!placed || !placed->drawn || placed->scenery == _static->Version()) continue;
+        const Frustum light(matrixAt(*placed)), view = viewFor(*placed);
+        if (std::ranges::none_of(_static->ChangedSince(placed->scenery),
+                                 [&](const Bounds& changed) { return casts(light, view, changed, reach); }))
+            placed->scenery = _static->Version();
+    }
     if (redraw.active && stale(redraw.placement, 1)) redraw.active = false;
     const bool mustRedraw = stale(_shadowPlacement, 1);
     if (!redraw.active && (mustRedraw || stale(_shadowPlacement, ShadowRedrawStart))) {
@@ -354,7 +364,6 @@ void Graphics::DrawShadows(Frame& frame) {
         redraw.lightViewProjection = matrixAt(redraw.placement);
         redraw.next = 0;
         redraw.items.clear();
-        const float reach = ShadowSlack * std::sqrt(3.f) + farDistance * std::sin(glm::radians(ShadowTurn));
         const Frustum light(redraw.lightViewProjection), view = viewFor(redraw.placement);
         _static->Collect(
             camera.layerMask, true,
