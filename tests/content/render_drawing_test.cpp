@@ -347,9 +347,14 @@ TEST_F(DrawingTest, StillScenerysShadowsAreDrawnAgainOnlyOnceTheViewHasMovedOrTh
              camera->Owner().LookAt({3, 0, 2});
          },
          true},
-        {"scenery added",
+        {"scenery added where no shadow of the map falls",
          [&] {
              At("Box", {-20, 0, 20}).Add<MeshRenderer>(box, lit, true);
+         },
+         false},
+        {"scenery added in view",
+         [&] {
+             At("Box", {3, 0, 2}).Add<MeshRenderer>(box, lit, true);
          },
          true},
     };
@@ -360,6 +365,46 @@ TEST_F(DrawingTest, StillScenerysShadowsAreDrawnAgainOnlyOnceTheViewHasMovedOrTh
         EXPECT_EQ(drawn > 0, each.drawnAgain) << each.what << ": " << drawn << " shadow triangles";
         EXPECT_TRUE(!each.shadowSeen || shadowed(image)) << each.what << ": the pole's shadow is there";
     }
+}
+
+TEST_F(DrawingTest, AMovingViewsStillSceneryShadowsAreRedrawnAFewTrianglesAFrameAndNeverGoMissing) {
+    camera->Owner().SetPosition({0, 8, -20});
+    camera->Owner().LookAt({0, 0, 10});
+    SharedMaterial lit = Share(Material{});
+    Scenes::NewObject("Ground").Add<MeshRenderer>(Share(MeshKit::Quad({400, 400}, Colors::White)), lit, true);
+    SharedMesh pole = Share(MeshKit::Box({0.6f, 12, 0.6f}, Colors::White));
+    At("Pole", {9, 6, 0}).Add<MeshRenderer>(pole, lit, true);
+    // Four heavy patches of rubble, each merged on its own, each more than half a frame's share.
+    Mesh rubble;
+    for (int i = 0; i < 200; i++)
+        MeshKit::Append(rubble, {MeshKit::Box({0.2f, 0.3f, 0.2f}, Colors::White),
+                                 glm::translate(Mat4(1), Vec3(float(i % 14) * 0.3f, 0.15f, float(i / 14) * 0.3f))});
+    SharedMesh patch = Share(std::move(rubble));
+    for (Vec3 where : {Vec3{-8, 0, -8}, Vec3{6, 0, -8}, Vec3{-8, 0, 4}, Vec3{6, 0, 4}})
+        At("Rubble", where).Add<MeshRenderer>(patch, lit, true);
+    Scenes::NewObject("Sun").SetLocalEulerAngles({45, -90, 0}).Add<Sun>();
+    ASSERT_GT(patch->TriangleCount() * 2, Graphics::ShadowRedrawTriangles) << "set-up";
+
+    Draw();
+    const int everything = graphics.LastFrameStats().shadowTriangles;
+    EXPECT_GT(everything, 4 * patch->TriangleCount()) << "the first frame draws it all at once";
+    int redrawn = 0;
+    for (int step = 1; step <= 12; step++) {
+        camera->Owner().SetPosition({0, 8, -20 + 0.5f * float(step)});
+        Image image = Draw();
+        const int drawn = graphics.LastFrameStats().shadowTriangles;
+        redrawn += drawn;
+        EXPECT_LE(drawn, Graphics::ShadowRedrawTriangles + patch->TriangleCount()) << "step " << step;
+        Color shaded = PixelAt(image, camera->WorldToScreen({1, 0, 0}));
+        Color sunny = PixelAt(image, camera->WorldToScreen({1, 0, 1.5f}));
+        EXPECT_LT(shaded.r, sunny.r - 0.15f) << "step " << step << ": the pole's shadow is there";
+    }
+    EXPECT_GE(redrawn, everything) << "six metres on, the map has been drawn again";
+
+    camera->Owner().SetPosition({0, 8, -4});
+    Draw();
+    EXPECT_GE(graphics.LastFrameStats().shadowTriangles, 4 * patch->TriangleCount())
+        << "a view that jumps cannot wait: its map is drawn at once";
 }
 
 TEST_F(DrawingTest, APictureDrawnInPartsKeepsEveryPartWhileItWaits) {

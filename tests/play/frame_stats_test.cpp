@@ -25,12 +25,13 @@ TEST(FrameStats, PercentilesComeWithinHalfAPercentAndEachReportStartsAfresh) {
 
 TEST(FrameStats, TheBusiestFrameDrawnIsKeptUntilTheReport) {
     FrameStats stats;
-    stats.Add(1, 2, 90, 30000);
-    stats.Add(1, 2, 140, 20000);
+    stats.Add(1, 2, 90, 30000, 12000);
+    stats.Add(1, 2, 140, 20000, 15000);
     stats.Add(1, 2);
     FrameStats::Summary summary = stats.Take();
     EXPECT_EQ(summary.mostDrawCalls, 140);
     EXPECT_EQ(summary.mostTriangles, 30000) << "each figure at its own busiest frame";
+    EXPECT_EQ(summary.mostTrianglesShadows, 12000) << "the shadow map's share of that same frame";
     stats.Add(1, 2, 10, 100);
     EXPECT_EQ(stats.Take().mostDrawCalls, 10) << "a report starts afresh";
 }

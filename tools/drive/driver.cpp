@@ -273,7 +273,8 @@ void Driver::Frame() {
         return;
     }
     const RenderStats& drawn = Graphics::Current().LastFrameStats();
-    _stats.Add(Milliseconds(logicEnd - start), Milliseconds(end - start), drawn.drawCalls, drawn.triangles);
+    _stats.Add(Milliseconds(logicEnd - start), Milliseconds(end - start), drawn.drawCalls, drawn.triangles,
+               drawn.shadowTriangles);
 }
 
 void Driver::Frames(int count) {
@@ -322,6 +323,7 @@ Driver::Json Driver::Stats(const Words& words) {
         {"shadow_triangles", _render ? Graphics::Current().LastFrameStats().shadowTriangles : 0},
         {"most_draw_calls", frames.mostDrawCalls},
         {"most_triangles", frames.mostTriangles},
+        {"most_triangles_shadows", frames.mostTrianglesShadows},
         {"level", CurrentLevel()},
         {"crossing", IsCrossing()},
         {"objects", SceneObject::LiveCount()},

@@ -36,13 +36,16 @@ double Percentile(const std::vector<int>& bins, int count, double fraction) {
 
 FrameStats::FrameStats() : _logic(BinCount), _frame(BinCount) {}
 
-void FrameStats::Add(double logicMs, double frameMs, int drawCalls, int triangles) {
+void FrameStats::Add(double logicMs, double frameMs, int drawCalls, int triangles, int shadowTriangles) {
     _logic[BinOf(logicMs)]++;
     _frame[BinOf(frameMs)]++;
     _count++;
     _worst = std::max(_worst, frameMs);
     _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
-    _mostTriangles = std::max(_mostTriangles, triangles);
+    if (triangles > _mostTriangles) {
+        _mostTriangles = triangles;
+        _mostTrianglesShadows = shadowTriangles;
+    }
 }
 
 FrameStats::Summary FrameStats::Take() {
@@ -55,11 +58,12 @@ FrameStats::Summary FrameStats::Take() {
         .worst = _worst,
         .mostDrawCalls = _mostDrawCalls,
         .mostTriangles = _mostTriangles,
+        .mostTrianglesShadows = _mostTrianglesShadows,
     };
     std::ranges::fill(_logic, 0);
     std::ranges::fill(_frame, 0);
     _count = 0;
     _worst = 0;
-    _mostDrawCalls = _mostTriangles = 0;
+    _mostDrawCalls = _mostTriangles = _mostTrianglesShadows = 0;
     return summary;
 }

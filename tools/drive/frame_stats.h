@@ -13,12 +13,15 @@ public:
         double worst = 0;
         /// The busiest frame drawn: what a frame budget of draws and triangles is held against.
         int mostDrawCalls = 0, mostTriangles = 0;
+        /// Of the busiest frame's triangles, those drawn into the shadow map (the rest are the cameras').
+        int mostTrianglesShadows = 0;
     };
 
     FrameStats();
 
-    /// Milliseconds: the logic alone, and the whole frame with drawing; then what it drew, if it drew.
-    void Add(double logicMs, double frameMs, int drawCalls = 0, int triangles = 0);
+    /// Milliseconds: the logic alone, and the whole frame with drawing; then what it drew, if it drew, all triangles
+    /// and the shadow map's among them.
+    void Add(double logicMs, double frameMs, int drawCalls = 0, int triangles = 0, int shadowTriangles = 0);
     /// What was added since the last call, which starts a new count. Percentiles are within half a percent.
     Summary Take();
 
@@ -27,5 +30,5 @@ private:
     std::vector<int> _frame;
     int _count = 0;
     double _worst = 0;
-    int _mostDrawCalls = 0, _mostTriangles = 0;
+    int _mostDrawCalls = 0, _mostTriangles = 0, _mostTrianglesShadows = 0;
 };

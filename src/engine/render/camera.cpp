@@ -34,11 +34,11 @@ Mat4 Camera::ViewMatrix() const {
     return glm::inverse(pose);
 }
 
-Mat4 Camera::ProjectionMatrix(float aspect) const {
+Mat4 Camera::ProjectionMatrix(float aspect, float far) const {
     Mat4 matrix = projection == Projection::Perspective
-                      ? glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip)
+                      ? glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, far)
                       : glm::orthoLH_NO(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
-                                        orthographicSize, nearClip, farClip);
+                                        orthographicSize, nearClip, far);
     if (mirrored) matrix = glm::scale(Mat4(1), Vec3(-1, 1, 1)) * matrix;
     return matrix;
 }

@@ -54,7 +54,9 @@ public:
     Mat4 ViewMatrix() const;
     /// Includes the mirror.
     Mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
-    Mat4 ProjectionMatrix(float aspect) const;
+    Mat4 ProjectionMatrix(float aspect) const { return ProjectionMatrix(aspect, farClip); }
+    /// As if nothing lay beyond `far`.
+    Mat4 ProjectionMatrix(float aspect, float far) const;
     Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
 
     /// x and y in pixels of the target from its bottom left; z the distance in front of the camera, negative behind.

@@ -188,8 +188,9 @@ GlDevice::GlDevice() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    for (auto [map, framebuffer] :
-         {std::pair{&_shadowMap, &_shadowFramebuffer}, {&_sceneryShadowMap, &_sceneryShadowFramebuffer}}) {
+    for (auto [map, framebuffer] : {std::pair{&_shadowMap, &_shadowFramebuffer},
+                                    {&_sceneryShadowMaps[0], &_sceneryShadowFramebuffers[0]},
+                                    {&_sceneryShadowMaps[1], &_sceneryShadowFramebuffers[1]}}) {
         glGenTextures(1, map);
         glBindTexture(GL_TEXTURE_2D, *map);
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize);
@@ -259,8 +260,8 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_overlayIndices);
     glDeleteFramebuffers(1, &_shadowFramebuffer);
     glDeleteTextures(1, &_shadowMap);
-    glDeleteFramebuffers(1, &_sceneryShadowFramebuffer);
-    glDeleteTextures(1, &_sceneryShadowMap);
+    glDeleteFramebuffers(2, _sceneryShadowFramebuffers.data());
+    glDeleteTextures(2, _sceneryShadowMaps.data());
     glDeleteTextures(1, &_whiteTexture);
     for (Program& variant : _litVariants) glDeleteProgram(variant.id);
     for (Program* program : {&_shadow, &_flat}) glDeleteProgram(program->id);
@@ -508,14 +509,18 @@ void GlDevice::StartShadowPass(std::uint32_t framebuffer, const Mat4& lightViewP
     glUniformMatrix4fv(_shadow["uViewProjection"], 1, GL_FALSE, &lightViewProjection[0][0]);
 }
 
-void GlDevice::BeginSceneryShadows(const Mat4& lightViewProjection) {
-    StartShadowPass(_sceneryShadowFramebuffer, lightViewProjection);
-    glClear(GL_DEPTH_BUFFER_BIT);
+void GlDevice::BeginSceneryShadows(const Mat4& lightViewProjection, bool clear) {
+    StartShadowPass(_sceneryShadowFramebuffers[1 - _sceneryInUse], lightViewProjection);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::SwapSceneryShadows() {
+    _sceneryInUse = 1 - _sceneryInUse;
 }
 
 void GlDevice::BeginShadows(const Mat4& lightViewProjection) {
     // Copying the still scenery's depth costs a fraction of drawing it.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneryShadowFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _sceneryShadowFramebuffers[_sceneryInUse]);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _shadowFramebuffer);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize, GL_DEPTH_BUFFER_BIT,

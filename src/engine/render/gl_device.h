@@ -64,9 +64,11 @@ public:
 
     // The sun's shadow map
     static constexpr int ShadowMapSize = 1152;
-    /// Draws into the map of the still scenery's depth, kept from frame to frame, cleared first.
-    void BeginSceneryShadows(const Mat4& lightViewProjection);
-    /// Draws into the shadow map, which starts as the still scenery's map.
+    /// Draws into the next map of the still scenery's depth, kept from frame to frame, cleared first if asked.
+    void BeginSceneryShadows(const Mat4& lightViewProjection, bool clear);
+    /// The next still scenery map becomes the one in use, and the old one the next.
+    void SwapSceneryShadows();
+    /// Draws into the shadow map, which starts as the still scenery's map in use.
     void BeginShadows(const Mat4& lightViewProjection);
     void DrawShadowCaster(const RenderItem& item);
     void EndShadows();
@@ -124,7 +126,9 @@ private:
     int _scene = 0;
     std::uint32_t _whiteTexture = 0;
     std::uint32_t _shadowMap = 0, _shadowFramebuffer = 0;
-    std::uint32_t _sceneryShadowMap = 0, _sceneryShadowFramebuffer = 0;
+    /// The still scenery's maps: the one in use and the next, drawn over a few frames while the other serves.
+    std::array<std::uint32_t, 2> _sceneryShadowMaps{}, _sceneryShadowFramebuffers{};
+    int _sceneryInUse = 0;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     GpuMesh _stream;
     std::uint32_t _overlayVao = 0, _overlayVertices = 0, _overlayIndices = 0;

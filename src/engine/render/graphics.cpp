@@ -54,6 +54,14 @@ struct Graphics::Frame {
     Mat4 shadowMatrix{1};
 };
 
+struct Graphics::SceneryRedraw {
+    bool active = false;
+    ShadowPlacement placement;
+    Mat4 lightViewProjection{1};
+    std::vector<RenderItem> items;
+    std::size_t next = 0;
+};
+
 struct Graphics::CameraPass {
     const Camera* camera = nullptr;
     const SceneObject* subtree = nullptr;
@@ -68,7 +76,10 @@ struct Graphics::CameraPass {
     bool IsEmpty() const { return opaque.empty() && blended.empty(); }
 };
 
-Graphics::Graphics() : _static(std::make_unique<StaticBatches>()), _castersTogether(std::make_shared<Mesh>()) {
+Graphics::Graphics()
+    : _static(std::make_unique<StaticBatches>()),
+      _sceneryRedraw(std::make_unique<SceneryRedraw>()),
+      _castersTogether(std::make_shared<Mesh>()) {
     _existing = this;
 }
 
@@ -81,6 +92,7 @@ void Graphics::StartDevice() {
     if (_device) return;
     _device = std::make_unique<GlDevice>();
     _shadowPlacement = {};
+    *_sceneryRedraw = {};
 }
 
 void Graphics::StopDevice() {
@@ -285,58 +297,104 @@ void Graphics::DrawShadows(Frame& frame) {
     // The still scenery's depth is drawn into a map of its own, which stays where it is while the view moves less
     // than `ShadowSlack` from where it was drawn and turns little; each frame copies it and adds what moves. The map
     // reaches that much further on every side, so the view's shadows always lie on it.
-    ShadowPlacement& placed = _shadowPlacement;
-    const bool stale = !placed.drawn || placed.direction != direction || placed.radius != radius ||
-                       placed.layers != camera.layerMask || placed.scenery != _static->Version() ||
-                       std::abs(lightCentre.x - placed.centre.x) > ShadowSlack ||
-                       std::abs(lightCentre.y - placed.centre.y) > ShadowSlack ||
-                       std::abs(lightCentre.z - placed.centre.z) > ShadowSlack ||
-                       glm::dot(eye.Forward(), placed.forward) < std::cos(glm::radians(ShadowTurn));
     const float half = radius + ShadowSlack;
-    if (stale) {
-        const float texel = 2 * half / float(GlDevice::ShadowMapSize);
-        placed = {.drawn = true,
-                  .direction = direction,
-                  .radius = radius,
-                  .centre = {std::floor(lightCentre.x / texel) * texel, std::floor(lightCentre.y / texel) * texel,
-                             lightCentre.z},
-                  .forward = eye.Forward(),
-                  .layers = camera.layerMask,
-                  .scenery = _static->Version()};
-    }
+    auto stale = [&](const ShadowPlacement& placed, float share) {
+        return !placed.drawn || placed.direction != direction || placed.radius != radius ||
+               placed.layers != camera.layerMask || placed.scenery != _static->Version() ||
+               std::abs(lightCentre.x - placed.centre.x) > ShadowSlack * share ||
+               std::abs(lightCentre.y - placed.centre.y) > ShadowSlack * share ||
+               std::abs(lightCentre.z - placed.centre.z) > ShadowSlack * share ||
+               glm::dot(eye.Forward(), placed.forward) < std::cos(glm::radians(ShadowTurn * share));
+    };
     // Casters up to a tall building's height behind the view still throw their shadows into it.
     constexpr float Behind = 80;
-    const Vec3 at = placed.centre;
-    Mat4 lightProjection =
-        glm::orthoLH_NO(at.x - half, at.x + half, at.y - half, at.y + half, at.z - half - Behind, at.z + half);
-    Mat4 lightViewProjection = lightProjection * lightView;
-    Frustum lightFrustum(lightViewProjection);
+    auto matrixAt = [&](const ShadowPlacement& placed) {
+        const Vec3 at = placed.centre;
+        return glm::orthoLH_NO(at.x - half, at.x + half, at.y - half, at.y + half, at.z - half - Behind, at.z + half) *
+               lightView;
+    };
     // A caster matters only where its shadow can be seen: swept along the light down to the lowest height shadows
     // fall on, it must cross the main camera's view as well as the map. The still scenery is drawn for every view the
-    // map serves, so it is held against the view grown by as far as the camera may go in that time.
-    Frustum cameraFrustum(camera.ViewProjection());
-    auto casts = [&](const Bounds& bounds, float grown) {
-        Bounds wider{bounds.min - Vec3(grown), bounds.max + Vec3(grown)};
-        return lightFrustum.Intersects(bounds) &&
-               cameraFrustum.IntersectsSweep(grown > 0 ? wider : bounds,
-                                             ShadowTravel(bounds, direction, sun->shadowFloor));
+    // map serves, so it is held against the view grown by as far as the camera may go in that time. Nothing beyond
+    // the map's farthest corner takes a shadow, so the view is cut off there.
+    auto viewFor = [&](const ShadowPlacement& placed) {
+        const Mat4 fromLight = glm::inverse(lightView);
+        const Vec3 at = placed.centre;
+        float receiving = nearDistance;
+        for (float x : {at.x - half, at.x + half})
+            for (float y : {at.y - half, at.y + half})
+                for (float z : {at.z - half - Behind, at.z + half})
+                    receiving = std::max(receiving,
+                                         glm::dot(Vec3(fromLight * Vec4(x, y, z, 1)) - eye.Position(), eye.Forward()));
+        return Frustum(camera.ProjectionMatrix(camera.Aspect(), std::min(camera.farClip, receiving)) *
+                       camera.ViewMatrix());
     };
-    if (stale) {
-        const float reach = ShadowSlack * std::sqrt(3.f) + farDistance * std::sin(glm::radians(ShadowTurn));
-        _device->BeginSceneryShadows(lightViewProjection);
-        std::vector<RenderItem> scenery;
-        _static->Collect(
-            camera.layerMask, true, [&](const Bounds& bounds, const Material&) { return casts(bounds, reach); },
-            scenery);
-        for (const RenderItem& item : scenery) _device->DrawShadowCaster(item);
+    auto casts = [&](const Frustum& light, const Frustum& view, const Bounds& bounds, float grown) {
+        Bounds wider{bounds.min - Vec3(grown), bounds.max + Vec3(grown)};
+        return light.Intersects(bounds) &&
+               view.IntersectsSweep(grown > 0 ? wider : bounds, ShadowTravel(bounds, direction, sun->shadowFloor));
+    };
+
+    // The next map is placed where the view is now and drawn a share a frame into the map not in use; it takes over
+    // once drawn. A view that has already left the map in use cannot wait: what is left is drawn at once.
+    SceneryRedraw& redraw = *_sceneryRedraw;
+    const float reach = ShadowSlack * std::sqrt(3.f) + farDistance * std::sin(glm::radians(ShadowTurn));
+    // Scenery that changed where no shadow of the map can fall, as the street ahead and behind does, leaves it as it
+    // is.
+    for (ShadowPlacement* placed : {&_shadowPlacement, redraw.active ? &redraw.placement : nullptr}) {
+        if (!placed || !placed->drawn || placed->scenery == _static->Version()) continue;
+        const Frustum light(matrixAt(*placed)), view = viewFor(*placed);
+        if (std::ranges::none_of(_static->ChangedSince(placed->scenery),
+                                 [&](const Bounds& changed) { return casts(light, view, changed, reach); }))
+            placed->scenery = _static->Version();
     }
+    if (redraw.active && stale(redraw.placement, 1)) redraw.active = false;
+    const bool mustRedraw = stale(_shadowPlacement, 1);
+    if (!redraw.active && (mustRedraw || stale(_shadowPlacement, ShadowRedrawStart))) {
+        const float texel = 2 * half / float(GlDevice::ShadowMapSize);
+        redraw.active = true;
+        redraw.placement = {.drawn = true,
+                            .direction = direction,
+                            .radius = radius,
+                            .centre = {std::floor(lightCentre.x / texel) * texel,
+                                       std::floor(lightCentre.y / texel) * texel, lightCentre.z},
+                            .forward = eye.Forward(),
+                            .layers = camera.layerMask,
+                            .scenery = _static->Version()};
+        redraw.lightViewProjection = matrixAt(redraw.placement);
+        redraw.next = 0;
+        redraw.items.clear();
+        const Frustum light(redraw.lightViewProjection), view = viewFor(redraw.placement);
+        _static->Collect(
+            camera.layerMask, true,
+            [&](const Bounds& bounds, const Material&) { return casts(light, view, bounds, reach); }, redraw.items);
+        _device->BeginSceneryShadows(redraw.lightViewProjection, true);
+    } else if (redraw.active) {
+        _device->BeginSceneryShadows(redraw.lightViewProjection, false);
+    }
+    if (redraw.active) {
+        int triangles = 0;
+        while (redraw.next < redraw.items.size() && (mustRedraw || triangles < ShadowRedrawTriangles)) {
+            const RenderItem& item = redraw.items[redraw.next++];
+            _device->DrawShadowCaster(item);
+            triangles += int(item.indexCount / 3);
+        }
+        if (redraw.next == redraw.items.size()) {
+            _device->SwapSceneryShadows();
+            _shadowPlacement = redraw.placement;
+            redraw.active = false;
+            redraw.items.clear();
+        }
+    }
+    const Mat4 lightViewProjection = matrixAt(_shadowPlacement);
+    const Frustum lightFrustum(lightViewProjection), cameraFrustum = viewFor(_shadowPlacement);
 
     _device->BeginShadows(lightViewProjection);
     CameraView view{.position = eye.Position(), .right = eye.Right(), .up = eye.Up(), .forward = eye.Forward()};
     RenderQueue queue;
     for (const Renderer* renderer : _renderers)
         if (renderer && !renderer->_static && renderer->castShadows && OnLayers(renderer->Owner(), camera.layerMask) &&
-            casts(renderer->WorldBounds(), 0))
+            casts(lightFrustum, cameraFrustum, renderer->WorldBounds(), 0))
             renderer->Collect(queue, view);
     // Small moving casters (limbs, wheels) go into the map together, in one draw: depth is all the map takes of them.
     Mesh& together = *_castersTogether;
@@ -344,7 +402,7 @@ void Graphics::DrawShadows(Frame& frame) {
     together.indices.clear();
     for (const RenderItem& item : queue.Items()) {
         if (!item.castShadows || !item.material || item.material->blend != BlendMode::Opaque ||
-            !casts(item.worldBounds, 0))
+            !casts(lightFrustum, cameraFrustum, item.worldBounds, 0))
             continue;
         if (!item.transient && !item.indexCount && item.mesh->vertices.size() <= SmallCasterVertices)
             MeshKit::Append(together, {*item.mesh, item.model});

@@ -34,6 +34,11 @@ struct RenderStats {
 /// Everything but drawing works without a context.
 class Graphics final : public EngineModule {
 public:
+    /// The next still scenery map is begun once the view has gone this share of the way, and drawn over the frames
+    /// after, this many triangles a frame, so that no one frame pays for all of it.
+    static constexpr float ShadowRedrawStart = 0.5f;
+    static constexpr int ShadowRedrawTriangles = 4000;
+
     Graphics();
     ~Graphics() override;
 
@@ -139,6 +144,9 @@ private:
     std::vector<Fog*> _fogs;
     std::unique_ptr<StaticBatches> _static;
     ShadowPlacement _shadowPlacement;
+    /// The still scenery map being drawn while the one at `_shadowPlacement` still serves.
+    struct SceneryRedraw;
+    std::unique_ptr<SceneryRedraw> _sceneryRedraw;
     /// The small moving shadow casters of this frame, merged; kept to reuse its memory.
     std::shared_ptr<Mesh> _castersTogether;
     DrawList2D _overlay;

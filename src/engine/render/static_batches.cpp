@@ -55,15 +55,35 @@ void StaticBatches::Update() {
         square->dirty = true;
         _squareOf[renderer] = square.get();
     }
+    // Enough to tell a shadow map kept for a few seconds what changed under it.
+    constexpr std::size_t Remembered = 256;
+    auto changedAt = [&](const Bounds& bounds) {
+        if (bounds.IsEmpty()) return;
+        if (_changes.size() >= Remembered) _changes.erase(_changes.begin());
+        _changes.emplace_back(_version, bounds);
+    };
     for (auto at = _squares.begin(); at != _squares.end();) {
         Square& square = *at->second;
+        if (square.dirty || square.renderers.empty()) changedAt(square.merged.worldBounds);
         if (square.renderers.empty()) {
             at = _squares.erase(at);
             continue;
         }
-        if (square.dirty) Rebuild(square);
+        if (square.dirty) {
+            Rebuild(square);
+            changedAt(square.merged.worldBounds);
+        }
         ++at;
     }
+}
+
+std::vector<Bounds> StaticBatches::ChangedSince(std::uint64_t version) const {
+    if (version >= _version) return {};
+    if (_changes.empty() || _changes.front().first > version + 1) return {Bounds::Around(Vec3(0), Vec3(1e6f))};
+    std::vector<Bounds> changed;
+    for (const auto& [madeBy, bounds] : _changes)
+        if (madeBy > version) changed.push_back(bounds);
+    return changed;
 }
 
 void StaticBatches::Rebuild(Square& square) {

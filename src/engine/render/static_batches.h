@@ -37,6 +37,9 @@ public:
     int Count() const { return int(_squares.size()); }
     /// Changes whenever a merged mesh does.
     std::uint64_t Version() const { return _version; }
+    /// The places that changed since `version`, old and new, one box each: all of them, or, for a version too old
+    /// to remember, one box around everything.
+    std::vector<Bounds> ChangedSince(std::uint64_t version) const;
     /// Members merged so far.
     int MemberCount() const { return int(_squareOf.size() - _pending.size()); }
 
@@ -76,4 +79,6 @@ private:
     std::vector<const MeshRenderer*> _pending;
     bool _changed = false;
     std::uint64_t _version = 0;
+    /// The latest changes, by the version they made.
+    std::vector<std::pair<std::uint64_t, Bounds>> _changes;
 };
