@@ -376,9 +376,11 @@ TEST_F(DrawingTest, AMovingViewsStillSceneryShadowsAreRedrawnAFewTrianglesAFrame
     At("Pole", {9, 6, 0}).Add<MeshRenderer>(pole, lit, true);
     // Four heavy patches of rubble, each merged on its own, each more than half a frame's share.
     Mesh rubble;
-    for (int i = 0; i < 200; i++)
+    for (int i = 0; i < 200; i++) {
+        const int row = i / 14, column = i % 14;
         MeshKit::Append(rubble, {MeshKit::Box({0.2f, 0.3f, 0.2f}, Colors::White),
-                                 glm::translate(Mat4(1), Vec3(float(i % 14) * 0.3f, 0.15f, float(i / 14) * 0.3f))});
+                                 glm::translate(Mat4(1), Vec3(float(column) * 0.3f, 0.15f, float(row) * 0.3f))});
+    }
     SharedMesh patch = Share(std::move(rubble));
     for (Vec3 where : {Vec3{-8, 0, -8}, Vec3{6, 0, -8}, Vec3{-8, 0, 4}, Vec3{6, 0, 4}})
         At("Rubble", where).Add<MeshRenderer>(patch, lit, true);
