@@ -15,7 +15,7 @@ inline std::shared_ptr<const AudioClip> SineClip(float seconds, float hz = 440, 
     std::vector<float> samples(std::size_t(seconds * float(rate)));
     for (std::size_t i = 0; i < samples.size(); i++)
         samples[i] = amplitude * std::sin(2 * std::numbers::pi_v<float> * hz * float(i) / float(rate));
-    return AudioClip::Make("Sine", rate, 1, std::move(samples));
+    return AudioClip::Make("Sine", rate, 1, samples);
 }
 
 /// A running engine whose sound goes to a loopback device, which the test listens to as frames pass.

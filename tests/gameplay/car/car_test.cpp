@@ -626,7 +626,7 @@ protected:
         player._audioSource = source;
         // Shorter than what `Heard` listens to, so that each effect has ended before the next.
         std::vector<float> samples(Rate / 50, 0.4f);
-        const auto tone = AudioClip::Make("Tone", Rate, 1, std::move(samples));
+        const auto tone = AudioClip::Make("Tone", Rate, 1, samples);
         player.CarCrash = player.MoneySound = player.PickUpSound = player.DropOffSound = tone;
         root.SetActive(true);
         sound = player;

@@ -35,7 +35,7 @@ inline std::shared_ptr<const AudioClip> Tone(float seconds, float amplitude = 0.
         const float fade = std::min({1.f, float(i) / edge, float(samples.size() - i) / edge});
         samples[i] = fade * amplitude * std::sin(2 * std::numbers::pi_v<float> * hz * float(i) / Rate);
     }
-    return AudioClip::Make("Tone", Rate, 1, std::move(samples));
+    return AudioClip::Make("Tone", Rate, 1, samples);
 }
 
 /// A sound player with its four sources and an engine note, heard through a loopback device. Clips are left to each
