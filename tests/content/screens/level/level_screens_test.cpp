@@ -8,6 +8,7 @@
 #include "content/kit/palette.h"
 #include "content/kit_street_corner.h"
 #include "content/render_test_window.h"
+#include "content/screens/rateus/rate_us_screen.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
@@ -25,6 +26,8 @@
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/freepass/free_pass_manager.h"
 #include "features/rateus/rate_us_manager.h"
+#include "features/rateus/rate_us_window.h"
+#include "features/rateus/register_rate_us_types.h"
 #include "flow/level/cash_display.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
@@ -183,6 +186,9 @@ class FakeRateUs final : public Object, public IRateUsManager {
 public:
     void RegisterGamePlayed() override { played++; }
     bool TryBeginWindowShow(int) override { return due; }
+    int GetRateThresholdForStoreRedirect() const override { return 5; }
+    void MarkRated(int) override {}
+    void MarkStoreRedirected() override {}
 
     bool due = false;
     int played = 0;
@@ -887,17 +893,18 @@ TEST_F(LevelScreensTest, TheFreePassWindowOpensOnceBeforeTheStartAndOnlyOnTheFir
 
 TEST_F(LevelScreensTest, ADueRateUsWindowComesBeforeTheResult) {
     rateUs.due = true;
+    RateUs::RegisterTypes();
     Open(2);
-    SceneObject& window = screens.root->AddChild("RateUs");
-    window.SetActive(false);
+    RateUsWindow& window = RateUsScreens::BuildRateUsWindow(*screens.root);
     hud()._rateUs = &window;
     HoldScreen();
     ReleaseScreen();
     Finish();
-    EXPECT_TRUE(window.ActiveSelf());
+    EXPECT_TRUE(window.Owner().ActiveSelf());
     EXPECT_FALSE(Visible("COMPLETED"));
-    window.SetActive(false);
+    Tap("RateUsClose");
     StepSeconds(1);
+    EXPECT_FALSE(window.Owner().ActiveSelf());
     EXPECT_TRUE(Visible("COMPLETED"));
     Tap("NextButton");
     EXPECT_EQ(rateUs.played, 1);
