@@ -24,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "features/freepass/free_pass_manager_config.h"
+#include "features/rateus/rate_us_window.h"
 #include "flow/home/home_panel_control.h"
 #include "flow/home/percentage_car_claim_panel_control.h"
 #include "flow/level/game_canvas_control.h"

@@ -10,6 +10,7 @@
 #include "features/rateus/rate_us_config.h"
 #include "features/rateus/rate_us_manager.h"
 #include "features/rateus/register_rate_us_types.h"
+#include "flow/ui/back_button_manager.h"
 #include "gameplay/people/game_data.h"
 #include "services/configs/config_provider.h"
 #include "support/engine_test.h"
@@ -43,6 +44,22 @@ public:
     std::vector<std::string> events;
 };
 
+/// The back key as the game has it: only the newest listener hears it.
+class BackKey final : public Object, public Game::BackButton::IBackButtonManager {
+public:
+    void AddListener(std::shared_ptr<Velmora::DisposableActions::IObserver<>> observer) override {
+        listeners.push_back(observer);
+    }
+    void RemoveListener(Velmora::DisposableActions::IObserver<>& observer) override {
+        std::erase_if(listeners, [&](const auto& each) { return each.get() == &observer; });
+    }
+    void Invoke() override {
+        if (!listeners.empty()) listeners.back()->OnNotify();
+    }
+
+    std::vector<std::shared_ptr<Velmora::DisposableActions::IObserver<>>> listeners;
+};
+
 /// The rate-us service on a device of its own, with a clock that moves only when told to.
 class RateUsFixture : public EngineTest {
 protected:
@@ -64,6 +81,7 @@ protected:
         container.BindInstance(saves);
         container.BindInstance(configs);
         container.BindInstance(analytics);
+        container.BindInstance(backKey);
         container.Bind<RateUsManager>();
         RateUsManager& manager = container.Resolve<RateUsManager>();
         Await(manager.Initialize());
@@ -80,6 +98,7 @@ protected:
     std::shared_ptr<BoundSaves> saves = std::make_shared<BoundSaves>();
     std::shared_ptr<OneConfig> configs = std::make_shared<OneConfig>();
     std::shared_ptr<RatingAnalytics> analytics = std::make_shared<RatingAnalytics>();
+    std::shared_ptr<BackKey> backKey = std::make_shared<BackKey>();
     Container container;
 };
 

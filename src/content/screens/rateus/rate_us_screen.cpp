@@ -51,6 +51,8 @@ Button& Star(SceneObject& row, int index, SceneObject*& lit) {
 RateUsWindow& BuildRateUsWindow(SceneObject& parent) {
     SceneObject& root = Element(parent, "RateUsWindow", Anchor::Fill, {0, 0});
     Image(root, Dim, 0, true);
+    // Hidden before the window is added, so that it meets its buttons when it is first shown, however it is built.
+    root.SetActive(false);
     auto& window = root.Add<RateUsWindow>();
 
     SceneObject& card = widgets::Panel(root, "Card", {.size = {920, 900}, .position = {0, 40}});
@@ -79,7 +81,6 @@ RateUsWindow& BuildRateUsWindow(SceneObject& parent) {
                                      .anchor = Anchor::Bottom,
                                      .size = {420, 140},
                                      .position = {0, 30}});
-    root.SetActive(false);
     return window;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
+#include "engine/device/platform_settings.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -45,6 +46,8 @@
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/timer_manager.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
+#include "platform/app/phone_application.h"
+#include "platform/review/native_popup_plugin.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet.h"
 #include "persistence/economy/wallet_manager.h"
@@ -54,6 +57,7 @@
 #include "support/memory_wallets.h"
 #include "support/quiet_ads.h"
 #include "support/quiet_analytics.h"
+#include "support/temporary_folder.h"
 
 using testing::ElementsAre;
 
@@ -902,12 +906,45 @@ TEST_F(LevelScreensTest, ADueRateUsWindowComesBeforeTheResult) {
     Finish();
     EXPECT_TRUE(window.Owner().ActiveSelf());
     EXPECT_FALSE(Visible("COMPLETED"));
-    Tap("RateUsClose");
+    EXPECT_EQ(Tap("RateUsClose"), "RateUsClose");
     StepSeconds(1);
     EXPECT_FALSE(window.Owner().ActiveSelf());
     EXPECT_TRUE(Visible("COMPLETED"));
     Tap("NextButton");
     EXPECT_EQ(rateUs.played, 1);
+}
+
+TEST_F(LevelScreensTest, AReviewThatTheLastResultAskedForIsPromptedAsTheNextLevelIsSetUp) {
+    /// Notes the methods the game calls on the device's native popups.
+    struct Popups final : INativePopupPlugin {
+        void CallStatic(std::string_view method, const std::vector<std::string>&) override {
+            calls->emplace_back(method);
+        }
+        void SetObjectMessenger(ObjectMessenger) override {}
+        std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+    };
+    auto popups = std::make_unique<Popups>();
+    std::shared_ptr<std::vector<std::string>> calls = popups->calls;
+    NativePopupPlugin::Install(std::move(popups));
+    auto settings = std::make_unique<PlatformSettings>();
+    settings->online = true;
+    Device::Install(std::move(settings));
+    TemporaryFolder folder;
+    Device::Install(std::make_unique<PhoneApplication>(PhoneApplication::Options{.dataFolder = folder.Path()}));
+    RateUs::RegisterTypes();
+
+    GameData::Instance()->ShowReview = true;
+    Open(2);
+    EXPECT_FALSE(GameData::Instance()->ShowReview);
+    EXPECT_EQ(*calls, std::vector<std::string>{"ShowRatePopup"});
+    screens.root->Destroy();
+    Step();
+    Open(2);
+    EXPECT_EQ(calls->size(), 1u) << "one prompt for one raised flag";
+
+    NativePopupPlugin::Install(nullptr);
+    Device::Install(std::unique_ptr<PlatformSettings>());
+    Device::Install(std::unique_ptr<IApplication>());
 }
 
 TEST_F(LevelScreensTest, ACitysLastLevelEndsWithALongerCruiseAndTheNextLevelRevealsTheNewCity) {
