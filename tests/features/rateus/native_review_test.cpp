@@ -48,9 +48,11 @@ TEST_F(NativeReviewTest, EachButtonSendsItsRatingAndOnlyRateOrDeclineStopTheRequ
     };
     const std::string dialog = "ShowRatePopup Rate Fareloop";
     for (const Case& each :
-         {Case{ReviewAnswer::Later, "rate_us 1", 0, {dialog}},
-          Case{ReviewAnswer::Decline, "rate_us 0", 1, {dialog}},
-          Case{ReviewAnswer::Rate, "rate_us 5", 1, {dialog, "OpenAppRatingPage market://details?id=com.fareloop.game"}}}) {
+         {Case{ReviewAnswer::Later, "rate_us 1", 0, {dialog}}, Case{ReviewAnswer::Decline, "rate_us 0", 1, {dialog}},
+          Case{ReviewAnswer::Rate,
+               "rate_us 5",
+               1,
+               {dialog, "OpenAppRatingPage market://details?id=com.fareloop.game"}}}) {
         Device::Preferences().DeleteAll();
         device.folder.Write("outbox/native-popup.jsonl", "");
         analytics->events.clear();

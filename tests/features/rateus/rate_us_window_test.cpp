@@ -87,8 +87,8 @@ TEST_F(RateUsWindowTest, FourStarsAreRecordedAndSentAndTheWindowClosesWithoutThe
     StepSeconds(0.5f);
     EXPECT_TRUE(followed);
     EXPECT_FALSE(window->Owner().ActiveSelf());
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"rate_us/tap/show", "rate_us 4", "rate_us/tap/accept",
-                                                           "rate_us/tap/close"}));
+    EXPECT_EQ(analytics->events,
+              (std::vector<std::string>{"rate_us/tap/show", "rate_us 4", "rate_us/tap/accept", "rate_us/tap/close"}));
     EXPECT_NE(saves->Saved("RateUs").find(R"("IsRated":true,"LastRateValue":4,"StoreRedirected":false)"),
               std::string::npos);
     EXPECT_TRUE(StorePages().empty());

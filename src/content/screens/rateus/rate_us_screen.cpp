@@ -26,7 +26,7 @@ namespace {
 constexpr Color Dim = Color::Hex(0x101828, 0.72f);
 constexpr Color Ribbon = Color::Hex(0xffb627);
 constexpr Color StarSlot = Color::Hex(0xfff3d6);
-constexpr Color UnlitStar = Color::Hex(0xc9ced6, 0.55f);
+constexpr Color UnlitStar = Color::Hex(0xffffff, 0.25f);
 constexpr Color Clear = Color::Hex(0xffffff, 0);
 
 constexpr int Stars = 5;
