@@ -59,8 +59,8 @@ TEST_F(PlatformSettingsFileTest, ABadEntryIsReportedByNameAndKeepsItsDefault) {
         std::string text, name;
     };
     for (const auto& [text, name] :
-         {Case{R"({"online": "yes"})", "'online'"}, Case{R"({"ads": "some"})", "'ads'"}, Case{R"({"review": 5})", "'review'"},
-          Case{R"({"remoteConfig": [1]})", "'remoteConfig'"},
+         {Case{R"({"online": "yes"})", "'online'"}, Case{R"({"ads": "some"})", "'ads'"},
+          Case{R"({"review": 5})", "'review'"}, Case{R"({"remoteConfig": [1]})", "'remoteConfig'"},
           Case{R"({"gameServices": {"signIn": "maybe"}})", "'gameServices.signIn'"},
           Case{R"({"addresses": {"https://a.example": 5}})", "'addresses.https://a.example'"},
           Case{R"({"addresses": []})", "'addresses'"}}) {

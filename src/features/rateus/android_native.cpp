@@ -1,6 +1,7 @@
 #include "features/rateus/android_native.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"

@@ -118,7 +118,7 @@ void RateUsWindow::Hide(std::function<void()> onComplete) {
         .OnComplete([self, onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
             if (!self) return;
-            // Taken first: what follows may show the window again.
+            // Taken first, so that a second hide cannot play what follows again.
             std::function<void()> doAfter = std::move(self->_doAfter);
             self->_doAfter = nullptr;
             if (doAfter) doAfter();
