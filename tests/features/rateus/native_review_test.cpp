@@ -69,11 +69,10 @@ TEST_F(NativeReviewTest, EachButtonSendsItsRatingAndOnlyRateOrDeclineStopTheRequ
         Step(2);
         EXPECT_EQ(PluginCalls().size(), each.calls.size() + (each.rated ? 0 : 1)) << each.rating;
     }
+    const std::string message =
+        "If you enjoy playing Fareloop, please take a moment to review it. It wont take more than a minute. Thanks";
     const JsonValue shown = device.Outbox("native-popup").front();
-    EXPECT_EQ(shown.at("args"), (JsonValue{"Rate Fareloop",
-                                           "If you enjoy playing Fareloop, please take a moment to review it. It wont "
-                                           "take more than a minute. Thanks",
-                                           "Rate", "Later", "No, thanks"}));
+    EXPECT_EQ(shown.at("args"), (JsonValue{"Rate Fareloop", message, "Rate", "Later", "No, thanks"}));
 }
 
 TEST_F(NativeReviewTest, OfflineOrUnansweredNothingIsSentAndARepeatedAnswerCountsOnce) {
