@@ -101,5 +101,15 @@ TEST_F(NativeReviewTest, OfflineOrUnansweredNothingIsSentAndARepeatedAnswerCount
     EXPECT_EQ(analytics->events, std::vector<std::string>{"rate_us 0"}) << "no button, no answer";
 }
 
+TEST_F(NativeReviewTest, WithoutThePluginTheRequestIsOnlyLoggedAndNothingChanges) {
+    Answer(ReviewAnswer::Rate);
+    NativePopupPlugin::Install(nullptr);
+    RatePopUpAndroid::Instance()->RequestStoreReview();
+    Step(2);
+    EXPECT_TRUE(log.Contains("the device has no native popup plugin"));
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_EQ(Rated(), 0);
+}
+
 }  // namespace
 }  // namespace RateUsTest
