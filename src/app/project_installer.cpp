@@ -22,8 +22,8 @@
 #include "features/consent/consent_forms.h"
 #include "features/freepass/free_pass_manager.h"
 #include "features/freepass/free_pass_stage_reward_receiver.h"
+#include "features/rateus/rate_us_manager.h"
 #include "features/vip/vip_manager.h"
-#include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/scene_manager.h"
@@ -79,7 +79,7 @@ namespace Scripts::Initialization {
 namespace {
 
 void BindCoreServices(Container& container) {
-    container.Bind<PendingRateUsManager>();
+    container.Bind<RateUsManager>();
     container.Bind<CharacterSkinsManager>();
     container.Bind<LevelProgressManager>();
     container.Bind<Game::TurnLeftProgressManager>();

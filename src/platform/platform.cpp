@@ -23,6 +23,7 @@
 #include "platform/preferences/preference_store.h"
 #include "platform/push/push_messaging_sdk.h"
 #include "platform/remoteconfig/remote_config_sdk.h"
+#include "platform/review/native_popup_plugin.h"
 #include "platform/settings/platform_settings_file.h"
 
 Platform::Platform(const Options& options) {
@@ -63,9 +64,11 @@ Platform::Platform(const Options& options) {
     AdEventsSdk::Install(std::make_unique<LocalAdEventsSdk>());
     PlatformAchievements::Install(std::make_unique<LocalPlatformAchievements>());
     ConsentFormSdk::Install(std::make_unique<LocalConsentFormSdk>());
+    NativePopupPlugin::Install(std::make_unique<LocalNativePopupPlugin>());
 }
 
 Platform::~Platform() {
+    NativePopupPlugin::Install(nullptr);
     ConsentFormSdk::Install(nullptr);
     PlatformAchievements::Install(nullptr);
     AdEventsSdk::Install(nullptr);

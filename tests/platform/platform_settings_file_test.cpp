@@ -23,6 +23,7 @@ TEST_F(PlatformSettingsFileTest, WithoutAFileTheDeviceHasNoAccountAndNoNetwork) 
     EXPECT_EQ(settings.ads, AdFill::Fill);
     EXPECT_FALSE(settings.adFree);
     EXPECT_FALSE(settings.vip);
+    EXPECT_EQ(settings.review, ReviewAnswer::Later);
     EXPECT_TRUE(settings.remoteConfig->empty());
     EXPECT_FALSE(settings.gameServices.available) << "without the entry the player is the guest";
     EXPECT_EQ(settings.gameServices.signIn, SignInOutcome::Fail);
@@ -32,7 +33,7 @@ TEST_F(PlatformSettingsFileTest, WithoutAFileTheDeviceHasNoAccountAndNoNetwork) 
 
 TEST_F(PlatformSettingsFileTest, ReadsEveryEntry) {
     folder.Write("platform.json", R"({
-        "online": true, "ads": "none", "adFree": true, "vip": true,
+        "online": true, "ads": "none", "adFree": true, "vip": true, "review": "decline",
         "remoteConfig": {"interstitial_enabled": false, "cooldown": 45},
         "gameServices": {"signIn": "ok", "playerId": "g-42", "cloudDir": "/elsewhere/cloud"},
         "addresses": {"https://time.example": "http://127.0.0.1:8080"}
@@ -43,6 +44,7 @@ TEST_F(PlatformSettingsFileTest, ReadsEveryEntry) {
     EXPECT_EQ(settings.ads, AdFill::None);
     EXPECT_TRUE(settings.adFree);
     EXPECT_TRUE(settings.vip);
+    EXPECT_EQ(settings.review, ReviewAnswer::Decline);
     EXPECT_EQ(settings.remoteConfig->at("cooldown"), 45);
     EXPECT_TRUE(settings.gameServices.available);
     EXPECT_EQ(settings.gameServices.signIn, SignInOutcome::Ok);
@@ -58,7 +60,7 @@ TEST_F(PlatformSettingsFileTest, ABadEntryIsReportedByNameAndKeepsItsDefault) {
     };
     for (const auto& [text, name] :
          {Case{R"({"online": "yes"})", "'online'"}, Case{R"({"ads": "some"})", "'ads'"},
-          Case{R"({"remoteConfig": [1]})", "'remoteConfig'"},
+          Case{R"({"review": 5})", "'review'"}, Case{R"({"remoteConfig": [1]})", "'remoteConfig'"},
           Case{R"({"gameServices": {"signIn": "maybe"}})", "'gameServices.signIn'"},
           Case{R"({"addresses": {"https://a.example": 5}})", "'addresses.https://a.example'"},
           Case{R"({"addresses": []})", "'addresses'"}}) {

@@ -118,9 +118,9 @@ constexpr int TapFrames = 4;
 
 // The screens' buttons by their object names: what turns an offer down (an advert's close cross first, as it lies
 // over the rest), and then what goes on to the next level.
-constexpr std::string_view DeclineButtons[] = {"AdClose",       "NoThanksButton",         "LoseItButton",
-                                               "LooseItButton", "SkipInvestorButton",     "SkipButton",
-                                               "CloseButton",   "FreePassContinueButton", "FreePassCloseButton"};
+constexpr std::string_view DeclineButtons[] = {
+    "AdClose",    "NoThanksButton", "LoseItButton",           "LooseItButton",       "SkipInvestorButton",
+    "SkipButton", "CloseButton",    "FreePassContinueButton", "FreePassCloseButton", "RateUsClose"};
 constexpr std::string_view GoOnButtons[] = {"NextButton", "RestartButton", "ClaimButton", "ContinueButton",
                                             "OpenButton", "OkButton",      "ChestSlot0",  "ChestSlot1",
                                             "ChestSlot2", "ChestSlot3",    "ChestSlot4",  "ChestSlot5",

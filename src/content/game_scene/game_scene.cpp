@@ -12,6 +12,7 @@
 #include "content/screens/home/chest_panel.h"
 #include "content/screens/home/home_panel.h"
 #include "content/screens/level/level_screens.h"
+#include "content/screens/rateus/rate_us_screen.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
 #include "content/screens/ui/settings_popup.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "features/freepass/free_pass_manager_config.h"
+#include "features/rateus/rate_us_window.h"
 #include "flow/home/home_panel_control.h"
 #include "flow/home/percentage_car_claim_panel_control.h"
 #include "flow/level/game_canvas_control.h"
@@ -74,6 +76,7 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
         GarageScreens::BuildGarageScreen(*built.root, cash, cars);
         if (built.hud) built.hud->FreePassControl = &FreePassScreens::BuildFreePassWindow(*built.root, FreePassSteps());
+        if (built.hud) built.hud->_rateUs = &RateUsScreens::BuildRateUsWindow(*built.root);
         // The emoji over walkers and traffic that the car nearly hit, under the result screen.
         if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);

@@ -13,6 +13,9 @@
 /// What a stand-in ad network answers to a request.
 enum class AdFill { Fill, None, Fail };
 
+/// Which button the player presses in the native rate dialog: rate, remind me later, no thanks, or none at all.
+enum class ReviewAnswer { Rate, Later, Decline, None };
+
 /// How a stand-in sign-in ends: signed in, refused with an error, or never answered by the player.
 enum class SignInOutcome { Ok, Fail, Silent };
 
@@ -34,6 +37,7 @@ struct PlatformSettings {
     AdFill ads = AdFill::Fill;
     bool adFree = false;
     bool vip = false;
+    ReviewAnswer review = ReviewAnswer::Later;
     /// The values the stand-in remote configuration hands out: an object, empty by default.
     std::shared_ptr<const JsonValue> remoteConfig;
     GameServicesSettings gameServices;

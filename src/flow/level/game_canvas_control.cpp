@@ -23,7 +23,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "features/freepass/free_pass_manager.h"
-#include "features/rateus/rate_us_manager.h"
+#include "features/rateus/rate_pop_up_android.h"
+#include "features/rateus/rate_us_window.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "flow/home/home_panel_control.h"
 #include "flow/level/game_over_canvas_control.h"
@@ -99,7 +100,6 @@ void GameCanvasControl::Inject(Injector& inject) {
     inject.Optional(_walletManager);
     inject.Optional(_freePassManager);
     inject.Optional(_tutorialManager);
-    inject.Optional(_rateUsManager);
     inject.Optional(_turnLeftProgressManager);
     inject.Optional(_hapticFeedbackManager);
     inject.Optional(_backButtonManager);
@@ -223,6 +223,8 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
 
     if (gameOverCanvasControl) gameOverCanvasControl->ResetGameOverPanel();
     TryShowFreePassActivationPopup();
+    // The review that the rate-us service asked for after the last result comes as the next level is set up.
+    ShowReviewPanel();
 
     // The last level was left while it was being played: it ended there.
     if (_data->IsNeedToSendFinishEventOnStart) {
@@ -473,13 +475,12 @@ void GameCanvasControl::InitializeGameOverPanel() {
 
     gameStarted = false;
     _backButtonDisposable.Dispose();
-    // The rate-us window comes first when it is due; the result follows once it is closed.
-    if (_rateUs && _rateUsManager && _rateUsManager->TryBeginWindowShow(GameData::Instance()->SessionLength)) {
-        _rateUs->SetActive(true);
-        StartRoutine([](GameCanvasControl* self) -> Routine {
-            co_await WaitWhile([self] { return self->_rateUs && self->_rateUs->ActiveSelf(); });
-            if (self->gameOverCanvasControl) self->gameOverCanvasControl->Initialize(self->gameOver, false);
-        }(this));
+    // The rate-us window comes first when it is due; the result follows once it is closed, or at once.
+    if (_rateUs) {
+        Ref<GameCanvasControl> self = this;
+        _rateUs->Show([self] {
+            if (self && self->gameOverCanvasControl) self->gameOverCanvasControl->Initialize(self->gameOver, false);
+        });
         return;
     }
     if (gameOverCanvasControl) gameOverCanvasControl->Initialize(gameOver, false);
@@ -512,5 +513,7 @@ void GameCanvasControl::HideNetError() {
 
 void GameCanvasControl::ShowReviewPanel() {
     GameData& data = *GameData::Instance();
-    if (data.ShowReview) data.ShowReview = false;
+    if (!data.ShowReview) return;
+    data.ShowReview = false;
+    if (Ref<RatePopUpAndroid> prompt = RatePopUpAndroid::Instance()) prompt->RequestStoreReview();
 }

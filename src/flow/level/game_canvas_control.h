@@ -25,7 +25,7 @@ class PoliceChaseStarAbility;
 class Tween;
 class IFreePassManager;
 class ITutorialManager;
-class IRateUsManager;
+class RateUsWindow;
 class IHapticFeedbackManager;
 class TutorialConfig;
 namespace Velmora::Ads {
@@ -137,7 +137,7 @@ public:
     const TutorialConfig* mergeTutorialConfig = nullptr;
     Ref<GameUI::ExitToMenuPopup> exitToMenuPopup;
     /// The rate-us window, shown before a result when it is due.
-    Ref<SceneObject> _rateUs;
+    Ref<RateUsWindow> _rateUs;
     Ref<SceneObject> _netError;
     Ref<Camera> _uiCamera;
 
@@ -180,7 +180,6 @@ private:
     Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
     IFreePassManager* _freePassManager = nullptr;
     ITutorialManager* _tutorialManager = nullptr;
-    IRateUsManager* _rateUsManager = nullptr;
     Game::ITurnLeftProgressManager* _turnLeftProgressManager = nullptr;
     IHapticFeedbackManager* _hapticFeedbackManager = nullptr;
     Game::BackButton::IBackButtonManager* _backButtonManager = nullptr;

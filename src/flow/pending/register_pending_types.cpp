@@ -1,10 +1,8 @@
 #include "flow/pending/register_pending_types.h"
 
 #include "engine/reflect/type_registry.h"
-#include "flow/pending/pending_rate_us_manager.h"
 #include "flow/pending/pending_tutorial_manager.h"
 
 void Pending::RegisterTypes() {
     TypeRegistry::Add<PendingTutorialManager>();
-    TypeRegistry::Add<PendingRateUsManager>();
 }

@@ -56,6 +56,10 @@ private:
 
 constexpr std::pair<const char*, AdFill> AdChoices[] = {
     {"fill", AdFill::Fill}, {"none", AdFill::None}, {"fail", AdFill::Fail}};
+constexpr std::pair<const char*, ReviewAnswer> ReviewChoices[] = {{"rate", ReviewAnswer::Rate},
+                                                                  {"later", ReviewAnswer::Later},
+                                                                  {"decline", ReviewAnswer::Decline},
+                                                                  {"none", ReviewAnswer::None}};
 constexpr std::pair<const char*, SignInOutcome> SignInChoices[] = {
     {"ok", SignInOutcome::Ok}, {"fail", SignInOutcome::Fail}, {"silent", SignInOutcome::Silent}};
 
@@ -112,6 +116,8 @@ PlatformSettings ParsePlatformSettings(std::string_view text, std::string_view s
             reader.Flag(value, name, settings.adFree);
         } else if (name == "vip") {
             reader.Flag(value, name, settings.vip);
+        } else if (name == "review") {
+            reader.Choice(value, name, ReviewChoices, settings.review);
         } else if (name == "remoteConfig") {
             if (value.is_object())
                 settings.remoteConfig = std::make_shared<const Json>(value);

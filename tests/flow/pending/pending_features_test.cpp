@@ -2,7 +2,6 @@
 
 #include "engine/inject/container.h"
 #include "engine/reflect/type_registry.h"
-#include "features/rateus/rate_us_manager.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "flow/pending/register_pending_types.h"
 
@@ -13,7 +12,7 @@ namespace {
 TEST(PendingFeatures, BoundByNameTheyOfferNothingToWaitFor) {
     Pending::RegisterTypes();
     Container container;
-    for (const char* name : {"PendingTutorialManager", "PendingRateUsManager"}) {
+    for (const char* name : {"PendingTutorialManager"}) {
         const Type* type = TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr) << name;
         container.Bind(*type);
@@ -21,10 +20,6 @@ TEST(PendingFeatures, BoundByNameTheyOfferNothingToWaitFor) {
 
     auto& tutorials = container.Resolve<ITutorialManager>();
     EXPECT_FALSE(tutorials.IsPlaying());
-
-    auto& rateUs = container.Resolve<IRateUsManager>();
-    rateUs.RegisterGamePlayed();
-    for (int sessionLength : {0, 5, 100}) EXPECT_FALSE(rateUs.TryBeginWindowShow(sessionLength)) << sessionLength;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ namespace level_test {
 struct NoRateUs final : Object, IRateUsManager {
     void RegisterGamePlayed() override {}
     bool TryBeginWindowShow(int) override { return false; }
+    int GetRateThresholdForStoreRedirect() const override { return 5; }
+    void MarkRated(int) override {}
+    void MarkStoreRedirected() override {}
 };
 
 /// A key schedule that never places a key.

@@ -188,6 +188,9 @@ class RateUs final : public Object, public IRateUsManager {
 public:
     void RegisterGamePlayed() override {}
     bool TryBeginWindowShow(int) override { return false; }
+    int GetRateThresholdForStoreRedirect() const override { return 5; }
+    void MarkRated(int) override {}
+    void MarkStoreRedirected() override {}
 
     BOOST_DESCRIBE_CLASS(RateUs, (Object, IRateUsManager), (), (), ())
 };

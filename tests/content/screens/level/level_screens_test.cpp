@@ -8,9 +8,11 @@
 #include "content/kit/palette.h"
 #include "content/kit_street_corner.h"
 #include "content/render_test_window.h"
+#include "content/screens/rateus/rate_us_screen.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/device/device.h"
+#include "engine/device/platform_settings.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -25,6 +27,8 @@
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/freepass/free_pass_manager.h"
 #include "features/rateus/rate_us_manager.h"
+#include "features/rateus/rate_us_window.h"
+#include "features/rateus/register_rate_us_types.h"
 #include "flow/level/cash_display.h"
 #include "flow/level/game_canvas_control.h"
 #include "flow/level/game_over_canvas_control.h"
@@ -45,12 +49,15 @@
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet.h"
 #include "persistence/economy/wallet_manager.h"
+#include "platform/app/phone_application.h"
+#include "platform/review/native_popup_plugin.h"
 #include "support/engine_test.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
 #include "support/memory_wallets.h"
 #include "support/quiet_ads.h"
 #include "support/quiet_analytics.h"
+#include "support/temporary_folder.h"
 
 using testing::ElementsAre;
 
@@ -183,6 +190,9 @@ class FakeRateUs final : public Object, public IRateUsManager {
 public:
     void RegisterGamePlayed() override { played++; }
     bool TryBeginWindowShow(int) override { return due; }
+    int GetRateThresholdForStoreRedirect() const override { return 5; }
+    void MarkRated(int) override {}
+    void MarkStoreRedirected() override {}
 
     bool due = false;
     int played = 0;
@@ -887,20 +897,54 @@ TEST_F(LevelScreensTest, TheFreePassWindowOpensOnceBeforeTheStartAndOnlyOnTheFir
 
 TEST_F(LevelScreensTest, ADueRateUsWindowComesBeforeTheResult) {
     rateUs.due = true;
+    RateUs::RegisterTypes();
     Open(2);
-    SceneObject& window = screens.root->AddChild("RateUs");
-    window.SetActive(false);
+    RateUsWindow& window = RateUsScreens::BuildRateUsWindow(*screens.root);
     hud()._rateUs = &window;
     HoldScreen();
     ReleaseScreen();
     Finish();
-    EXPECT_TRUE(window.ActiveSelf());
+    EXPECT_TRUE(window.Owner().ActiveSelf());
     EXPECT_FALSE(Visible("COMPLETED"));
-    window.SetActive(false);
+    EXPECT_EQ(Tap("RateUsClose"), "RateUsClose");
     StepSeconds(1);
+    EXPECT_FALSE(window.Owner().ActiveSelf());
     EXPECT_TRUE(Visible("COMPLETED"));
     Tap("NextButton");
     EXPECT_EQ(rateUs.played, 1);
+}
+
+TEST_F(LevelScreensTest, AReviewThatTheLastResultAskedForIsPromptedAsTheNextLevelIsSetUp) {
+    /// Notes the methods the game calls on the device's native popups.
+    struct Popups final : INativePopupPlugin {
+        void CallStatic(std::string_view method, const std::vector<std::string>&) override {
+            calls->emplace_back(method);
+        }
+        void SetObjectMessenger(ObjectMessenger) override {}
+        std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+    };
+    auto popups = std::make_unique<Popups>();
+    std::shared_ptr<std::vector<std::string>> calls = popups->calls;
+    NativePopupPlugin::Install(std::move(popups));
+    auto settings = std::make_unique<PlatformSettings>();
+    settings->online = true;
+    Device::Install(std::move(settings));
+    TemporaryFolder folder;
+    Device::Install(std::make_unique<PhoneApplication>(PhoneApplication::Options{.dataFolder = folder.Path()}));
+    RateUs::RegisterTypes();
+
+    GameData::Instance()->ShowReview = true;
+    Open(2);
+    EXPECT_FALSE(GameData::Instance()->ShowReview);
+    EXPECT_EQ(*calls, std::vector<std::string>{"ShowRatePopup"});
+    screens.root->Destroy();
+    Step();
+    Open(2);
+    EXPECT_EQ(calls->size(), 1u) << "one prompt for one raised flag";
+
+    NativePopupPlugin::Install(nullptr);
+    Device::Install(std::unique_ptr<PlatformSettings>());
+    Device::Install(std::unique_ptr<IApplication>());
 }
 
 TEST_F(LevelScreensTest, ACitysLastLevelEndsWithALongerCruiseAndTheNextLevelRevealsTheNewCity) {
