@@ -148,7 +148,8 @@ TEST(FtpClientTest, APathCannotSmuggleACommandOntoTheControlConnection) {
 TEST(FtpClientTest, ThePassiveDataConnectionGoesToTheControlServerWhateverTheReplyNames) {
     FtpTestServer server(Login, Password);
     server.AddFile("/a.txt", "from loopback");
-    server.AnnounceHost("10,255,255,1");
+    // Nothing listens there, so following the reply would fail at once.
+    server.AnnounceHost("127,0,0,2");
     TemporaryFolder folder;
     FtpClient client(ConfigFor(server));
     EXPECT_TRUE(client.DownloadFileAsync("a.txt", (folder / "a.txt").string()).get());
