@@ -156,11 +156,32 @@ TEST(FtpClientTest, ThePassiveDataConnectionGoesToTheControlServerWhateverTheRep
     EXPECT_EQ(folder.Read("a.txt"), "from loopback");
 }
 
-TEST(FtpClientTest, ASecureConnectionIsRefusedBeforeTheLoginLeaves) {
-    FtpTestServer server(Login, Password);
-    FtpClient client(FtpConfig(server.Host(), Login, Password, 81920, true, true));
-    EXPECT_THROW(client.IsFolderExistAsync("a").get(), InvalidOperationException);
-    EXPECT_EQ(server.Connections(), 0);
+TEST(FtpClientTest, ASecureConfigurationSpeaksTlsOnBothConnectionsToACertifiedServerOnly) {
+    FtpTestServer server(Login, Password, true);
+    FtpTestServer impostor(Login, Password, true);
+    TemporaryFolder folder;
+    // The system's trusted authorities, for this test process: the first server's certificate alone.
+    folder.Write("trusted.pem", server.CertificatePem());
+    ::setenv("SSL_CERT_FILE", (folder / "trusted.pem").c_str(), 1);
+
+    for (const bool passive : {true, false}) {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        FtpClient client(FtpConfig(server.Host(), Login, Password, 81920, passive, true));
+        folder.Write("secret.txt", "the build's signing notes");
+        EXPECT_TRUE(client.UploadFileAsync((folder / "secret.txt").string(), "secret.txt").get());
+        EXPECT_EQ(server.File("/secret.txt"), "the build's signing notes");
+        EXPECT_THAT(client.GetDirectoryFilesAsync("").get(), ElementsAre("secret.txt"));
+        EXPECT_TRUE(client.DownloadFileAsync("secret.txt", (folder / "back.txt").string()).get());
+        EXPECT_EQ(folder.Read("back.txt"), "the build's signing notes");
+    }
+    const std::vector<std::string> commands = server.Commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front(), "AUTH TLS");
+    EXPECT_THAT(commands, testing::Contains("PROT P"));
+
+    FtpClient fooled(FtpConfig(impostor.Host(), Login, Password, 81920, true, true));
+    EXPECT_THAT(FailureOf(fooled.IsFolderExistAsync("")), HasSubstr("does not prove who it is"));
+    EXPECT_THAT(impostor.Commands(), ElementsAre("AUTH TLS"));
 }
 
 TEST(FtpClientTest, KeepAliveServesRequestsOnOneLoggedInConnection) {

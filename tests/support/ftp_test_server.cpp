@@ -1,11 +1,15 @@
 #include "support/ftp_test_server.h"
 
+#include "support/self_signed_certificate.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <openssl/ssl.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,15 +18,44 @@
 
 namespace {
 
-void Send(int socket, std::string_view text) {
+/// One side of a connection, plain or, once TLS has been agreed, through it.
+struct Link {
+    int socket = -1;
+    SSL* ssl = nullptr;
+
+    bool Secure(void* context) {
+        ssl = SSL_new(static_cast<SSL_CTX*>(context));
+        SSL_set_fd(ssl, socket);
+        return SSL_accept(ssl) == 1;
+    }
+    void Close() {
+        if (ssl) {
+            SSL_shutdown(ssl);
+            SSL_free(std::exchange(ssl, nullptr));
+        }
+    }
+    ssize_t Receive(char* buffer, std::size_t size) {
+        if (!ssl) return ::recv(socket, buffer, size, 0);
+        std::size_t got = 0;
+        return SSL_read_ex(ssl, buffer, size, &got) == 1 ? ssize_t(got) : 0;
+    }
+};
+
+void Send(Link& link, std::string_view text) {
     while (!text.empty()) {
-        const ssize_t sent = ::send(socket, text.data(), text.size(), MSG_NOSIGNAL);
-        if (sent <= 0) return;
-        text.remove_prefix(std::size_t(sent));
+        std::size_t sent = 0;
+        if (link.ssl) {
+            if (SSL_write_ex(link.ssl, text.data(), text.size(), &sent) != 1) return;
+        } else {
+            const ssize_t done = ::send(link.socket, text.data(), text.size(), MSG_NOSIGNAL);
+            if (done <= 0) return;
+            sent = std::size_t(done);
+        }
+        text.remove_prefix(sent);
     }
 }
 
-std::optional<std::string> ReadLine(int socket, std::string& pending) {
+std::optional<std::string> ReadLine(Link& link, std::string& pending) {
     for (;;) {
         if (const std::size_t end = pending.find("\r\n"); end != pending.npos) {
             std::string line = pending.substr(0, end);
@@ -30,7 +63,7 @@ std::optional<std::string> ReadLine(int socket, std::string& pending) {
             return line;
         }
         char buffer[512];
-        const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+        const ssize_t got = link.Receive(buffer, sizeof buffer);
         if (got <= 0) return std::nullopt;
         pending.append(buffer, std::size_t(got));
     }
@@ -51,8 +84,13 @@ int Listen(int& port) {
 
 }  // namespace
 
-FtpTestServer::FtpTestServer(std::string login, std::string password)
+FtpTestServer::FtpTestServer(std::string login, std::string password, bool tls)
     : _login(std::move(login)), _password(std::move(password)) {
+    if (tls) {
+        SelfSignedCertificate made = MakeSelfSignedCertificate();
+        _tls = std::move(made.serverContext);
+        _certificatePem = std::move(made.pem);
+    }
     _folders.insert("/");
     _listener = Listen(_port);
     _acceptor = std::thread([this] { Accept(); });
@@ -125,9 +163,16 @@ void FtpTestServer::Accept() {
     }
 }
 
-void FtpTestServer::Serve(int control) {
+void FtpTestServer::Serve(int socket) {
+    // A client that hangs up mid-transfer must not end the test program.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    Link control{socket};
     std::string pending;
     bool loggedIn = false;
+    bool secureData = false;
     bool userGiven = false;
     int passive = -1;
     std::optional<sockaddr_in> active;
@@ -160,6 +205,14 @@ void FtpTestServer::Serve(int control) {
         }
         if (overridden) {
             Send(control, *overridden + "\r\n");
+        } else if (verb == "AUTH" && _tls) {
+            Send(control, "234 Go ahead\r\n");
+            if (!control.Secure(_tls.get())) break;
+        } else if (verb == "PBSZ" && control.ssl) {
+            Send(control, "200 PBSZ=0\r\n");
+        } else if (verb == "PROT" && control.ssl) {
+            secureData = argument == "P";
+            Send(control, "200 Protection set\r\n");
         } else if (verb == "USER") {
             userGiven = argument == _login;
             Send(control, "331 Password please\r\n");
@@ -224,8 +277,10 @@ void FtpTestServer::Serve(int control) {
                 continue;
             }
             Send(control, "150 Opening data connection\r\n");
-            const int data = openData();
-            if (data < 0) {
+            Link data{openData()};
+            if (data.socket < 0 || (secureData && !data.Secure(_tls.get()))) {
+                data.Close();
+                if (data.socket >= 0) ::close(data.socket);
                 Send(control, "425 No data connection\r\n");
                 continue;
             }
@@ -233,20 +288,22 @@ void FtpTestServer::Serve(int control) {
                 std::string received;
                 char buffer[4096];
                 ssize_t got;
-                while ((got = ::recv(data, buffer, sizeof buffer, 0)) > 0) received.append(buffer, std::size_t(got));
+                while ((got = data.Receive(buffer, sizeof buffer)) > 0) received.append(buffer, std::size_t(got));
                 std::unique_lock lock(_mutex);
                 _files[Clean(argument)] = std::move(received);
             } else {
                 Send(data, *sent);
             }
-            ::close(data);
+            data.Close();
+            ::close(data.socket);
             Send(control, "226 Transfer complete\r\n");
         } else {
             Send(control, "502 Not implemented\r\n");
         }
     }
     if (passive >= 0) ::close(passive);
+    control.Close();
     std::unique_lock lock(_mutex);
-    std::erase(_open, control);
-    ::close(control);
+    std::erase(_open, socket);
+    ::close(socket);
 }

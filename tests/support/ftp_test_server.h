@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -9,10 +10,11 @@
 #include <vector>
 
 /// A small FTP server on 127.0.0.1 for tests of the FTP tools: one login, files and folders kept in memory, passive
-/// and active transfers. Each control connection is served on a thread of its own.
+/// and active transfers, TLS when asked for with a self-signed certificate. Each control connection is served on a
+/// thread of its own.
 class FtpTestServer {
 public:
-    FtpTestServer(std::string login, std::string password);
+    FtpTestServer(std::string login, std::string password, bool tls = false);
     FtpTestServer(const FtpTestServer&) = delete;
     ~FtpTestServer();
 
@@ -35,6 +37,8 @@ public:
     /// Every command line received, in order, across connections.
     std::vector<std::string> Commands() const;
     int Connections() const { return _connections; }
+    /// The certificate that the server shows, for a client that is to trust it.
+    const std::string& CertificatePem() const { return _certificatePem; }
 
 private:
     void Accept();
@@ -44,6 +48,9 @@ private:
     std::string _login;
     std::string _password;
     std::string _announcedHost = "127,0,0,1";
+    /// OpenSSL's server context, kept out of this header; empty without TLS.
+    std::shared_ptr<void> _tls;
+    std::string _certificatePem;
     int _listener = -1;
     int _port = 0;
     std::atomic<bool> _stopping = false;

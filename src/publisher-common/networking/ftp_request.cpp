@@ -1,5 +1,7 @@
 #include "publisher-common/networking/ftp_request.h"
 
+#include "platform/net/tls_channel.h"
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -108,13 +110,24 @@ void SendAll(int socket, std::span<const char> bytes) {
 /// A logged-in control connection, with what it has read ahead of the current reply.
 struct FtpResponse::Connection {
     int socket = -1;
+    std::string host;
     std::string key;
     std::string pending;
+    /// Once the server has agreed to TLS, everything on the control connection goes through it.
+    std::unique_ptr<TlsChannel> tls;
 
     Connection() = default;
     Connection(const Connection&) = delete;
     ~Connection() {
+        tls.reset();
         if (socket >= 0) ::close(socket);
+    }
+
+    void Send(std::string_view text) {
+        if (tls)
+            tls->Write(text);
+        else
+            SendAll(socket, text);
     }
 
     std::string ReadLine() {
@@ -126,7 +139,7 @@ struct FtpResponse::Connection {
                 return line;
             }
             char buffer[1024];
-            const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+            const ssize_t got = tls ? ssize_t(tls->Read(buffer)) : ::recv(socket, buffer, sizeof buffer, 0);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) ThrowSystemError("Cannot read from the FTP server");
             if (got == 0)
@@ -154,7 +167,7 @@ struct FtpResponse::Connection {
     }
 
     int Command(std::string_view command, std::string* text = nullptr) {
-        SendAll(socket, fmt::format("{}\r\n", command));
+        Send(fmt::format("{}\r\n", command));
         return ReadReply(text);
     }
 
@@ -225,11 +238,21 @@ std::unique_ptr<Connection> LogIn(const Address& address, const FtpRequestSettin
         }
     auto connection = std::make_unique<Connection>();
     connection->key = std::move(key);
+    connection->host = address.host;
     connection->socket = Connect(address.host, address.port);
     if (const int greeting = connection->ReadReply(); greeting >= 400)
         throw FtpProtocolException(greeting, fmt::format("The FTP server turned the connection away ({})", greeting));
+    // The login goes only over TLS once it was asked for; a server that will not speak it gets nothing.
+    if (settings.enableSsl) {
+        connection->Expect("AUTH TLS");
+        connection->tls = std::make_unique<TlsChannel>(connection->socket, address.host);
+    }
     if (connection->Expect(fmt::format("USER {}", settings.login)) == 331)
         connection->Expect(fmt::format("PASS {}", settings.password));
+    if (settings.enableSsl) {
+        connection->Expect("PBSZ 0");
+        connection->Expect("PROT P");
+    }
     return connection;
 }
 
@@ -316,12 +339,14 @@ bool IsTransfer(std::string_view command) {
 
 }  // namespace
 
-FtpResponse::FtpResponse(std::unique_ptr<Connection> control, int data, int status, bool keepAlive)
-    : _control(std::move(control)), _data(data), _status(status), _keepAlive(keepAlive) {}
+FtpResponse::FtpResponse(std::unique_ptr<Connection> control, int data, std::unique_ptr<TlsChannel> dataTls, int status,
+                         bool keepAlive)
+    : _control(std::move(control)), _data(data), _dataTls(std::move(dataTls)), _status(status), _keepAlive(keepAlive) {}
 
 FtpResponse::FtpResponse(FtpResponse&& other) noexcept
     : _control(std::move(other._control)),
       _data(std::exchange(other._data, -1)),
+      _dataTls(std::move(other._dataTls)),
       _status(other._status),
       _keepAlive(other._keepAlive) {}
 
@@ -331,6 +356,7 @@ FtpResponse::~FtpResponse() {
 
 std::size_t FtpResponse::Read(std::span<char> buffer) {
     if (_data < 0) return 0;
+    if (_dataTls) return _dataTls->Read(buffer);
     for (;;) {
         const ssize_t got = ::recv(_data, buffer.data(), buffer.size(), 0);
         if (got >= 0) return std::size_t(got);
@@ -340,11 +366,21 @@ std::size_t FtpResponse::Read(std::span<char> buffer) {
 
 void FtpResponse::Write(std::span<const char> bytes) {
     if (_data < 0) throw InvalidOperationException("The FTP response has no data connection");
-    SendAll(_data, bytes);
+    if (_dataTls)
+        _dataTls->Write(bytes);
+    else
+        SendAll(_data, bytes);
 }
 
 void FtpResponse::Close() {
     if (_data >= 0) {
+        if (_dataTls) {
+            try {
+                _dataTls->Shutdown();
+            } catch (const std::exception&) {
+            }
+            _dataTls.reset();
+        }
         ::close(std::exchange(_data, -1));
         // A server that answered the command with its closing reply at once has nothing more to say.
         if (_status >= 200) return CloseControl();
@@ -376,43 +412,39 @@ FtpResponse SendFtpRequest(std::string_view addressText, std::string_view comman
     RejectLineBreaks(address.path, "path");
     RejectLineBreaks(settings.login, "login");
     RejectLineBreaks(settings.password, "password");
-    // Refusing beats sending the login in the clear to a caller who asked for a secure connection.
-    if (settings.enableSsl)
-        throw InvalidOperationException("Secure FTP connections are not supported; nothing was sent");
-    std::unique_ptr<Connection> control =
-        LogIn(address, settings,
-              fmt::format("{}\n{}\n{}\n{}", address.host, address.port, settings.login, settings.password));
+    std::unique_ptr<Connection> control = LogIn(address, settings,
+                                                fmt::format("{}\n{}\n{}\n{}\n{}", address.host, address.port,
+                                                            settings.login, settings.password, settings.enableSsl));
     const std::string line = fmt::format("{} {}", command, address.path);
     if (!IsTransfer(command)) {
         const int status = control->Expect(line);
-        return FtpResponse(std::move(control), -1, status, settings.keepAlive);
+        return FtpResponse(std::move(control), -1, nullptr, status, settings.keepAlive);
     }
     control->Expect(settings.useBinary ? "TYPE I" : "TYPE A");
-    if (settings.usePassiveMode) {
-        const int data = OpenPassive(*control);
-        int status = 0;
-        try {
-            status = control->Expect(line);
-        } catch (...) {
-            ::close(data);
-            throw;
-        }
-        return FtpResponse(std::move(control), data, status, settings.keepAlive);
-    }
-    const int listener = OpenActive(*control);
+    const int opened = settings.usePassiveMode ? OpenPassive(*control) : OpenActive(*control);
     int status = 0;
     try {
         status = control->Expect(line);
     } catch (...) {
-        ::close(listener);
+        ::close(opened);
         throw;
     }
-    if (status >= 200) {
-        ::close(listener);
-        return FtpResponse(std::move(control), -1, status, settings.keepAlive);
+    // A server that answers with its closing reply at once opens no transfer.
+    if (status >= 200 && !settings.usePassiveMode) {
+        ::close(opened);
+        return FtpResponse(std::move(control), -1, nullptr, status, settings.keepAlive);
     }
-    const int data = AcceptActive(listener, *control);
-    return FtpResponse(std::move(control), data, status, settings.keepAlive);
+    const int data = settings.usePassiveMode ? opened : AcceptActive(opened, *control);
+    std::unique_ptr<TlsChannel> dataTls;
+    if (control->tls && status < 200) {
+        try {
+            dataTls = std::make_unique<TlsChannel>(data, control->host, control->tls.get());
+        } catch (...) {
+            ::close(data);
+            throw;
+        }
+    }
+    return FtpResponse(std::move(control), data, std::move(dataTls), status, settings.keepAlive);
 }
 
 }  // namespace Corvane::Common::Networking

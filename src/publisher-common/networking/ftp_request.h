@@ -8,6 +8,8 @@
 
 #include "engine/core/exceptions.h"
 
+class TlsChannel;
+
 namespace Corvane::Common::Networking {
 
 /// A reply of 400 or more: the server refused the command.
@@ -20,6 +22,7 @@ struct FtpProtocolException : Exception {
 struct FtpRequestSettings {
     std::string login;
     std::string password;
+    /// Both the control and the data connections speak TLS, and the server's certificate is checked.
     bool enableSsl = false;
     bool usePassiveMode = true;
     /// Leaves the logged-in control connection open for the next request to the same server and login.
@@ -32,7 +35,8 @@ class FtpResponse {
 public:
     struct Connection;
 
-    FtpResponse(std::unique_ptr<Connection> control, int data, int status, bool keepAlive);
+    FtpResponse(std::unique_ptr<Connection> control, int data, std::unique_ptr<TlsChannel> dataTls, int status,
+                bool keepAlive);
     FtpResponse(FtpResponse&&) noexcept;
     ~FtpResponse();
 
@@ -50,6 +54,7 @@ private:
 
     std::unique_ptr<Connection> _control;
     int _data;
+    std::unique_ptr<TlsChannel> _dataTls;
     int _status;
     bool _keepAlive;
 };
