@@ -129,6 +129,8 @@ TEST(FtpClientTest, RefusalsFailWithTheServersStatusAndNeverShowThePassword) {
     server.Override("DELE", "350 Waiting for more");
     EXPECT_EQ(FailureOf(client.DeleteFileAsync("a/b.txt")), "Failed to delete file: a/b.txt, status: 350");
     EXPECT_TRUE(server.HasFile("/a/b.txt"));
+    server.Override("MKD", "I am not an FTP server");
+    EXPECT_EQ(FailureOf(client.CreateFolderAsync("c")), "Unexpected FTP response");
 
     FtpClient stranger(FtpConfig(server.Host(), Login, "wrong-Guess"));
     const std::string message = FailureOf(stranger.IsFolderExistAsync("a"));

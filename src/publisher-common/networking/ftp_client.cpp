@@ -36,6 +36,15 @@ FtpRequestSettings SettingsOf(const FtpConfig& config) {
             .useBinary = config.UseBinary};
 }
 
+/// One request of the client: a reply that is not FTP is the client's own error.
+FtpResponse Request(std::string_view address, std::string_view command, const FtpRequestSettings& settings) {
+    try {
+        return SendFtpRequest(address, command, settings);
+    } catch (const FtpMalformedReplyException&) {
+        throw FtpClientException("Unexpected FTP response");
+    }
+}
+
 std::vector<std::string> ReadLines(FtpResponse& response) {
     std::string text;
     char buffer[4096];
@@ -69,7 +78,7 @@ std::string FtpClient::AddressOf(std::string_view path, bool folder) const {
 
 std::future<bool> FtpClient::IsFolderExistAsync(std::string path) {
     return std::async(std::launch::async, [config = _config, path = std::move(path)] {
-        FtpResponse response = SendFtpRequest(AddressFor(config, path, true), "NLST", SettingsOf(config));
+        FtpResponse response = Request(AddressFor(config, path, true), "NLST", SettingsOf(config));
         const int status = response.Status();
         ReadLines(response);
         return status == 150 || status == 125;
@@ -78,13 +87,13 @@ std::future<bool> FtpClient::IsFolderExistAsync(std::string path) {
 
 std::future<bool> FtpClient::CreateFolderAsync(std::string path) {
     return std::async(std::launch::async, [config = _config, path = std::move(path)] {
-        return IsSuccess(SendFtpRequest(AddressFor(config, path, false), "MKD", SettingsOf(config)).Status());
+        return IsSuccess(Request(AddressFor(config, path, false), "MKD", SettingsOf(config)).Status());
     });
 }
 
 std::future<bool> FtpClient::DeleteFileAsync(std::string path) {
     return std::async(std::launch::async, [config = _config, path = std::move(path)] {
-        const int status = SendFtpRequest(AddressFor(config, path, false), "DELE", SettingsOf(config)).Status();
+        const int status = Request(AddressFor(config, path, false), "DELE", SettingsOf(config)).Status();
         if (!IsSuccess(status))
             throw FtpClientException(fmt::format("Failed to delete file: {}, status: {}", path, status));
         return true;
@@ -94,7 +103,7 @@ std::future<bool> FtpClient::DeleteFileAsync(std::string path) {
 std::future<bool> FtpClient::DownloadFileAsync(std::string remotePath, std::string localPath) {
     return std::async(
         std::launch::async, [config = _config, remotePath = std::move(remotePath), localPath = std::move(localPath)] {
-            FtpResponse response = SendFtpRequest(AddressFor(config, remotePath, false), "RETR", SettingsOf(config));
+            FtpResponse response = Request(AddressFor(config, remotePath, false), "RETR", SettingsOf(config));
             if (!response.HasData()) return false;
             std::filesystem::remove(localPath);
             std::ofstream file(localPath, std::ios::binary | std::ios::trunc);
@@ -116,7 +125,7 @@ std::future<bool> FtpClient::DownloadFileAsync(std::string remotePath, std::stri
 
 std::future<std::vector<std::string>> FtpClient::GetDirectoryFilesAsync(std::string path) {
     return std::async(std::launch::async, [config = _config, path = std::move(path)] {
-        FtpResponse response = SendFtpRequest(AddressFor(config, path, true), "NLST", SettingsOf(config));
+        FtpResponse response = Request(AddressFor(config, path, true), "NLST", SettingsOf(config));
         return ReadLines(response);
     });
 }
@@ -129,7 +138,7 @@ std::future<bool> FtpClient::UploadFileAsync(std::string from, std::string to, s
                                                     std::make_error_code(std::errc::no_such_file_or_directory));
         // A plain upload, as any FTP client sends one: only the login and the security come from the settings.
         FtpRequestSettings settings{.login = config.Login, .password = config.Password, .enableSsl = config.EnableSsl};
-        FtpResponse response = SendFtpRequest(AddressFor(config, to, false), "STOR", settings);
+        FtpResponse response = Request(AddressFor(config, to, false), "STOR", settings);
         char buffer[65536];
         while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
             response.Write(std::span<const char>(buffer, std::size_t(file.gcount())));

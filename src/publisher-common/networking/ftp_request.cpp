@@ -153,8 +153,7 @@ struct FtpResponse::Connection {
     int ReadReply(std::string* text = nullptr) {
         std::string line = ReadLine();
         if (line.size() < 3 || !std::all_of(line.begin(), line.begin() + 3, ::isdigit))
-            throw std::system_error(std::make_error_code(std::errc::protocol_error),
-                                    "The FTP server's reply has no status");
+            throw FtpMalformedReplyException("The FTP server's reply has no status");
         const std::string code = line.substr(0, 3);
         std::string all = line;
         if (line.size() > 3 && line[3] == '-')

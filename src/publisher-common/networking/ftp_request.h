@@ -18,6 +18,11 @@ struct FtpProtocolException : Exception {
     int status;
 };
 
+/// A reply that is not FTP at all: no three-digit status.
+struct FtpMalformedReplyException : Exception {
+    using Exception::Exception;
+};
+
 /// How one request talks to its server. The login travels only on the control connection, never into a message.
 struct FtpRequestSettings {
     std::string login;
