@@ -1,5 +1,7 @@
 #include "publisher-common/async/tasks.h"
 
+#include "publisher-common/async/async_barrier.h"
+
 #include "support/engine_test.h"
 
 using namespace Corvane::Common::Async;
@@ -106,7 +108,7 @@ TEST_F(TasksTest, ALinkedTokenIsCancelledByEitherOfItsTwo) {
 }
 
 TEST_F(TasksTest, ABarrierLetsWaitersThroughOnceUnlocked) {
-    AsyncBarrier barrier;
+    Barriers::AsyncBarrier barrier;
     EXPECT_TRUE(barrier.Pass().IsCompleted());
     barrier.Lock();
     Task<> waiting = barrier.Pass();

@@ -85,8 +85,4 @@ CancellationToken LinkTo(const CancellationToken& token, const CancellationToken
     return linked.Token();
 }
 
-Task<> AsyncBarrier::Pass() const {
-    return Tasks::WaitWhile([locked = _locked] { return *locked; });
-}
-
 }  // namespace Corvane::Common::Async

@@ -108,17 +108,4 @@ Task<T> Catch(Task<T> task) {
 /// A token that is cancelled when either of the two is. The link lasts as long as the tokens do.
 CancellationToken LinkTo(const CancellationToken& token, const CancellationToken& target);
 
-/// A gate that waiting code passes once it is open.
-class AsyncBarrier {
-public:
-    bool IsLocked() const { return *_locked; }
-    void Lock() { *_locked = true; }
-    void Unlock() { *_locked = false; }
-    /// Ends at once while unlocked, else within a polling interval of `Unlock`. It may outlive the barrier.
-    Task<> Pass() const;
-
-private:
-    std::shared_ptr<bool> _locked = std::make_shared<bool>(false);
-};
-
 }  // namespace Corvane::Common::Async
