@@ -134,24 +134,13 @@ void BuildActivatePanel(SceneObject& root, VipCanvasControl& canvas, const std::
     panel.SetActive(false);
 }
 
-/// A bill that flies from the collect button to the counter.
-Template Coin() {
-    return Template("Coin", [](SceneObject& root) {
-        widgets::Place(root, Anchor::Centre, {96, 60});
-        auto& bill = root.Add<UiImage>();
-        bill.texture = widgets::Icons::Bill();
-        bill.preserveAspect = true;
-        bill.raycastTarget = false;
-    });
-}
-
 /// The daily gift: a heap of cash under a turning shine, and the button that takes it.
 void BuildGiftPanel(SceneObject& root, VipCanvasControl& canvas, const Velmora::Currency::CurrencyConfig* cash) {
     SceneObject& panel = Element(root, "VIPGiftPanel", Anchor::Fill, {0, 0});
     Image(panel, Dim.WithAlpha(VIPGiftPanelControl::ImageAlpha), 0, true);
     auto& gift = panel.Add<VIPGiftPanelControl>();
     gift.cashCurrency = cash;
-    gift.CoinTemplate = Coin();
+    gift.CoinTemplate = widgets::FlyingBill();
     canvas.VIPGiftPanel = &gift;
 
     widgets::Counter counter = widgets::CashCounter(
