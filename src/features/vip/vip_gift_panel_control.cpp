@@ -76,7 +76,10 @@ void VIPGiftPanelControl::SpawnCoins() {
                      .start = {start.x, start.y, start.z - 5},
                      .target = cashImage,
                      .landed = [self](bool first) {
-                         if (!self || !first) return;
+                         if (!self) return;
+                         if (self->_hapticFeedbackManager)
+                             self->_hapticFeedbackManager->SetHapticImpact(ImpactType::Light);
+                         if (!first) return;
                          if (self->cashDisplay) self->cashDisplay->IncreaseCashAnimation(2);
                          for (const Ref<CashDisplay>& display : Scenes::FindComponents<CashDisplay>())
                              if (display) display->DisplayCurrentCash();
