@@ -143,8 +143,8 @@ void BuildGiftPanel(SceneObject& root, VipCanvasControl& canvas, const Velmora::
     gift.CoinTemplate = widgets::FlyingBill();
     canvas.VIPGiftPanel = &gift;
 
-    widgets::Counter counter = widgets::CashCounter(
-        panel, "VIPGiftCash", {.anchor = Anchor::TopRight, .size = {290, 130}, .position = {-40, -60}});
+    // Exactly over the level's own counter, which the dimmer covers.
+    widgets::Counter counter = widgets::CashCounter(panel, "VIPGiftCash");
     auto& display = counter.pill->Add<CashDisplay>();
     display.currencyConfig = cash;
     display.CashDisplaytext = counter.count;
