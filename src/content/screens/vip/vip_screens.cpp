@@ -49,6 +49,13 @@ constexpr Color PoliceWhite = Color::Hex(0xf4f3ee);
 /// The showcase stands in a corner of its own, far from the road and from the other screens' stages.
 constexpr Vec3 StageAt{5800, 0, 0};
 
+/// The gold band across the top edge of a VIP card, with its name.
+void Ribbon(SceneObject& card, std::string text) {
+    SceneObject& ribbon = Element(card, "Ribbon", Anchor::Top, {700, 150}, {0, 60});
+    Image(ribbon, Gold, 75).shadowColor = palette::Shadow;
+    widgets::Label(ribbon, std::move(text), TextStyle::Title, {.outlineColor = GoldDark});
+}
+
 /// One lamp of the siren bar: a glowing box that the siren switches on and off over its dark lens.
 SceneObject& Lamp(SceneObject& bar, const char* name, Color color, float x) {
     SharedMesh lens = kit::MeshCache::Get("vip siren lens", [] {
@@ -94,9 +101,7 @@ void BuildActivatePanel(SceneObject& root, VipCanvasControl& canvas, const std::
 
     SceneObject& card = widgets::Panel(panel, "VIPActivateCard", {.size = {940, 1240}, .position = {0, 110}});
     canvas.activateCard = &card;
-    SceneObject& ribbon = Element(card, "Ribbon", Anchor::Top, {700, 150}, {0, 60});
-    Image(ribbon, Gold, 75).shadowColor = palette::Shadow;
-    widgets::Label(ribbon, "VIP", TextStyle::Title, {.outlineColor = GoldDark});
+    Ribbon(card, "VIP");
     SceneObject& title = Element(card, "Title", Anchor::Top, {860, 130}, {0, -110});
     widgets::Label(title, "WELCOME, VIP!", TextStyle::Title, {.color = GoldDark, .outline = false});
 
@@ -153,9 +158,7 @@ void BuildGiftPanel(SceneObject& root, VipCanvasControl& canvas, const Velmora::
 
     SceneObject& card = widgets::Panel(panel, "VIPGiftCard", {.size = {900, 1000}, .position = {0, 40}});
     gift.Panel = &card;
-    SceneObject& ribbon = Element(card, "Ribbon", Anchor::Top, {700, 150}, {0, 60});
-    Image(ribbon, Gold, 75).shadowColor = palette::Shadow;
-    widgets::Label(ribbon, "VIP GIFT", TextStyle::Title, {.outlineColor = GoldDark});
+    Ribbon(card, "VIP GIFT");
     SceneObject& note = Element(card, "Note", Anchor::Top, {800, 110}, {0, -120});
     widgets::Label(note, "Your daily reward is here!", TextStyle::Body, {.color = palette::TextDark, .outline = false});
 
