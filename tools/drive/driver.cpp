@@ -433,7 +433,11 @@ Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style, bool untilWon) {
         } else if (!canvas->gameStarted && !won && !lost) {
             // The free pass window opens by itself before the first touch and lies over the tap area: it is
             // closed first.
-            if (Ref<SceneObject> close = UiSystem::Current().FindVisible("FreePassCloseButton")) {
+            // So do the VIP gift and welcome, which come up with the level.
+            Ref<SceneObject> close;
+            for (std::string_view name : {"FreePassCloseButton", "VIPCollectButton", "VIPContinueButton"})
+                if (!close) close = UiSystem::Current().FindVisible(name);
+            if (close) {
                 SetFinger(false);
                 TapElement(*close);
                 continue;

@@ -1,5 +1,6 @@
 #include "content/car/player_car.h"
 
+#include "content/car/vip_trails.h"
 #include "content/cars/car_picture_studio.h"
 #include "content/cars/player_car_catalogue.h"
 #include "content/hazards/near_miss_parts.h"
@@ -153,6 +154,7 @@ Template PlayerCar() {
         AddAbility<ProgressCounterAbility>(abilities, "Progress");
         hazards_content::AddNearMisses(car, abilities, box, *body.Get<Rigidbody>());
         hazards_content::AddSkidMarks(body, abilities);
+        AddVipTrails(body);
         AddAbility<PlayerHitImpactAbility>(abilities, "Hit impact");
 
         auto& follower = AddAbility<PathFollowerAbility>(abilities, "Path follower");

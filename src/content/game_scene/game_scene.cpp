@@ -16,6 +16,7 @@
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
 #include "content/screens/ui/settings_popup.h"
+#include "content/screens/vip/vip_screens.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "engine/render/camera.h"
@@ -77,6 +78,8 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         GarageScreens::BuildGarageScreen(*built.root, cash, cars);
         if (built.hud) built.hud->FreePassControl = &FreePassScreens::BuildFreePassWindow(*built.root, FreePassSteps());
         if (built.hud) built.hud->_rateUs = &RateUsScreens::BuildRateUsWindow(*built.root);
+        // The VIP welcome and gift lie over the level's screens.
+        VipScreens::BuildVipCanvas(*built.root, cash, cars);
         // The emoji over walkers and traffic that the car nearly hit, under the result screen.
         if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);

@@ -38,4 +38,14 @@ Counter CashCounter(SceneObject& parent, std::string name, const CounterOptions&
     return counter;
 }
 
+Template FlyingBill() {
+    return Template("Coin", [](SceneObject& root) {
+        Place(root, Anchor::Centre, {96, 60});
+        auto& bill = root.Add<UiImage>();
+        bill.texture = Icons::Bill();
+        bill.preserveAspect = true;
+        bill.raycastTarget = false;
+    });
+}
+
 }  // namespace widgets

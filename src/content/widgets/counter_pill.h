@@ -4,6 +4,7 @@
 
 #include "content/widgets/placement.h"
 #include "engine/core/ref.h"
+#include "engine/scene/template.h"
 
 class Label;
 class SceneObject;
@@ -28,5 +29,8 @@ struct Counter {
 /// A pill over the street with a bill at its left and the cash beside it, in digits of one width so that a
 /// count-up does not wobble.
 Counter CashCounter(SceneObject& parent, std::string name, const CounterOptions& options = {});
+
+/// A bill that flies from where cash is paid to a counter's bill, as the coin bursts throw them.
+Template FlyingBill();
 
 }  // namespace widgets

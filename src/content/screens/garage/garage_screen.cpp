@@ -146,16 +146,6 @@ Template PopUp(std::string text, Color color) {
     });
 }
 
-Template Coin() {
-    return Template("Coin", [](SceneObject& root) {
-        widgets::Place(root, Anchor::Centre, {96, 60});
-        auto& bill = root.Add<UiImage>();
-        bill.texture = widgets::Icons::Bill();
-        bill.preserveAspect = true;
-        bill.raycastTarget = false;
-    });
-}
-
 }  // namespace
 
 GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash,
@@ -290,7 +280,7 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     rewarded.OverlayImage = &Image(adShade, Color::Hex(0x1f2a3a, 0), 40);
     ad.onClick.Add(rewarded, [&rewarded] { rewarded.OnButtonPressed(); });
     garage.rewardedVideoButton = &rewarded;
-    garage.coin = Coin();
+    garage.coin = widgets::FlyingBill();
     garage.coinPopUpPanel = PopUp("+100", Color::Hex(0xffffff));
 
     SceneObject& keys = widgets::Panel(casing, "KeyPanel",

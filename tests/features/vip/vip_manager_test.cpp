@@ -1,6 +1,6 @@
 #include "features/vip/vip_manager.h"
 
-#include "../monetization/ad_test_doubles.h"
+#include "../../monetization/ad_test_doubles.h"
 #include "common/events/observable_extensions.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
