@@ -2,9 +2,7 @@
 
 #include "engine/reflect/type_registry.h"
 #include "flow/pending/pending_rate_us_manager.h"
-#include "flow/pending/pending_tutorial_manager.h"
 
 void Pending::RegisterTypes() {
-    TypeRegistry::Add<PendingTutorialManager>();
     TypeRegistry::Add<PendingRateUsManager>();
 }

@@ -3,7 +3,6 @@
 #include "engine/inject/container.h"
 #include "engine/reflect/type_registry.h"
 #include "features/rateus/rate_us_manager.h"
-#include "features/tutorial/tutorial_manager.h"
 #include "flow/pending/register_pending_types.h"
 
 namespace {
@@ -13,14 +12,11 @@ namespace {
 TEST(PendingFeatures, BoundByNameTheyOfferNothingToWaitFor) {
     Pending::RegisterTypes();
     Container container;
-    for (const char* name : {"PendingTutorialManager", "PendingRateUsManager"}) {
+    for (const char* name : {"PendingRateUsManager"}) {
         const Type* type = TypeRegistry::Find(name);
         ASSERT_NE(type, nullptr) << name;
         container.Bind(*type);
     }
-
-    auto& tutorials = container.Resolve<ITutorialManager>();
-    EXPECT_FALSE(tutorials.IsPlaying());
 
     auto& rateUs = container.Resolve<IRateUsManager>();
     rateUs.RegisterGamePlayed();
