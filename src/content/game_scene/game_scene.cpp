@@ -38,6 +38,8 @@
 #include "gameplay/level/level_manager.h"
 #include "persistence/economy/currency_config.h"
 #include "services/configs/config_provider.h"
+#include "content/screens/tutorial/tutorial_layer.h"
+#include "features/tutorial/tutorial_config.h"
 
 namespace GameScene {
 namespace {
@@ -51,6 +53,12 @@ int FreePassSteps() {
     auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
     const auto* config = configs ? configs->TryGet<FreePassManagerConfig>() : nullptr;
     return config ? int(config->Rewards.size()) : 0;
+}
+
+/// None in a game without it.
+const TutorialConfig* MergeTutorial() {
+    auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
+    return configs ? dynamic_cast<const TutorialConfig*>(configs->TryGet(TutorialScreens::MergeTutorialId)) : nullptr;
 }
 
 }  // namespace
@@ -69,8 +77,10 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
             built.result->_progressConfig = {
                 .IncreaseRateCoefficient = 0.05f, .FirstIncreaseRate = 0.2f, .FirstIncreaseRatesCount = 6};
             auto& claim = HomeScreens::BuildCarClaimPanel(*built.root, *built.result, cars);
+            claim.mergeTutorial = MergeTutorial();
             built.result->PercentageCarOfferPanel = &claim.Owner();
         }
+        if (built.hud) built.hud->mergeTutorialConfig = MergeTutorial();
         if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
         GarageScreens::BuildGarageScreen(*built.root, cash, cars);
         if (built.hud) built.hud->FreePassControl = &FreePassScreens::BuildFreePassWindow(*built.root, FreePassSteps());
@@ -81,6 +91,7 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         auto& exit = ScreensUi::BuildExitToMenuPopup(root);
         if (built.hud) built.hud->exitToMenuPopup = &exit;
         ScreensUi::BuildInfoPopup(root);
+        TutorialScreens::BuildTutorialLayer(root);
     });
 }
 

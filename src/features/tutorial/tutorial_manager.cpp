@@ -5,6 +5,7 @@
 #include "common/conditions/condition_manager.h"
 #include "common/yield/yield_instruction_launcher.h"
 #include "engine/core/exceptions.h"
+#include "engine/inject/container.h"
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -30,10 +31,17 @@ T& SceneComponent(const char* what) {
 }  // namespace
 
 void TutorialManager::Inject(Injector& inject) {
-    inject(_configProvider, _progressManager, _launcher, _conditionManager, _instantiator, _tutorialAnalytics);
+    inject(_instantiator);
 }
 
 Task<> TutorialManager::Initialize() {
+    // The back key asks the runner from the first frame, before the services it plays with can be made: the saves
+    // of the player's account are bound by the start-up list.
+    _configProvider = &_instantiator->Resolve<Velmora::Configs::IConfigProvider>();
+    _progressManager = &_instantiator->Resolve<Velmora::SaveProgress::IProgressManager>();
+    _launcher = &_instantiator->Resolve<Velmora::YieldInstructions::IYieldInstructionLauncher>();
+    _conditionManager = &_instantiator->Resolve<Velmora::Conditions::IConditionManager>();
+    _tutorialAnalytics = &_instantiator->Resolve<ITutorialAnalytics>();
     _highlightConfig = _configProvider->TryGet<HighlightConfig>();
     _data = _progressManager->GetOrCreateValue<PersistentData>(std::string(SaveKey));
     const TutorialList& list = _configProvider->Get<TutorialList>();

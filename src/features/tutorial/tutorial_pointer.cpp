@@ -48,8 +48,9 @@ void TutorialPointer::Place() {
     if (!_target) return;
     _corners = WorldCorners(*_target);
     SceneObject& pointer = Owner();
+    // The pointer stays in the plane of its own screen, wherever the element's screen lies.
     auto pose = [&pointer](Vec3 position, float degrees, float scaleX) {
-        pointer.SetPosition(position);
+        pointer.SetPosition({position.x, position.y, pointer.Position().z});
         pointer.SetEulerAngles({0, 0, degrees});
         pointer.SetLocalScale(Vec3(scaleX, 1, 1));
     };

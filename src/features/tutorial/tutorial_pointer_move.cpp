@@ -15,8 +15,10 @@ void TutorialPointerMove::StartMoveAnim(SceneObject& startPoint, SceneObject& en
     FadeGroup().Show();
     SceneObject& pointer = Owner();
     Tweens::Kill(pointer);
-    _from = startPoint.Position();
-    _to = endPoint.Position();
+    // It glides in the plane of its own screen, wherever the elements' screens lie.
+    const float z = pointer.Position().z;
+    _from = {startPoint.Position().x, startPoint.Position().y, z};
+    _to = {endPoint.Position().x, endPoint.Position().y, z};
     _moving = true;
     pointer.SetPosition(_from);
     Ref<TutorialPointerMove> self = this;

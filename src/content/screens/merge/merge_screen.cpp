@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "collection/merge/merge_data.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "collection/merge/type_rarity.h"
 #include "content/screens/merge/ad_locked_cell_view.h"
 #include "content/screens/merge/equip_zone.h"
@@ -137,6 +138,7 @@ BoardSounds& Sounds() {
 MergeCellView& FieldCell(SceneObject& board, int index, Vec2 place, float size) {
     SceneObject& cell = Element(board, "Cell" + std::to_string(index), Anchor::TopLeft, {size, size}, place);
     auto& view = cell.Add<MergeCellView>();
+    TutorialScreens::Tag(cell, TutorialScreens::Tags::MergeCell);
     view.moveItemSound = &Sounds().move;
     const float radius = size * 0.16f;
     view.panelOutline = &Image(cell, EmptyRing, radius);
@@ -240,6 +242,7 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
 
     widgets::TopBar bar = widgets::ScreenTopBar(root, "Merge", "MERGE", cash);
     bar.back->onClick.Add(window, [&window] { window.Close(); });
+    TutorialScreens::Tag(bar.back->Owner(), TutorialScreens::Tags::MergeBack);
 
     // What the owned cars add to every fare.
     SceneObject& income = widgets::Panel(root, "Income",
