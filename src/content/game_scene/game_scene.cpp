@@ -12,6 +12,7 @@
 #include "content/screens/home/chest_panel.h"
 #include "content/screens/home/home_panel.h"
 #include "content/screens/level/level_screens.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
 #include "content/screens/ui/settings_popup.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
 #include "features/freepass/free_pass_manager_config.h"
+#include "features/tutorial/tutorial_config.h"
 #include "flow/home/home_panel_control.h"
 #include "flow/home/percentage_car_claim_panel_control.h"
 #include "flow/level/game_canvas_control.h"
@@ -38,8 +40,6 @@
 #include "gameplay/level/level_manager.h"
 #include "persistence/economy/currency_config.h"
 #include "services/configs/config_provider.h"
-#include "content/screens/tutorial/tutorial_layer.h"
-#include "features/tutorial/tutorial_config.h"
 
 namespace GameScene {
 namespace {

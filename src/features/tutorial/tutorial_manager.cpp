@@ -30,6 +30,10 @@ T& SceneComponent(const char* what) {
 
 }  // namespace
 
+TutorialManager::~TutorialManager() {
+    _activationSubscriptions.Dispose();
+}
+
 void TutorialManager::Inject(Injector& inject) {
     inject(_instantiator);
 }

@@ -82,6 +82,9 @@ public:
         BOOST_DESCRIBE_CLASS(PersistentData, (Object), (CompletedTutorials), (), ())
     };
 
+    /// Stops listening: some conditions hear events that outlive this game, as the level loads.
+    ~TutorialManager() override;
+
     void Inject(Injector& inject) override;
     /// Takes the record and starts listening for every tutorial not done; one whose condition holds now starts here.
     Task<> Initialize() override;

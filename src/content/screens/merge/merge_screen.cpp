@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "collection/merge/merge_data.h"
-#include "content/screens/tutorial/tutorial_layer.h"
 #include "collection/merge/type_rarity.h"
 #include "content/screens/merge/ad_locked_cell_view.h"
 #include "content/screens/merge/equip_zone.h"
@@ -16,6 +15,7 @@
 #include "content/screens/merge/merge_item_view.h"
 #include "content/screens/merge/merge_window.h"
 #include "content/screens/merge/sale_zone_item.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "content/sounds/game_sounds.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/icons.h"

@@ -24,6 +24,7 @@
 #include "features/achievements/register_achievement_types.h"
 #include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
+#include "features/tutorial/register_tutorial_types.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/loading_bar.h"
 #include "flow/startup/loading_city_picture.h"
@@ -90,6 +91,7 @@ protected:
         Garage::RegisterTypes();
         Merge::RegisterTypes();
         FreePass::RegisterTypes();
+        Tutorial::RegisterTypes();
         GameplayLevel::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
         Startup::RegisterTypes();
