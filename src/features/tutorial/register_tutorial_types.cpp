@@ -52,6 +52,8 @@ void RegisterInstructions() {
     TypeRegistry::Add<TutorialPointerMoveAnimInstructionProcessor>();
     TypeRegistry::Add<WaitButtonClickYieldInstructionData>();
     TypeRegistry::Add<WaitButtonClickInstructionProcessor>();
+    TypeRegistry::Add<WaitEventTriggerYieldInstructionData>();
+    TypeRegistry::Add<WaitEventTriggerInstructionProcessor>();
     TypeRegistry::Add<WaitObjectOnSceneYieldInstructionData>();
     TypeRegistry::Add<WaitObjectOnSceneInstructionProcessor>();
 }
@@ -70,6 +72,7 @@ void RegisterTypes() {
     TypeRegistry::Add<TutorialPointer>();
     TypeRegistry::Add<TutorialPointerMove>();
     TypeRegistry::Add<TutorialTest>();
+    TypeRegistry::Add<EventTrigger>();
     TypeRegistry::Add<Velmora::Tags::TagConfig>();
     TypeRegistry::Add<Velmora::Providers::TagObjectsProvider>();
     TypeRegistry::Add<Velmora::Providers::IncludeObjectProvider>();

@@ -209,6 +209,23 @@ void WaitButtonClickInstructionProcessor::Subscribe() {
     }
 }
 
+void WaitEventTriggerInstructionProcessor::Subscribe() {
+    _subscriptions.Dispose();
+    const ProviderPtr& provider = Data()->Provider;
+    if (auto* object = dynamic_cast<Object*>(provider.get())) _container->Inject(*object);
+    Providers::Objects objects = provider ? provider->Provide(std::nullopt) : std::nullopt;
+    if (!objects) throw InvalidOperationException("The event step's provider found nothing.");
+    for (const Ref<SceneObject>& object : *objects) {
+        EventTrigger& trigger = ComponentOf<EventTrigger>(*object, "event trigger");
+        DisposableActions::AddTo(DisposableActions::AddListener(trigger, Data()->EventTriggerType,
+                                                                [this](const EventTrigger::Data&) {
+                                                                    _completed = true;
+                                                                    _subscriptions.Dispose();
+                                                                }),
+                                 _subscriptions);
+    }
+}
+
 Routine WaitObjectOnSceneInstructionProcessor::Process() {
     const ProviderPtr provider = Data()->ElementProvider;
     if (auto* object = dynamic_cast<Object*>(provider.get())) _container->Inject(*object);

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/inject/injector.h"
 #include "engine/reflect/describe.h"
+#include "features/tutorial/event_trigger.h"
 #include "features/tutorial/objects_provider.h"
 #include "features/tutorial/tutorial_pointer_side.h"
 
@@ -316,6 +317,23 @@ public:
 };
 class WaitButtonClickInstructionProcessor final
     : public WaitingInstructionProcessor<WaitButtonClickYieldInstructionData> {
+protected:
+    void Subscribe() override;
+
+private:
+    Velmora::DisposableActions::CompositeDisposable _subscriptions;
+};
+
+class WaitEventTriggerInstructionProcessor;
+/// Waits for one kind of the finger's events on any of the elements found, each with an event trigger.
+class WaitEventTriggerYieldInstructionData final : public YieldInstructionData<WaitEventTriggerInstructionProcessor> {
+public:
+    ProviderPtr Provider;
+    EventTrigger::Kind EventTriggerType = EventTrigger::Kind::PointerClick;
+    BOOST_DESCRIBE_CLASS(WaitEventTriggerYieldInstructionData, (), (Provider, EventTriggerType), (), ())
+};
+class WaitEventTriggerInstructionProcessor final
+    : public WaitingInstructionProcessor<WaitEventTriggerYieldInstructionData> {
 protected:
     void Subscribe() override;
 

@@ -142,3 +142,22 @@ TEST_F(TutorialInstructionsTest, AnItemThatIsNoMergeItemIsLoggedAndTheStepGoesOn
         log.TakeErrors(),
         ElementsAre("AddItemToMergeYieldInstruction cant add item Gadget, item config is not IMergeItemConfig"));
 }
+
+TEST_F(TutorialInstructionsTest, AnEventWaitEndsOnTheFirstEventOfItsKindOnAnyElement) {
+    SceneObject& left = Tagged("left", button);
+    SceneObject& right = Tagged("right", button);
+    for (SceneObject* object : {&left, &right}) object->Add<EventTrigger>();
+    Step();
+    auto data = std::make_shared<WaitEventTriggerYieldInstructionData>();
+    data->Provider = ByTag(button);
+    data->EventTriggerType = EventTrigger::Kind::BeginDrag;
+    YieldInstruction waiting = launcher->Launch(data);
+    left.Get<EventTrigger>()->OnPointerDown({});
+    right.Get<EventTrigger>()->OnDrag({});
+    Step(2);
+    EXPECT_TRUE(waiting.IsRunning()) << "events of other kinds";
+    right.Get<EventTrigger>()->OnBeginDrag({});
+    Step(2);
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_TRUE(left.Get<EventTrigger>()->triggers.empty() && right.Get<EventTrigger>()->triggers.empty());
+}
