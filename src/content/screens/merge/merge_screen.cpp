@@ -29,6 +29,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -243,6 +244,8 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
     widgets::TopBar bar = widgets::ScreenTopBar(root, "Merge", "MERGE", cash);
     bar.back->onClick.Add(window, [&window] { window.Close(); });
     TutorialScreens::Tag(bar.back->Owner(), TutorialScreens::Tags::MergeBack);
+    // The tutorial holds the way back while it shows the first merge.
+    bar.back->Owner().Add<CanvasGroup>();
 
     // What the owned cars add to every fare.
     SceneObject& income = widgets::Panel(root, "Income",
