@@ -23,8 +23,8 @@
 #include "features/freepass/free_pass_manager.h"
 #include "features/freepass/free_pass_stage_reward_receiver.h"
 #include "features/rateus/rate_us_manager.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "features/vip/vip_manager.h"
-#include "flow/pending/pending_tutorial_manager.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/scene_manager.h"
 #include "flow/ui/back_button_manager.h"
@@ -179,7 +179,7 @@ void ProjectInstaller::InstallBindings(Container& container, SceneObject& root) 
     BindJsonConverters(container);
     BindFurtherServices(container, root);
     Velmora::YieldInstructions::YieldInstructionsUtility::BindYieldInstructions(container, root);
-    container.Bind<PendingTutorialManager>();
+    container.Bind<TutorialManager>();
     container.Bind<UI::InfoDialog::SystemMessageManager>();
     BindRewards(container);
     Quorrel::Cheats::BindCheats(container, root);

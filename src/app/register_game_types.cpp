@@ -10,11 +10,11 @@
 #include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
 #include "features/rateus/register_rate_us_types.h"
+#include "features/tutorial/register_tutorial_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/home/register_home_types.h"
 #include "flow/hud/register_hud_types.h"
 #include "flow/level/register_level_flow_types.h"
-#include "flow/pending/register_pending_types.h"
 #include "flow/startup/register_startup_types.h"
 #include "flow/ui/register_flow_ui_types.h"
 #include "framework/register_types.h"
@@ -57,12 +57,12 @@ void RegisterGameTypes() {
     Vip::RegisterTypes();
     FreePass::RegisterTypes();
     RateUs::RegisterTypes();
+    Tutorial::RegisterTypes();
     Consent::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
     Analytics::RegisterCrashTypes();
     Velmora::Analytics::RegisterAnalyticsTypes();
     Ads::RegisterTypes();
-    Pending::RegisterTypes();
     GameplayLevel::RegisterTypes();
     GameplayCar::RegisterTypes();
     GameplayPeople::RegisterTypes();

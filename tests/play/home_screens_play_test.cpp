@@ -236,6 +236,9 @@ protected:
         keys["CurrentKeyGrabIndex"] = 0;
         keys["NextKeyGrabIndex"] = 1;
         std::ofstream(file) << keys.dump();
+        // The next level's tutorial would hold the back key and the finger the screens here are tested with.
+        std::ofstream(dataDir / "Saves.Guest.Guest/TutorialManager.json")
+            << R"({"CompletedTutorials":["3e6a9d40-7b21-4c5e-9f08-2d1c0b7a0001"]})";
     }
     /// Drives the first level through with the finger held, collecting the third key on the way, to the key box.
     void WinALevelWithTheThirdKey() {

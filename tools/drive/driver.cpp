@@ -23,7 +23,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "features/tutorial/tutorial_manager.h"
+#include "features/tutorial/tutorial_pointer.h"
+#include "features/tutorial/tutorial_pointer_move.h"
 #include "flow/level/game_canvas_control.h"
 #include "gameplay/car/death_ability.h"
 #include "gameplay/car/path_follower_ability.h"
@@ -115,6 +119,8 @@ constexpr int ConsentSettleFrames = 6;
 constexpr int MaxFailuresPerLevel = 10;
 /// Frames that a tap of the first touch is held.
 constexpr int TapFrames = 4;
+/// Frames that a drag shown by a tutorial takes from its start to its end.
+constexpr int DragFrames = 20;
 
 // The screens' buttons by their object names: what turns an offer down (an advert's close cross first, as it lies
 // over the rest), and then what goes on to the next level.
@@ -442,6 +448,8 @@ Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style, bool untilWon) {
                 TapElement(*close);
                 continue;
             }
+            // A tutorial that points at something is followed before the level is touched.
+            if (FollowTutorial()) continue;
             // The screens shown before the first touch are no question; the first touch is a tap, again if it
             // came too early.
             for (int id : buttons)
@@ -504,6 +512,39 @@ void Driver::AnswerConsentWindow() {
         _consentInView = 0;
         TapElement(*accept);
     }
+}
+
+bool Driver::FollowTutorial() {
+    auto* tutorials = Engine::Services().TryResolve<ITutorialManager>();
+    Ref<TutorialPointerMove> mover = Scenes::FindComponent<TutorialPointerMove>();
+    Ref<TutorialPointer> pointer = Scenes::FindComponent<TutorialPointer>();
+    const bool dragShown = mover && mover->IsMoving();
+    const bool tapShown = pointer && pointer->Target();
+    if (!tutorials || !tutorials->IsPlaying() || (!dragShown && !tapShown)) {
+        _tutorialInView = 0;
+        return false;
+    }
+    SetFinger(false);
+    if (++_tutorialInView < SettleFrames) {
+        Frame();
+        return true;
+    }
+    _tutorialInView = 0;
+    if (dragShown) {
+        UiSystem& ui = UiSystem::Current();
+        const Vec2 from = ui.WorldToScreen(mover->From()), to = ui.WorldToScreen(mover->To());
+        Input::ReportPress(from);
+        Frame();
+        for (int frame = 1; frame <= DragFrames; frame++) {
+            Input::ReportMove(from + (to - from) * (float(frame) / DragFrames));
+            Frame();
+        }
+        Input::ReportRelease();
+        Frame();
+    } else {
+        TapElement(pointer->Target()->Owner());
+    }
+    return true;
 }
 
 bool Driver::AnswerScreens(const Ref<GameCanvasControl>& played, bool* won) {

@@ -69,6 +69,9 @@ private:
     void WaitForLevel(const Ref<GameCanvasControl>& played, float seconds);
     /// Taps the consent window's accept button once it has been in view for a few frames.
     void AnswerConsentWindow();
+    /// Does what a playing tutorial's pointer shows, once it has been in view a moment: taps the element it points
+    /// at, or drags along the gliding pointer's way. False when a tutorial shows nothing to follow.
+    bool FollowTutorial();
     bool IsLevelReady(const Ref<GameCanvasControl>& played);
     /// The ids of the buttons a player can see and press now.
     std::vector<int> VisibleButtons();
@@ -92,6 +95,7 @@ private:
     bool _render = false;
     bool _fingerDown = false;
     int _consentInView = 0;
+    int _tutorialInView = 0;
     bool _done = false;
     Log::Subscriber _errorCounter;
 };

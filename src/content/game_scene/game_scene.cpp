@@ -13,6 +13,7 @@
 #include "content/screens/home/home_panel.h"
 #include "content/screens/level/level_screens.h"
 #include "content/screens/rateus/rate_us_screen.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
 #include "content/screens/ui/settings_popup.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/rect_transform.h"
 #include "features/freepass/free_pass_manager_config.h"
 #include "features/rateus/rate_us_window.h"
+#include "features/tutorial/tutorial_config.h"
 #include "flow/home/home_panel_control.h"
 #include "flow/home/percentage_car_claim_panel_control.h"
 #include "flow/level/game_canvas_control.h"
@@ -56,6 +58,12 @@ int FreePassSteps() {
     return config ? int(config->Rewards.size()) : 0;
 }
 
+/// None in a game without it.
+const TutorialConfig* MergeTutorial() {
+    auto* configs = Engine::Services().TryResolve<Velmora::Configs::IConfigProvider>();
+    return configs ? dynamic_cast<const TutorialConfig*>(configs->TryGet(TutorialScreens::MergeTutorialId)) : nullptr;
+}
+
 }  // namespace
 
 Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
@@ -72,8 +80,10 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
             built.result->_progressConfig = {
                 .IncreaseRateCoefficient = 0.05f, .FirstIncreaseRate = 0.2f, .FirstIncreaseRatesCount = 6};
             auto& claim = HomeScreens::BuildCarClaimPanel(*built.root, *built.result, cars);
+            claim.mergeTutorial = MergeTutorial();
             built.result->PercentageCarOfferPanel = &claim.Owner();
         }
+        if (built.hud) built.hud->mergeTutorialConfig = MergeTutorial();
         if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
         GarageScreens::BuildGarageScreen(*built.root, cash, cars);
         if (built.hud) built.hud->FreePassControl = &FreePassScreens::BuildFreePassWindow(*built.root, FreePassSteps());
@@ -87,6 +97,7 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         auto& exit = ScreensUi::BuildExitToMenuPopup(root);
         if (built.hud) built.hud->exitToMenuPopup = &exit;
         ScreensUi::BuildInfoPopup(root);
+        TutorialScreens::BuildTutorialLayer(root);
     });
 }
 

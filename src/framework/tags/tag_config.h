@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/reflect/describe.h"
 
 namespace Velmora::Tags {
 
@@ -18,6 +19,8 @@ public:
     std::string name;
     /// A stable identifier from the asset pipeline; may be empty.
     std::string assetGuid;
+
+    BOOST_DESCRIBE_CLASS(TagConfig, (Object), (name, assetGuid), (), ())
 };
 
 }  // namespace Velmora::Tags

@@ -36,6 +36,12 @@ struct FakeTutorial final : Object, ITutorialManager {
     Velmora::DisposableActions::DisposableAction<>& TutorialComplete() override { return completed; }
     bool IsPlaying() const override { return playing; }
     bool IsTutorialCompleted(const TutorialConfig&) const override { return true; }
+    const TutorialConfig* PlayingTutorialConfig() const override { return nullptr; }
+    void ExecuteTutorial(TutorialConfig&) override {}
+    void CancelTutorial() override {}
+    void IsolateElement(RectTransform&, TutorialPointerSide, bool) override {}
+    void RemoveIsolation() override {}
+    void HighlightElement(SceneObject&, const HighlightData&) override {}
     Velmora::DisposableActions::DisposableAction<> started, completed;
     bool playing = false;
 };

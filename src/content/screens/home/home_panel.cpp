@@ -2,6 +2,7 @@
 
 #include "content/screens/merge/merge_screen.h"
 #include "content/screens/merge/merge_window.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "content/widgets/panel.h"
 #include "content/widgets/placement.h"
 #include "content/widgets/pop.h"
@@ -80,6 +81,7 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     Button& merge =
         EdgeButton(panel, "MergeButton", "🧩", "MERGE", Anchor::Left, -116, -230, widgets::ButtonKind::Neutral);
     home.MergeButtonRect = merge.Owner().Get<RectTransform>();
+    TutorialScreens::Tag(merge.Owner(), TutorialScreens::Tags::MergeButton);
     // The merge screen lies over the level's screens; the button stays hidden without a board.
     if (GameUI::Merge::MergeWindow* window = MergeScreens::BuildMergeWindow(parent, cash)) {
         Ref<SceneObject> screen = window->Owner().Parent();

@@ -15,6 +15,7 @@
 #include "content/screens/merge/merge_item_view.h"
 #include "content/screens/merge/merge_window.h"
 #include "content/screens/merge/sale_zone_item.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "content/sounds/game_sounds.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/icons.h"
@@ -28,6 +29,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -137,6 +139,7 @@ BoardSounds& Sounds() {
 MergeCellView& FieldCell(SceneObject& board, int index, Vec2 place, float size) {
     SceneObject& cell = Element(board, "Cell" + std::to_string(index), Anchor::TopLeft, {size, size}, place);
     auto& view = cell.Add<MergeCellView>();
+    TutorialScreens::Tag(cell, TutorialScreens::Tags::MergeCell);
     view.moveItemSound = &Sounds().move;
     const float radius = size * 0.16f;
     view.panelOutline = &Image(cell, EmptyRing, radius);
@@ -240,6 +243,9 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
 
     widgets::TopBar bar = widgets::ScreenTopBar(root, "Merge", "MERGE", cash);
     bar.back->onClick.Add(window, [&window] { window.Close(); });
+    TutorialScreens::Tag(bar.back->Owner(), TutorialScreens::Tags::MergeBack);
+    // The tutorial holds the way back while it shows the first merge.
+    bar.back->Owner().Add<CanvasGroup>();
 
     // What the owned cars add to every fare.
     SceneObject& income = widgets::Panel(root, "Income",

@@ -175,6 +175,12 @@ public:
     Velmora::DisposableActions::DisposableAction<>& TutorialComplete() override { return _complete; }
     bool IsPlaying() const override { return false; }
     bool IsTutorialCompleted(const TutorialConfig&) const override { return completed; }
+    const TutorialConfig* PlayingTutorialConfig() const override { return nullptr; }
+    void ExecuteTutorial(TutorialConfig&) override {}
+    void CancelTutorial() override {}
+    void IsolateElement(RectTransform&, TutorialPointerSide, bool) override {}
+    void RemoveIsolation() override {}
+    void HighlightElement(SceneObject&, const HighlightData&) override {}
 
     bool completed = true;
 

@@ -28,6 +28,7 @@
 #include "flow/level/level_flow_links.h"
 #include "flow/level/register_level_flow_types.h"
 #include "flow/ui/back_button_manager.h"
+#include "framework/register_types.h"
 #include "gameplay/people/game_data.h"
 #include "home_fakes.h"
 #include "monetization/ads/timer_manager.h"
@@ -51,6 +52,8 @@ protected:
             services.BindExisting(*service);
         back = &Scenes::NewObject("BackButtonManager").Add<Game::BackButton::BackButtonManager>();
         services.BindExisting(*back);
+        // The screens tag what the tutorials point at.
+        Framework::RegisterTypes();
         FlowLevel::RegisterTypes();
         FlowHome::RegisterTypes();
         FlowLinks() = {};

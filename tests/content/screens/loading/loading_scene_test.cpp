@@ -25,6 +25,7 @@
 #include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
 #include "features/rateus/register_rate_us_types.h"
+#include "features/tutorial/register_tutorial_types.h"
 #include "flow/startup/bootstrap_state.h"
 #include "flow/startup/loading_bar.h"
 #include "flow/startup/loading_city_picture.h"
@@ -92,6 +93,7 @@ protected:
         Merge::RegisterTypes();
         FreePass::RegisterTypes();
         RateUs::RegisterTypes();
+        Tutorial::RegisterTypes();
         GameplayLevel::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
         Startup::RegisterTypes();

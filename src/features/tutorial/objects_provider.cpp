@@ -1,0 +1,59 @@
+#include "features/tutorial/objects_provider.h"
+
+#include <algorithm>
+
+#include "engine/core/exceptions.h"
+#include "engine/inject/injector.h"
+#include "engine/scene/scene_object.h"
+#include "framework/tags/tag_manager.h"
+
+namespace Velmora::Providers {
+
+void TagObjectsProvider::Inject(Injector& inject) {
+    Object::Inject(inject);
+    inject(_tagManager);
+}
+
+Objects TagObjectsProvider::Provide(const Objects& objects) {
+    std::vector<Ref<SceneObject>> found;
+    for (Tags::TagComponent* component : _tagManager->GetObjectsWithTag(TagConfig.get())) {
+        Ref<SceneObject> object = &component->Owner();
+        if (objects && std::find(objects->begin(), objects->end(), object) == objects->end()) continue;
+        if (std::find(found.begin(), found.end(), object) == found.end()) found.push_back(object);
+    }
+    return found;
+}
+
+void IncludeObjectProvider::Inject(Injector& inject) {
+    Object::Inject(inject);
+    inject(_container);
+}
+
+Objects IncludeObjectProvider::Provide(const Objects&) {
+    Objects result;
+    for (const std::shared_ptr<IObjectsProvider>& provider : providers) {
+        if (!provider) throw NullReferenceException("An include provider holds an empty provider.");
+        if (auto* object = dynamic_cast<Object*>(provider.get())) _container->Inject(*object);
+        result = provider->Provide(result);
+    }
+    return result;
+}
+
+Objects ArrayNumObjectProvider::Provide(const Objects& objects) {
+    if (!objects) return std::nullopt;
+    if (num < 0) throw ArgumentException("An index provider's number is negative.");
+    if (objects->empty()) throw ArgumentException("An index provider was given no objects.");
+    const std::size_t index = std::min(std::size_t(num), objects->size() - 1);
+    return std::vector<Ref<SceneObject>>{(*objects)[index]};
+}
+
+SceneObject& FirstObject(Container& container, IObjectsProvider* provider) {
+    if (!provider) throw NullReferenceException("The step has no element provider.");
+    if (auto* object = dynamic_cast<Object*>(provider)) container.Inject(*object);
+    Objects objects = provider->Provide(std::nullopt);
+    if (!objects || objects->empty() || !objects->front())
+        throw InvalidOperationException("The step's element provider found nothing.");
+    return *objects->front();
+}
+
+}  // namespace Velmora::Providers

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/reflect/describe.h"
+
+class Container;
+class SceneObject;
+namespace Velmora::Tags {
+class ITagManager;
+class TagConfig;
+}  // namespace Velmora::Tags
+
+namespace Velmora::Providers {
+
+/// Scene objects, or none at all (which is not the same as an empty list).
+using Objects = std::optional<std::vector<Ref<SceneObject>>>;
+
+/// Finds the scene objects a tutorial step acts on, maybe among those another provider found.
+class IObjectsProvider {
+public:
+    virtual ~IObjectsProvider() = default;
+    virtual Objects Provide(const Objects& objects) = 0;
+};
+
+/// The objects that carry a tag, in the order the tag manager knows them; given objects, only those among them.
+class TagObjectsProvider final : public Object, public IObjectsProvider {
+public:
+    std::shared_ptr<Tags::TagConfig> TagConfig;
+
+    void Inject(Injector& inject) override;
+    Objects Provide(const Objects& objects) override;
+
+    BOOST_DESCRIBE_CLASS(TagObjectsProvider, (Object), (TagConfig), (), ())
+
+private:
+    Tags::ITagManager* _tagManager = nullptr;
+};
+
+/// Runs its providers in order, each on what the one before found; the first is given none.
+class IncludeObjectProvider final : public Object, public IObjectsProvider {
+public:
+    std::vector<std::shared_ptr<IObjectsProvider>> providers;
+
+    void Inject(Injector& inject) override;
+    /// Its own input is not used; none for an empty list.
+    Objects Provide(const Objects& objects) override;
+
+    BOOST_DESCRIBE_CLASS(IncludeObjectProvider, (Object), (providers), (), ())
+
+private:
+    Container* _container = nullptr;
+};
+
+/// The one object at index `num` of its input, or the last one when there are fewer; none for none.
+class ArrayNumObjectProvider final : public Object, public IObjectsProvider {
+public:
+    int num = 0;
+
+    /// A negative `num` or an empty input is an authoring error.
+    Objects Provide(const Objects& objects) override;
+
+    BOOST_DESCRIBE_CLASS(ArrayNumObjectProvider, (Object), (num), (), ())
+};
+
+/// The first object a provider finds, injected first; a provider that finds nothing is an authoring error.
+SceneObject& FirstObject(Container& container, IObjectsProvider* provider);
+
+}  // namespace Velmora::Providers
