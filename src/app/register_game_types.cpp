@@ -9,6 +9,7 @@
 #include "features/consent/region/register_region_types.h"
 #include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
+#include "features/race/register_race_types.h"
 #include "features/vip/register_vip_types.h"
 #include "flow/home/register_home_types.h"
 #include "flow/hud/register_hud_types.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
     UCM::RegionUtility::RegisterTypes();
     Vip::RegisterTypes();
     FreePass::RegisterTypes();
+    RaceEvent::RegisterTypes();
     Consent::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
     Analytics::RegisterCrashTypes();
