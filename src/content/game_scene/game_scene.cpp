@@ -12,6 +12,7 @@
 #include "content/screens/home/chest_panel.h"
 #include "content/screens/home/home_panel.h"
 #include "content/screens/level/level_screens.h"
+#include "content/screens/race/race_screens.h"
 #include "content/screens/ui/exit_popup.h"
 #include "content/screens/ui/info_popup_screen.h"
 #include "content/screens/ui/settings_popup.h"
@@ -74,6 +75,9 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         if (built.hud) built.hud->ChestPanel = &HomeScreens::BuildChestPanel(*built.root, cash, cars);
         GarageScreens::BuildGarageScreen(*built.root, cash, cars);
         if (built.hud) built.hud->FreePassControl = &FreePassScreens::BuildFreePassWindow(*built.root, FreePassSteps());
+        // The race's panels lie over the result screen, which the standings follow; its bar is part of the display.
+        RaceScreens::BuildRaceCanvas(*built.root, cash, cars);
+        if (built.hud) RaceScreens::BuildRaceProgressBar(built.hud->Owner());
         // The emoji over walkers and traffic that the car nearly hit, under the result screen.
         if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);
