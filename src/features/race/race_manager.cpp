@@ -120,6 +120,12 @@ bool RaceManager::RaceIsRunning() const {
     return _data && _data->RaceIsRunning;
 }
 
+bool RaceManager::RunningRace() {
+    if (!Engine::Exists()) return false;
+    Ref<RaceManager> found = Scenes::FindComponent<RaceManager>();
+    return found && found->RaceIsRunning();
+}
+
 DateTime RaceManager::Now() const {
     return _timeManager->CurrentDateTime().ToLocalTime();
 }

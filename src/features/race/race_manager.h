@@ -105,6 +105,8 @@ public:
     /// From acceptance until the results have cleared the race.
     bool RaceIsRunning() const;
     int EventNumber() const { return _eventNumber; }
+    /// A race event exists and runs; asked without making the manager, for the analytics and crash reports.
+    static bool RunningRace();
 
     RaceStatus GetRaceStatus();
     /// 1 to 5; 0 without a race or racers.

@@ -181,14 +181,14 @@ PlayerSlider& LeaderboardRow(SceneObject& rows, int index) {
 
 LeaderboardUI& Leaderboard(SceneObject& parent) {
     auto& board = SlidingPanel<LeaderboardUI>(parent, "RaceLeaderboard");
-    SceneObject& card = widgets::Panel(board.Owner(), "Card", {.size = {920, 1380}, .position = {0, 40}});
+    SceneObject& card = widgets::Panel(board.Owner(), "Card", {.size = {920, 1420}, .position = {0, 40}});
     Ribbon(card, "🏁 STANDINGS");
     board.timer = &Countdown(card, {0, -140});
-    board.featuredTarget = &PrizeStage(card, {420, 240}, {0, -250});
+    board.featuredTarget = &PrizeStage(card, {420, 200}, {0, -245});
     board.txtDescription =
-        &CardText(card, "Description", "First through 35 levels wins!", TextStyle::Body, {780, 80}, {0, -505});
+        &CardText(card, "Description", "First through 35 levels wins!", TextStyle::Body, {780, 80}, {0, -455});
 
-    SceneObject& rows = Element(card, "Rows", Anchor::Top, {800, 640}, {0, -600});
+    SceneObject& rows = Element(card, "Rows", Anchor::Top, {800, 640}, {0, -545});
     auto& column = rows.Add<ColumnLayout>();
     column.spacing = {0, 18};
     auto& controller = rows.Add<PlayersRaceSliderController>();
