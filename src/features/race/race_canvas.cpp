@@ -154,10 +154,7 @@ void RaceCanvas::Unsubscribe(RaceUiBase& panel) {
 }
 
 void RaceCanvas::Open(RaceUiBase& panel) {
-    if (OtherWindowOpen())
-        StartRoutine(OpenWhenClear(&panel));
-    else
-        Slide(panel);
+    StartRoutine(OpenWhenClear(&panel));
 }
 
 bool RaceCanvas::OtherWindowOpen() const {
@@ -166,6 +163,8 @@ bool RaceCanvas::OtherWindowOpen() const {
 }
 
 Routine RaceCanvas::OpenWhenClear(Ref<RaceUiBase> panel) {
+    // The level's display decides on the free pass window in the frame the level is set up.
+    co_await NextFrame();
     co_await WaitWhile([this] { return OtherWindowOpen(); });
     if (panel) Slide(*panel);
 }

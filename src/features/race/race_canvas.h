@@ -68,7 +68,8 @@ public:
 private:
     void Open(RaceUiBase& panel);
     void Slide(RaceUiBase& panel);
-    /// The free pass window opens at level starts too: a panel waits until it has been closed.
+    /// The free pass window opens at level starts too: a panel waits a frame for it, and then until it has been
+    /// closed.
     bool OtherWindowOpen() const;
     Routine OpenWhenClear(Ref<RaceUiBase> panel);
     void Close(RaceUiBase& panel);

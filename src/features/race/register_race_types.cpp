@@ -8,7 +8,9 @@
 #include "features/race/player_slider.h"
 #include "features/race/player_slider_dot.h"
 #include "features/race/players_race_slider_controller.h"
+#include "features/race/progression_test.h"
 #include "features/race/race_canvas.h"
+#include "features/race/race_car_holder_control.h"
 #include "features/race/race_manager.h"
 #include "features/race/race_prompt_ui.h"
 
@@ -26,4 +28,6 @@ void RaceEvent::RegisterTypes() {
     TypeRegistry::Add<PlayerSlider>();
     TypeRegistry::Add<PlayerRaceProgressBar>();
     TypeRegistry::Add<PlayerSliderDot>();
+    TypeRegistry::Add<RaceCarHolderControl>();
+    TypeRegistry::Add<ProgressionTest>();
 }
