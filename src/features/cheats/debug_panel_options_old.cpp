@@ -37,12 +37,10 @@ void DebugPanelOptionsOld::Initialize() {
         _adManager->SetInterstitialEnabled(false, false);
     });
     // Moving the race earlier lets that much more of it pass.
-    for (int minutes : {10, 30, 60}) {
-        AddButton(fmt::format("Race + {} minutes", minutes), [minutes] { ShiftRace(-minutes); });
-    }
-    for (int minutes : {10, 30, 60}) {
-        AddButton(fmt::format("Race - {} minutes", minutes), [minutes] { ShiftRace(minutes); });
-    }
+    const std::pair<const char*, int> raceShifts[] = {{"Race + 10 minutes", -10}, {"Race + 30 minutes", -30},
+                                                      {"Race + 60 minutes", -60}, {"Race - 10 minutes", 10},
+                                                      {"Race - 30 minutes", 30},  {"Race - 60 minutes", 60}};
+    for (auto [name, minutes] : raceShifts) AddButton(name, [minutes] { ShiftRace(minutes); });
     AddOption<int>(
         "Turn Left Level Number", [this] { return TurnLeftLevelNumber; },
         [this](int number) { TurnLeftLevelNumber = number; });

@@ -10,8 +10,8 @@
 
 namespace {
 
-void LogCreated(const std::string& name, const char* kind) {
-    if (Device::HasApplication() && Device::Application().IsDebug()) Log::Info("{}, {} player was created", name, kind);
+void LogCreated(const std::string& name, const char* what) {
+    if (Device::HasApplication() && Device::Application().IsDebug()) Log::Info("{}{}", name, what);
 }
 
 bool ReadDate(const std::string& text, DateTime& result) {
@@ -23,7 +23,7 @@ bool ReadDate(const std::string& text, DateTime& result) {
 RacePlayer::RacePlayer(std::string playerName, Race* owner) : name(std::move(playerName)), race(owner) {}
 
 RealRacePlayer::RealRacePlayer(Race* owner) : RacePlayer(RealPlayerName, owner) {
-    LogCreated(name, "real");
+    LogCreated(name, ", real player was created");
 }
 
 int RealRacePlayer::GetProgress() {
@@ -33,7 +33,7 @@ int RealRacePlayer::GetProgress() {
 }
 
 FakeRacePlayer::FakeRacePlayer(std::string playerName, Race* owner) : RacePlayer(std::move(playerName), owner) {
-    LogCreated(name, "fake");
+    LogCreated(name, ", fake player was created");
 }
 
 void FakeRacePlayer::EnsurePattern() {
