@@ -9,6 +9,7 @@
 #include "features/consent/region/register_region_types.h"
 #include "features/consent/register_consent_types.h"
 #include "features/freepass/register_free_pass_types.h"
+#include "features/race/register_race_types.h"
 #include "features/rateus/register_rate_us_types.h"
 #include "features/tutorial/register_tutorial_types.h"
 #include "features/vip/register_vip_types.h"
@@ -58,6 +59,7 @@ void RegisterGameTypes() {
     FreePass::RegisterTypes();
     RateUs::RegisterTypes();
     Tutorial::RegisterTypes();
+    RaceEvent::RegisterTypes();
     Consent::RegisterTypes();
     Game::RemoteConfig::RegisterTypes();
     Analytics::RegisterCrashTypes();

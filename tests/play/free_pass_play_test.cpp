@@ -66,6 +66,10 @@ TEST_F(FreePassPlayTest, ReachedByPlayItsWindowShowsOnceAndAFreeStepPays) {
     Do("back");
     Do("step 30");
     EXPECT_FALSE(Visible("FreePassCloseButton"));
+    // The race offer of level 4 waited for the window; it is turned down.
+    Do("step 30");
+    Do("tap NoThanksButton");
+    Do("step 60");
 
     // The home overlay's button brings it back.
     ASSERT_TRUE(Visible("FreePassButton"));

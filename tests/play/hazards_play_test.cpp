@@ -40,6 +40,9 @@ protected:
         Close();
         folder.Write(Saves + "LevelProgressManager.json", R"({"MigratedFromPlayerPrefs":true,"CurrentLevel":)" +
                                                               std::to_string(level) + R"(,"Checkpoint":0})");
+        // The race offer was turned down on this level, so nothing lies over the road.
+        folder.Write(Saves + "RaceManager.json",
+                     R"({"MigratedFromPlayerPrefs":true,"PromptDeclinedOnLevel":)" + std::to_string(level) + "}");
         Launch();
         for (int frame = 0; frame < 600 && !Ready(); frame++) Step();
         ASSERT_TRUE(Ready());

@@ -36,6 +36,9 @@ TEST_F(TrafficPlayTest, CarsComeOntoTheRoadAndLeaveItOutOfSightAndDriveTheirLane
     // Level 13: crossroads, two in a row, and side roads to the left and to the right.
     folder.Write("Saves.Guest.Guest/LevelProgressManager.json",
                  R"({"MigratedFromPlayerPrefs":true,"CurrentLevel":13,"Checkpoint":0})");
+    // The race offer was turned down on this level, so nothing lies over the road.
+    folder.Write("Saves.Guest.Guest/RaceManager.json",
+                 R"({"MigratedFromPlayerPrefs":true,"PromptDeclinedOnLevel":13})");
     Launch();
     for (int frame = 0; frame < 600 && !(LevelManager::Instance() && LevelManager::Instance()->assigningDone); frame++)
         Step();

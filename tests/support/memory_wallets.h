@@ -3,11 +3,13 @@
 #include <boost/describe.hpp>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "persistence/economy/currency_config.h"
+#include "persistence/economy/placement.h"
 #include "persistence/economy/wallet.h"
 #include "persistence/economy/wallet_manager.h"
 
@@ -26,6 +28,7 @@ public:
     }
     void IncreaseCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
         credits.push_back(amount);
+        places.push_back(Velmora::Analytics::Placement::ToString(placement.get()));
         wallet.IncreaseCurrencyAmount(config, amount, placement);
     }
     bool TryReduceCurrencyAmount(const Config& config, std::int64_t amount, const PlacementPtr& placement) override {
@@ -40,6 +43,8 @@ public:
 
     Velmora::Currency::Wallet wallet;
     std::vector<std::int64_t> credits;
+    /// The placement of each credit, as text.
+    std::vector<std::string> places;
 
     BOOST_DESCRIBE_CLASS(MemoryWallets, (Object, Velmora::Currency::IWalletManager), (), (), ())
 };

@@ -12,6 +12,7 @@
 #include "content/screens/home/chest_panel.h"
 #include "content/screens/home/home_panel.h"
 #include "content/screens/level/level_screens.h"
+#include "content/screens/race/race_screens.h"
 #include "content/screens/rateus/rate_us_screen.h"
 #include "content/screens/tutorial/tutorial_layer.h"
 #include "content/screens/ui/exit_popup.h"
@@ -90,6 +91,9 @@ Template Screens(const Velmora::Currency::CurrencyConfig* cash) {
         if (built.hud) built.hud->_rateUs = &RateUsScreens::BuildRateUsWindow(*built.root);
         // The VIP welcome and gift lie over the level's screens.
         VipScreens::BuildVipCanvas(*built.root, cash, cars);
+        // The race's panels lie over the result screen, which the standings follow; its bar is part of the display.
+        RaceScreens::BuildRaceCanvas(*built.root, cash, cars);
+        if (built.hud) RaceScreens::BuildRaceProgressBar(built.hud->Owner());
         // The emoji over walkers and traffic that the car nearly hit, under the result screen.
         if (built.hud) people::Indicators(built.hud->Owner());
         auto& settings = ScreensUi::BuildSettingsPopup(root);

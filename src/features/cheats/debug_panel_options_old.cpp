@@ -1,9 +1,12 @@
 #include "features/cheats/debug_panel_options_old.h"
 
+#include <fmt/format.h>
 #include "engine/inject/injector.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+
 #include "features/cheats/cheat_manager_old.h"
+#include "features/race/race_manager.h"
 #include "flow/level/game_canvas_control.h"
 #include "framework/units/game_unit.h"
 #include "framework/units/unit_filter.h"
@@ -33,6 +36,11 @@ void DebugPanelOptionsOld::Initialize() {
         _adManager->SetBannerEnabled(false, false);
         _adManager->SetInterstitialEnabled(false, false);
     });
+    // Moving the race earlier lets that much more of it pass.
+    const std::pair<const char*, int> raceShifts[] = {{"Race + 10 minutes", -10}, {"Race + 30 minutes", -30},
+                                                      {"Race + 60 minutes", -60}, {"Race - 10 minutes", 10},
+                                                      {"Race - 30 minutes", 30},  {"Race - 60 minutes", 60}};
+    for (auto [name, minutes] : raceShifts) AddButton(name, [minutes] { ShiftRace(minutes); });
     AddOption<int>(
         "Turn Left Level Number", [this] { return TurnLeftLevelNumber; },
         [this](int number) { TurnLeftLevelNumber = number; });
@@ -42,6 +50,7 @@ void DebugPanelOptionsOld::Initialize() {
         "Level Destination", [this] { return _levelProgressManager->CurrentLevel(); },
         [this](int level) { SetLevelDestination(level); });
     AddButton("Load Level", [this] { LoadLevel(); });
+    AddButton("Go to race last level", [this] { GoToRaceLastLevel(); });
     AddButton("Unlock all Skins", [] {
         if (Ref<CheatManagerOld> cheats = CheatManagerOld::Instance()) cheats->UnLockAllSkins();
     });
@@ -52,6 +61,19 @@ void DebugPanelOptionsOld::Initialize() {
         if (Ref<CheatManagerOld> cheats = CheatManagerOld::Instance()) cheats->SpawnCoins();
     });
     AddButton("Start Police Chase", [this] { StartPoliceChase(); });
+}
+
+void DebugPanelOptionsOld::ShiftRace(int minutes) {
+    if (Ref<RaceManager> race = RaceManager::Instance()) race->ProgressInTime(minutes);
+}
+
+void DebugPanelOptionsOld::GoToRaceLastLevel() {
+    Ref<RaceManager> race = RaceManager::Instance();
+    if (!race || !race->RaceIsRunning()) return;
+    const RaceStatus status = race->GetRaceStatus();
+    if (!status.isRaceStarted || status.isRaceEnded || !status.isTimeLeft) return;
+    _levelProgressManager->SetCurrentLevel(race->RaceTargetLevel() - 1);
+    LoadLevel();
 }
 
 void DebugPanelOptionsOld::ForceGameOver() {

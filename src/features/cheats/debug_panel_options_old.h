@@ -30,6 +30,9 @@ private:
     void SetLevelDestination(int level);
     void LoadLevel();
     void StartPoliceChase();
+    /// Shifts a running race by `minutes`: negative values bring its end nearer.
+    static void ShiftRace(int minutes);
+    void GoToRaceLastLevel();
 
     Velmora::Ads::IAdManager* _adManager = nullptr;
     ILevelProgressManager* _levelProgressManager = nullptr;

@@ -11,6 +11,8 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
+#include "features/race/leaderboard_ui.h"
+#include "features/race/race_canvas.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "flow/level/game_over_canvas_control.h"
 #include "flow/level/top_panel_control.h"
@@ -82,7 +84,23 @@ void PercentageCarClaimPanelControl::Haptic() {
 }
 
 void PercentageCarClaimPanelControl::OnEnable() {
-    // There is no race leaderboard to wait for: the panel goes on at once.
+    // The race's standings come first: the panel waits under its own waiting view until they close.
+    Ref<RaceCanvas> race = RaceCanvas::Instance();
+    Ref<LeaderboardUI> board = race ? race->LeaderboardUI() : nullptr;
+    if (board && board->IsOpened()) {
+        SetShown(view, false);
+        SetShown(waitView, true);
+        _leaderboardCloseDisposable.Dispose();
+        AddTo(AddListener(board->OnClosed,
+                          [this] {
+                              _leaderboardCloseDisposable.Dispose();
+                              SetShown(view, true);
+                              SetShown(waitView, false);
+                              Activate();
+                          }),
+              _leaderboardCloseDisposable);
+        return;
+    }
     SetShown(view, true);
     SetShown(waitView, false);
     Activate();

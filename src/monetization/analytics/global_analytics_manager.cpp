@@ -10,6 +10,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/engine.h"
 #include "engine/inject/injector.h"
+#include "features/race/race_manager.h"
 #include "gameplay/level/game_loader.h"
 #include "gameplay/level/level_progress_manager.h"
 #include "gameplay/pickups/keys_manager.h"
@@ -69,8 +70,8 @@ void GlobalAnalyticsManager::AddGeneralParameters(Velmora::Analytics::AnalyticsP
     parameters.SetIfAbsent("key_balance", _keysManager ? std::max(0, _keysManager->RawNumberOfKeys()) : 0);
     parameters.SetIfAbsent("car_balance", CarBalance());
     parameters.SetIfAbsent("global_level_number", GlobalLevelNumber());
-    // The timed events that run: none exists in this game yet.
-    parameters.SetIfAbsent("current_events", std::string());
+    // The timed events that run, joined with "/": the race is the only one.
+    parameters.SetIfAbsent("current_events", std::string(RaceManager::RunningRace() ? "race" : ""));
 }
 
 void GlobalAnalyticsManager::TickPlaytime() {

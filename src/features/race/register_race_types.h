@@ -1,0 +1,7 @@
+#pragma once
+
+namespace RaceEvent {
+
+void RegisterTypes();
+
+}
