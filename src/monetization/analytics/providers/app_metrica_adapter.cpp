@@ -13,6 +13,7 @@
 #include "services/app/app_callbacks_provider.h"
 #include "services/app/application_identity_manager.h"
 #include "services/configs/config_provider.h"
+#include "monetization/analytics/analytics_parameters_extensions.h"
 
 namespace Velmora::Analytics::AppMetrica {
 
@@ -72,7 +73,7 @@ Task<> AppMetricaAdapter::CompleteActivation() {
 void AppMetricaAdapter::ReportEvent(const std::string& name, const AnalyticsParameters& parameters,
                                     const AnalyticsParameters& generalParameters) {
     if (!_isInitialized) return;
-    AnalyticsParameters merged = WithGeneralParameters(parameters, generalParameters);
+    AnalyticsParameters merged = AnalyticsParametersExtensions::WithGeneralParameters(parameters, generalParameters);
     IEventAnalyticsSdk* sdk = EventAnalyticsSdk::Current();
     if (!sdk || !sdk->IsActivated() || (_bufDataEvents && !_bufDataEvents->empty())) {
         if (!_bufDataEvents) _bufDataEvents = std::make_unique<std::deque<BufDataEvent>>();

@@ -14,6 +14,7 @@
 #include "platform/attribution/attribution_sdk.h"
 #include "services/app/application_identity_manager.h"
 #include "services/configs/config_provider.h"
+#include "monetization/analytics/analytics_parameters_extensions.h"
 
 namespace Velmora::Analytics::AppsFlyer {
 
@@ -77,7 +78,7 @@ void AppsFlyerAdapter::ReportEvent(const std::string& name, const AnalyticsParam
     IAttributionSdk* sdk = AttributionSdk::Current();
     if (!sdk) return;
     AttributionValues values;
-    for (const auto& [parameter, value] : WithGeneralParameters(parameters, generalParameters))
+    for (const auto& [parameter, value] : AnalyticsParametersExtensions::WithGeneralParameters(parameters, generalParameters))
         values.emplace_back(parameter, ToText(value));
     sdk->SendEvent(name, values);
 }
