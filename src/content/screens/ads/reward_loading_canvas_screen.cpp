@@ -31,18 +31,19 @@ void BuildRewardLoadingCanvas(SceneObject& root) {
     UiImage& panel = RoundedPanel(root, "Panel", Middle, {640, 500}, {0, 0}, Colours::Panel);
     panel.raycastTarget = false;
 
-    UiImage& track = RoundedPanel(panel.Owner(), "Track", Middle, {RingSize, RingSize}, {0, 70}, Colours::Track);
-    track.cornerRadius = RingSize / 2;
-    track.raycastTarget = false;
-    UiImage& ring = RoundedPanel(panel.Owner(), "Ring", Middle, {RingSize, RingSize}, {0, 70}, Colours::Attention);
-    ring.cornerRadius = RingSize / 2;
+    // A ring that turns: an orange arc on a grey track, drawn flat on the panel.
+    auto disc = [&](std::string name, float size, Color color) -> UiImage& {
+        UiImage& image = RoundedPanel(panel.Owner(), std::move(name), Middle, {size, size}, {0, 70}, color);
+        image.cornerRadius = size / 2;
+        image.shadowColor = Colors::Clear;
+        image.raycastTarget = false;
+        return image;
+    };
+    disc("Track", RingSize, Colours::Track);
+    UiImage& ring = disc("Ring", RingSize, Colours::Attention);
     ring.fill = ImageFill::Radial;
     ring.fillAmount = 0.3f;
-    ring.raycastTarget = false;
-    UiImage& hole =
-        RoundedPanel(panel.Owner(), "Hole", Middle, {RingSize - 56, RingSize - 56}, {0, 70}, Colours::Panel);
-    hole.cornerRadius = (RingSize - 56) / 2;
-    hole.raycastTarget = false;
+    disc("Hole", RingSize - 56, Colours::Panel);
 
     Text(panel.Owner(), "Text", "Loading ad…", Middle, {560, 110}, {0, -140}, 64);
 
