@@ -8,12 +8,12 @@
 #include "engine/device/device.h"
 #include "engine/inject/injector.h"
 #include "engine/json/json_value.h"
+#include "monetization/analytics/analytics_parameters_extensions.h"
 #include "monetization/analytics/providers/app_metrica_config.h"
 #include "platform/analytics/event_analytics_sdk.h"
 #include "services/app/app_callbacks_provider.h"
 #include "services/app/application_identity_manager.h"
 #include "services/configs/config_provider.h"
-#include "monetization/analytics/analytics_parameters_extensions.h"
 
 namespace Velmora::Analytics::AppMetrica {
 
