@@ -404,3 +404,18 @@ TEST_F(AdServiceTest, ALoadingOverlayCoversTheScreenWhileARewardedAdOpensAndGoes
     ads->ShowRewarded("merge_window", {}, {}, {});
     EXPECT_FALSE(ads->RewardLoadingCanvas()) << "switched off in the settings";
 }
+
+TEST_F(AdServiceTest, AnOverlayThatCannotBeFoundIsNamedOnceAndTheAdOpensWithoutIt) {
+    auto& settings = static_cast<Velmora::Configs::IConfigProvider&>(*configs).Get<AdManagerRemoteFirebaseConfig>();
+    settings.isShowRewardLoadingCanvas = true;
+    settings.rewardLoadingCanvasTemplate = "NoSuchOverlay";
+    Start();
+    Step(3);
+    EXPECT_EQ(log.Count("'NoSuchOverlay'"), 1) << "named once, whether it is missing or unreadable";
+    ads->ShowRewarded("merge_window", Heard("success"), {}, {});
+    EXPECT_FALSE(ads->RewardLoadingCanvas());
+    EXPECT_TRUE(ads->IsShowing()) << "the ad itself still opens";
+    adapter->OnRewardReceived(Info());
+    adapter->OnRewardedHidden(Info());
+    EXPECT_EQ(heard, std::vector<std::string>{"success"});
+}
