@@ -38,7 +38,7 @@ State& Current() {
     return state;
 }
 
-// Every line names this class first, as the consent manager's own log does.
+// Each message carries the class's label itself, so that the log line reads as it is written here.
 void Info(std::string_view message) {
     ConsentLog::Info(message);
 }

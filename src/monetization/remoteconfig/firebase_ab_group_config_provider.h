@@ -30,10 +30,10 @@ class IProgressManager;
 namespace Velmora::FirebaseManager {
 
 /// Serves the configs of the player's A/B group. The group comes from remote configuration, or from a group forced
-/// on the device, and is saved so that analytics and crash reports know it from the start of every later run. Of each
-/// class of config that takes part in the test it serves the player's group's one, else the "local_config" one; every
-/// other config as it is. Each change of group is reported to analytics as the old group's removal and the new one's
-/// addition.
+/// on the device, and is saved so that the general analytics parameters know it from the start of every later run. Of
+/// each class of config that takes part in the test it serves the player's group's one, else the "local_config" one;
+/// every other config as it is. Each change of group is reported to analytics as the old group's removal and the new
+/// one's addition.
 class FirebaseABGroupConfigProvider final : public Object, public Configs::IConfigProvider, public IInitializableAsync {
 public:
     static constexpr std::string_view SAVE_KEY = "FirebaseRemoteConfigProvider";

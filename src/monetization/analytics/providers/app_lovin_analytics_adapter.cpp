@@ -95,7 +95,7 @@ void AppLovinAnalyticsAdapter::ResourceTransaction(int transactionAmount, bool a
         _resourceTransactionPendingAmount += amount;
         return;
     }
-    // What waited goes out with every later report as well: the SDK sums them on its side.
+    // The pending sum is never cleared: every later report carries it too.
     Report("virtual_resource_transaction",
            {{"transaction_amount", std::to_string(amount + _resourceTransactionPendingAmount)}});
 }
