@@ -13,6 +13,7 @@
 #include "features/consent/prewarmed_att_step.h"
 #include "features/consent/settings_cmp_main_thread_callback_dispatcher.h"
 #include "features/consent/settings_cmp_step.h"
+#include "features/consent/test_user_consent.h"
 #include "features/consent/user_consent_initialization_task.h"
 #include "features/consent/user_consent_localization.h"
 #include "features/consent/user_consent_settings.h"
@@ -33,5 +34,6 @@ void Consent::RegisterTypes() {
     TypeRegistry::Add<UCM::HeaderBlockController>();
     TypeRegistry::Add<UCM::HindiBlockController>();
     TypeRegistry::Add<UCM::SettingsCMPMainThreadCallbackDispatcher>();
+    TypeRegistry::Add<UCM::TestUserConsent>();
     TypeRegistry::Add<UCM::HindiGlyph>();
 }
