@@ -6,6 +6,7 @@
 #include "app/register_game_types.h"
 #include "common/events/observable_extensions.h"
 #include "content/game_scene/game_scene.h"
+#include "content/screens/ads/reward_loading_canvas_screen.h"
 #include "content/screens/cheats/debug_panel_screen.h"
 #include "content/screens/consent/consent_window.h"
 #include "content/screens/loading/loading_scene.h"
@@ -40,6 +41,7 @@ void ComposeGame(Engine&, const GameOptions&) {
     Scripts::Initialization::ProjectInstaller::InstallBindings(services, root);
     ScreensUi::RegisterSystemMessageTemplates();
     ScreensConsent::RegisterConsentWindowTemplate();
+    ScreensAds::RegisterRewardLoadingCanvasTemplate();
     // The sound player reads the settings when it is made, so it comes once the start-up list has loaded them.
     Velmora::DisposableActions::AddListener(services.Resolve<InitializationManager>().OnComplete(),
                                             [] { Instantiate(Sounds::SoundPlayer()); });

@@ -45,6 +45,7 @@
 #include "monetization/analytics/car_analytics_reader.h"
 #include "monetization/analytics/global_analytics_manager.h"
 #include "monetization/analytics/level_analytics_reader.h"
+#include "monetization/analytics/providers/app_lovin_analytics_adapter.h"
 #include "monetization/analytics/providers/app_metrica_adapter.h"
 #include "monetization/analytics/providers/apps_flyer_callback_listener.h"
 #include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
@@ -53,6 +54,7 @@
 #include "monetization/analytics/tutorial_analytics.h"
 #include "monetization/crash/crashlytics_context_updater.h"
 #include "monetization/crash/firebase_crashlytics_reporter.h"
+#include "monetization/remoteconfig/firebase_ab_group_config_provider.h"
 #include "monetization/remoteconfig/remote_config_firebase_manager.h"
 #include "persistence/economy/currency_reward_receiver.h"
 #include "persistence/economy/inventory_item_factory.h"
@@ -87,6 +89,8 @@ void BindCoreServices(Container& container) {
     container.Bind<Game::LegacySaveLoader>();
     container.Bind<Velmora::Time::TimeManager>();
     container.Bind<Game::RemoteConfig::RemoteConfigFirebaseManager>();
+    // Its own type only: the plain provider stays the game's config provider.
+    container.Bind<Velmora::FirebaseManager::FirebaseABGroupConfigProvider>(As::Self);
     container.Bind<Velmora::Configs::ConfigProvider>();
     container.Bind<AssetManager>();
     container.Bind<ApplicationIdentityManager>();
@@ -99,6 +103,7 @@ void BindAdapters(Container& container) {
     container.Bind<Velmora::Analytics::AppMetrica::AppMetricaAdapter>();
     container.Bind<Velmora::Analytics::AppsFlyer::CustomAppsFlyerAdapter>();
     container.Bind<Velmora::Analytics::Firebase::FirebaseAnalyticsAdapter>();
+    container.Bind<Velmora::Analytics::AppLovin::AppLovinAnalyticsAdapter>();
     container.Bind<Analytics::FirebaseCrashlyticsReporter>();
     container.Bind<Analytics::CrashlyticsContextUpdater>(As::Self);
     // What the game analytics reads of the level and the car.

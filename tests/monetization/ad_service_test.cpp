@@ -2,6 +2,11 @@
 #include "ad_test_doubles.h"
 #include "common/events/observable_extensions.h"
 #include "common/factory/object_creator.h"
+#include "engine/assets/addressables.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "monetization/ads/ad_manager_config.h"
 #include "monetization/ads/ad_manager_remote_firebase_config.h"
 #include "monetization/ads/ad_manager_with_custom_timer.h"
@@ -367,4 +372,50 @@ TEST_F(AdsForOrganicUsersTest, OnlyOrganicPlayersAreSwitchedOffAndOnlyWhenTheRem
         EXPECT_EQ(remote->reads.size(), each.read ? 1u : 0u) << each.name << ": disposed, it hears no more";
         log.lines.clear();
     }
+}
+
+TEST_F(AdServiceTest, ALoadingOverlayCoversTheScreenWhileARewardedAdOpensAndGoesWithItsOutcome) {
+    Addressables::Current().RegisterTemplate("TestLoading", Template("TestLoading", [](SceneObject& root) {
+                                                 root.Add<RectTransform>();
+                                                 root.Add<Canvas>();
+                                             }));
+    auto& settings = static_cast<Velmora::Configs::IConfigProvider&>(*configs).Get<AdManagerRemoteFirebaseConfig>();
+    settings.isShowRewardLoadingCanvas = true;
+    settings.rewardLoadingCanvasTemplate = "TestLoading";
+    settings.sortOrderRewardLoadingCanvas = 80;
+    Start();
+    Step(3);
+    const AdInfo info = Info();
+    for (const std::function<void()>& outcome : std::vector<std::function<void()>>{
+             [&] { adapter->OnRewardReceived(info), adapter->OnRewardedHidden(info); },
+             [&] { adapter->OnRewardedHidden(info); },
+             [&] { adapter->OnRewardedDisplayFailed(info, "broken"); },
+         }) {
+        ads->ShowRewarded("merge_window", {}, {}, {});
+        Ref<SceneObject> overlay = ads->RewardLoadingCanvas();
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->Get<Canvas>()->sortOrder, 80);
+        outcome();
+        Step();
+        EXPECT_FALSE(overlay) << "every outcome takes it away";
+    }
+
+    settings.isShowRewardLoadingCanvas = false;
+    ads->ShowRewarded("merge_window", {}, {}, {});
+    EXPECT_FALSE(ads->RewardLoadingCanvas()) << "switched off in the settings";
+}
+
+TEST_F(AdServiceTest, AnOverlayThatCannotBeFoundIsNamedOnceAndTheAdOpensWithoutIt) {
+    auto& settings = static_cast<Velmora::Configs::IConfigProvider&>(*configs).Get<AdManagerRemoteFirebaseConfig>();
+    settings.isShowRewardLoadingCanvas = true;
+    settings.rewardLoadingCanvasTemplate = "NoSuchOverlay";
+    Start();
+    Step(3);
+    EXPECT_EQ(log.Count("'NoSuchOverlay'"), 1) << "named once, whether it is missing or unreadable";
+    ads->ShowRewarded("merge_window", Heard("success"), {}, {});
+    EXPECT_FALSE(ads->RewardLoadingCanvas());
+    EXPECT_TRUE(ads->IsShowing()) << "the ad itself still opens";
+    adapter->OnRewardReceived(Info());
+    adapter->OnRewardedHidden(Info());
+    EXPECT_EQ(heard, std::vector<std::string>{"success"});
 }

@@ -48,7 +48,8 @@ public:
     }
     std::string GetString(const std::string& key, const std::string& defaultValue) override {
         reads.push_back(key);
-        return defaultValue;
+        auto found = strings.find(key);
+        return found == strings.end() ? defaultValue : found->second;
     }
     bool GetBool(const std::string& key, bool defaultValue) override {
         reads.push_back(key);
@@ -58,6 +59,7 @@ public:
 
     std::map<std::string, int> ints;
     std::map<std::string, bool> bools;
+    std::map<std::string, std::string> strings;
     std::vector<std::string> reads;
 };
 
@@ -158,6 +160,11 @@ public:
     void ShowBanner(const std::string& unit) override { Note("show banner " + unit); }
     void HideBanner(const std::string& unit) override { Note("hide banner " + unit); }
     void DestroyBanner(const std::string& unit) override { Note("destroy banner " + unit); }
+    void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
+        std::string texts;
+        for (const auto& [key, value] : parameters) texts += (texts.empty() ? "" : ",") + key + "=" + value;
+        Note("event " + name + " {" + texts + "}");
+    }
     void ShowMediationDebugger() override {}
     void ShowCreativeDebugger() override {}
 

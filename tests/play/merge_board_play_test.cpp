@@ -95,7 +95,8 @@ TEST_F(MergeBoardPlayTest, BoughtAndMergedCarsRaiseTheCashBonusAreReportedAndOut
     const float bonus = InventoryManagerExtension::GetBonusCashMultiplierInPercents(inventory);
     EXPECT_GT(bonus, 0) << "the level-2 car earns a bonus";
     const std::string equipped = Board().GetInventoryCellByIndex(0).ItemId;
-    Step(10);
+    // The event SDK takes what start-up queued one event a frame before it takes these.
+    Step(30);
 
     std::vector<std::string> actions;
     for (const nlohmann::json& event : Events("meta_item_action")) actions.push_back(event["action"]);

@@ -2,6 +2,14 @@
 
 namespace Velmora::Text {
 
+namespace {
+
+ArabicLetterRow Row(GeneralLetter from, IsolatedLetter to) {
+    return {int(from), int(to)};
+}
+
+}  // namespace
+
 const ArabicLetterTable& ArabicLetterTable::Instance() {
     static const ArabicLetterTable _instance;
     return _instance;
@@ -11,13 +19,48 @@ ArabicLetterTable::ArabicLetterTable() {
     // Hamza to Ghain, then Feh to Yeh, as Unicode places their isolated forms; Alef Maksura is drawn as the Persian
     // Yeh, whose forms join on both sides.
     _rows = {
-        {0x0621, 0xFE80}, {0x0622, 0xFE81}, {0x0623, 0xFE83}, {0x0624, 0xFE85}, {0x0625, 0xFE87}, {0x0626, 0xFE89},
-        {0x0627, 0xFE8D}, {0x0628, 0xFE8F}, {0x0629, 0xFE93}, {0x062A, 0xFE95}, {0x062B, 0xFE99}, {0x062C, 0xFE9D},
-        {0x062D, 0xFEA1}, {0x062E, 0xFEA5}, {0x062F, 0xFEA9}, {0x0630, 0xFEAB}, {0x0631, 0xFEAD}, {0x0632, 0xFEAF},
-        {0x0633, 0xFEB1}, {0x0634, 0xFEB5}, {0x0635, 0xFEB9}, {0x0636, 0xFEBD}, {0x0637, 0xFEC1}, {0x0638, 0xFEC5},
-        {0x0639, 0xFEC9}, {0x063A, 0xFECD}, {0x0641, 0xFED1}, {0x0642, 0xFED5}, {0x0643, 0xFED9}, {0x0644, 0xFEDD},
-        {0x0645, 0xFEE1}, {0x0646, 0xFEE5}, {0x0647, 0xFEE9}, {0x0648, 0xFEED}, {0x0649, 0xFBFC}, {0x064A, 0xFEF1},
-        {0x067E, 0xFB56}, {0x0686, 0xFB7A}, {0x0698, 0xFB8A}, {0x06A9, 0xFB8E}, {0x06AF, 0xFB92}, {0x06CC, 0xFBFC},
+        Row(GeneralLetter::Hamza, IsolatedLetter::Hamza),
+        Row(GeneralLetter::AlefMad, IsolatedLetter::AlefMad),
+        Row(GeneralLetter::AlefHamza, IsolatedLetter::AlefHamza),
+        Row(GeneralLetter::WawHamza, IsolatedLetter::WawHamza),
+        Row(GeneralLetter::AlefMaksoor, IsolatedLetter::AlefMaksoor),
+        Row(GeneralLetter::HamzaNabera, IsolatedLetter::HamzaNabera),
+        Row(GeneralLetter::Alef, IsolatedLetter::Alef),
+        Row(GeneralLetter::Ba, IsolatedLetter::Ba),
+        Row(GeneralLetter::TaMarboota, IsolatedLetter::TaMarboota),
+        Row(GeneralLetter::Ta, IsolatedLetter::Ta),
+        Row(GeneralLetter::Tha, IsolatedLetter::Tha),
+        Row(GeneralLetter::Jeem, IsolatedLetter::Jeem),
+        Row(GeneralLetter::H7aa, IsolatedLetter::H7aa),
+        Row(GeneralLetter::Khaa, IsolatedLetter::Khaa),
+        Row(GeneralLetter::Dal, IsolatedLetter::Dal),
+        Row(GeneralLetter::Thal, IsolatedLetter::Thal),
+        Row(GeneralLetter::Ra, IsolatedLetter::Ra),
+        Row(GeneralLetter::Zeen, IsolatedLetter::Zeen),
+        Row(GeneralLetter::Seen, IsolatedLetter::Seen),
+        Row(GeneralLetter::Sheen, IsolatedLetter::Sheen),
+        Row(GeneralLetter::Sad, IsolatedLetter::Sad),
+        Row(GeneralLetter::Dad, IsolatedLetter::Dad),
+        Row(GeneralLetter::Tah, IsolatedLetter::Tah),
+        Row(GeneralLetter::Zah, IsolatedLetter::Zah),
+        Row(GeneralLetter::Ain, IsolatedLetter::Ain),
+        Row(GeneralLetter::Ghain, IsolatedLetter::Ghain),
+        Row(GeneralLetter::Fa, IsolatedLetter::Fa),
+        Row(GeneralLetter::Qaf, IsolatedLetter::Qaf),
+        Row(GeneralLetter::Kaf, IsolatedLetter::Kaf),
+        Row(GeneralLetter::Lam, IsolatedLetter::Lam),
+        Row(GeneralLetter::Meem, IsolatedLetter::Meem),
+        Row(GeneralLetter::Noon, IsolatedLetter::Noon),
+        Row(GeneralLetter::Ha, IsolatedLetter::Ha),
+        Row(GeneralLetter::Waw, IsolatedLetter::Waw),
+        Row(GeneralLetter::AlefMaksura, IsolatedLetter::PersianYeh),
+        Row(GeneralLetter::Ya, IsolatedLetter::Ya),
+        {0x067E, int(IsolatedLetter::PersianPe)},
+        {0x0686, int(IsolatedLetter::PersianChe)},
+        {0x0698, int(IsolatedLetter::PersianZe)},
+        {0x06A9, int(IsolatedLetter::PersianGaf)},
+        {0x06AF, int(IsolatedLetter::PersianGaf2)},
+        {0x06CC, int(IsolatedLetter::PersianYeh)},
     };
 }
 

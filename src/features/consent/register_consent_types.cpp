@@ -11,7 +11,9 @@
 #include "features/consent/hindi_glyph.h"
 #include "features/consent/init_step.h"
 #include "features/consent/prewarmed_att_step.h"
+#include "features/consent/settings_cmp_main_thread_callback_dispatcher.h"
 #include "features/consent/settings_cmp_step.h"
+#include "features/consent/test_user_consent.h"
 #include "features/consent/user_consent_initialization_task.h"
 #include "features/consent/user_consent_localization.h"
 #include "features/consent/user_consent_settings.h"
@@ -31,5 +33,7 @@ void Consent::RegisterTypes() {
     TypeRegistry::Add<UCM::GDPRWindowController>();
     TypeRegistry::Add<UCM::HeaderBlockController>();
     TypeRegistry::Add<UCM::HindiBlockController>();
+    TypeRegistry::Add<UCM::SettingsCMPMainThreadCallbackDispatcher>();
+    TypeRegistry::Add<UCM::TestUserConsent>();
     TypeRegistry::Add<UCM::HindiGlyph>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "services/configs/config.h"
 #include "services/online-tables/online_config_base.h"
 
@@ -16,17 +18,28 @@ public:
     bool isEnabledBannerAndroid = false;
     bool isEnabledBannerIOS = false;
     bool isShowRewardLoadingCanvas = false;
+    /// The address of the overlay's template.
+    std::string rewardLoadingCanvasTemplate;
     int sortOrderRewardLoadingCanvas = 10;
     bool isProtectFirstInterstitialCooldownEnabled = false;
     int protectFirstInterstitialCooldown = 0;
+
+    /// The running platform's banner switch; off on any other platform.
+    bool IsEnabledBanner() const;
+    bool IsShowRewardLoadingCanvas() const { return isShowRewardLoadingCanvas; }
+    const std::string& RewardLoadingCanvasTemplate() const { return rewardLoadingCanvasTemplate; }
+    int SortOrderRewardLoadingCanvas() const { return sortOrderRewardLoadingCanvas; }
+    bool IsProtectFirstInterstitialCooldownEnabled() const { return isProtectFirstInterstitialCooldownEnabled; }
+    int ProtectFirstInterstitialCooldown() const { return protectFirstInterstitialCooldown; }
 
     static void Annotate(ShapeNotes& notes) { OnlineConfigBase::Annotate(notes); }
 
     BOOST_DESCRIBE_CLASS(AdManagerConfig, (OnlineConfigBase, Configs::ISingletonConfig),
                          (InterstitialCooldownBeforeFirst, InterstitialCooldownAfterInterstitial,
                           InterstitialCooldownAfterRewarded, IsSendLeaveAdAnalytics, isEnabledBannerAndroid,
-                          isEnabledBannerIOS, isShowRewardLoadingCanvas, sortOrderRewardLoadingCanvas,
-                          isProtectFirstInterstitialCooldownEnabled, protectFirstInterstitialCooldown),
+                          isEnabledBannerIOS, isShowRewardLoadingCanvas, rewardLoadingCanvasTemplate,
+                          sortOrderRewardLoadingCanvas, isProtectFirstInterstitialCooldownEnabled,
+                          protectFirstInterstitialCooldown),
                          (), ())
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "services/configs/config.h"
 
 namespace Game::RemoteConfig {
@@ -30,11 +32,13 @@ public:
     bool isEnabledBannerAndroid = true;
     bool isEnabledBannerIOS = true;
     bool isShowRewardLoadingCanvas = false;
+    /// The address of the overlay's template.
+    std::string rewardLoadingCanvasTemplate;
     int sortOrderRewardLoadingCanvas = 10;
 
     BOOST_DESCRIBE_CLASS(AdManagerRemoteFirebaseConfig, (Configs::Config, Configs::ISingletonConfig),
                          (IsSendLeaveAdAnalytics, isEnabledBannerAndroid, isEnabledBannerIOS, isShowRewardLoadingCanvas,
-                          sortOrderRewardLoadingCanvas),
+                          rewardLoadingCanvasTemplate, sortOrderRewardLoadingCanvas),
                          (), ())
 
 private:

@@ -94,6 +94,8 @@ Task<> AdManagerWithCustomTimer::Initialize() {
     SetBannerEnabled(_persistentData->IsBannerEnabled, true);
 
     if (_remoteConfig->IsSendLeaveAdAnalytics) TryReportSaveAdData();
+    // Loaded now, so that the first rewarded ad can show it at once.
+    _rewardLoadingCanvas.Load(_remoteConfig->rewardLoadingCanvasTemplate);
 
     if (!_hasCustomInterstitialCooldown) _interstitialCooldown = float(_remoteConfig->InterstitialCooldown());
     SetNextInterstitialCooldown(float(_persistentData->IsFirstInterstitial ? _remoteConfig->FirstInterstitialCooldown()
@@ -252,23 +254,28 @@ void AdManagerWithCustomTimer::ShowRewarded(const std::string& placement, Callba
     _adAnalytics->ReportVideoAdsAvailable(type, placement, "success", Connection());
     _adAnalytics->ReportVideoAdsStarted(type, placement, "start", Connection());
     SaveLeaveAdData(type, placement, Connection());
+    if (_remoteConfig->isShowRewardLoadingCanvas)
+        _rewardLoadingCanvas.Show(_remoteConfig->sortOrderRewardLoadingCanvas);
     _adapter->ShowRewarded(
         placement,
         [this, type, placement, successCallback] {
             _adAnalytics->ReportVideoAdsWatch(type, placement, _adapter->IsClickedLastAd() ? "clicked" : "watched",
                                               Connection());
             ClearLeaveAdData();
+            _rewardLoadingCanvas.Hide();
             Call(successCallback);
             ResetGameplayTimer();
         },
         [this, type, placement, skippedCallback] {
             _adAnalytics->ReportVideoAdsWatch(type, placement, "canceled", Connection());
             ClearLeaveAdData();
+            _rewardLoadingCanvas.Hide();
             Call(skippedCallback);
         },
         [this, type, placement, failedCallback] {
             _adAnalytics->ReportVideoAdsWatch(type, placement, "failed", Connection());
             ClearLeaveAdData();
+            _rewardLoadingCanvas.Hide();
             Call(failedCallback);
         });
 }

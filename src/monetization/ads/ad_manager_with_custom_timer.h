@@ -10,6 +10,7 @@
 #include "engine/reflect/describe.h"
 #include "monetization/ads/ad_adapter_interfaces.h"
 #include "monetization/ads/ad_manager_interfaces.h"
+#include "monetization/ads/reward_loading_canvas_slot.h"
 
 class IInternetConnectionManager;
 
@@ -105,6 +106,8 @@ public:
     /// ignored. The second value is not used.
     void SetInterstitialCooldowns(float interstitialCooldown, float interCooldownAfterRewarded);
     const PersistentData* Data() const { return _persistentData.get(); }
+    /// The overlay of the rewarded ad that is opening, if any.
+    Ref<SceneObject> RewardLoadingCanvas() const { return _rewardLoadingCanvas.Current(); }
 
 private:
     bool Connection() const;
@@ -125,6 +128,7 @@ private:
     AdManagerRemoteFirebaseConfig* _remoteConfig = nullptr;
     std::shared_ptr<PersistentData> _persistentData;
     DisposableActions::CompositeDisposable _subscriptions;
+    RewardLoadingCanvasSlot _rewardLoadingCanvas;
 
     bool _disableAds = false;
     bool _isInitCompleted = false;

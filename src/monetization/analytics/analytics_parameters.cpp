@@ -45,12 +45,6 @@ const AnalyticsValue* AnalyticsParameters::Find(std::string_view name) const {
     return nullptr;
 }
 
-AnalyticsParameters WithGeneralParameters(const AnalyticsParameters& parameters, const AnalyticsParameters& general) {
-    AnalyticsParameters merged = parameters;
-    for (const auto& [name, value] : general) merged.SetIfAbsent(name, value);
-    return merged;
-}
-
 std::string ToText(const AnalyticsValue& value) {
     return std::visit(
         [](const auto& held) -> std::string {

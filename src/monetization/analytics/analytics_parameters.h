@@ -41,10 +41,6 @@ private:
     std::vector<Entry> _entries;
 };
 
-/// The event's own parameters followed by each general parameter it does not carry itself: on a clash the event's
-/// value wins. Neither input changes.
-AnalyticsParameters WithGeneralParameters(const AnalyticsParameters& parameters, const AnalyticsParameters& general);
-
 /// The value as text, for providers that take only text and for logs: integers in decimal, booleans "True" or
 /// "False", floats in their shortest exact form.
 std::string ToText(const AnalyticsValue& value);

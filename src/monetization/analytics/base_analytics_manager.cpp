@@ -1,13 +1,19 @@
 #include "monetization/analytics/base_analytics_manager.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/inject/injector.h"
+#include "engine/json/json_value.h"
+#include "engine/reflect/type.h"
 #include "monetization/analytics/analytics_interfaces.h"
+#include "monetization/analytics/analytics_parameters_extensions.h"
 
 namespace Velmora::Analytics {
 
@@ -75,7 +81,7 @@ void BaseAnalyticsManager::Send(const std::string& name, const AnalyticsParamete
                                 const AdapterTypes& adapterTypes) {
     AnalyticsParameters general;
     for (IAnalyticsGeneralParameters* provider : _generalParametersEnumerable) provider->AddGeneralParameters(general);
-    const AnalyticsParameters merged = WithGeneralParameters(parameters, general);
+    const AnalyticsParameters merged = AnalyticsParametersExtensions::WithGeneralParameters(parameters, general);
     if (!InEditor()) {
         for (const Type* type : adapterTypes) {
             auto found = std::ranges::find_if(_adapters, [&](const auto& entry) { return entry.first == type; });
@@ -84,6 +90,26 @@ void BaseAnalyticsManager::Send(const std::string& name, const AnalyticsParamete
         }
     }
     OnEventReported(name, merged, adapterTypes);
+}
+
+std::string BaseAnalyticsManager::NicifyName(std::string_view name) {
+    // The same as replacing "(?<=[a-z])([A-Z])" with " $1", then trimming.
+    std::string nice;
+    for (std::size_t i = 0; i < name.size(); i++) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (i > 0 && std::islower(static_cast<unsigned char>(name[i - 1])) && std::isupper(c)) nice += ' ';
+        nice += name[i];
+    }
+    const auto first = nice.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return nice.substr(first, nice.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string BaseAnalyticsManager::WriteLog(const std::string& name, const AnalyticsParameters& parameters,
+                                           const AdapterTypes& adapterTypes) {
+    std::string adapters;
+    for (const Type* type : adapterTypes) adapters += (adapters.empty() ? "" : ", ") + NicifyName(type->ShortName());
+    return fmt::format("[Analytics] {} -> {}\n{}", name, adapters, JsonValue::parse(ToJsonText(parameters)).dump(2));
 }
 
 BaseAnalyticsManager::AdapterTypes BaseAnalyticsManager::RegisteredTypes() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     Task<> Initialize() override;
     bool IsInitialized() const { return _initialized; }
 
+    /// A class name as words: a blank before each capital that follows a small letter, AdAnalytics as Ad Analytics.
+    static std::string NicifyName(std::string_view name);
+
 protected:
     /// To every registered adapter. An adapter that throws is logged and the next one still hears the event.
     void ReportEvent(const std::string& name, AnalyticsParameters parameters);
@@ -43,6 +47,10 @@ protected:
     /// adapter hears anything.
     virtual void OnEventReported(const std::string& name, const AnalyticsParameters& merged,
                                  const AdapterTypes& adapterTypes);
+    /// The debug line of an event: its parameters as indented JSON and the adapters it goes to. Nothing writes it
+    /// out; a manager that wants to see its events logs it.
+    static std::string WriteLog(const std::string& name, const AnalyticsParameters& parameters,
+                                const AdapterTypes& adapterTypes);
 
 private:
     struct BufferedEvent {

@@ -16,8 +16,6 @@ namespace UCM {
 
 namespace {
 
-constexpr std::string_view Label = "[Firebase Consent Manager] ";
-
 struct Signals {
     bool analyticsStorage = false;
     bool adStorage = false;
@@ -40,14 +38,15 @@ State& Current() {
     return state;
 }
 
+// Each message carries the class's label itself, so that the log line reads as it is written here.
 void Info(std::string_view message) {
-    ConsentLog::Info(fmt::format("{}{}", Label, message));
+    ConsentLog::Info(message);
 }
 void Warning(std::string_view message) {
-    ConsentLog::Warning(fmt::format("{}{}", Label, message));
+    ConsentLog::Warning(message);
 }
 void Error(std::string_view message) {
-    ConsentLog::Error(fmt::format("{}{}", Label, message));
+    ConsentLog::Error(message);
 }
 
 const char* Text(bool value) {
@@ -89,7 +88,8 @@ std::string ReadFormAnswer(const char* key, std::string_view fallback) {
     try {
         return Device::Preferences().GetString(key, fallback);
     } catch (const std::exception& error) {
-        Error(fmt::format("Failed to read {} from the device preferences: {}", key, error.what()));
+        Error(fmt::format("[Firebase Consent Manager] Failed to read {} from the device preferences: {}", key,
+                          error.what()));
         return std::string(fallback);
     }
 }
@@ -99,9 +99,9 @@ std::string ReadFormAnswer(const char* key, std::string_view fallback) {
 bool FirebaseConsentManager::FirebaseAvailable() {
     try {
         if (ProductAnalyticsSdk::Current()) return true;
-        Warning("The product analytics SDK was not found among the loaded code.");
+        Warning("[Firebase Consent Manager] The product analytics SDK was not found among the loaded code.");
     } catch (...) {
-        Error("Got exception while trying to find Firebase");
+        Error("[Firebase Consent Manager] Got exception while trying to find Firebase");
     }
     return false;
 }
@@ -109,7 +109,7 @@ bool FirebaseConsentManager::FirebaseAvailable() {
 void FirebaseConsentManager::SetConsentSignals(bool analyticsStorage, bool adStorage, bool adUserData,
                                                bool adPersonalization) {
     if (!FirebaseAvailable()) {
-        Info("Firebase not found!");
+        Info("[Firebase Consent Manager] Firebase not found!");
         return;
     }
     try {
@@ -118,19 +118,21 @@ void FirebaseConsentManager::SetConsentSignals(bool analyticsStorage, bool adSto
                         {ProductAnalyticsConsentType::AdStorage, StatusOf(adStorage)},
                         {ProductAnalyticsConsentType::AdUserData, StatusOf(adUserData)},
                         {ProductAnalyticsConsentType::AdPersonalization, StatusOf(adPersonalization)}});
-        Info(fmt::format("Consent signals applied: analytics={} adStorage={} adUserData={} adPersonalization={}",
-                         Text(analyticsStorage), Text(adStorage), Text(adUserData), Text(adPersonalization)));
+        Info(
+            fmt::format("[Firebase Consent Manager] Consent signals applied: analytics={} adStorage={} adUserData={} "
+                        "adPersonalization={}",
+                        Text(analyticsStorage), Text(adStorage), Text(adUserData), Text(adPersonalization)));
         // Collection goes on whatever the signals say: they decide what the SDK may keep, not whether it runs.
         sdk.SetAnalyticsCollectionEnabled(true);
     } catch (const InvalidOperationException&) {
         State& state = Current();
         state.pending = {analyticsStorage, adStorage, adUserData, adPersonalization};
         state.pendingConsent = true;
-        Warning("Firebase not yet initialized. Will retry automatically.");
+        Warning("[Firebase Consent Manager] Firebase not yet initialized. Will retry automatically.");
         Retry(&State::pendingConsent, &State::consentRetryRunning, &ApplyPendingConsent,
-              "Gave up waiting for Firebase after 60s.");
+              "[Firebase Consent Manager] Gave up waiting for Firebase after 60s.");
     } catch (const std::exception& error) {
-        Error(fmt::format("Failed to set consent: {}", error.what()));
+        Error(fmt::format("[Firebase Consent Manager] Failed to set consent: {}", error.what()));
     }
 }
 
@@ -142,7 +144,7 @@ void FirebaseConsentManager::ApplyPendingConsent() {
     State& state = Current();
     if (!state.pendingConsent) return;
     state.pendingConsent = false;
-    Info("Applying pending consent after Firebase init.");
+    Info("[Firebase Consent Manager] Applying pending consent after Firebase init.");
     const Signals signals = state.pending;
     SetConsentSignals(signals.analyticsStorage, signals.adStorage, signals.adUserData, signals.adPersonalization);
 }
@@ -151,27 +153,28 @@ void FirebaseConsentManager::SetAnalyticsCollectionEnabled(bool enabled) {
     if (!FirebaseAvailable()) return;
     try {
         ProductAnalyticsSdk::Current()->SetAnalyticsCollectionEnabled(enabled);
-        Info(fmt::format("Analytics collection enabled: {}", Text(enabled)));
+        Info(fmt::format("[Firebase Consent Manager] Analytics collection enabled: {}", Text(enabled)));
     } catch (const InvalidOperationException&) {
         Current().pendingCollection = true;
-        Warning("Firebase not yet initialized. Will retry enabling analytics collection.");
+        Warning("[Firebase Consent Manager] Firebase not yet initialized. Will retry enabling analytics collection.");
         Retry(&State::pendingCollection, &State::collectionRetryRunning, &RetryCollection,
-              "Gave up waiting for Firebase to enable analytics collection after 60s.");
+              "[Firebase Consent Manager] Gave up waiting for Firebase to enable analytics collection after 60s.");
     } catch (const std::exception& error) {
-        Error(fmt::format("Failed to set analytics collection: {}", error.what()));
+        Error(fmt::format("[Firebase Consent Manager] Failed to set analytics collection: {}", error.what()));
     }
 }
 
 void FirebaseConsentManager::ApplyConsentFromUmp() {
     const std::string purposes = ReadFormAnswer(PurposeConsentsKey, "");
     if (purposes.empty()) {
-        Info("IABTCF_PurposeConsents is empty, skipping consent apply.");
+        Info("[Firebase Consent Manager] IABTCF_PurposeConsents is empty, skipping consent apply.");
         return;
     }
     // Purpose 1: storing and reading on the device; purpose 4: personalised advertising profiles.
     const bool purpose1 = purposes[0] == '1';
     const bool purpose4 = purposes.size() >= 4 && purposes[3] == '1';
-    Info(fmt::format("IABTCF_PurposeConsents: {}, purpose1={}, purpose4={}", purposes, Text(purpose1), Text(purpose4)));
+    Info(fmt::format("[Firebase Consent Manager] IABTCF_PurposeConsents: {}, purpose1={}, purpose4={}", purposes,
+                     Text(purpose1), Text(purpose4)));
     SetConsentSignals(purpose1, purpose1, purpose1, purpose1 && purpose4);
 }
 

@@ -16,6 +16,7 @@
 #include "gameplay/pickups/keys_manager.h"
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/analytics/analytics_manager.h"
+#include "monetization/remoteconfig/firebase_ab_group_config_provider.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/wallet_manager.h"
 #include "persistence/save/progress_interfaces.h"
@@ -64,8 +65,7 @@ void GlobalAnalyticsManager::AddGeneralParameters(Velmora::Analytics::AnalyticsP
     parameters.SetIfAbsent("global_level_count", GlobalLevelCount());
     parameters.SetIfAbsent("level_complete_count", LevelCompleteCount());
     parameters.SetIfAbsent("playtime", std::max(0, int(std::floor(_data->PlaytimeSeconds))));
-    // The A/B group's record comes with the A/B configuration; until a save holds one, the player is in none.
-    parameters.SetIfAbsent("ab_group", std::string());
+    parameters.SetIfAbsent("ab_group", AbGroup());
     parameters.SetIfAbsent("soft_balance", SoftBalance());
     parameters.SetIfAbsent("key_balance", _keysManager ? std::max(0, _keysManager->RawNumberOfKeys()) : 0);
     parameters.SetIfAbsent("car_balance", CarBalance());
@@ -85,6 +85,13 @@ void GlobalAnalyticsManager::TickPlaytime() {
     _data->LastRealtime = now;
     _data->LastFocused = HasFocus();
     if (_progressManager) _progressManager->SetDirty(SAVE_KEY);
+}
+
+std::string GlobalAnalyticsManager::AbGroup() const {
+    // Until the A/B configuration has saved a group, the player is in none.
+    std::shared_ptr<Velmora::FirebaseManager::FirebaseABGroupConfigProvider::PersistentData> record;
+    if (!_progressManager || !_progressManager->TryGetValue(FIREBASE_RC_SAVE_KEY, record) || !record) return {};
+    return record->AB_Group;
 }
 
 int GlobalAnalyticsManager::GlobalLevelCount() const {

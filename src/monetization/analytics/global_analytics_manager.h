@@ -59,6 +59,7 @@ public:
 
 private:
     void TickPlaytime();
+    std::string AbGroup() const;
     int GlobalLevelCount() const;
     int LevelCompleteCount() const;
     int GlobalLevelNumber() const;

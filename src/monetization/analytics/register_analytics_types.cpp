@@ -7,6 +7,7 @@
 #include "monetization/analytics/global_analytics_manager.h"
 #include "monetization/analytics/level_analytics_reader.h"
 #include "monetization/analytics/providers/af_uninstall_initialization_task.h"
+#include "monetization/analytics/providers/app_lovin_analytics_adapter.h"
 #include "monetization/analytics/providers/app_metrica_adapter.h"
 #include "monetization/analytics/providers/app_metrica_config.h"
 #include "monetization/analytics/providers/apps_flyer_callback_listener.h"
@@ -38,4 +39,6 @@ void Velmora::Analytics::RegisterAnalyticsTypes() {
     TypeRegistry::Add<Game::GlobalAnalyticsManager>();
     TypeRegistry::Add<Game::GlobalAnalyticsManager::PersistentData>();
     TypeRegistry::Add<::TutorialAnalytics>();
+    TypeRegistry::Add<AppLovin::AppLovinAnalyticsAdapter>();
+    TypeRegistry::Add<AppLovin::AppLovinAnalyticsAdapter::PersistentData>();
 }

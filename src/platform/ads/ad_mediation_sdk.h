@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,9 @@ public:
     virtual void ShowBanner(const std::string& adUnit) = 0;
     virtual void HideBanner(const std::string& adUnit) = 0;
     virtual void DestroyBanner(const std::string& adUnit) = 0;
+
+    /// One event of the SDK's own event tracking, with text parameters.
+    virtual void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
 
     virtual void ShowMediationDebugger() = 0;
     virtual void ShowCreativeDebugger() = 0;

@@ -270,6 +270,12 @@ Ref<AdBannerView> LocalAdMediationSdk::ShownBanner() const {
     return nullptr;
 }
 
+void LocalAdMediationSdk::TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+    JsonValue texts = JsonValue::object();
+    for (const auto& [key, value] : parameters) texts[key] = value;
+    Note("trackEvent", {{"name", name}, {"parameters", texts}});
+}
+
 void LocalAdMediationSdk::ShowMediationDebugger() {
     Note("showMediationDebugger", JsonValue::object());
 }

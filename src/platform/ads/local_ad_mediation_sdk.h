@@ -52,6 +52,8 @@ public:
     void HideBanner(const std::string& adUnit) override;
     void DestroyBanner(const std::string& adUnit) override;
 
+    void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
+
     void ShowMediationDebugger() override;
     void ShowCreativeDebugger() override;
 

@@ -1,4 +1,5 @@
 #include "monetization/analytics/analytics_parameters.h"
+#include "monetization/analytics/analytics_parameters_extensions.h"
 
 #include <gmock/gmock.h>
 
@@ -8,7 +9,7 @@ TEST(AnalyticsParameters, KeepTheirOrderAndTheEventWinsAClashWithTheGeneralOnes)
     const AnalyticsParameters event{{"level_number", 3}, {"ab_group", std::string("mine")}};
     const AnalyticsParameters general{{"playtime", 12}, {"ab_group", std::string("general")}, {"soft_balance", 40}};
 
-    const AnalyticsParameters merged = WithGeneralParameters(event, general);
+    const AnalyticsParameters merged = AnalyticsParametersExtensions::WithGeneralParameters(event, general);
 
     EXPECT_EQ(merged,
               (AnalyticsParameters{

@@ -141,3 +141,12 @@ TEST_F(BaseAnalyticsManagerTest, TheContainerHandsOverEveryBoundAdapterAndGenera
     ASSERT_THAT(adapter.Names(), ElementsAre("bound"));
     EXPECT_EQ(adapter.events[0].general, (AnalyticsParameters{{"calls", 1}}));
 }
+
+TEST(BaseAnalyticsManagerNames, ClassNamesBecomeWordsForTheDebugLine) {
+    for (auto [name, nice] : {std::pair<std::string_view, std::string_view>{"AdAnalytics", "Ad Analytics"},
+                              {"TikTokAdapter", "Tik Tok Adapter"},
+                              {"ABGroupConfig", "ABGroup Config"},
+                              {" lower ", "lower"},
+                              {"", ""}})
+        EXPECT_EQ(BaseAnalyticsManager::NicifyName(name), nice) << name;
+}

@@ -16,6 +16,7 @@
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/analytics/register_analytics_types.h"
+#include "monetization/remoteconfig/register_remote_config_types.h"
 #include "persistence/economy/register_economy_types.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_provider.h"
@@ -33,6 +34,7 @@ class GlobalAnalyticsManagerTest : public EngineTest {
 protected:
     GlobalAnalyticsManagerTest() {
         Velmora::Analytics::RegisterAnalyticsTypes();
+        Game::RemoteConfig::RegisterTypes();
         GameplayLevel::RegisterTypes();
         GameplayPickups::RegisterTypes();
         GameplayTurnLeft::RegisterTypes();
@@ -118,6 +120,7 @@ TEST_F(GlobalAnalyticsManagerTest, ANewPlayerIsOnTheFirstLevelWithNothingCounted
 TEST_F(GlobalAnalyticsManagerTest, TheSnapshotFollowsThePlayersState) {
     progress.Seed("AnalyticsManager", R"({"TotalGames":7})");
     progress.Seed(LevelProgressManager::SAVE_KEY, R"({"MigratedFromPlayerPrefs":true,"CurrentLevel":9})");
+    progress.Seed("FirebaseRemoteConfigProvider", R"({"AB_Group":"fast_cars","ForceChanged":false})");
     auto& manager = Start();
     manager.Initialize().Result();
     container->Resolve<CharacterSkinsManager>().Unlock(CharacterSkinsManager::CashChar, 4);
@@ -139,6 +142,8 @@ TEST_F(GlobalAnalyticsManagerTest, TheSnapshotFollowsThePlayersState) {
     EXPECT_EQ(*general.Find("key_balance"), Velmora::Analytics::AnalyticsValue(2));
     EXPECT_EQ(*general.Find("car_balance"), Velmora::Analytics::AnalyticsValue(2)) << "cash cars only";
     EXPECT_EQ(*general.Find("ab_group"), Velmora::Analytics::AnalyticsValue(std::string("event's own")));
+    EXPECT_EQ(*Snapshot(manager).Find("ab_group"), Velmora::Analytics::AnalyticsValue(std::string("fast_cars")))
+        << "the saved A/B group";
 
     auto& loader = AddGameLoader();
     loader.SetIsTurnLeft(true);

@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/inject/injector.h"
 #include "engine/json/json_value.h"
+#include "monetization/analytics/analytics_parameters_extensions.h"
 #include "monetization/analytics/providers/app_metrica_config.h"
 #include "platform/analytics/event_analytics_sdk.h"
 #include "services/app/app_callbacks_provider.h"
@@ -72,7 +73,7 @@ Task<> AppMetricaAdapter::CompleteActivation() {
 void AppMetricaAdapter::ReportEvent(const std::string& name, const AnalyticsParameters& parameters,
                                     const AnalyticsParameters& generalParameters) {
     if (!_isInitialized) return;
-    AnalyticsParameters merged = WithGeneralParameters(parameters, generalParameters);
+    AnalyticsParameters merged = AnalyticsParametersExtensions::WithGeneralParameters(parameters, generalParameters);
     IEventAnalyticsSdk* sdk = EventAnalyticsSdk::Current();
     if (!sdk || !sdk->IsActivated() || (_bufDataEvents && !_bufDataEvents->empty())) {
         if (!_bufDataEvents) _bufDataEvents = std::make_unique<std::deque<BufDataEvent>>();

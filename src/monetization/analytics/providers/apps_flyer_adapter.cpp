@@ -9,6 +9,7 @@
 #include "engine/device/application.h"
 #include "engine/device/device.h"
 #include "engine/inject/injector.h"
+#include "monetization/analytics/analytics_parameters_extensions.h"
 #include "monetization/analytics/providers/apps_flyer_callback_listener.h"
 #include "monetization/analytics/providers/apps_flyer_config.h"
 #include "platform/attribution/attribution_sdk.h"
@@ -77,7 +78,8 @@ void AppsFlyerAdapter::ReportEvent(const std::string& name, const AnalyticsParam
     IAttributionSdk* sdk = AttributionSdk::Current();
     if (!sdk) return;
     AttributionValues values;
-    for (const auto& [parameter, value] : WithGeneralParameters(parameters, generalParameters))
+    for (const auto& [parameter, value] :
+         AnalyticsParametersExtensions::WithGeneralParameters(parameters, generalParameters))
         values.emplace_back(parameter, ToText(value));
     sdk->SendEvent(name, values);
 }
