@@ -162,7 +162,12 @@ public:
     void DestroyBanner(const std::string& unit) override { Note("destroy banner " + unit); }
     void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
         std::string texts;
-        for (const auto& [key, value] : parameters) texts += (texts.empty() ? "" : ",") + key + "=" + value;
+        for (const auto& [key, value] : parameters) {
+            if (!texts.empty()) texts += ",";
+            texts += key;
+            texts += "=";
+            texts += value;
+        }
         Note("event " + name + " {" + texts + "}");
     }
     void ShowMediationDebugger() override {}
