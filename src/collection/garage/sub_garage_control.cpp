@@ -204,7 +204,19 @@ Routine SubGarageControl::SelectedCharAnimation() {
     _rouletteRunning = false;
     if (Garage) Garage->EndOfCharacterUlock();
     if (winner) winner->PlayUnlockAnimation();
-    _gameAnalytics->SkinUnlock(name, "soft_random", CharacterPrice);
+    const UnlockReport report = UnlockReportOf(subGarageType, CharacterPrice);
+    _gameAnalytics->SkinUnlock(name, report.unlockType, report.cost);
+}
+
+SubGarageControl::UnlockReport SubGarageControl::UnlockReportOf(SubGarageType type, int price) {
+    switch (type) {
+        case SubGarageType::Cash: return {"soft_random", price};
+        case SubGarageType::Chest: return {"key", 3};
+        case SubGarageType::Percentage: return {"win_level", 0};
+        case SubGarageType::legendary: return {std::string(VipCarsUnlockType), 0};
+        case SubGarageType::RaceMode: return {"race", 0};
+    }
+    return {"soft_random", price};
 }
 
 void SubGarageControl::HandleOpenCashCar(int id) {

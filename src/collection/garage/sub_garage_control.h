@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/events/composite_disposable.h"
@@ -45,6 +46,16 @@ public:
     /// The roulette's cars among the locked positions: the highlights in order (five a locked car, at most twenty,
     /// none for a single car), then the winner. No car follows itself.
     static std::vector<int> RouletteDraws(const std::vector<int>& locked, RandomGenerator& random);
+
+    /// How analytics hears of a car this panel hands out.
+    struct UnlockReport {
+        std::string unlockType;
+        int cost = 0;
+    };
+    /// By panel kind: cash cars for the panel's price, chest cars for three keys, the others for nothing.
+    static UnlockReport UnlockReportOf(SubGarageType type, int price);
+    /// The unlock type the VIP cars are reported with, wherever they are opened.
+    static constexpr std::string_view VipCarsUnlockType = "vip_access";
 
     /// The garage's own end: a page never shown has had no `OnCreate`, so its `OnDestroy` does not come.
     void DisposeSubscriptions() { _disposables.Dispose(); }

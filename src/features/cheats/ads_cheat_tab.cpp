@@ -45,15 +45,22 @@ int AdsCheatTab::FontSizeFor(int width, int height) {
     return std::clamp(int(std::nearbyint(size)), MIN_FONT_SIZE, MAX_FONT_SIZE);
 }
 
+const DebugGui::Style& AdsCheatTab::EnsureStyle(int width, int height) {
+    const float fontSize = float(FontSizeFor(width, height));
+    if (!_style || _style->fontSize != fontSize)
+        _style = DebugGui::Style{.fontSize = fontSize, .color = Colors::White, .richText = true, .wordWrap = false};
+    return *_style;
+}
+
 void AdsCheatTab::DrawOverlay() {
     const int width = Screen::Width(), height = Screen::Height();
-    _fontSize = FontSizeFor(width, height);
+    const DebugGui::Style& style = EnsureStyle(width, height);
     const float areaWidth = float(width) * OVERLAY_WIDTH_FRACTION;
     DebugGui::Area area{.x = float(width) - areaWidth - OVERLAY_MARGIN,
                         .y = OVERLAY_MARGIN,
                         .width = areaWidth,
                         .height = float(height)};
-    DebugGui::BoxedLabel(area, BuildText(), {.fontSize = float(_fontSize), .color = Colors::White});
+    DebugGui::BoxedLabel(area, BuildText(), style);
 }
 
 }  // namespace Quorrel::Cheats

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/events/composite_disposable.h"
 #include "features/cheats/cheat_tab.h"
+#include "features/cheats/debug_gui.h"
 
 namespace Velmora::Ads {
 class AdManagerWithCustomTimer;
@@ -30,6 +32,9 @@ public:
     std::string BuildText() const;
     /// A twenty-second of the screen's shorter side, kept readable on small and large screens.
     static int FontSizeFor(int width, int height);
+    /// The overlay's label style for a screen of that size: made again only when the font size changes, in white,
+    /// marked up and on one line.
+    const DebugGui::Style& EnsureStyle(int width, int height);
 
 private:
     void DrawOverlay();
@@ -37,7 +42,7 @@ private:
     Velmora::Ads::AdManagerWithCustomTimer* _adManager = nullptr;
     Velmora::DisposableActions::CompositeDisposable _disposables;
     bool _overlayShown = false;
-    int _fontSize = 0;
+    std::optional<DebugGui::Style> _style;
 };
 
 }  // namespace Quorrel::Cheats

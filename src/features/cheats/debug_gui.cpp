@@ -36,7 +36,8 @@ TextLayout LayOut(const UiRect& rect, std::string_view text, const Style& style)
     settings.color = style.color;
     settings.horizontal = style.horizontal;
     settings.vertical = style.vertical;
-    settings.wrap = false;
+    settings.wrap = style.wordWrap;
+    settings.markup = style.richText;
     return LayOutText(text, settings, rect.Size());
 }
 

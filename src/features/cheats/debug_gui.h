@@ -22,9 +22,12 @@ struct Style {
     Color color = Colors::White;
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
+    /// Colour tags such as <color=#8ef05a> are read, not shown.
+    bool richText = true;
+    bool wordWrap = false;
 };
 
-/// One line of marked-up text in the area, not wrapped.
+/// Marked-up text in the area, broken into lines only when the style wraps.
 void Label(const Area& area, std::string_view text, const Style& style);
 /// The label on a dark box that hugs it, so that it reads over any scene.
 void BoxedLabel(const Area& area, std::string_view text, const Style& style);

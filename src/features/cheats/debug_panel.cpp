@@ -19,6 +19,28 @@ void DebugPanel::Remove(const DebugOptionPtr& option) {
     if (std::erase(_options, option) > 0) _onChanged();
 }
 
+void DebugPanel::AddOptions(IDebugOptionsContainer& container) {
+    for (const DebugProperty& property : container.Properties()) Add(OptionOf(property));
+    Ref<DebugPanel> self = this;
+    container.PropertyChanged().Add([self](const std::string&) {
+        if (self) self->_onChanged();
+    });
+}
+
+DebugOption DebugPanel::OptionOf(const DebugProperty& property) {
+    DebugOption option{.name = property.name, .category = property.category, .kind = DebugOption::Kind::Value};
+    for (const DebugAttribute& attribute : property.attributes) {
+        if (const auto* display = std::get_if<DisplayNameAttribute>(&attribute)) option.name = display->name;
+        if (const auto* increment = std::get_if<IncrementAttribute>(&attribute)) option.increment = increment->step;
+        if (const auto* range = std::get_if<NumberRangeAttribute>(&attribute))
+            option.range = std::pair(std::min(range->min, range->max), std::max(range->min, range->max));
+        if (const auto* sort = std::get_if<SortAttribute>(&attribute)) option.priority = sort->priority;
+    }
+    option.text = property.get;
+    option.setText = property.set;
+    return option;
+}
+
 std::vector<std::string> DebugPanel::Categories() const {
     std::vector<std::string> categories;
     for (const DebugOptionPtr& option : _options)

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -28,11 +31,51 @@ struct DebugOption {
     /// Index into `labels`; -1 when the present value is none of them.
     std::function<int()> selected;
     std::function<void(int)> select;
+    /// What a tap adds to a number.
+    double increment = 1;
+    /// Lowest and highest number: a tap past the top starts again at the bottom.
+    std::optional<std::pair<double, double>> range;
 
     bool IsReadOnly() const { return kind == Kind::Value && !setText; }
 };
 
 using DebugOptionPtr = std::shared_ptr<DebugOption>;
+
+/// What a property of an options container says about its row.
+struct DisplayNameAttribute {
+    std::string name;
+};
+struct IncrementAttribute {
+    double step = 1;
+};
+struct NumberRangeAttribute {
+    double min = 0;
+    double max = 0;
+};
+struct SortAttribute {
+    int priority = 0;
+};
+using DebugAttribute = std::variant<DisplayNameAttribute, IncrementAttribute, NumberRangeAttribute, SortAttribute>;
+
+/// One value of an options container, shown as a value row in the container's category.
+struct DebugProperty {
+    /// How the container names it when it changes; the row shows it unless a display name is given.
+    std::string name;
+    std::string category;
+    std::function<std::string()> get;
+    /// Null for a read-only value.
+    std::function<void(const std::string&)> set;
+    std::vector<DebugAttribute> attributes;
+};
+
+/// An object whose properties the panel shows as rows, and which says when one of them changed.
+class IDebugOptionsContainer {
+public:
+    virtual ~IDebugOptionsContainer() = default;
+    virtual std::vector<DebugProperty> Properties() = 0;
+    /// With the name of the property that changed.
+    virtual Event<const std::string&>& PropertyChanged() = 0;
+};
 
 /// The in-game debug panel of debug builds: options grouped by category, in the order the categories first appeared,
 /// and inside a category by sort priority, then by the order they were added. Only the screen draws it.
@@ -40,6 +83,10 @@ class DebugPanel final : public Object {
 public:
     DebugOptionPtr Add(DebugOption option);
     void Remove(const DebugOptionPtr& option);
+    /// Adds a row for each of the container's properties, and tells the screen whenever one of them changes.
+    void AddOptions(IDebugOptionsContainer& container);
+    /// The row a property becomes, its attributes applied.
+    static DebugOption OptionOf(const DebugProperty& property);
 
     std::vector<std::string> Categories() const;
     std::vector<DebugOptionPtr> OptionsOf(const std::string& category) const;

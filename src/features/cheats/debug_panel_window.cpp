@@ -22,6 +22,11 @@ Label* LabelIn(Button& button) {
 
 void DebugPanelWindow::Inject(Injector& inject) {
     inject.Optional(_panel);
+    // A value changed elsewhere shows at once while the panel is open.
+    if (_panel)
+        _panel->OnChanged().Add(*this, [this] {
+            if (window && window->ActiveSelf()) Refresh();
+        });
 }
 
 void DebugPanelWindow::Open() {
@@ -71,11 +76,15 @@ void DebugPanelWindow::Tap(const DebugOption& option) {
             return;
         case DebugOption::Kind::Value: {
             if (!option.setText || !option.text) return;
-            // There is no keyboard on the panel: a number counts up.
+            // There is no keyboard on the panel: a number counts up by its step, round its range if it has one.
             const std::string text = option.text();
             double value = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error == std::errc() && end == text.data() + text.size()) option.setText(fmt::format("{}", value + 1));
+            if (error != std::errc() || end != text.data() + text.size()) return;
+            value += option.increment;
+            if (option.range && (value > option.range->second || value < option.range->first))
+                value = option.range->first;
+            option.setText(fmt::format("{}", value));
             return;
         }
         case DebugOption::Kind::Dropdown:

@@ -15,7 +15,7 @@ class DebugPanel;
 struct DebugOption;
 
 /// The debug panel on screen: one category a page, its options as rows. A button row runs its action, a number row
-/// counts up by one, a dropdown row moves to its next item; a read-only row only shows its value.
+/// counts up by its step, a dropdown row moves to its next item; a read-only row only shows its value.
 class DebugPanelWindow final : public Component {
 public:
     static constexpr int RowsPerPage = 10;

@@ -8,6 +8,7 @@
 #include "features/cheats/collectable_cheats.h"
 #include "features/cheats/crashlytics_cheat_tab.h"
 #include "features/cheats/debug_panel.h"
+#include "features/cheats/debug_panel_options.h"
 #include "features/cheats/debug_panel_options_old.h"
 #include "features/cheats/debug_panel_window.h"
 #include "features/cheats/fps_display.h"
@@ -23,6 +24,7 @@ void Cheats::RegisterTypes() {
     TypeRegistry::Add<CollectableCheats>();
     TypeRegistry::Add<FPSDisplay>();
     TypeRegistry::Add<DebugPanelWindow>();
+    TypeRegistry::Add<DebugPanelOptions>();
 
     // In the order the panel lists them.
     TypeRegistry::Add<AchievementCheatTab>();

@@ -40,8 +40,10 @@ void WalletCheatTab::Initialize() {
         std::move(items));
 
     AddButton("Clear", [this] { Apply([](std::int64_t) { return 0; }); });
-    for (std::int64_t amount : {1, 10, 100, 1000})
-        AddButton("Add " + std::to_string(amount),
+    static constexpr std::pair<const char*, std::int64_t> Additions[]{
+        {"Add 1", 1}, {"Add 10", 10}, {"Add 100", 100}, {"Add 1000", 1000}};
+    for (const auto& [name, amount] : Additions)
+        AddButton(name,
                   [this, amount] { Apply([amount](std::int64_t present) { return Saturated(present, 1, amount); }); });
     AddButton("x2", [this] { Apply([](std::int64_t present) { return Saturated(present, 2, 0); }); });
     AddButton("x10", [this] { Apply([](std::int64_t present) { return Saturated(present, 10, 0); }); });

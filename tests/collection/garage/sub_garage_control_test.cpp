@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "features/vip/vip_canvas_control.h"
+
 namespace {
 
 TEST(SubGarageRoulette, HighlightsFiveTimesALockedCarUpToTwentyThenNamesAWinnerThatNeverFollowsItself) {
@@ -28,6 +30,21 @@ TEST(SubGarageRoulette, EveryLockedCarCanWin) {
     std::set<int> winners;
     for (int run = 0; run < 200; run++) winners.insert(SubGarageControl::RouletteDraws({4, 5, 6}, random).back());
     EXPECT_EQ(winners, (std::set<int>{4, 5, 6}));
+}
+
+TEST(SubGarageUnlockReport, EachPanelKindNamesHowItsCarWasWon) {
+    const std::vector<std::tuple<SubGarageType, std::string, int>> cases{{SubGarageType::Cash, "soft_random", 750},
+                                                                         {SubGarageType::Chest, "key", 3},
+                                                                         {SubGarageType::Percentage, "win_level", 0},
+                                                                         {SubGarageType::legendary, "vip_access", 0},
+                                                                         {SubGarageType::RaceMode, "race", 0}};
+    for (const auto& [type, unlockType, cost] : cases) {
+        const SubGarageControl::UnlockReport report = SubGarageControl::UnlockReportOf(type, 750);
+        EXPECT_EQ(report.unlockType, unlockType);
+        EXPECT_EQ(report.cost, cost) << unlockType;
+    }
+    // The VIP canvas opens the same cars and must report them alike.
+    EXPECT_EQ(SubGarageControl::VipCarsUnlockType, Velmora::Vip::VipCanvasControl::VipCarsUnlockType);
 }
 
 }  // namespace

@@ -170,6 +170,15 @@ TEST(AdsCheatTab, OverlayTypeIsATwentySecondOfTheShorterSideWithinItsLimits) {
                                        {1067, 2000, 48},
                                        {1089, 2000, 50}})
         EXPECT_EQ(AdsCheatTab::FontSizeFor(width, height), size) << width << " x " << height;
+
+    // The overlay's style follows the screen when it turns or changes size, and stays white on one line.
+    AdsCheatTab tab;
+    EXPECT_EQ(tab.EnsureStyle(1080, 2400).fontSize, 49);
+    const DebugGui::Style& smaller = tab.EnsureStyle(540, 960);
+    EXPECT_EQ(smaller.fontSize, 26);
+    EXPECT_TRUE(smaller.richText);
+    EXPECT_FALSE(smaller.wordWrap);
+    EXPECT_EQ(smaller.color, Colors::White);
 }
 
 /// A tab of the test's own, to show the manager's order and its failure.

@@ -5,6 +5,7 @@
 #include "features/cheats/bind_cheats.h"
 #include "features/cheats/cheat_manager_old.h"
 #include "features/cheats/cheat_tab.h"
+#include "features/cheats/debug_panel_options.h"
 #include "features/cheats/debug_panel_options_old.h"
 #include "features/cheats/fps_display.h"
 #include "features/cheats/time_cheat_tab.h"
@@ -155,6 +156,7 @@ TEST_F(BindCheatsTest, ADebugBuildBindsThePanelEveryTabAndBothManagers) {
     EXPECT_TRUE(container.HasBinding<DebugPanel>());
     EXPECT_TRUE(container.HasBinding<CheatManager>());
     EXPECT_TRUE(container.HasBinding<CheatManagerOld>());
+    EXPECT_TRUE(container.HasBinding<DebugPanelOptions>());
     for (const Type* tab :
          {&TypeOf<WalletCheatTab>(), &TypeOf<TimeCheatTab>(), &TypeOf<AdsCheatTab>(), &TypeOf<DebugPanelOptionsOld>()})
         EXPECT_TRUE(container.HasBinding(*tab)) << tab->Name();
@@ -167,6 +169,7 @@ TEST_F(BindCheatsTest, AnyOtherBuildBindsNothing) {
     EXPECT_FALSE(container.HasBinding<ICheatTab>());
     EXPECT_FALSE(container.HasBinding<CheatManager>());
     EXPECT_FALSE(container.HasBinding<CheatManagerOld>());
+    EXPECT_FALSE(container.HasBinding<DebugPanelOptions>());
     EXPECT_FALSE(CheatManagerOld::Instance());
 }
 

@@ -23,6 +23,9 @@ constexpr float WindowWidth = 1000;
 constexpr float WindowHeight = 1780;
 constexpr float RowHeight = 134;
 constexpr float RowsTop = -230;
+// The arrows end 180 from the card's left and begin 640 from it.
+constexpr float TitleCentre = 410;
+constexpr float TitleWidth = 440;
 
 }  // namespace
 
@@ -45,7 +48,11 @@ void BuildDebugPanelScreen(SceneObject& root) {
     UiImage& card =
         RoundedPanel(window, "DebugCard", {0.5f, 0.5f}, {WindowWidth, WindowHeight}, {0, 0}, Colours::Panel);
     SceneObject& panel = card.Owner();
-    control.title = &Text(panel, "DebugTitle", "", {0.5f, 1}, {340, 110}, {0, -80}, 50);
+    // Between the page arrows, a long category name shrinks to fit rather than running under them.
+    control.title = &Text(panel, "DebugTitle", "", {0, 1}, {TitleWidth, 110}, {TitleCentre, -80}, 50);
+    control.title->settings.bestFit = true;
+    control.title->settings.minSize = 28;
+    control.title->settings.maxSize = 50;
     Button& previous = ThickButton(panel, "DebugPrevious", "<", {0, 1}, {140, 130}, {110, -80}, ButtonKind::Neutral);
     previous.onClick.Add(control, [&control] { control.Turn(-1); });
     Button& next = ThickButton(panel, "DebugNext", ">", {1, 1}, {140, 130}, {-290, -80}, ButtonKind::Neutral);

@@ -272,10 +272,9 @@ void MergeWindow::ActivateSaleZone(bool onDrag, CellView& saleItem) {
 bool MergeWindow::IsInSaleZone(Vec2, Vec2 saleVector) {
     if (!saleZone) return false;
     bool inside = false;
-    if (Ref<UiImage> image = saleZone->saleZoneImage)
-        if (auto rect = image->Owner().Get<RectTransform>())
-            if (std::optional<Vec2> point = UiSystem::Current().ScreenToLocal(image->Owner(), saleVector))
-                inside = rect->Rect().Contains(*point);
+    if (Ref<RectTransform> rect = saleZone->SaleZoneRect())
+        if (std::optional<Vec2> point = UiSystem::Current().ScreenToLocal(rect->Owner(), saleVector))
+            inside = rect->Rect().Contains(*point);
     saleZone->ChangeSale(inside);
     return inside;
 }

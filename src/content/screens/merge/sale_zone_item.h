@@ -7,6 +7,7 @@
 #include "flow/home/picture.h"
 
 class Label;
+class RectTransform;
 class UiImage;
 
 namespace GameUI::Merge {
@@ -24,6 +25,8 @@ public:
     void Setting(std::int64_t saleCost);
     void ChangeSale(bool value);
     bool TrySaleItem() const { return _isActiveSale; }
+    /// The image's rectangle, the area that sells; null without an image.
+    Ref<RectTransform> SaleZoneRect() const;
 
 private:
     bool _isActiveSale = false;
