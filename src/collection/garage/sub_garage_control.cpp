@@ -12,6 +12,7 @@
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
+#include "features/vip/vip_canvas_control.h"
 #include "features/vip/vip_manager.h"
 #include "flow/home/home_panel_control.h"
 #include "flow/level/show_sprite.h"
@@ -204,7 +205,19 @@ Routine SubGarageControl::SelectedCharAnimation() {
     _rouletteRunning = false;
     if (Garage) Garage->EndOfCharacterUlock();
     if (winner) winner->PlayUnlockAnimation();
-    _gameAnalytics->SkinUnlock(name, "soft_random", CharacterPrice);
+    const auto [unlockType, cost] = UnlockReport(subGarageType, CharacterPrice);
+    _gameAnalytics->SkinUnlock(name, unlockType, cost);
+}
+
+std::pair<std::string, int> SubGarageControl::UnlockReport(SubGarageType type, int cashPrice) {
+    switch (type) {
+        case SubGarageType::Cash: return {"soft_random", cashPrice};
+        case SubGarageType::Chest: return {"key", 3};
+        case SubGarageType::Percentage: return {"win_level", 0};
+        case SubGarageType::legendary: return {std::string(Velmora::Vip::VipCanvasControl::VipCarsUnlockType), 0};
+        case SubGarageType::RaceMode: return {"race", 0};
+    }
+    return {"soft_random", cashPrice};
 }
 
 void SubGarageControl::HandleOpenCashCar(int id) {

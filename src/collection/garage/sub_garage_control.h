@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/events/composite_disposable.h"
@@ -31,6 +32,8 @@ class SubGarageControl : public Component {
 public:
     /// The skin group its cars belong to.
     std::string Group() const;
+    /// How a roulette's unlock on a page of this type is reported: the unlock type and the cost.
+    static std::pair<std::string, int> UnlockReport(SubGarageType type, int cashPrice);
     /// Makes the buttons and draws them, once, when the garage is created.
     void RepresentButtonForFirstTime();
     /// Redraws every button from the skin collection.
