@@ -25,6 +25,7 @@
 #include "platform/remoteconfig/remote_config_sdk.h"
 #include "platform/review/native_popup_plugin.h"
 #include "platform/settings/platform_settings_file.h"
+#include "platform/store/purchase_store.h"
 
 Platform::Platform(const Options& options) {
     auto folder = DataFolder::Resolve(options.dataFolder);
@@ -65,9 +66,11 @@ Platform::Platform(const Options& options) {
     PlatformAchievements::Install(std::make_unique<LocalPlatformAchievements>());
     ConsentFormSdk::Install(std::make_unique<LocalConsentFormSdk>());
     NativePopupPlugin::Install(std::make_unique<LocalNativePopupPlugin>());
+    PurchaseStore::Install(std::make_unique<LocalPurchaseStore>());
 }
 
 Platform::~Platform() {
+    PurchaseStore::Install(nullptr);
     NativePopupPlugin::Install(nullptr);
     ConsentFormSdk::Install(nullptr);
     PlatformAchievements::Install(nullptr);

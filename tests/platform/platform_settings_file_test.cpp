@@ -33,7 +33,7 @@ TEST_F(PlatformSettingsFileTest, WithoutAFileTheDeviceHasNoAccountAndNoNetwork) 
 
 TEST_F(PlatformSettingsFileTest, ReadsEveryEntry) {
     folder.Write("platform.json", R"({
-        "online": true, "ads": "none", "adFree": true, "vip": true, "review": "decline",
+        "online": true, "ads": "none", "adFree": true, "vip": true, "review": "decline", "purchase": "cancel",
         "remoteConfig": {"interstitial_enabled": false, "cooldown": 45},
         "gameServices": {"signIn": "ok", "playerId": "g-42", "cloudDir": "/elsewhere/cloud"},
         "addresses": {"https://time.example": "http://127.0.0.1:8080"}
@@ -45,6 +45,7 @@ TEST_F(PlatformSettingsFileTest, ReadsEveryEntry) {
     EXPECT_TRUE(settings.adFree);
     EXPECT_TRUE(settings.vip);
     EXPECT_EQ(settings.review, ReviewAnswer::Decline);
+    EXPECT_EQ(settings.purchase, PurchaseAnswer::Cancel);
     EXPECT_EQ(settings.remoteConfig->at("cooldown"), 45);
     EXPECT_TRUE(settings.gameServices.available);
     EXPECT_EQ(settings.gameServices.signIn, SignInOutcome::Ok);

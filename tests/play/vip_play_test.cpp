@@ -1,5 +1,8 @@
-// The VIP perks in the running game: a subscription that starts during a level welcomes the player with the VIP
-// cars and pays the gift, and a VIP whose last gift is a day old gets the next one on the first level of the run.
+// The VIP perks in the running game: a subscription bought from the home overlay's badge during a level welcomes the
+// player with the VIP cars and pays the gift, and a VIP whose last gift is a day old gets the next one on the first
+// level of the run.
+#include <fstream>
+
 #include "collection/skins/character_skins_manager.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
@@ -28,15 +31,21 @@ protected:
     bool Visible(const std::string& name) { return UiSystem::Current().FindVisible(name) != nullptr; }
 };
 
-TEST_F(VipPlayTest, ASubscriptionStartedInALevelGivesTheCarsTheWelcomeAndTheGift) {
+TEST_F(VipPlayTest, ASubscriptionBoughtInALevelGivesTheCarsTheWelcomeAndTheGift) {
     Launch();
     Do("wait 20 HOLD TO DRIVE");
     Do("step 30");
-    EXPECT_FALSE(Visible("VIPButton"));
     const std::int64_t before = Wallet();
 
-    Service<Velmora::Vip::VipManager>().SetVipAccessGranted(true);
+    // The badge offers the subscription; the device's store sells it in the next frame.
+    Do("tap VIPButton");
     Do("step 30");
+    std::ifstream sold(folder.Path() / "data-1" / "outbox" / "store.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(sold, line));
+    EXPECT_EQ(Json::parse(line)["product"], "vip_subscription");
+    EXPECT_EQ(Json::parse(line)["outcome"], "bought");
+    EXPECT_TRUE(Service<Velmora::Vip::VipManager>().IsVipAccessGranted());
     EXPECT_TRUE(Visible("VIPContinueButton"));
     EXPECT_TRUE(Service<ICharacterSkinsManager>().IsUnlocked("VIPChar", 2));
     Do("step 90");
@@ -57,6 +66,19 @@ TEST_F(VipPlayTest, ASubscriptionStartedInALevelGivesTheCarsTheWelcomeAndTheGift
     Service<ICharacterSkinsManager>().SetSelected("VIPChar", 1);
     Service<Velmora::Vip::VipManager>().SetVipAccessGranted(false);
     EXPECT_EQ(Service<ICharacterSkinsManager>().GetSelected(), (std::pair<std::string, int>{"CashChar", 0}));
+    EXPECT_EQ(Do("levels 1")["won"], 1);
+}
+
+TEST_F(VipPlayTest, APurchaseThePlayerCancelsChangesNothingAndTheLevelStillPlays) {
+    Launch(R"({"purchase": "cancel"})");
+    Do("wait 20 HOLD TO DRIVE");
+    Do("step 30");
+    Do("tap VIPButton");
+    Do("step 30");
+    EXPECT_FALSE(Service<Velmora::Vip::IVipManager>().IsVipActive());
+    EXPECT_FALSE(Visible("VIPContinueButton"));
+    EXPECT_TRUE(Visible("VIPButton")) << "the offer stays";
+    EXPECT_TRUE(Events("skin_unlock").empty());
     EXPECT_EQ(Do("levels 1")["won"], 1);
 }
 

@@ -16,6 +16,9 @@ enum class AdFill { Fill, None, Fail };
 /// Which button the player presses in the native rate dialog: rate, remind me later, no thanks, or none at all.
 enum class ReviewAnswer { Rate, Later, Decline, None };
 
+/// How the store's purchase dialog ends: bought, cancelled by the player, or failed in the store.
+enum class PurchaseAnswer { Buy, Cancel, Fail };
+
 /// How a stand-in sign-in ends: signed in, refused with an error, or never answered by the player.
 enum class SignInOutcome { Ok, Fail, Silent };
 
@@ -38,6 +41,7 @@ struct PlatformSettings {
     bool adFree = false;
     bool vip = false;
     ReviewAnswer review = ReviewAnswer::Later;
+    PurchaseAnswer purchase = PurchaseAnswer::Buy;
     /// The values the stand-in remote configuration hands out: an object, empty by default.
     std::shared_ptr<const JsonValue> remoteConfig;
     GameServicesSettings gameServices;

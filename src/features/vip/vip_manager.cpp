@@ -9,6 +9,7 @@
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/ads/ads_for_organic_users_manager.h"
 #include "persistence/save/progress_interfaces.h"
+#include "platform/store/purchase_store.h"
 
 namespace Velmora::Vip {
 
@@ -21,7 +22,8 @@ Task<> VipManager::Initialize() {
     DisposableActions::AddTo(
         DisposableActions::AddListener(_adFreeMode->ActiveChangedAction(), [this](bool) { UpdateAdsState(); }),
         _subscriptions);
-    _isVipAccessGranted = Device::Settings().vip;
+    IPurchaseStore* store = PurchaseStore::Current();
+    _isVipAccessGranted = store ? store->Owns(PurchaseStore::VipSubscription) : Device::Settings().vip;
     if (IsVipActive()) GiveVIPAccess();
     if (_adFreeMode->WasEverActive() && _adFreeMode->ChangedThisRun()) UpdateAdsState();
     return CompletedTask();
@@ -58,6 +60,24 @@ void VipManager::SetVipAccessGranted(bool granted) {
         GiveVIPAccess();
     else
         TakeAwayVIPAccess();
+}
+
+void VipManager::BuyVipAccess() {
+    IPurchaseStore* store = PurchaseStore::Current();
+    if (!store || _isPurchasePending || IsVipActive()) return;
+    _isPurchasePending = true;
+    Log::Info("[VipManager] Asking the store for the VIP subscription");
+    store->Purchase(PurchaseStore::VipSubscription, [weak = std::weak_ptr(_self)](bool bought) {
+        auto self = weak.lock();
+        if (!self) return;
+        VipManager& manager = **self;
+        manager._isPurchasePending = false;
+        if (!bought) {
+            Log::Info("[VipManager] The VIP subscription was not bought");
+            return;
+        }
+        manager.SetVipAccessGranted(true);
+    });
 }
 
 void VipManager::GiveVIPAccess() {

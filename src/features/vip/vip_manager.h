@@ -38,8 +38,9 @@ public:
 };
 
 /// The VIP perks: while the game is ad-free or the player holds the VIP subscription, banner and interstitial ads are
-/// off, the VIP cars are in the garage and a daily gift is due. The subscription is the store's answer as the device
-/// gives it (`vip` in `platform.json`). Saves the garage badge and the last gift time under "VipManager".
+/// off, the VIP cars are in the garage and a daily gift is due. The subscription is the device store's: it says at
+/// start-up whether the player holds it, and sells it when the player asks. Saves the garage badge and the last gift
+/// time under "VipManager".
 class VipManager final : public Object, public IVipManager, public IInitializableAsync {
 public:
     static constexpr std::string_view SaveKey = "VipManager";
@@ -66,6 +67,10 @@ public:
     /// What the subscription reports when it starts or ends during the run.
     void SetVipAccessGranted(bool granted);
     bool IsVipAccessGranted() const { return _isVipAccessGranted; }
+    /// Asks the store for the subscription; the perks start when the store says it is bought. Nothing while the
+    /// perks are on or a purchase is open.
+    void BuyVipAccess();
+    bool IsPurchasePending() const { return _isPurchasePending; }
 
     void GiveVIPAccess();
     void TakeAwayVIPAccess();
@@ -83,6 +88,9 @@ private:
     DisposableActions::DisposableAction<bool> _vipChangeActiveAction;
     DisposableActions::CompositeDisposable _subscriptions;
     bool _isVipAccessGranted = false;
+    bool _isPurchasePending = false;
+    // The store answers in a later frame, possibly after this service has gone.
+    std::shared_ptr<VipManager*> _self = std::make_shared<VipManager*>(this);
 };
 
 }  // namespace Velmora::Vip

@@ -78,8 +78,8 @@ void HomePanelControl::ButtonState() {
     if (_carNumberText) _carNumberText->SetText(std::to_string(GetNumberOfUnlockeCar()) + "/48");
     CheckDisplayGarageIndicator();
     bool vip = _vipManager && _vipManager->IsVipActive();
-    // The badge offers the VIP perks, whose screen is not in the game yet: it shows only what is already held.
-    if (VIPButton) VIPButton->Owner().SetActive(vip);
+    // Without a VIP service there is nothing to offer or to show.
+    if (VIPButton) VIPButton->Owner().SetActive(_vipManager != nullptr);
     if (vip) {
         if (VIPButtonText) VIPButtonText->SetText("VIP\nACTIVED");
         // Pressing the active badge does nothing: it has no action bound.
@@ -124,6 +124,13 @@ void HomePanelControl::OpenGarage() {
     if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
     _gameAnalytics->OpenWindow("garage");
     if (auto garage = GarageControl::Instance()) garage->Show();
+}
+
+void HomePanelControl::PressVip() {
+    auto* vip = dynamic_cast<Velmora::Vip::VipManager*>(_vipManager);
+    if (!vip || vip->IsVipActive()) return;
+    if (_hapticFeedbackManager) _hapticFeedbackManager->SetHapticImpact(ImpactType::Medium);
+    vip->BuyVipAccess();
 }
 
 void HomePanelControl::AppearAnimation() {

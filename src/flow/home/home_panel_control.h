@@ -39,6 +39,8 @@ public:
     /// Refreshes the car count, the garage's indicator and lock, and the VIP badge.
     void ButtonState();
     void OpenGarage();
+    /// Bound to the VIP badge: a player without the perks is offered the subscription; the active badge does nothing.
+    void PressVip();
     void CheckDisplayGarageIndicator();
     void UpdateGarageButtonAvailable();
     bool IsGarageLocked() const;

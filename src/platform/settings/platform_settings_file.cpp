@@ -60,6 +60,8 @@ constexpr std::pair<const char*, ReviewAnswer> ReviewChoices[] = {{"rate", Revie
                                                                   {"later", ReviewAnswer::Later},
                                                                   {"decline", ReviewAnswer::Decline},
                                                                   {"none", ReviewAnswer::None}};
+constexpr std::pair<const char*, PurchaseAnswer> PurchaseChoices[] = {
+    {"buy", PurchaseAnswer::Buy}, {"cancel", PurchaseAnswer::Cancel}, {"fail", PurchaseAnswer::Fail}};
 constexpr std::pair<const char*, SignInOutcome> SignInChoices[] = {
     {"ok", SignInOutcome::Ok}, {"fail", SignInOutcome::Fail}, {"silent", SignInOutcome::Silent}};
 
@@ -118,6 +120,8 @@ PlatformSettings ParsePlatformSettings(std::string_view text, std::string_view s
             reader.Flag(value, name, settings.vip);
         } else if (name == "review") {
             reader.Choice(value, name, ReviewChoices, settings.review);
+        } else if (name == "purchase") {
+            reader.Choice(value, name, PurchaseChoices, settings.purchase);
         } else if (name == "remoteConfig") {
             if (value.is_object())
                 settings.remoteConfig = std::make_shared<const Json>(value);

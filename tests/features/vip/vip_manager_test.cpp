@@ -11,6 +11,7 @@
 #include "monetization/ads/no_ads_manager.h"
 #include "monetization/ads/register_ad_types.h"
 #include "monetization/analytics/providers/custom_apps_flyer_adapter.h"
+#include "platform/store/purchase_store.h"
 #include "support/ad_switch_journal.h"
 #include "support/engine_test.h"
 
@@ -125,4 +126,62 @@ TEST_F(VipTest, TheBadgeAndTheGiftTimeAreSaved) {
     vipManager->SetIndicatorVIP(true);
     vipManager->SetVipGiftLastTimeBinary(638000000000000000);
     EXPECT_EQ(saves->Saved("VipManager"), R"({"IndicatorVIP":true,"VipGiftLastTimeBinary":638000000000000000})");
+}
+
+namespace {
+
+/// A store whose dialog the test answers.
+class ScriptedStore final : public IPurchaseStore {
+public:
+    bool Owns(std::string_view product) const override { return owned && product == PurchaseStore::VipSubscription; }
+    void Purchase(std::string_view product, Done done) override {
+        asked.emplace_back(product);
+        pending = std::move(done);
+    }
+    void Answer(bool bought) {
+        owned = bought;
+        if (Done done = std::exchange(pending, nullptr)) done(bought);
+    }
+
+    bool owned = false;
+    std::vector<std::string> asked;
+    Done pending;
+};
+
+}  // namespace
+
+TEST_F(VipTest, TheBadgeBuysTheSubscriptionAndOnlyABoughtOneStartsThePerks) {
+    auto owned = std::make_unique<ScriptedStore>();
+    owned->owned = true;
+    PurchaseStore::Install(std::move(owned));
+    Run(false, false);
+    // The store's word at start-up is what counts, not the device flag.
+    EXPECT_TRUE(vipManager->IsVipActive());
+
+    auto installed = std::make_unique<ScriptedStore>();
+    ScriptedStore* store = installed.get();
+    PurchaseStore::Install(std::move(installed));
+    saves = std::make_shared<BoundSaves>();
+    Run(false, false);
+    std::vector<bool> changes;
+    auto listening = DisposableActions::AddListener(vipManager->VipChangeActiveAction(),
+                                                    [&](bool active) { changes.push_back(active); });
+    ads->switches.clear();
+
+    vipManager->BuyVipAccess();
+    vipManager->BuyVipAccess();  // a second press while the store's dialog is open
+    store->Answer(false);
+    EXPECT_FALSE(vipManager->IsVipActive());
+    EXPECT_TRUE(changes.empty());
+
+    vipManager->BuyVipAccess();
+    store->Answer(true);
+    EXPECT_TRUE(vipManager->IsVipActive());
+    EXPECT_EQ(changes, std::vector<bool>{true});
+    EXPECT_EQ(ads->switches, (std::vector<std::string>{"banner off", "interstitial off"}));
+    // A VIP is offered nothing more.
+    vipManager->BuyVipAccess();
+    EXPECT_EQ(store->asked.size(), 2u);
+    listening->Dispose();
+    PurchaseStore::Install(nullptr);
 }

@@ -118,6 +118,8 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     home.VIPButtonImage = &badge;
     home.VipSpriteActive = {.color = VipActive};
     home.VIPButtonText = &widgets::Label(disc, "VIP", TextStyle::Small, {.color = palette::TextWhite});
+    auto& press = vip.Add<Button>();
+    press.onClick.Add(home, [&home] { home.PressVip(); });
     vip.SetActive(false);
 
     // How many of the collection's cars are the player's.
