@@ -2,9 +2,15 @@
 #include "collection/merge/merge_item_config.h"
 #include "collection/merge/merge_manager.h"
 #include "driven_game.h"
+#include "engine/core/input.h"
 #include "engine/inject/container.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "features/tutorial/tutorial_config.h"
 #include "features/tutorial/tutorial_manager.h"
+#include "features/tutorial/tutorial_pointer.h"
+#include "features/tutorial/tutorial_pointer_move.h"
 
 namespace {
 
@@ -32,6 +38,56 @@ TEST_F(TutorialPlayTest, TheSecondLevelTeachesAMergeThatTheDriverFollowsThroughA
     EXPECT_EQ(Events("tutorial_start").size(), 1u);
     ASSERT_EQ(Events("tutorial_finish").size(), 1u);
     EXPECT_EQ(Events("tutorial_finish")[0]["name"], "MergeTutorial");
+}
+
+TEST_F(TutorialPlayTest, WhileTheDragIsShownTheCarsCanBeNeitherSoldNorEquippedAndTheMergeStillTeaches) {
+    Launch();
+    Do("levels 1");
+    auto& tutorials = Engine::Services().Resolve<ITutorialManager>();
+    ASSERT_TRUE(tutorials.IsPlaying());
+    UiSystem& ui = UiSystem::Current();
+    // Into the board by the finger the tutorial shows, then on to where it shows the drag.
+    Ref<TutorialPointer> pointer = Scenes::FindComponent<TutorialPointer>();
+    Ref<TutorialPointerMove> mover = Scenes::FindComponent<TutorialPointerMove>();
+    for (int frame = 0; frame < 120 && !(pointer && pointer->Target()); frame++) Do("step 1");
+    ASSERT_TRUE(pointer && pointer->Target());
+    std::optional<Vec2> button = ui.ScreenCenterOf(pointer->Target()->Owner());
+    ASSERT_TRUE(button);
+    Input::ReportPress(*button);
+    Do("step 1");
+    Input::ReportRelease();
+    for (int frame = 0; frame < 240 && !mover->IsMoving(); frame++) Do("step 1");
+    ASSERT_TRUE(mover->IsMoving());
+
+    auto& board = Engine::Services().Resolve<Controllers::Merge::IMergeManager>();
+    auto levelsOnBoard = [&board] {
+        std::vector<int> levels;
+        for (const Data::Items::IMergeItemConfig* item : board.GetItemsInField()) levels.push_back(item->Level());
+        return levels;
+    };
+    for (const char* place : {"SaleArea", "EquipZone"}) {
+        Ref<SceneObject> target = Scenes::FindObject(place);
+        ASSERT_TRUE(target) << place;
+        const Vec2 from = ui.WorldToScreen(mover->From());
+        const std::optional<Vec2> to = ui.ScreenCenterOf(*target);
+        ASSERT_TRUE(to) << place;
+        Input::ReportPress(from);
+        Do("step 1");
+        for (int frame = 1; frame <= 20; frame++) {
+            Input::ReportMove(from + (*to - from) * (float(frame) / 20));
+            Do("step 1");
+        }
+        Input::ReportRelease();
+        Do("step 30");
+        EXPECT_THAT(levelsOnBoard(), testing::ElementsAre(1, 1)) << "a car was dropped on " << place;
+        EXPECT_TRUE(tutorials.IsPlaying());
+    }
+
+    // The driver follows the drag the finger shows; the cars merge and the tutorial ends.
+    Do("levels 1");
+    EXPECT_FALSE(tutorials.IsPlaying());
+    EXPECT_THAT(levelsOnBoard(), testing::ElementsAre(2));
+    ASSERT_EQ(Events("tutorial_finish").size(), 1u);
 }
 
 }  // namespace
