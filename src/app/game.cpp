@@ -10,6 +10,7 @@
 #include "content/screens/cheats/debug_panel_screen.h"
 #include "content/screens/consent/consent_window.h"
 #include "content/screens/loading/loading_scene.h"
+#include "content/screens/merge/merge_cell_views.h"
 #include "content/screens/ui/toast_popup.h"
 #include "content/showcase/showcase.h"
 #include "content/sounds/game_sounds.h"
@@ -39,6 +40,8 @@ void ComposeGame(Engine&, const GameOptions&) {
     root.KeepAcrossScenes();
     Container& services = Engine::Services();
     Scripts::Initialization::ProjectInstaller::InstallBindings(services, root);
+    // The tutorials find the board's cars through the screens that draw them.
+    services.Bind<GameUI::Merge::MergeCellViews>();
     ScreensUi::RegisterSystemMessageTemplates();
     ScreensConsent::RegisterConsentWindowTemplate();
     ScreensAds::RegisterRewardLoadingCanvasTemplate();

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "features/vip/vip_manager.h"
 #include "gameplay/car/car_info.h"
 #include "gameplay/car/car_view_ability.h"
@@ -23,6 +24,7 @@
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/reward_manager.h"
 #include "persistence/economy/wallet_manager.h"
+#include "persistence/save/progress_interfaces.h"
 #include "play/driven_game.h"
 #include "services/configs/config_provider.h"
 
@@ -36,6 +38,10 @@ protected:
     void ReachLevelThree() {
         Launch();
         Do("wait 20 HOLD TO DRIVE");
+        // The garage's own tutorial would give a car and hold the screens that these tests try.
+        Service<Velmora::SaveProgress::IProgressManager>()
+            .GetOrCreateValue<TutorialManager::PersistentData>(std::string(TutorialManager::SaveKey))
+            ->CompletedTutorials.push_back("3e6a9d40-7b21-4c5e-9f08-2d1c0b7a0002");
         EXPECT_EQ(Do("levels 2")["won"], 2);
         Do("wait 20 HOLD TO DRIVE");
         Do("step 30");

@@ -73,6 +73,9 @@ protected:
         EXPECT_FLOAT_EQ(skins["UnlockCarProgress"].get<float>(), 0.2f) << "a fifth of the bar for a first win";
         skins["UnlockCarProgress"] = 0.8f;
         std::ofstream(file) << skins.dump();
+        // The garage's tutorial on the third level would hold the finger that drives it here.
+        std::ofstream(data / "Saves.Guest.Guest/TutorialManager.json")
+            << R"({"CompletedTutorials":["3e6a9d40-7b21-4c5e-9f08-2d1c0b7a0002"]})";
     }
     static std::vector<std::string> Texts(const Json& answer) {
         return answer["texts"].get<std::vector<std::string>>();

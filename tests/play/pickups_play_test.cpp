@@ -66,6 +66,9 @@ protected:
             << fmt::format(R"({{"MigratedFromPlayerPrefs":true,"CurrentLevel":{},"Checkpoint":0}})", level);
         // A player this far on accepted the terms at an earlier start.
         std::ofstream(Data() / "preferences.json") << R"({"cons": 1, "constpver": "1.0"})";
+        // And has had the tutorials of the early levels.
+        std::ofstream(Data() / "Saves.Guest.Guest" / "TutorialManager.json")
+            << R"({"CompletedTutorials":["3e6a9d40-7b21-4c5e-9f08-2d1c0b7a0001","3e6a9d40-7b21-4c5e-9f08-2d1c0b7a0002"]})";
     }
     std::vector<std::string> Texts(const Json& answer) const { return answer["texts"].get<std::vector<std::string>>(); }
 

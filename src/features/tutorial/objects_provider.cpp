@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "collection/merge/merge_item_config.h"
 #include "engine/core/exceptions.h"
 #include "engine/inject/injector.h"
 #include "engine/scene/scene_object.h"
+#include "features/tutorial/merge_cell_views.h"
 #include "framework/tags/tag_manager.h"
+#include "persistence/economy/inventory_item_config.h"
+#include "services/configs/config.h"
 
 namespace Velmora::Providers {
 
@@ -20,6 +24,23 @@ Objects TagObjectsProvider::Provide(const Objects& objects) {
         Ref<SceneObject> object = &component->Owner();
         if (objects && std::find(objects->begin(), objects->end(), object) == objects->end()) continue;
         if (std::find(found.begin(), found.end(), object) == found.end()) found.push_back(object);
+    }
+    return found;
+}
+
+void CellViewItemProvider::Inject(Injector& inject) {
+    Object::Inject(inject);
+    inject(_cellViews);
+}
+
+Objects CellViewItemProvider::Provide(const Objects& objects) {
+    if (!itemConfig) throw NullReferenceException("A cell provider names no item.");
+    const std::string wanted = itemConfig->IdText();
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<SceneObject>& object : objects ? *objects : _cellViews->Cells()) {
+        if (!object) continue;
+        const auto* shown = dynamic_cast<const Configs::Config*>(_cellViews->ShownItem(*object));
+        if (shown && shown->IdText() == wanted) found.push_back(object);
     }
     return found;
 }

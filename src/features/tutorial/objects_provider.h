@@ -10,6 +10,10 @@
 
 class Container;
 class SceneObject;
+namespace Velmora::Inventory {
+template <class TItem>
+class InventoryItemConfig;
+}
 namespace Velmora::Tags {
 class ITagManager;
 class TagConfig;
@@ -39,6 +43,23 @@ public:
 
 private:
     Tags::ITagManager* _tagManager = nullptr;
+};
+
+class IMergeCellViews;
+
+/// The cells that show a given merge item, among the objects given or else among all the cell views; empty cells and
+/// cells of other items are dropped.
+class CellViewItemProvider final : public Object, public IObjectsProvider {
+public:
+    Inventory::InventoryItemConfig<void>* itemConfig = nullptr;
+
+    void Inject(Injector& inject) override;
+    Objects Provide(const Objects& objects) override;
+
+    BOOST_DESCRIBE_CLASS(CellViewItemProvider, (Object), (itemConfig), (), ())
+
+private:
+    IMergeCellViews* _cellViews = nullptr;
 };
 
 /// Runs its providers in order, each on what the one before found; the first is given none.

@@ -75,6 +75,7 @@ void RegisterTypes() {
     TypeRegistry::Add<EventTrigger>();
     TypeRegistry::Add<Velmora::Tags::TagConfig>();
     TypeRegistry::Add<Velmora::Providers::TagObjectsProvider>();
+    TypeRegistry::Add<Velmora::Providers::CellViewItemProvider>();
     TypeRegistry::Add<Velmora::Providers::IncludeObjectProvider>();
     TypeRegistry::Add<Velmora::Providers::ArrayNumObjectProvider>();
     TypeRegistry::Add<Velmora::Conditions::Default::IsTutorialCompletedConditionData>();

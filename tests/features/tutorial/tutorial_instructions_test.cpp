@@ -5,6 +5,7 @@
 #include "common/yield/yield_instruction_launcher.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "features/tutorial/merge_cell_views.h"
 #include "features/tutorial/objects_provider.h"
 #include "framework/tags/tag_component.h"
 #include "framework/tags/tag_manager.h"
@@ -18,11 +19,29 @@ using testing::ElementsAre;
 
 namespace {
 
+/// Board cells as the screens would report them: each object shows the item it is given, or nothing.
+class FakeCellViews final : public Object, public IMergeCellViews {
+public:
+    std::vector<std::pair<Ref<SceneObject>, const Data::Items::IMergeItemConfig*>> shown;
+
+    std::vector<Ref<SceneObject>> Cells() override {
+        std::vector<Ref<SceneObject>> cells;
+        for (auto& [object, item] : shown) cells.push_back(object);
+        return cells;
+    }
+    const Data::Items::IMergeItemConfig* ShownItem(SceneObject& object) override {
+        for (auto& [cell, item] : shown)
+            if (cell.Get() == &object) return item;
+        return nullptr;
+    }
+};
+
 /// Tagged objects in a scene, the merge board and a launcher of the test's own.
 class TutorialInstructionsTest : public TutorialFixture {
 protected:
     TutorialInstructionsTest() {
         Engine::Services().BindExisting(board);
+        Engine::Services().BindExisting(cells);
         Engine::Services().Bind<Velmora::Tags::TagManager>();
         Start();
         Await(Engine::Services().Resolve<Velmora::Tags::TagManager>().Initialize());
@@ -57,6 +76,7 @@ protected:
     }
 
     FakeMergeBoard board;
+    FakeCellViews cells;
     IYieldInstructionLauncher* launcher = nullptr;
     std::shared_ptr<Velmora::Tags::TagConfig> button = std::make_shared<Velmora::Tags::TagConfig>("Button");
     std::shared_ptr<Velmora::Tags::TagConfig> other = std::make_shared<Velmora::Tags::TagConfig>("Other");
@@ -114,6 +134,28 @@ TEST_F(TutorialInstructionsTest, AnObjectWaitEndsAtOnceWhenTheObjectIsThereAndEl
     Step(2);
     EXPECT_FALSE(waiting.IsRunning());
     EXPECT_FALSE(launcher->Launch(data).IsRunning()) << "found at the first look";
+}
+
+TEST_F(TutorialInstructionsTest, ACellProviderFindsTheCellsThatShowItsItemByIdAmongAllOrAmongThoseGiven) {
+    Data::Items::MergedCarInventoryItemConfig small, big, smallAgain;
+    small.Id.Value = smallAgain.Id.Value = "9b4d7e21-3c58-4f0a-8e6d-5a1f2c7b0001";
+    big.Id.Value = "9b4d7e21-3c58-4f0a-8e6d-5a1f2c7b0002";
+    cells.shown = {{&Scenes::NewObject("Empty"), nullptr},
+                   {&Scenes::NewObject("Big"), &big},
+                   {&Scenes::NewObject("Small"), &small},
+                   {&Scenes::NewObject("SmallToo"), &smallAgain}};
+    auto provider = std::make_shared<CellViewItemProvider>();
+    provider->itemConfig = &small;
+    Engine::Services().Inject(*provider);
+    EXPECT_THAT(Names(provider->Provide(std::nullopt)), ElementsAre("Small", "SmallToo"));
+    Ref<SceneObject> stranger = &Scenes::NewObject("Stranger");
+    EXPECT_THAT(Names(provider->Provide(std::vector{cells.shown[3].first, stranger, cells.shown[0].first})),
+                ElementsAre("SmallToo"));
+    // Chained as the tutorials use it: the second of the cells that show the item.
+    auto include = std::make_shared<IncludeObjectProvider>();
+    include->providers = {provider, At(1)};
+    Engine::Services().Inject(*include);
+    EXPECT_THAT(Names(include->Provide(std::nullopt)), ElementsAre("SmallToo"));
 }
 
 TEST_F(TutorialInstructionsTest, AMergeWaitIgnoresOtherItemsAndEndsOnTheOneItWants) {

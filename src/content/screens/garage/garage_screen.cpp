@@ -13,6 +13,7 @@
 #include "collection/garage/sub_garage_control.h"
 #include "content/pickups/pickup_models.h"
 #include "content/screens/home/model_stage.h"
+#include "content/screens/tutorial/tutorial_layer.h"
 #include "content/widgets/counter_pill.h"
 #include "content/widgets/icons.h"
 #include "content/widgets/panel.h"
@@ -30,7 +31,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_image.h"
+#include "features/tutorial/event_trigger.h"
 #include "flow/level/cash_display.h"
 #include "gameplay/car/car_info.h"
 #include "monetization/ads/reward_button_cooldown.h"
@@ -72,27 +75,38 @@ using widgets::Image;
 
 /// A car on a page: its picture on a frame whose colour tells owned, driven and locked apart, and a lock over it
 /// while it is locked.
+void CarButtonParts(SceneObject& root) {
+    widgets::Place(root, Anchor::Centre, CarCell - Vec2(24));
+    auto& frame = Image(root, palette::PanelWhite, 32, true);
+    frame.shadowColor = palette::Shadow;
+    auto& button = root.Add<ButtonControl>();
+    button.background = &frame;
+    button.selectedColor = Selected;
+    button.UnselectedColor = palette::PanelWhite;
+    button.LockedColor = Locked;
+    button.SelectionAnimationColor = Flash;
+    SceneObject& picture = Element(root, "Picture", Anchor::Fill, {0, 0}, {14, 14});
+    auto& image = picture.Add<UiImage>();
+    image.cornerRadius = 22;
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    button.UnlockedGraphics = &image;
+    SceneObject& lock = Element(root, "Lock", Anchor::TopRight, {76, 76}, {-6, -6});
+    Image(lock, Color::Hex(0x1f2a3a, 0.7f), 38);
+    widgets::Label(lock, "🔒", TextStyle::Small);
+    button.lockMark = &lock;
+}
+
 Template CarButton() {
+    return Template("GarageCarButton", CarButtonParts);
+}
+
+/// The car that the garage's tutorial gives and points at: a car button that the tutorial finds and hears tapped.
+Template TutorialCarButton() {
     return Template("GarageCarButton", [](SceneObject& root) {
-        widgets::Place(root, Anchor::Centre, CarCell - Vec2(24));
-        auto& frame = Image(root, palette::PanelWhite, 32, true);
-        frame.shadowColor = palette::Shadow;
-        auto& button = root.Add<ButtonControl>();
-        button.background = &frame;
-        button.selectedColor = Selected;
-        button.UnselectedColor = palette::PanelWhite;
-        button.LockedColor = Locked;
-        button.SelectionAnimationColor = Flash;
-        SceneObject& picture = Element(root, "Picture", Anchor::Fill, {0, 0}, {14, 14});
-        auto& image = picture.Add<UiImage>();
-        image.cornerRadius = 22;
-        image.raycastTarget = false;
-        image.preserveAspect = true;
-        button.UnlockedGraphics = &image;
-        SceneObject& lock = Element(root, "Lock", Anchor::TopRight, {76, 76}, {-6, -6});
-        Image(lock, Color::Hex(0x1f2a3a, 0.7f), 38);
-        widgets::Label(lock, "🔒", TextStyle::Small);
-        button.lockMark = &lock;
+        CarButtonParts(root);
+        root.Add<EventTrigger>();
+        TutorialScreens::Tag(root, TutorialScreens::Tags::GarageTutorialCar);
     });
 }
 
@@ -120,6 +134,7 @@ SubGarageControl& Page(SceneObject& strip, int index, SubGarageType type, int fr
     panel.CharacterPrice = price;
     panel.buttonRow = &grid;
     panel.CharButton = carButton;
+    if (type == SubGarageType::Cash && from == 0) panel.CharButtonTutorial = TutorialCarButton();
     // The VIP and race cars stand on their pages from the start.
     if (type == SubGarageType::legendary || type == SubGarageType::RaceMode)
         for (int id = from; id < to; id++) {
@@ -183,6 +198,7 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     widgets::TopBar top = widgets::ScreenTopBar(topBar, "Garage", "GARAGE", cash, -80);
     top.back->onClick.Add(garage, [&garage] { garage.OnBackButtonPressed(); });
     garage.backButton = top.back;
+    TutorialScreens::Tag(top.back->Owner(), TutorialScreens::Tags::GarageBack);
     garage.cashDisplay = top.cash;
     garage.cashImage = top.counter.icon;
 
@@ -215,6 +231,11 @@ GarageControl& BuildGarageScreen(SceneObject& parent, const Velmora::Currency::C
     view.Add<Mask>().showGraphic = false;
     garage.scrollView = view.Get<RectTransform>();
     view.Add<DragControl>().garage = &garage;
+    // The swipe handler moves the pages, so this scroll view has no content of its own: it is the switch by which a
+    // tutorial holds the pages still, together with the swipe handler.
+    auto& scroll = view.Add<ScrollView>();
+    scroll.vertical = false;
+    TutorialScreens::Tag(view, TutorialScreens::Tags::GarageScrollView);
     SceneObject& strip = Element(view, "Pages", Anchor::Left, {PageWidth * 7, PageHeight});
     garage.scrollContent = strip.Get<RectTransform>();
     const Template carButton = CarButton();

@@ -53,6 +53,7 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     Button& garage =
         EdgeButton(panel, "GarageButton", "🚗", "GARAGE", Anchor::Left, -116, 20, widgets::ButtonKind::Neutral);
     home.GarageButtonRect = garage.Owner().Get<RectTransform>();
+    TutorialScreens::Tag(garage.Owner(), TutorialScreens::Tags::GarageButton);
     home._garageButton = &garage;
     garage.onClick.Add(home, [&home] { home.OpenGarage(); });
     SceneObject& lock = garage.Owner().AddChild("GarageLock");

@@ -205,7 +205,11 @@ InventoryCellView& EquipCellView(SceneObject& row, int index, Vec2 place) {
 }
 
 SaleZoneItem& SaleZone(SceneObject& window) {
-    SceneObject& zone = Element(window, "SaleZone", Anchor::Bottom, {900, 210}, {0, ActionHeight - 105});
+    // The zone shows only during a drag; the area around it stays, so that a tutorial can keep drops off it.
+    SceneObject& area = Element(window, "SaleArea", Anchor::Bottom, {900, 210}, {0, ActionHeight - 105});
+    area.Add<CanvasGroup>();
+    TutorialScreens::Tag(area, TutorialScreens::Tags::MergeSaleZone);
+    SceneObject& zone = Element(area, "SaleZone", Anchor::Fill, {0, 0});
     auto& sale = zone.Add<SaleZoneItem>();
     auto& image = Image(zone, SaleWait, 60);
     image.shadowColor = palette::Shadow;
@@ -270,6 +274,9 @@ MergeWindow* BuildMergeWindow(SceneObject& parent, const Velmora::Currency::Curr
         widgets::Panel(middle, "EquipZone", {.anchor = Anchor::Top, .size = {rowWidth, 220}, .color = BoardColor});
     equip.Get<UiImage>()->raycastTarget = true;
     equip.Add<EquipZone>().mergeWindow = &window;
+    // A tutorial that shows a merge keeps the cars off this row meanwhile.
+    equip.Add<CanvasGroup>();
+    TutorialScreens::Tag(equip, TutorialScreens::Tags::MergeEquipZone);
     SceneObject& equipCaption = Element(equip, "Caption", Anchor::Left, {250, 150}, {24, 0});
     widgets::Label(equipCaption, "EQUIPPED\nCARS", TextStyle::Body);
     for (int k = 0; k < equipCount; k++)

@@ -23,6 +23,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -256,7 +257,12 @@ Task<> MergeWindow::RewardCooldownTimer(int seconds) {
 }
 
 void MergeWindow::ActivateSaleZone(bool onDrag, CellView& saleItem) {
-    if (saleZone) saleZone->Owner().SetActive(onDrag);
+    if (saleZone) {
+        // A zone whose area takes no touches is not offered.
+        Ref<SceneObject> area = saleZone->Owner().Parent();
+        Ref<CanvasGroup> group = area ? area->GetInParent<CanvasGroup>() : nullptr;
+        saleZone->Owner().SetActive(onDrag && (!group || group->blocksRaycasts));
+    }
     if (sellButton) sellButton->Owner().SetActive(onDrag);
     if (btnBuy) btnBuy->Owner().SetActive(false);
     if (noAdsButton) noAdsButton->Owner().SetActive(false);
@@ -272,6 +278,12 @@ void MergeWindow::ActivateSaleZone(bool onDrag, CellView& saleItem) {
 bool MergeWindow::IsInSaleZone(Vec2, Vec2 saleVector) {
     if (!saleZone) return false;
     bool inside = false;
+    // A zone whose area takes no touches takes no drops either.
+    Ref<CanvasGroup> area = saleZone->Owner().GetInParent<CanvasGroup>();
+    if (area && !area->blocksRaycasts) {
+        saleZone->ChangeSale(false);
+        return false;
+    }
     if (Ref<RectTransform> rect = saleZone->SaleZoneRect())
         if (std::optional<Vec2> point = UiSystem::Current().ScreenToLocal(rect->Owner(), saleVector))
             inside = rect->Rect().Contains(*point);

@@ -12,6 +12,12 @@ namespace Tags {
 inline constexpr const char* MergeButton = "MergeButton";
 inline constexpr const char* MergeCell = "MergeCell";
 inline constexpr const char* MergeBack = "MergeBack";
+inline constexpr const char* MergeSaleZone = "MergeSaleZone";
+inline constexpr const char* MergeEquipZone = "MergeEquipZone";
+inline constexpr const char* GarageButton = "GarageButton";
+inline constexpr const char* GarageScrollView = "GarageScrollView";
+inline constexpr const char* GarageTutorialCar = "GarageTutorialCar";
+inline constexpr const char* GarageBack = "GarageBack";
 }  // namespace Tags
 
 /// The tutorial that shows the merge board; the screens that wait for it find it by this id.
