@@ -127,3 +127,34 @@ TEST(ShadowSweep, ABoxOutOfViewCountsWhenItsWayAlongTheLightCrossesTheView) {
 }
 
 }  // namespace
+
+TEST_F(StaticBatchesTest, ADeviceThatTakesTheMergedMeshesKeepsTheOnlyCopyAndANewOneHasThemMergedAgain) {
+    Box({1, 0, 1});
+    Box({2, 0, 1});
+    Box({500, 0, 500});
+    std::vector<int> uploaded;
+    batches.SetUpload([&](const RenderItem& merged) {
+        uploaded.push_back(merged.mesh->TriangleCount());
+        return true;
+    });
+    batches.Update();
+    const int perBox = box->TriangleCount();
+    EXPECT_THAT(uploaded, testing::UnorderedElementsAre(2 * perBox, perBox)) << "each square, whole, as it is made";
+    std::vector<RenderItem> all = Collect([](const Bounds&) { return true; });
+    ASSERT_EQ(all.size(), 2u);
+    for (const RenderItem& item : all)
+        EXPECT_TRUE(item.mesh->vertices.empty() && item.mesh->indices.empty()) << "the device holds the triangles";
+    EXPECT_EQ(Triangles(all), 3 * perBox) << "draws still name their runs of the merged mesh";
+
+    // A device that cannot take them leaves them here; every square is merged again for a new device.
+    uploaded.clear();
+    batches.SetUpload([&](const RenderItem& merged) {
+        uploaded.push_back(merged.mesh->TriangleCount());
+        return false;
+    });
+    batches.MergeAllAgain();
+    batches.Update();
+    EXPECT_THAT(uploaded, testing::UnorderedElementsAre(2 * perBox, perBox));
+    for (const RenderItem& item : Collect([](const Bounds&) { return true; }))
+        EXPECT_EQ(item.mesh->TriangleCount(), int(item.indexCount / 3)) << "kept whole in memory";
+}

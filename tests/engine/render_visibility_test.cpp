@@ -99,3 +99,22 @@ TEST_F(VisibilityTest, StaticSceneryIsMergedPerMaterialAndPlace) {
     Step();
     EXPECT_EQ(graphics.StaticBatchCount(), 2);
 }
+
+TEST_F(VisibilityTest, ARendererIsSeenWhereItsParentMovesItAndWhereANewMeshLies) {
+    SceneObject& car = Scenes::NewObject("Car");
+    car.SetPosition({0, 0, 10});
+    MeshRenderer& body = car.AddChild("Body").Add<MeshRenderer>(box, plain);
+    Step();
+    ASSERT_TRUE(body.IsVisible());
+
+    car.SetPosition({0, 0, -40});
+    Step();
+    EXPECT_FALSE(body.IsVisible()) << "moved away by its parent";
+    car.SetPosition({0, 0, 10});
+    Step();
+    ASSERT_TRUE(body.IsVisible());
+
+    body.mesh = Share(MeshKit::Merge({{MeshKit::Box({1, 1, 1}, Colors::White), MeshKit::Pose({0, 0, -50}, {})}}));
+    Step();
+    EXPECT_FALSE(body.IsVisible()) << "a mesh that lies behind the camera, though nothing moved";
+}

@@ -193,7 +193,9 @@ GlDevice::GlDevice() {
                                     {&_sceneryShadowMaps[1], &_sceneryShadowFramebuffers[1]}}) {
         glGenTextures(1, map);
         glBindTexture(GL_TEXTURE_2D, *map);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, ShadowMapSize, ShadowMapSize);
+        // Sixteen bits of depth are millimetres across the map's depth, far finer than the offset that keeps
+        // surfaces from shadowing themselves, at half the memory of 24 (which takes 32).
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -648,6 +650,12 @@ int GlDevice::DrawMesh(const GpuMesh& mesh, const RenderItem& item) {
     _stats.drawCalls++;
     _stats.triangles += count / 3;
     return count / 3;
+}
+
+void GlDevice::Preload(const RenderItem& item) {
+    Upload(item);
+    // Whatever binds buffers next binds its own vertex array first; none is left to catch a stray binding.
+    glBindVertexArray(0);
 }
 
 const GlDevice::GpuMesh& GlDevice::Upload(const RenderItem& item) {

@@ -84,6 +84,7 @@ Graphics::Graphics()
 }
 
 Graphics::~Graphics() {
+    _static->SetUpload({});
     _device.reset();
     if (_existing == this) _existing = nullptr;
 }
@@ -93,9 +94,17 @@ void Graphics::StartDevice() {
     _device = std::make_unique<GlDevice>();
     _shadowPlacement = {};
     *_sceneryRedraw = {};
+    // The merged scenery lives on the device alone, so a new device needs it merged again.
+    _static->SetUpload([device = _device.get()](const RenderItem& merged) {
+        device->Preload(merged);
+        return true;
+    });
+    _static->MergeAllAgain();
 }
 
 void Graphics::StopDevice() {
+    _static->SetUpload({});
+    _static->MergeAllAgain();
     _device.reset();
 }
 
@@ -452,7 +461,8 @@ Graphics::CameraPass Graphics::Collect(const Camera& camera, const SceneObject* 
         if (OnLayers(owner, camera.layerMask)) renderer->Collect(pass.queue, view);
     }
     auto sort = [&](const RenderItem& item) {
-        if (!item.material || !item.mesh || item.mesh->indices.empty()) return;
+        // A run of the merged scenery names its triangles; the merged mesh itself may be on the device alone.
+        if (!item.material || !item.mesh || (!item.indexCount && item.mesh->indices.empty())) return;
         if (!shows(item.worldBounds, *item.material)) return;
         (item.material->blend == BlendMode::Opaque ? pass.opaque : pass.blended).push_back(&item);
     };

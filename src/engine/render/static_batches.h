@@ -33,6 +33,14 @@ public:
     /// Merges what was added, removed or moved since the last call.
     void Update();
 
+    /// Hands each merged mesh, as soon as it is made, to the drawing device; when `upload` answers that the device
+    /// took it, the device's copy is the only one kept. A level's merged scenery is the largest mesh data there is,
+    /// and it is never read again once drawn. Without a device (none given) the merged meshes stay in memory.
+    using Upload = std::function<bool(const RenderItem& merged)>;
+    void SetUpload(Upload upload) { _upload = std::move(upload); }
+    /// Merges every square again at the next `Update`, as a new device that holds none of them needs.
+    void MergeAllAgain();
+
     /// Merged meshes.
     int Count() const { return int(_squares.size()); }
     /// Changes whenever a merged mesh does.
@@ -81,4 +89,5 @@ private:
     std::uint64_t _version = 0;
     /// The latest changes, by the version they made.
     std::vector<std::pair<std::uint64_t, Bounds>> _changes;
+    Upload _upload;
 };
