@@ -118,3 +118,20 @@ TEST_F(VisibilityTest, ARendererIsSeenWhereItsParentMovesItAndWhereANewMeshLies)
     Step();
     EXPECT_FALSE(body.IsVisible()) << "a mesh that lies behind the camera, though nothing moved";
 }
+
+TEST_F(VisibilityTest, StaticSceneryHearsWhereItWasPlacedAsItGoesLiveAndAfterOthersLeave) {
+    SceneObject& first = AddBox("First", {0, 0, 10}, plain, true);
+    SceneObject& placedLate = AddBox("Placed late", {0, 0, -40}, plain, true);
+    placedLate.SetPosition({1, 0, 12});
+    Watcher& watcher = placedLate.Add<Watcher>();
+    Step();
+    EXPECT_THAT(watcher.heard, testing::ElementsAre("visible")) << "where it was put in the frame it went live";
+
+    // The last of the list takes the place of one that leaves, and is still watched there.
+    first.Destroy();
+    Step();
+    camera->Owner().SetPosition({0, 10, 200});
+    Step();
+    EXPECT_THAT(watcher.heard, testing::ElementsAre("visible", "invisible"));
+    EXPECT_FALSE(placedLate.Get<MeshRenderer>()->IsVisible());
+}

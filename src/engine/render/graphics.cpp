@@ -114,7 +114,10 @@ void Graphics::Register(Renderer& renderer) {
     renderer._static = renderer.IsStaticScenery();
     renderer._slot = int(_renderers.size());
     _renderers.push_back(&renderer);
-    if (renderer._static) _static->Add(static_cast<const MeshRenderer&>(renderer));
+    if (!renderer._static) return;
+    _static->Add(static_cast<const MeshRenderer&>(renderer));
+    renderer._stillSlot = int(_stillViews.size());
+    _stillViews.push_back({.renderer = &renderer});
 }
 
 void Graphics::Unregister(Renderer& renderer) {
@@ -124,7 +127,15 @@ void Graphics::Unregister(Renderer& renderer) {
     if (renderer._slot >= 0 && renderer._slot < int(_renderers.size())) _renderers[renderer._slot] = nullptr;
     renderer._slot = -1;
     _renderersHoles = true;
-    if (renderer._static) _static->Remove(static_cast<const MeshRenderer&>(renderer));
+    if (!renderer._static) return;
+    _static->Remove(static_cast<const MeshRenderer&>(renderer));
+    // The last one takes the place of the one that left.
+    if (const int slot = std::exchange(renderer._stillSlot, -1); slot >= 0 && slot < int(_stillViews.size())) {
+        _stillViews[slot] = _stillViews.back();
+        _stillViews[slot].renderer->_stillSlot = slot;
+        _stillViews.pop_back();
+        renderer._stillSlot = -1;
+    }
 }
 
 std::vector<Camera*> Graphics::DrawOrder() const {
@@ -154,7 +165,7 @@ void Graphics::PrepareDraw() {
     for (const Camera* camera : _cameras) views.emplace_back(Frustum(camera->ViewProjection()), camera->layerMask);
     std::vector<Renderer*> changed;
     for (Renderer* renderer : _renderers) {
-        if (!renderer) continue;
+        if (!renderer || renderer->_static) continue;
         Bounds bounds = renderer->WorldBounds();
         bool visible = std::ranges::any_of(views, [&](const auto& view) {
             return OnLayers(renderer->Owner(), view.second) && view.first.Intersects(bounds);
@@ -162,6 +173,20 @@ void Graphics::PrepareDraw() {
         if (visible != renderer->_visible) {
             renderer->_visible = visible;
             changed.push_back(renderer);
+        }
+    }
+    // Thousands of houses, kerbs and trees: read from the packed list, each renderer touched only when it changes.
+    for (StillView& still : _stillViews) {
+        if (!std::exchange(still.placed, true)) {
+            still.bounds = still.renderer->WorldBounds();
+            still.layers = MaskOf(still.renderer->Owner().Layer());
+        }
+        bool visible = std::ranges::any_of(views, [&](const auto& view) {
+            return (still.layers & view.second) && view.first.Intersects(still.bounds);
+        });
+        if (visible != still.visible) {
+            still.visible = still.renderer->_visible = visible;
+            changed.push_back(still.renderer);
         }
     }
     // Handlers may switch renderers off; the objects stay in memory until the frame's end.
