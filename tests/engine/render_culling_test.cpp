@@ -128,33 +128,35 @@ TEST(ShadowSweep, ABoxOutOfViewCountsWhenItsWayAlongTheLightCrossesTheView) {
 
 }  // namespace
 
-TEST_F(StaticBatchesTest, ADeviceThatTakesTheMergedMeshesKeepsTheOnlyCopyAndANewOneHasThemMergedAgain) {
+TEST_F(StaticBatchesTest, MergedMeshesTheDeviceHoldsLetGoOfTheirArraysAndANewDeviceHasThemMergedAgain) {
     Box({1, 0, 1});
     Box({2, 0, 1});
     Box({500, 0, 500});
-    std::vector<int> uploaded;
-    batches.SetUpload([&](const RenderItem& merged) {
-        uploaded.push_back(merged.mesh->TriangleCount());
-        return true;
-    });
     batches.Update();
     const int perBox = box->TriangleCount();
-    EXPECT_THAT(uploaded, testing::UnorderedElementsAre(2 * perBox, perBox)) << "each square, whole, as it is made";
+    // The device has drawn the near square only.
+    std::vector<int> asked;
+    batches.LetGoOf([&](const Mesh& merged) {
+        asked.push_back(merged.TriangleCount());
+        return merged.TriangleCount() == 2 * perBox;
+    });
+    EXPECT_THAT(asked, testing::UnorderedElementsAre(2 * perBox, perBox));
     std::vector<RenderItem> all = Collect([](const Bounds&) { return true; });
     ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(Triangles(all), 3 * perBox) << "draws still name their runs of the merged meshes";
     for (const RenderItem& item : all)
-        EXPECT_TRUE(item.mesh->vertices.empty() && item.mesh->indices.empty()) << "the device holds the triangles";
-    EXPECT_EQ(Triangles(all), 3 * perBox) << "draws still name their runs of the merged mesh";
+        EXPECT_EQ(item.mesh->TriangleCount(), item.worldBounds.min.x < 100 ? 0 : perBox)
+            << "only what the device holds is let go";
 
-    // A device that cannot take them leaves them here; every square is merged again for a new device.
-    uploaded.clear();
-    batches.SetUpload([&](const RenderItem& merged) {
-        uploaded.push_back(merged.mesh->TriangleCount());
+    asked.clear();
+    batches.LetGoOf([&](const Mesh& merged) {
+        asked.push_back(merged.TriangleCount());
         return false;
     });
+    EXPECT_THAT(asked, testing::ElementsAre(perBox)) << "what was let go is not asked about again";
+
     batches.MergeAllAgain();
     batches.Update();
-    EXPECT_THAT(uploaded, testing::UnorderedElementsAre(2 * perBox, perBox));
     for (const RenderItem& item : Collect([](const Bounds&) { return true; }))
-        EXPECT_EQ(item.mesh->TriangleCount(), int(item.indexCount / 3)) << "kept whole in memory";
+        EXPECT_EQ(item.mesh->TriangleCount(), int(item.indexCount / 3)) << "whole again, for a device that has none";
 }

@@ -677,10 +677,9 @@ int GlDevice::DrawMesh(const GpuMesh& mesh, const RenderItem& item) {
     return count / 3;
 }
 
-void GlDevice::Preload(const RenderItem& item) {
-    Upload(item);
-    // Whatever binds buffers next binds its own vertex array first; none is left to catch a stray binding.
-    glBindVertexArray(0);
+bool GlDevice::Holds(const Mesh& mesh) const {
+    auto found = _meshes.find(&mesh);
+    return found != _meshes.end() && found->second.vao && found->second.owner.lock().get() == &mesh;
 }
 
 const GlDevice::GpuMesh& GlDevice::Upload(const RenderItem& item) {

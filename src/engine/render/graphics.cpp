@@ -84,7 +84,6 @@ Graphics::Graphics()
 }
 
 Graphics::~Graphics() {
-    _static->SetUpload({});
     _device.reset();
     if (_existing == this) _existing = nullptr;
 }
@@ -94,16 +93,11 @@ void Graphics::StartDevice() {
     _device = std::make_unique<GlDevice>();
     _shadowPlacement = {};
     *_sceneryRedraw = {};
-    // The merged scenery lives on the device alone, so a new device needs it merged again.
-    _static->SetUpload([device = _device.get()](const RenderItem& merged) {
-        device->Preload(merged);
-        return true;
-    });
+    // Merged scenery that was drawn lives on the device alone, so a new device needs it merged again.
     _static->MergeAllAgain();
 }
 
 void Graphics::StopDevice() {
-    _static->SetUpload({});
     _static->MergeAllAgain();
     _device.reset();
 }
@@ -292,6 +286,8 @@ void Graphics::Render(bool offscreen, bool show) {
     if (!_immediate.items.empty()) _device->DrawOverlay(_immediate, frame.width, frame.height);
     if (surface == Surface::Samples) resolve();
     _stats = _device->Stats();
+    // Merged scenery, once drawn, is needed only on the device; what has not been drawn yet is uploaded when it is.
+    _static->LetGoOf([&](const Mesh& merged) { return _device->Holds(merged); });
 }
 
 void Graphics::DrawShadows(Frame& frame) {

@@ -131,11 +131,15 @@ void StaticBatches::Rebuild(Square& square) {
                      .material = square.material,
                      .worldBounds = all,
                      .castShadows = square.key.castShadows};
-    // Draws name their runs of the merged mesh by the members' places, which stay here; the triangles themselves
-    // are needed only on the device.
-    if (_upload && _upload(square.merged)) {
-        std::vector<Vertex>().swap(merged->vertices);
-        std::vector<std::uint32_t>().swap(merged->indices);
+    square.arrays = merged;
+}
+
+void StaticBatches::LetGoOf(const std::function<bool(const Mesh& merged)>& held) {
+    for (auto& [key, square] : _squares) {
+        if (!square->arrays || !held(*square->arrays)) continue;
+        std::vector<Vertex>().swap(square->arrays->vertices);
+        std::vector<std::uint32_t>().swap(square->arrays->indices);
+        square->arrays.reset();
     }
 }
 

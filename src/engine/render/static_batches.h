@@ -33,11 +33,10 @@ public:
     /// Merges what was added, removed or moved since the last call.
     void Update();
 
-    /// Hands each merged mesh, as soon as it is made, to the drawing device; when `upload` answers that the device
-    /// took it, the device's copy is the only one kept. A level's merged scenery is the largest mesh data there is,
-    /// and it is never read again once drawn. Without a device (none given) the merged meshes stay in memory.
-    using Upload = std::function<bool(const RenderItem& merged)>;
-    void SetUpload(Upload upload) { _upload = std::move(upload); }
+    /// Lets go of the arrays of each merged mesh that `held` says the drawing device has a copy of: a level's merged
+    /// scenery is the largest mesh data there is, and once on the device it is never read again here. Draws still
+    /// name their runs by the members' places, which stay.
+    void LetGoOf(const std::function<bool(const Mesh& merged)>& held);
     /// Merges every square again at the next `Update`, as a new device that holds none of them needs.
     void MergeAllAgain();
 
@@ -77,6 +76,8 @@ private:
         std::vector<std::uint32_t> poses;
         bool dirty = true;
         RenderItem merged;
+        /// The merged mesh while its arrays are still here.
+        std::shared_ptr<Mesh> arrays;
         std::vector<Member> members;
     };
 
@@ -89,5 +90,4 @@ private:
     std::uint64_t _version = 0;
     /// The latest changes, by the version they made.
     std::vector<std::pair<std::uint64_t, Bounds>> _changes;
-    Upload _upload;
 };
