@@ -289,6 +289,14 @@ TEST_F(DrawingTest, StaticSceneryCostsFewDrawsAndShotsArePictures) {
     EXPECT_EQ(shot.width, 160);
     EXPECT_EQ(shot.height, 120);
     EXPECT_TRUE(Near(shot.Pixel(80, 60), graphics.Capture().Pixel(80, 60)));
+
+    // The merged scenery is kept on the device alone: a lost context has it merged again for the next device.
+    const Color before = graphics.Capture().Pixel(80, 60);
+    graphics.StopDevice();
+    graphics.StartDevice();
+    Image again = Draw();
+    EXPECT_EQ(graphics.LastFrameStats().triangles, 2 * 100 * box->TriangleCount());
+    EXPECT_TRUE(Near(again.Pixel(80, 60), before));
 }
 
 TEST_F(DrawingTest, ShadowsOfThingsOutOfViewStillFallIntoItAndOnlyThoseCastersAreDrawn) {

@@ -127,3 +127,36 @@ TEST(ShadowSweep, ABoxOutOfViewCountsWhenItsWayAlongTheLightCrossesTheView) {
 }
 
 }  // namespace
+
+TEST_F(StaticBatchesTest, MergedMeshesTheDeviceHoldsLetGoOfTheirArraysAndANewDeviceHasThemMergedAgain) {
+    Box({1, 0, 1});
+    Box({2, 0, 1});
+    Box({500, 0, 500});
+    batches.Update();
+    const int perBox = box->TriangleCount();
+    // The device has drawn the near square only.
+    std::vector<int> asked;
+    batches.LetGoOf([&](const Mesh& merged) {
+        asked.push_back(merged.TriangleCount());
+        return merged.TriangleCount() == 2 * perBox;
+    });
+    EXPECT_THAT(asked, testing::UnorderedElementsAre(2 * perBox, perBox));
+    std::vector<RenderItem> all = Collect([](const Bounds&) { return true; });
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(Triangles(all), 3 * perBox) << "draws still name their runs of the merged meshes";
+    for (const RenderItem& item : all)
+        EXPECT_EQ(item.mesh->TriangleCount(), item.worldBounds.min.x < 100 ? 0 : perBox)
+            << "only what the device holds is let go";
+
+    asked.clear();
+    batches.LetGoOf([&](const Mesh& merged) {
+        asked.push_back(merged.TriangleCount());
+        return false;
+    });
+    EXPECT_THAT(asked, testing::ElementsAre(perBox)) << "what was let go is not asked about again";
+
+    batches.MergeAllAgain();
+    batches.Update();
+    for (const RenderItem& item : Collect([](const Bounds&) { return true; }))
+        EXPECT_EQ(item.mesh->TriangleCount(), int(item.indexCount / 3)) << "whole again, for a device that has none";
+}

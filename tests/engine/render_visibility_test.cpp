@@ -99,3 +99,39 @@ TEST_F(VisibilityTest, StaticSceneryIsMergedPerMaterialAndPlace) {
     Step();
     EXPECT_EQ(graphics.StaticBatchCount(), 2);
 }
+
+TEST_F(VisibilityTest, ARendererIsSeenWhereItsParentMovesItAndWhereANewMeshLies) {
+    SceneObject& car = Scenes::NewObject("Car");
+    car.SetPosition({0, 0, 10});
+    MeshRenderer& body = car.AddChild("Body").Add<MeshRenderer>(box, plain);
+    Step();
+    ASSERT_TRUE(body.IsVisible());
+
+    car.SetPosition({0, 0, -40});
+    Step();
+    EXPECT_FALSE(body.IsVisible()) << "moved away by its parent";
+    car.SetPosition({0, 0, 10});
+    Step();
+    ASSERT_TRUE(body.IsVisible());
+
+    body.mesh = Share(MeshKit::Merge({{MeshKit::Box({1, 1, 1}, Colors::White), MeshKit::Pose({0, 0, -50}, {})}}));
+    Step();
+    EXPECT_FALSE(body.IsVisible()) << "a mesh that lies behind the camera, though nothing moved";
+}
+
+TEST_F(VisibilityTest, StaticSceneryHearsWhereItWasPlacedAsItGoesLiveAndAfterOthersLeave) {
+    SceneObject& first = AddBox("First", {0, 0, 10}, plain, true);
+    SceneObject& placedLate = AddBox("Placed late", {0, 0, -40}, plain, true);
+    placedLate.SetPosition({1, 0, 12});
+    Watcher& watcher = placedLate.Add<Watcher>();
+    Step();
+    EXPECT_THAT(watcher.heard, testing::ElementsAre("visible")) << "where it was put in the frame it went live";
+
+    // The last of the list takes the place of one that leaves, and is still watched there.
+    first.Destroy();
+    Step();
+    camera->Owner().SetPosition({0, 10, 200});
+    Step();
+    EXPECT_THAT(watcher.heard, testing::ElementsAre("visible", "invisible"));
+    EXPECT_FALSE(placedLate.Get<MeshRenderer>()->IsVisible());
+}

@@ -77,6 +77,8 @@ public:
     void BeginScene(const SceneLighting& lighting);
     /// `flip` when the picture is mirrored an odd number of times, so that fronts stay fronts.
     void Draw(const RenderItem& item, bool flip);
+    /// Whether the device has its own copy of that mesh, so that the mesh's arrays may be let go.
+    bool Holds(const Mesh& mesh) const;
 
     // Flat things over the world
     void DrawOverlay(const DrawList2D& list, int screenWidth, int screenHeight);

@@ -93,9 +93,12 @@ void Graphics::StartDevice() {
     _device = std::make_unique<GlDevice>();
     _shadowPlacement = {};
     *_sceneryRedraw = {};
+    // Merged scenery that was drawn lives on the device alone, so a new device needs it merged again.
+    _static->MergeAllAgain();
 }
 
 void Graphics::StopDevice() {
+    _static->MergeAllAgain();
     _device.reset();
 }
 
@@ -105,7 +108,10 @@ void Graphics::Register(Renderer& renderer) {
     renderer._static = renderer.IsStaticScenery();
     renderer._slot = int(_renderers.size());
     _renderers.push_back(&renderer);
-    if (renderer._static) _static->Add(static_cast<const MeshRenderer&>(renderer));
+    if (!renderer._static) return;
+    _static->Add(static_cast<const MeshRenderer&>(renderer));
+    renderer._stillSlot = int(_stillViews.size());
+    _stillViews.push_back({.renderer = &renderer});
 }
 
 void Graphics::Unregister(Renderer& renderer) {
@@ -115,7 +121,15 @@ void Graphics::Unregister(Renderer& renderer) {
     if (renderer._slot >= 0 && renderer._slot < int(_renderers.size())) _renderers[renderer._slot] = nullptr;
     renderer._slot = -1;
     _renderersHoles = true;
-    if (renderer._static) _static->Remove(static_cast<const MeshRenderer&>(renderer));
+    if (!renderer._static) return;
+    _static->Remove(static_cast<const MeshRenderer&>(renderer));
+    // The last one takes the place of the one that left.
+    if (const int slot = std::exchange(renderer._stillSlot, -1); slot >= 0 && slot < int(_stillViews.size())) {
+        _stillViews[slot] = _stillViews.back();
+        _stillViews[slot].renderer->_stillSlot = slot;
+        _stillViews.pop_back();
+        renderer._stillSlot = -1;
+    }
 }
 
 std::vector<Camera*> Graphics::DrawOrder() const {
@@ -145,7 +159,7 @@ void Graphics::PrepareDraw() {
     for (const Camera* camera : _cameras) views.emplace_back(Frustum(camera->ViewProjection()), camera->layerMask);
     std::vector<Renderer*> changed;
     for (Renderer* renderer : _renderers) {
-        if (!renderer) continue;
+        if (!renderer || renderer->_static) continue;
         Bounds bounds = renderer->WorldBounds();
         bool visible = std::ranges::any_of(views, [&](const auto& view) {
             return OnLayers(renderer->Owner(), view.second) && view.first.Intersects(bounds);
@@ -153,6 +167,20 @@ void Graphics::PrepareDraw() {
         if (visible != renderer->_visible) {
             renderer->_visible = visible;
             changed.push_back(renderer);
+        }
+    }
+    // Thousands of houses, kerbs and trees: read from the packed list, each renderer touched only when it changes.
+    for (StillView& still : _stillViews) {
+        if (!std::exchange(still.placed, true)) {
+            still.bounds = still.renderer->WorldBounds();
+            still.layers = MaskOf(still.renderer->Owner().Layer());
+        }
+        bool visible = std::ranges::any_of(views, [&](const auto& view) {
+            return (still.layers & view.second) && view.first.Intersects(still.bounds);
+        });
+        if (visible != still.visible) {
+            still.visible = still.renderer->_visible = visible;
+            changed.push_back(still.renderer);
         }
     }
     // Handlers may switch renderers off; the objects stay in memory until the frame's end.
@@ -258,6 +286,8 @@ void Graphics::Render(bool offscreen, bool show) {
     if (!_immediate.items.empty()) _device->DrawOverlay(_immediate, frame.width, frame.height);
     if (surface == Surface::Samples) resolve();
     _stats = _device->Stats();
+    // Merged scenery, once drawn, is needed only on the device; what has not been drawn yet is uploaded when it is.
+    _static->LetGoOf([&](const Mesh& merged) { return _device->Holds(merged); });
 }
 
 void Graphics::DrawShadows(Frame& frame) {
@@ -452,7 +482,8 @@ Graphics::CameraPass Graphics::Collect(const Camera& camera, const SceneObject* 
         if (OnLayers(owner, camera.layerMask)) renderer->Collect(pass.queue, view);
     }
     auto sort = [&](const RenderItem& item) {
-        if (!item.material || !item.mesh || item.mesh->indices.empty()) return;
+        // A run of the merged scenery names its triangles; the merged mesh itself may be on the device alone.
+        if (!item.material || !item.mesh || (!item.indexCount && item.mesh->indices.empty())) return;
         if (!shows(item.worldBounds, *item.material)) return;
         (item.material->blend == BlendMode::Opaque ? pass.opaque : pass.blended).push_back(&item);
     };

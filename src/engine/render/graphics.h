@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/bounds.h"
 #include "engine/render/draw_2d.h"
 #include "engine/render/image.h"
 
@@ -138,6 +139,16 @@ private:
 
     /// In the order they came; one that left is null until the list closes up.
     std::vector<Renderer*> _renderers;
+    /// Static scenery as the visibility check sees it, packed so that a frame's check reads only this list: it does
+    /// not move once live, so its bounds and layer are taken once, at the first check after it goes live.
+    struct StillView {
+        Renderer* renderer = nullptr;
+        Bounds bounds;
+        std::uint32_t layers = 0;
+        bool placed = false;
+        bool visible = false;
+    };
+    std::vector<StillView> _stillViews;
     bool _renderersHoles = false;
     std::vector<Camera*> _cameras;
     std::vector<Sun*> _suns;

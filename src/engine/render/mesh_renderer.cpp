@@ -6,11 +6,16 @@
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {};
+    const std::uint32_t pose = Owner().PoseVersion();
     if (_boundsOf != mesh.get()) {
         _localBounds = MeshKit::BoundsOf(*mesh);
         _boundsOf = mesh.get();
+    } else if (pose == _worldBoundsPose) {
+        return _worldBounds;
     }
-    return _localBounds.Transformed(Owner().WorldMatrix());
+    _worldBounds = _localBounds.Transformed(Owner().WorldMatrix());
+    _worldBoundsPose = pose;
+    return _worldBounds;
 }
 
 void MeshRenderer::Collect(RenderQueue& queue, const CameraView&) const {

@@ -38,4 +38,8 @@ private:
     mutable unsigned _drawnVersion = 0;
     mutable const Mesh* _boundsOf = nullptr;
     mutable Bounds _localBounds;
+    /// The world bounds at the owner's pose version `_worldBoundsPose`: every frame asks for them several times,
+    /// and most scenery never moves.
+    mutable Bounds _worldBounds;
+    mutable std::uint32_t _worldBoundsPose = 0;
 };

@@ -39,5 +39,7 @@ private:
     /// Where it is in the renderer's list.
     int _slot = -1;
     bool _static = false;
+    /// Where static scenery is in the renderer's packed list of it.
+    int _stillSlot = -1;
     bool _visible = false;
 };

@@ -77,6 +77,11 @@ void StaticBatches::Update() {
     }
 }
 
+void StaticBatches::MergeAllAgain() {
+    for (auto& [key, square] : _squares) square->dirty = true;
+    _changed = _changed || !_squares.empty();
+}
+
 std::vector<Bounds> StaticBatches::ChangedSince(std::uint64_t version) const {
     if (version >= _version) return {};
     if (_changes.empty() || _changes.front().first > version + 1) return {Bounds::Around(Vec3(0), Vec3(1e6f))};
@@ -120,11 +125,22 @@ void StaticBatches::Rebuild(Square& square) {
         square.members.push_back({each.bounds, first, std::uint32_t(mesh.indices.size()) - first});
         all.Add(each.bounds);
     }
-    square.merged = {.mesh = Share(std::move(mesh)),
+    auto merged = std::make_shared<Mesh>(std::move(mesh));
+    square.merged = {.mesh = merged,
                      .model = Mat4(1),
                      .material = square.material,
                      .worldBounds = all,
                      .castShadows = square.key.castShadows};
+    square.arrays = merged;
+}
+
+void StaticBatches::LetGoOf(const std::function<bool(const Mesh& merged)>& held) {
+    for (auto& [key, square] : _squares) {
+        if (!square->arrays || !held(*square->arrays)) continue;
+        std::vector<Vertex>().swap(square->arrays->vertices);
+        std::vector<std::uint32_t>().swap(square->arrays->indices);
+        square->arrays.reset();
+    }
 }
 
 void StaticBatches::Collect(std::uint32_t layers, bool castersOnly,

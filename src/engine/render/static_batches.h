@@ -33,6 +33,13 @@ public:
     /// Merges what was added, removed or moved since the last call.
     void Update();
 
+    /// Lets go of the arrays of each merged mesh that `held` says the drawing device has a copy of: a level's merged
+    /// scenery is the largest mesh data there is, and once on the device it is never read again here. Draws still
+    /// name their runs by the members' places, which stay.
+    void LetGoOf(const std::function<bool(const Mesh& merged)>& held);
+    /// Merges every square again at the next `Update`, as a new device that holds none of them needs.
+    void MergeAllAgain();
+
     /// Merged meshes.
     int Count() const { return int(_squares.size()); }
     /// Changes whenever a merged mesh does.
@@ -69,6 +76,8 @@ private:
         std::vector<std::uint32_t> poses;
         bool dirty = true;
         RenderItem merged;
+        /// The merged mesh while its arrays are still here.
+        std::shared_ptr<Mesh> arrays;
         std::vector<Member> members;
     };
 

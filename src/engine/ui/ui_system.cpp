@@ -76,22 +76,32 @@ int SpaceRank(CanvasSpace space) {
     return space == CanvasSpace::World ? 0 : space == CanvasSpace::Camera ? 1 : 2;
 }
 
-void LayoutChildren(SceneObject& node, const UiRect& rect) {
-    if (Ref<LayoutGroup> group = node.Get<LayoutGroup>(); group && group->IsLive()) group->Arrange(rect);
-    for (SceneObject* child : node.Children()) {
-        if (!child->ActiveSelf()) continue;
-        if (Ref<RectTransform> transform = child->Get<RectTransform>()) {
-            if (Ref<LayoutGroup> group = child->Get<LayoutGroup>(); group && group->IsLive()) {
+LayoutGroup* LiveGroupOf(const SceneObject& node) {
+    Ref<LayoutGroup> group = node.Get<LayoutGroup>();
+    return group && group->IsLive() ? group.Get() : nullptr;
+}
+
+/// `group` is the node's own live layout group, if it has one: each node is asked for it once a layout, as the
+/// whole UI is laid out every frame.
+void LayoutChildren(SceneObject& node, const UiRect& rect, LayoutGroup* group) {
+    if (group) group->Arrange(rect);
+    // Laying out moves and sizes elements but adds and removes none, so the children are walked in place.
+    for (int index = 0; index < node.ChildCount(); index++) {
+        SceneObject& child = node.Child(index);
+        if (!child.ActiveSelf()) continue;
+        LayoutGroup* childGroup = LiveGroupOf(child);
+        if (Ref<RectTransform> transform = child.Get<RectTransform>()) {
+            if (childGroup) {
                 // A group that fits its content first sizes itself from its children.
                 transform->Layout(rect);
-                Vec2 fitted = group->FittedSize(transform->Size());
+                Vec2 fitted = childGroup->FittedSize(transform->Size());
                 transform->sizeDelta += fitted - transform->Size();
             }
             transform->Layout(rect);
-            LayoutChildren(*child, transform->Rect());
+            LayoutChildren(child, transform->Rect(), childGroup);
         } else {
-            Vec2 offset = Vec2(child->LocalPosition());
-            LayoutChildren(*child, {rect.min - offset, rect.max - offset});
+            Vec2 offset = Vec2(child.LocalPosition());
+            LayoutChildren(child, {rect.min - offset, rect.max - offset}, childGroup);
         }
     }
 }
@@ -200,7 +210,7 @@ void UiSystem::Layout() {
             transform->pivot = {0.5f, 0.5f};
             transform->LayoutAsRoot(fit.size);
         }
-        LayoutChildren(object, transform->Rect());
+        LayoutChildren(object, transform->Rect(), LiveGroupOf(object));
     }
 }
 
