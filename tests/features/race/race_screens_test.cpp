@@ -91,6 +91,26 @@ protected:
     Game::BackButton::BackButtonManager* backKey = nullptr;
 };
 
+TEST_F(RaceScreensTest, CountdownRefreshesOnlyWhileItsPanelShows) {
+    Start();
+    SceneObject& panel = Scenes::NewObject("Panel");
+    panel.Add<RectTransform>();
+    auto& group = panel.Add<CanvasGroup>();
+    group.alpha = 0;
+    auto& countdown = Add<ChallengeCountdownController>(panel, "Countdown");
+    countdown.timerText = &Add<Label>(panel, "Text");
+    countdown.targetDate = (manager->Now() + TimeSpan::FromHours(2)).ToRoundTripString();
+    countdown.HandleTimerUpdate();
+    ASSERT_EQ(countdown.timerText->Text(), "2 Hours Left");
+
+    countdown.targetDate = (manager->Now() + TimeSpan::FromMinutes(5)).ToRoundTripString();
+    Step(60);
+    EXPECT_EQ(countdown.timerText->Text(), "2 Hours Left") << "faded out, it stays as it was";
+    group.alpha = 1;
+    Step(60);
+    EXPECT_EQ(countdown.timerText->Text(), "5 Minutes Left");
+}
+
 TEST_F(RaceScreensTest, ResultsPayByPlaceAndClearTheRace) {
     struct Case {
         int ahead;
