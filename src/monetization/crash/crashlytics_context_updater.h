@@ -1,8 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/object.h"
+
+class GarageManagerConfig;
+class ICharacterSkinsManager;
+class IKeysManager;
+class ILevelProgressManager;
+
+namespace Velmora::SaveProgress {
+class IProgressManager;
+}
+namespace Velmora::Configs {
+class IConfigProvider;
+}
+namespace Velmora::Currency {
+class CurrencyConfig;
+class IWalletManager;
+}  // namespace Velmora::Currency
+namespace Game {
+class ITurnLeftProgressManager;
+}
 
 namespace Analytics {
 
@@ -12,11 +32,14 @@ class ICrashlyticsReporter;
 /// analytics drives it at its start-up, at every level start and finish, and on window and skin changes.
 class CrashlyticsContextUpdater final : public Object {
 public:
+    static constexpr const char* ANALYTICS_MANAGER_SAVE_KEY = "AnalyticsManager";
+    static constexpr const char* FIREBASE_RC_SAVE_KEY = "FirebaseRemoteConfigProvider";
+
     void Inject(Injector& inject) override;
     void SetReporter(ICrashlyticsReporter* reporter) { _crashlytics = reporter; }
 
-    /// Writes the game-state keys, once the reporter is ready; keys dropped before that come back at the next call.
-    /// For now that is the last window; the level, balance, mode, scene and skin keys join it as their sources appear.
+    /// Writes the game-state keys (level, balances, mode, scene, skin, last window), once the reporter is ready;
+    /// keys dropped before that come back at the next call. A key that fails is told and the next one written.
     void SyncGameState();
     /// None becomes the empty text.
     void SetLastWindow(const std::string& windowId);
@@ -24,8 +47,20 @@ public:
     void SetKey(const std::string& key, const std::string& value);
 
 private:
+    void Write(const char* key, const std::function<void(const char*)>& write);
+
     ICrashlyticsReporter* _crashlytics = nullptr;
     std::string _lastWindow;
+    Velmora::Currency::CurrencyConfig* _softCurrencyConfig = nullptr;
+    const GarageManagerConfig* _garageConfig = nullptr;
+
+    Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
+    ILevelProgressManager* _levelProgressManager = nullptr;
+    Game::ITurnLeftProgressManager* _turnLeftProgressManager = nullptr;
+    IKeysManager* _keysManager = nullptr;
+    Velmora::Configs::IConfigProvider* _configProvider = nullptr;
+    Velmora::Currency::IWalletManager* _walletManager = nullptr;
+    ICharacterSkinsManager* _skinsManager = nullptr;
 };
 
 }  // namespace Analytics
