@@ -285,7 +285,7 @@ RaceCanvas& BuildRaceCanvas(SceneObject& parent, const Velmora::Currency::Curren
     canvas._leaderboardUI = &Leaderboard(root);
     canvas._endRaceUI = &Results(root, cash);
     const HomeScreens::ModelStage stage =
-        HomeScreens::BuildModelStage(root, "Race prize stage", StageAt, {0, 2.4f, 8.4f}, 30);
+        HomeScreens::BuildModelStage(root, "Race prize stage", StageAt, {0, 2.0f, 7.0f}, 30);
     canvas.sceneSettings = [cars, stage](RaceManager& manager) { ApplySettings(manager, cars, stage); };
     return canvas;
 }
