@@ -33,6 +33,11 @@ void CrashlyticsContextUpdater::Inject(Injector& inject) {
     inject.Optional(_skinsManager);
 }
 
+Task<> CrashlyticsContextUpdater::Initialize() {
+    _servicesStarted = true;
+    return CompletedTask();
+}
+
 void CrashlyticsContextUpdater::Write(const char* key, const std::function<void(const char*)>& write) {
     try {
         write(key);
@@ -44,6 +49,10 @@ void CrashlyticsContextUpdater::Write(const char* key, const std::function<void(
 void CrashlyticsContextUpdater::SyncGameState() {
     if (!_crashlytics || !_crashlytics->IsInitialized()) return;
     ICrashlyticsReporter& crash = *_crashlytics;
+    if (!_servicesStarted) {
+        if (!_lastWindow.empty()) Write("last_window", [&](const char* key) { crash.SetKey(key, _lastWindow); });
+        return;
+    }
     Write("level_number", [&](const char* key) {
         crash.SetKey(key, readings::LevelNumber(_levelProgressManager, _turnLeftProgressManager));
     });

@@ -218,6 +218,9 @@ TEST_F(GlobalAnalyticsManagerTest, CrashReportsCarryTheSameStateAndTheGameMode) 
     auto& context = container->Resolve<Analytics::CrashlyticsContextUpdater>();
 
     context.SyncGameState();
+    EXPECT_TRUE(journal.keys.empty()) << "nothing is read of the services before they have started";
+    Await(context.Initialize());
+    context.SyncGameState();
     EXPECT_THAT(journal.keys, testing::ElementsAre("level_number=9", "level_count=7", "ab_group=", "game_mode=unknown",
                                                    "scene=" + Scenes::Active().Name(), "soft_balance=1234",
                                                    "key_balance=0", "car_balance=2", "skin_id=cashchar_4"));
