@@ -136,6 +136,30 @@ TEST_F(TimeManagerTest, ADeviceDateMovedOnWhileClosedDoesNotMoveTheClock) {
     EXPECT_LT(anchor.Time - (Start + TimeSpan::FromHours(1)), TimeSpan::FromSeconds(1));
 }
 
+TEST_F(TimeManagerTest, AfterADeviceRestartTheClockGoesOnFromWhereTheGameLastStoppedNotFromItsStart) {
+    for (const bool quit : {true, false}) {
+        Await(NewRun().Initialize());
+        const DateTime started = manager->UnshiftedDateTime();
+        Step(600);
+        const DateTime stopped = manager->UnshiftedDateTime();
+        ASSERT_NEAR((stopped - started).TotalSeconds(), 10, 0.1);
+        if (quit)
+            manager->OnQuit();
+        else
+            manager->OnPause();  // and closed from the background
+        // The device restarts: its boot clock begins again, below the anchor.
+        auto restarted = std::make_unique<ManualClock>(clock->UtcNow());
+        clock = restarted.get();
+        Clock::Install(std::move(restarted));
+
+        TimeManager& time = NewRun();
+        Await(time.Initialize());
+
+        EXPECT_EQ(time.TimeProvider(), "SystemUnasleep");
+        EXPECT_EQ(time.UnshiftedDateTime(), stopped) << (quit ? "quit" : "paused");
+    }
+}
+
 TEST_F(TimeManagerTest, AnUnreadableRecordIsLoggedAndReplaced) {
     for (const char* stored : {"{not json", R"({"Shift":"soon"})", "[]"}) {
         preferences->SetString(TimeManager::PreferenceKey, stored);

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/async/wait.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "features/race/race_manager.h"
 
@@ -16,8 +18,16 @@ void ChallengeCountdownController::OnEnable() {
 Routine ChallengeCountdownController::CountdownTimer() {
     while (true) {
         co_await RealSeconds(RefreshSeconds);
-        HandleTimerUpdate();
+        if (Shown()) HandleTimerUpdate();
     }
+}
+
+bool ChallengeCountdownController::Shown() const {
+    if (!Owner().ActiveInHierarchy()) return false;
+    float alpha = 1;
+    for (Ref<SceneObject> at = &Owner(); at; at = at->Parent())
+        if (Ref<CanvasGroup> group = at->Get<CanvasGroup>()) alpha *= group->alpha;
+    return alpha > 0.01f;
 }
 
 void ChallengeCountdownController::HandleTimerUpdate() {

@@ -9,7 +9,8 @@
 
 class Label;
 
-/// A race's time left in its largest unit: "12 Minutes Left". It refreshes itself a few times a second.
+/// A race's time left in its largest unit: "12 Minutes Left". It refreshes itself a few times a second while it can
+/// be seen; a panel faded out around it leaves it be.
 class ChallengeCountdownController final : public Component {
 public:
     static constexpr float RefreshSeconds = 0.3f;
@@ -28,4 +29,6 @@ public:
 
 private:
     Routine CountdownTimer();
+    /// Active, and no canvas group above it fades it out.
+    bool Shown() const;
 };

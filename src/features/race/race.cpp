@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "features/race/race_manager.h"
 #include "features/race/race_player.h"
@@ -24,6 +26,15 @@ Race::~Race() {
 void Race::Detach() {
     for (auto& player : racePlayers)
         if (player) player->race = nullptr;
+}
+
+void Race::ReportNotStarted(TimeSpan elapsed, DateTime now) {
+    if (std::exchange(_notStartedReported, true)) return;
+    if (elapsed.TotalSeconds() < 0)
+        Log::Warning("Race didn't start. It begins at {}, {:.0f} minutes after the clock's {}: the clock was set back.",
+                     startDate, -elapsed.TotalMinutes(), now.ToRoundTripString());
+    else
+        Log::Info("Race didn't start.");
 }
 
 void Race::StartRace(DateTime start, DateTime target, int level, int amount) {

@@ -41,6 +41,11 @@ public:
     std::vector<std::shared_ptr<RacePlayer>> Ranked() const;
     /// Lets go of the racers, which then report 0 to any screen still holding them.
     void Detach();
+    /// Tells once that an opponent's query found the race not begun, `elapsed` after its start: the screens ask
+    /// several times a second, and a start ahead of the clock (the clock was set back) holds for a long while.
+    void ReportNotStarted(TimeSpan elapsed, DateTime now);
+    /// A query found the race begun: a later stop of the clock is told again.
+    void ReportStarted() { _notStartedReported = false; }
 
     /// Scales the entries down to `totalMinutesOfRace` when they add up to more, none below `minimumLevelTime`.
     static std::vector<float> AdjustTimes(std::vector<float> levelTimes, float totalMinutesOfRace,
@@ -57,4 +62,7 @@ public:
     bool isRunning = false;
     std::vector<std::shared_ptr<RacePlayer>> racePlayers;
     RaceManager* raceManager = nullptr;
+
+private:
+    bool _notStartedReported = false;
 };

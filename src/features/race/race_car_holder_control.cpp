@@ -4,9 +4,19 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/car/car_part_control.h"
 
+void RaceCarHolderControl::Show(SceneObject& stand, const Template& model) {
+    if (_stand && _stand.Get() != &stand) _stand->Destroy();
+    _stand = &stand;
+    _turntable.Show(stand, model, stand.Layer());
+    CharModel = _turntable.CharModel ? _turntable.CharModel->Get<Gameplay::Player::CarPartControl>() : nullptr;
+}
+
 void RaceCarHolderControl::OnFrame() {
-    if (!CharModel) return;
-    const float degrees = wheelRotationSpeed * FrameTime::Delta();
-    for (const Ref<SceneObject>& wheel : CharModel->RotatingWheels)
-        if (wheel) wheel->Rotate({degrees, 0, 0});
+    if (!CharModel || !_stand) return;
+    _turntable.SetSpeeds(0, wheelRotationSpeed);
+    _turntable.Step(*_stand, FrameTime::Delta(), false);
+}
+
+void RaceCarHolderControl::OnDestroy() {
+    if (_stand) _stand->Destroy();
 }

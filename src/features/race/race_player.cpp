@@ -60,15 +60,17 @@ int FakeRacePlayer::ReworkedProgress() {
     DateTime start, end;
     // A start that does not read as a date is taken as a race that has not begun.
     if (!ReadDate(race->startDate, start)) {
-        Log::Info("Race didn't start.");
+        race->ReportNotStarted({}, {});
         return 0;
     }
-    if (!ReadDate(race->endDate, end)) end = race->raceManager->Now();
+    const DateTime now = race->raceManager->Now();
+    if (!ReadDate(race->endDate, end)) end = now;
     const TimeSpan elapsed = end - start;
     if (elapsed.TotalSeconds() <= 0) {
-        Log::Info("Race didn't start.");
+        race->ReportNotStarted(elapsed, now);
         return 0;
     }
+    race->ReportStarted();
     const int index = Walk(float(elapsed.TotalMinutes()));
     if (index < int(playerProgressPattern.size())) return race->startLevel + index;
     race->raceManager->EndRaceByFakePlayer(end);

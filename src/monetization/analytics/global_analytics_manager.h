@@ -7,6 +7,7 @@
 #include "engine/reflect/describe.h"
 #include "monetization/analytics/analytics_interfaces.h"
 
+class GarageManagerConfig;
 class ICharacterSkinsManager;
 class IKeysManager;
 class ILevelProgressManager;
@@ -59,12 +60,7 @@ public:
 
 private:
     void TickPlaytime();
-    std::string AbGroup() const;
-    int GlobalLevelCount() const;
     int LevelCompleteCount() const;
-    int GlobalLevelNumber() const;
-    int SoftBalance();
-    int CarBalance() const;
 
     Velmora::SaveProgress::IProgressManager* _progressManager = nullptr;
     ILevelProgressManager* _levelProgressManager = nullptr;
@@ -79,6 +75,7 @@ private:
     /// Whether the play-time clock has taken a reading in this run: a reading of an earlier run's clock is not one.
     bool _tickedThisRun = false;
     Velmora::Currency::CurrencyConfig* _softCurrencyConfig = nullptr;
+    const GarageManagerConfig* _garageConfig = nullptr;
 };
 
 }  // namespace Game

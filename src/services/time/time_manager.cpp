@@ -182,6 +182,8 @@ void TimeManager::OnPause() {
     if (!_isInitialized) return;
     _skipCountingGlobalTime = true;
     _onPauseDateTime = CurrentDateTime();
+    // The game may be closed from here without a quit.
+    SaveData();
     _onPauseEvent.Invoke(true);
 }
 
@@ -194,7 +196,9 @@ void TimeManager::OnUnpause() {
 void TimeManager::OnQuit() {
     if (!_isInitialized) return;
     _record.Value().LastQuitDateTime = _realCurrentDateTime;
-    SaveRecord();
+    // The boot-clock anchor moves to the end of this run: after a restart of the device the clock answers the anchor
+    // itself, and one from the start of the run would put everything saved since in the future.
+    SaveData();
     _onExitEvent.Invoke();
 }
 

@@ -10,6 +10,9 @@
 #include "features/cheats/fps_display.h"
 #include "features/cheats/time_cheat_tab.h"
 #include "features/cheats/wallet_cheat_tab.h"
+#include "features/race/race.h"
+#include "features/race/race_manager.h"
+#include "features/race/register_race_types.h"
 #include "flow/level/top_panel_control.h"
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "gameplay/turn_left/turn_left_level_data.h"
@@ -18,6 +21,7 @@
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "platform/app/phone_application.h"
 #include "support/ad_switch_journal.h"
+#include "support/hand_clock.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -174,3 +178,40 @@ TEST_F(BindCheatsTest, AnyOtherBuildBindsNothing) {
 }
 
 }  // namespace
+
+TEST_F(OldCheatsTest, RaceShiftsMoveTheRunningRaceWithinItsTimeAndTheLastLevelIsOneBeforeItsTarget) {
+    RaceEvent::RegisterTypes();
+    HandClock clock;
+    Engine::Services().BindExisting(clock);
+    Start<DebugPanelOptionsOld>();
+    auto& levels = Engine::Services().Resolve<LevelProgressManager>();
+    levels.SetCurrentLevel(10);
+    Press("OldCheats", "Go to race last level");
+    EXPECT_EQ(levels.CurrentLevel(), 10) << "no race runs";
+
+    Ref<RaceManager> race = RaceManager::Instance();
+    race->raceHours = 24;
+    VariantPrize prizes;
+    prizes.racePrizeTarget.push_back(std::make_shared<Prize>());
+    race->variantPrizes = {prizes};
+    for (const char* name : Race::OpponentNames) race->lstFakeRacePlayerDetails.push_back({name, 0});
+    Step();
+    race->AcceptRace();
+    const auto startedAgo = [&] {
+        DateTime start;
+        EXPECT_TRUE(DateTime::TryParse(race->RaceStartDate(), start));
+        return int(std::lround((race->Now() - start).TotalMinutes()));
+    };
+    ASSERT_EQ(startedAgo(), 0);
+    Press("OldCheats", "Race + 30 minutes");
+    EXPECT_EQ(startedAgo(), 30);
+    Press("OldCheats", "Race - 10 minutes");
+    EXPECT_EQ(startedAgo(), 20);
+    Press("OldCheats", "Race - 60 minutes");
+    EXPECT_EQ(startedAgo(), 0) << "never back past its start";
+    EXPECT_FALSE(race->GetRaceStatus().isRaceEnded);
+
+    Press("OldCheats", "Go to race last level");
+    EXPECT_EQ(levels.CurrentLevel(), race->RaceTargetLevel() - 1);
+    EXPECT_EQ(levels.CurrentLevel(), 44);
+}

@@ -5,6 +5,7 @@
 #include "common/events/observable_extensions.h"
 #include "engine/core/random.h"
 #include "features/race/race_fixture.h"
+#include "support/log_capture.h"
 
 namespace RaceTest {
 namespace {
@@ -145,6 +146,29 @@ TEST_F(RaceManagerTest, PlayerWinsTiesButNotAgainstAnOpponentWhoFinished) {
     EXPECT_FALSE(race.RaceEndDate().empty());
     EXPECT_EQ(race.GetRealPlayerPlace(), 2);
     EXPECT_EQ(race.race->racePlayers[0]->GetProgress(), 45) << "the player keeps the level of the end";
+}
+
+TEST_F(RaceManagerTest, AClockSetBackBeforeTheStartIsToldOnceAndTheRaceGoesOnWhenItCatchesUp) {
+    RaceManager& race = Start();
+    levels.level = 10;
+    race.AcceptRace();
+    EvenPatterns(60);
+    clock.now += TimeSpan::FromMinutes(90);
+    EXPECT_EQ(Opponent(0).GetProgress(), 11);
+
+    LogCapture log;
+    clock.now = clock.now - TimeSpan::FromMinutes(120);
+    for (int query = 0; query < 20; query++)
+        for (int i = 0; i < 4; i++) EXPECT_EQ(Opponent(i).GetProgress(), 0);
+    EXPECT_EQ(log.Count("Race didn't start."), 1);
+    EXPECT_EQ(log.Count("30 minutes after the clock's"), 1);
+    EXPECT_FALSE(race.GetRaceStatus().isRaceEnded);
+
+    clock.now += TimeSpan::FromMinutes(31);
+    EXPECT_EQ(Opponent(0).GetProgress(), 10);
+    clock.now = clock.now - TimeSpan::FromMinutes(5);
+    Opponent(0).GetProgress();
+    EXPECT_EQ(log.Count("Race didn't start."), 2) << "a new stop of the clock is told again";
 }
 
 TEST_F(RaceManagerTest, RestartGivesOpponentsNewPatternsAndOtherSpeeds) {

@@ -11,9 +11,11 @@
 #include "features/race/end_race_ui.h"
 #include "features/race/player_race_progress_bar.h"
 #include "features/race/race_canvas.h"
+#include "features/race/race_car_holder_control.h"
 #include "features/race/race_fixture.h"
 #include "features/race/race_prompt_ui.h"
 #include "flow/ui/back_button_manager.h"
+#include "gameplay/car/car_part_control.h"
 #include "persistence/economy/currency_config.h"
 #include "persistence/economy/register_economy_types.h"
 #include "support/memory_wallets.h"
@@ -90,6 +92,50 @@ protected:
     Velmora::Currency::CurrencyConfig cash;
     Game::BackButton::BackButtonManager* backKey = nullptr;
 };
+
+TEST_F(RaceScreensTest, CountdownRefreshesOnlyWhileItsPanelShows) {
+    Start();
+    SceneObject& panel = Scenes::NewObject("Panel");
+    panel.Add<RectTransform>();
+    auto& group = panel.Add<CanvasGroup>();
+    group.alpha = 0;
+    auto& countdown = Add<ChallengeCountdownController>(panel, "Countdown");
+    countdown.timerText = &Add<Label>(panel, "Text");
+    countdown.targetDate = (manager->Now() + TimeSpan::FromHours(2)).ToRoundTripString();
+    countdown.HandleTimerUpdate();
+    ASSERT_EQ(countdown.timerText->Text(), "2 Hours Left");
+
+    countdown.targetDate = (manager->Now() + TimeSpan::FromMinutes(5)).ToRoundTripString();
+    Step(60);
+    EXPECT_EQ(countdown.timerText->Text(), "2 Hours Left") << "faded out, it stays as it was";
+    group.alpha = 1;
+    Step(60);
+    EXPECT_EQ(countdown.timerText->Text(), "5 Minutes Left");
+}
+
+TEST_F(RaceScreensTest, APrizeCarKeepsStillTurnsItsWheelsAndGoesWithItsDisplay) {
+    const Template car("Car", [](SceneObject& root) {
+        auto& parts = root.Add<Gameplay::Player::CarPartControl>();
+        for (int i = 0; i < 4; i++) parts.RotatingWheels.push_back(&root.AddChild("Wheel"));
+    });
+    SceneObject& stand = Scenes::NewObject("Stand");
+    stand.SetLayer(5);
+    const Ref<SceneObject> standLink = &stand;
+    SceneObject& display = Scenes::NewObject("Display");
+    auto& holder = display.Add<RaceCarHolderControl>();
+    holder.Show(stand, car);
+    ASSERT_TRUE(holder.CharModel);
+    EXPECT_EQ(holder.CharModel->Owner().Layer(), 5) << "on the stage's layer";
+
+    Step(30);
+    const float turned = holder.CharModel->RotatingWheels[0]->LocalEulerAngles().x;
+    EXPECT_NEAR(std::abs(turned), 50, 1) << "100 degrees a second, for half a second";
+    EXPECT_NEAR(stand.LocalEulerAngles().y, 0, 1e-3) << "the car itself keeps still";
+
+    display.Destroy();
+    Step();
+    EXPECT_FALSE(standLink) << "the car goes with its display";
+}
 
 TEST_F(RaceScreensTest, ResultsPayByPlaceAndClearTheRace) {
     struct Case {

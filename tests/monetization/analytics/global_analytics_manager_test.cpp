@@ -16,11 +16,13 @@
 #include "gameplay/turn_left/register_turn_left_types.h"
 #include "gameplay/turn_left/turn_left_progress_manager.h"
 #include "monetization/analytics/register_analytics_types.h"
+#include "monetization/crash/crashlytics_context_updater.h"
 #include "monetization/remoteconfig/register_remote_config_types.h"
 #include "persistence/economy/register_economy_types.h"
 #include "services/configs/config_collection.h"
 #include "services/configs/config_provider.h"
 #include "support/bonus_level_flag.h"
+#include "support/crash_report_journal.h"
 #include "support/engine_test.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
@@ -200,3 +202,38 @@ TEST_F(GlobalAnalyticsManagerTest, WithoutTheServicesEachParameterFallsBack) {
 }
 
 }  // namespace
+
+// The crash reports tell the same state as the events, with the game mode and the scene beside it.
+TEST_F(GlobalAnalyticsManagerTest, CrashReportsCarryTheSameStateAndTheGameMode) {
+    progress.Seed("AnalyticsManager", R"({"TotalGames":7})");
+    progress.Seed(LevelProgressManager::SAVE_KEY, R"({"MigratedFromPlayerPrefs":true,"CurrentLevel":9})");
+    Start();
+    auto& skins = container->Resolve<CharacterSkinsManager>();
+    skins.Unlock(CharacterSkinsManager::CashChar, 4);
+    skins.SetSelected(CharacterSkinsManager::CashChar, 4);
+    wallets.wallet.SetCurrencyAmount(*soft, 1234, nullptr);
+    CrashReportJournal journal;
+    container->BindExisting(journal);
+    container->Bind<Analytics::CrashlyticsContextUpdater>(As::Self);
+    auto& context = container->Resolve<Analytics::CrashlyticsContextUpdater>();
+
+    context.SyncGameState();
+    EXPECT_TRUE(journal.keys.empty()) << "nothing is read of the services before they have started";
+    Await(context.Initialize());
+    context.SyncGameState();
+    EXPECT_THAT(journal.keys, testing::ElementsAre("level_number=9", "level_count=7", "ab_group=", "game_mode=unknown",
+                                                   "scene=" + Scenes::Active().Name(), "soft_balance=1234",
+                                                   "key_balance=0", "car_balance=2", "skin_id=cashchar_4"));
+
+    auto& loader = AddGameLoader();
+    context.SetLastWindow("garage");
+    journal.keys.clear();
+    context.SyncGameState();
+    EXPECT_THAT(journal.keys, testing::Contains("game_mode=default"));
+    EXPECT_EQ(journal.keys.back(), "last_window=garage") << "the last window comes back at every sync";
+    loader.SetIsTurnLeft(true);
+    journal.keys.clear();
+    context.SyncGameState();
+    EXPECT_THAT(journal.keys, testing::Contains("game_mode=turn_left"));
+    EXPECT_THAT(journal.keys, testing::Contains("level_number=1")) << "no bonus level finished yet";
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/home/model_stage.h"
 #include "content/widgets/panel.h"
 #include "content/widgets/placement.h"
 #include "content/widgets/text.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_model.h"
 #include "features/race/challenge_countdown_controller.h"
 #include "features/race/end_race_ui.h"
 #include "features/race/leaderboard_ui.h"
@@ -25,9 +27,9 @@
 #include "features/race/players_race_slider_controller.h"
 #include "features/race/race.h"
 #include "features/race/race_canvas.h"
+#include "features/race/race_car_holder_control.h"
 #include "features/race/race_manager.h"
 #include "features/race/race_prompt_ui.h"
-#include "flow/level/show_sprite.h"
 #include "gameplay/car/car_info.h"
 
 namespace RaceScreens {
@@ -54,14 +56,22 @@ constexpr Color RacerColours[] = {Color::Hex(0xffc400), Color::Hex(0xe8413c), Co
 constexpr int RaceHours = 24;
 constexpr int CoinPrize = 1000;
 
-/// The picture of a race car, as a prize's display on the panels.
-Template PrizePicture(std::shared_ptr<const CarInfo> cars, int id) {
-    return Template("RacePrizePicture", [cars, id](SceneObject& root) {
+/// Where the prize cars stand, apart from every other screen's stage.
+constexpr Vec3 StageAt{6000, 0, 0};
+
+/// A race car as a prize's display on the panels: the car stands three-quarters on to the camera on a stand of its own
+/// on the race's stage, its wheels turning, and the display draws it into the panel's target.
+Template PrizeModel(std::shared_ptr<const CarInfo> cars, int id, HomeScreens::ModelStage stage) {
+    return Template("RacePrizeCar", [cars, id, stage](SceneObject& root) {
         root.Add<RectTransform>().Stretch();
-        auto& image = root.Add<UiImage>();
-        image.preserveAspect = true;
-        image.raycastTarget = false;
-        if (cars && id < int(cars->RaceUnlockCar.size())) ShowSprite(image, cars->RaceUnlockCar[id].CarSprite);
+        if (!stage.spot || !stage.camera || !cars || id >= int(cars->RaceUnlockCar.size())) return;
+        SceneObject& stand = stage.spot->AddChild("RacePrizeStand");
+        stand.SetLayer(CarTurntable::ModelLayer);
+        stand.SetLocalEulerAngles({0, -35, 0});
+        root.Add<RaceCarHolderControl>().Show(stand, cars->RaceUnlockCar[id].carPartControl);
+        auto& view = root.Add<UiModel>();
+        view.model = &stand;
+        view.camera = stage.camera;
     });
 }
 
@@ -73,7 +83,8 @@ Template CashPicture() {
     });
 }
 
-void ApplySettings(RaceManager& manager, const std::shared_ptr<const CarInfo>& cars) {
+void ApplySettings(RaceManager& manager, const std::shared_ptr<const CarInfo>& cars,
+                   const HomeScreens::ModelStage& stage) {
     manager.raceSeconds = 0;
     manager.raceMinutes = 0;
     manager.raceHours = RaceHours;
@@ -83,7 +94,7 @@ void ApplySettings(RaceManager& manager, const std::shared_ptr<const CarInfo>& c
         auto car = std::make_shared<Prize>();
         car->prizeType = PrizeType::Skin;
         car->prizeId = id;
-        car->featuredArt3D = PrizePicture(cars, id);
+        car->featuredArt3D = PrizeModel(cars, id, stage);
         prizes.racePrizeTarget.push_back(std::move(car));
     }
     prizes.racePrizeCoin = std::make_shared<Prize>();
@@ -273,7 +284,9 @@ RaceCanvas& BuildRaceCanvas(SceneObject& parent, const Velmora::Currency::Curren
     canvas._racePromptUI = &Prompt(root);
     canvas._leaderboardUI = &Leaderboard(root);
     canvas._endRaceUI = &Results(root, cash);
-    canvas.sceneSettings = [cars](RaceManager& manager) { ApplySettings(manager, cars); };
+    const HomeScreens::ModelStage stage =
+        HomeScreens::BuildModelStage(root, "Race prize stage", StageAt, {0, 2.0f, 7.0f}, 30);
+    canvas.sceneSettings = [cars, stage](RaceManager& manager) { ApplySettings(manager, cars, stage); };
     return canvas;
 }
 
