@@ -81,6 +81,27 @@ TEST_F(WalletManagerTest, SavesCurrentEarnedAndSpentInTheWalletOfTheCurrencyAndK
     EXPECT_EQ(again.GetCurrentAmount(*cash), 10);
 }
 
+TEST_F(WalletManagerTest, AWalletReadBeforeTheSavesAreOpenTakesTheSavedAmountsAndKeepsThemSaved) {
+    Start(progress).IncreaseCurrencyAmount(*cash, 40, nullptr);
+    progress->StageAndCommitChanges();
+
+    // A screen reads its cash before the wallet service has started.
+    const std::shared_ptr<MemoryProgressManager> save = Restarted();
+    save->AddMigrator(version);
+    auto& services = *runs.emplace_back(std::make_unique<Container>());
+    services.BindInstance(save);
+    services.Bind<WalletManager>();
+    auto& wallets = services.Resolve<WalletManager>();
+    Wallet& early = wallets.GetWallet("meta");
+    EXPECT_EQ(early.GetCurrencyAmount(*cash), 0);
+
+    Await(wallets.Initialize());
+    EXPECT_EQ(early.GetCurrencyAmount(*cash), 40);
+    early.IncreaseCurrencyAmount(*cash, 2, nullptr);
+    save->StageAndCommitChanges();
+    EXPECT_THAT(save->FileText("Wallet"), testing::HasSubstr(fmt::format(R"("Current":{{"{}":42}})", CashId)));
+}
+
 TEST_F(WalletManagerTest, RaisesTheWalletEventsAndThePerCurrencyEventsInTheirOwnOrders) {
     WalletManager& wallets = Start(progress);
     Wallet& wallet = wallets.GetWallet("meta");

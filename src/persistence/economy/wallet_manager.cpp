@@ -14,7 +14,19 @@ void WalletManager::Inject(Injector& inject) {
 
 Task<> WalletManager::Initialize() {
     _record = _progressManager->GetOrCreateValue<PersistentData>(SaveKey);
-    for (auto& [walletId, data] : _record->Wallets) CreateWallet(walletId, data);
+    for (auto& [walletId, data] : _record->Wallets) {
+        auto early = _wallets.find(walletId);
+        if (early == _wallets.end()) {
+            CreateWallet(walletId, data);
+            continue;
+        }
+        // A wallet asked for before the saves were read stood on a throw-away record: it takes the saved amounts, and
+        // the record takes its data object, so the early reader neither hides the saved cash nor overwrites it.
+        if (data) early->second->SetData(*data);
+        data = early->second->SharedData();
+    }
+    for (auto& [walletId, wallet] : _wallets)
+        if (!_record->Wallets.contains(walletId)) _record->Wallets[walletId] = wallet->SharedData();
     return CompletedTask();
 }
 
