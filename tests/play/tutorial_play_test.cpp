@@ -13,6 +13,7 @@
 #include "features/tutorial/tutorial_manager.h"
 #include "features/tutorial/tutorial_pointer.h"
 #include "features/tutorial/tutorial_pointer_move.h"
+#include "features/vip/vip_manager.h"
 #include "flow/ui/constants.h"
 
 namespace {
@@ -96,9 +97,13 @@ TEST_F(TutorialPlayTest, WhileTheDragIsShownTheCarsCanBeNeitherSoldNorEquippedAn
     ASSERT_EQ(Events("tutorial_finish").size(), 1u);
 }
 
-TEST_F(TutorialPlayTest, TheThirdLevelLeadsIntoTheGarageWithThePagesHeldWhileTheGivenCarIsChosen) {
+/// With the VIP cars just granted, the garage opens on their page instead of the first.
+class GarageTutorialPlayTest : public DrivenGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(GarageTutorialPlayTest, TheThirdLevelLeadsIntoTheGarageWithThePagesHeldWhileTheGivenCarIsChosen) {
     Launch();
     Do("levels 2");
+    if (GetParam()) Engine::Services().Resolve<Velmora::Vip::IVipManager>().SetIndicatorVIP(true);
     auto& tutorials = Engine::Services().Resolve<ITutorialManager>();
     ASSERT_TRUE(tutorials.IsPlaying());
     EXPECT_EQ(tutorials.PlayingTutorialConfig()->AssetName, "GarageTutorial");
@@ -134,5 +139,7 @@ TEST_F(TutorialPlayTest, TheThirdLevelLeadsIntoTheGarageWithThePagesHeldWhileThe
     ASSERT_EQ(finished.size(), 2u);
     EXPECT_EQ(finished[1]["name"], "GarageTutorial");
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterAVipGrantOrNot, GarageTutorialPlayTest, testing::Bool());
 
 }  // namespace

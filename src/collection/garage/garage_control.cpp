@@ -196,20 +196,28 @@ int GarageControl::GetSelectedCharPanelIndex() {
         return std::max(0, int(SubPanels.size()) - 1);
     }
     const auto [group, id] = _characterSkinsManager->GetSelected();
-    auto inRange = [&](int panel) {
-        return panel < int(SubPanels.size()) && SubPanels[std::size_t(panel)] &&
-               id >= SubPanels[std::size_t(panel)]->IndexMin && id < SubPanels[std::size_t(panel)]->IndexMax;
-    };
-    if (group == CharacterSkinsManager::CashChar) {
-        for (int panel = 0; panel < 3; panel++)
-            if (inRange(panel)) return panel;
-        return 0;
-    }
-    if (group == CharacterSkinsManager::ChestChar) return inRange(3) ? 3 : 0;
-    if (group == CharacterSkinsManager::PercentageChar) return inRange(4) ? 4 : 0;
+    if (group == CharacterSkinsManager::CashChar) return CashPanelOf(id);
+    if (group == CharacterSkinsManager::ChestChar) return PanelHolds(3, id) ? 3 : 0;
+    if (group == CharacterSkinsManager::PercentageChar) return PanelHolds(4, id) ? 4 : 0;
     if (group == CharacterSkinsManager::VIPChar) return 5;
     if (group == CharacterSkinsManager::RaceModeChar) return 6;
     return 0;
+}
+
+bool GarageControl::PanelHolds(int panel, int id) const {
+    return panel < int(SubPanels.size()) && SubPanels[std::size_t(panel)] &&
+           id >= SubPanels[std::size_t(panel)]->IndexMin && id < SubPanels[std::size_t(panel)]->IndexMax;
+}
+
+int GarageControl::CashPanelOf(int id) const {
+    for (int panel = 0; panel < 3; panel++)
+        if (PanelHolds(panel, id)) return panel;
+    return 0;
+}
+
+void GarageControl::ShowCashCarPage(int id) {
+    GotoDirectCurrentSeletedPanel(CashPanelOf(id));
+    represetAllTheButtons();
 }
 
 float GarageControl::PageScroll(int page) const {

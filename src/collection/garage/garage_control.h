@@ -70,6 +70,9 @@ public:
     void LongDeviceSupport();
     void GotoDirectCurrentSeletedPanel(int panel);
     int GetSelectedCharPanelIndex();
+    /// Moves to the cash page that holds this car, wherever the garage opened, and redraws the buttons: a tutorial
+    /// has just given the car and points at it there.
+    void ShowCashCarPage(int id);
     /// Redraws the buttons of every page.
     void represetAllTheButtons();
     void RefreshCashDisplays();
@@ -131,6 +134,9 @@ private:
     void LerpToButton();
     void ButtonAtivity();
     float PageScroll(int panel) const;
+    bool PanelHolds(int panel, int id) const;
+    /// The first cash page whose range holds the car, or the first page.
+    int CashPanelOf(int id) const;
     void SpawnCoin(SceneObject& from, SceneObject& to);
     void SpawnCoinPopUpPanel(SceneObject& from);
     void Haptic();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collection/garage/drag_control.h"
+#include "collection/garage/garage_control.h"
 #include "collection/garage/id.h"
 #include "collection/merge/merge_item_config.h"
 #include "collection/merge/merge_manager.h"
@@ -101,6 +102,9 @@ Routine UnlokeItemGarageInstructionProcessor::Process() {
         _characterSkinsManager->Unlock(group, id->Value);
         if (Ref<HomePanelControl> home = HomePanelControl::Instance()) home->ButtonState();
     }
+    // The garage may have opened on another page (the VIP cars' after a grant): the step's car must be in sight.
+    if (Ref<GarageControl> garage = GarageControl::Instance(); garage && garage->IsOpen())
+        garage->ShowCashCarPage(id->Value);
     co_return;
 }
 
