@@ -85,6 +85,21 @@ TEST_F(DrivenGame, LevelsCountsALevelWonWhileAPopupIsAnsweredAsWon) {
     EXPECT_EQ(levels["failed"], 0) << levels;
 }
 
+TEST_F(DrivenGame, DriveStopsAtTheRaceOfferAndLevelsTurnsItDown) {
+    // Level 4 offers the race once the free pass window is closed; it lies over the tap area before the first touch.
+    folder.Write("data-1/Saves.Guest.Guest/LevelProgressManager.json",
+                 R"({"MigratedFromPlayerPrefs":true,"CurrentLevel":4,"Checkpoint":0})");
+    Launch(R"({"ads": "none"})");
+    Do("wait 20 HOLD TO DRIVE");
+    EXPECT_EQ(Do("drive careful")["result"], "prompt");
+    EXPECT_TRUE(UiSystem::Current().FindVisible("RaceAcceptButton"));
+
+    const Json levels = Do("levels 1");
+    EXPECT_EQ(levels["won"], 1) << levels;
+    EXPECT_EQ(Events("pop_up").back().value("result", ""), "deny") << "the offer was turned down, not taken";
+    EXPECT_EQ(Events("event_action").size(), 0u) << "no race started";
+}
+
 /// A crash after the first passenger boarded, with adverts to pay for a revive.
 class ReviveTest : public DrivenGame {
 protected:

@@ -53,31 +53,40 @@ public:
         _commands = commands[1];
         if (spawned != 0) throw std::runtime_error("the driver did not start");
     }
-    ~RunningDriver() {
-        if (_pid > 0) Kill();
-    }
+    ~RunningDriver() { Kill(); }
 
     void Send(const std::string& command) {
         const std::string line = command + "\n";
         ASSERT_EQ(::write(_commands, line.data(), line.size()), ssize_t(line.size()));
         _sent++;
     }
-    /// The answers once there is one for every command sent; what there is after a generous wait otherwise.
+    /// The answers once there is one for every command sent, or what there is once the driver has ended. No time
+    /// limit: a loaded machine only makes the answers come later, and a driver that hangs is the test run's to end.
     std::vector<Json> Answers() {
         std::vector<std::string> lines = Lines(_answers);
-        for (int poll = 0; poll < 12'000 && int(lines.size()) < _sent; poll++) {
+        while (int(lines.size()) < _sent && Running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             lines = Lines(_answers);
         }
+        // Written just before it ended.
+        if (int(lines.size()) < _sent) lines = Lines(_answers);
         std::vector<Json> answers;
         for (const std::string& line : lines) answers.push_back(Json::parse(line));
         return answers;
     }
-    void Kill() {
-        ::kill(_pid, SIGKILL);
-        ::waitpid(_pid, nullptr, 0);
-        ::close(_commands);
+    bool Running() {
+        if (_pid <= 0) return false;
+        if (::waitpid(_pid, nullptr, WNOHANG) != _pid) return true;
         _pid = -1;
+        return false;
+    }
+    void Kill() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+            _pid = -1;
+        }
+        if (_commands >= 0) ::close(std::exchange(_commands, -1));
     }
 
 private:

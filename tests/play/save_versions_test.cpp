@@ -99,6 +99,8 @@ TEST_F(SaveVersionsTest, ASecondPhoneSignedInToTheSameAccountStartsWithTheCashOf
     Launch({}, 20'000);
     EXPECT_EQ(Balance(), 12);
     EXPECT_TRUE(std::filesystem::exists(secondPhone / "Saves.GameServices.driver-7/Wallet.json"));
+    // Before the second phone's folder goes: the quit writes the saves once more.
+    Close();
 }
 
 }  // namespace

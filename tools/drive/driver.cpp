@@ -448,6 +448,12 @@ Driver::DriveOutcome Driver::DriveLevel(Autopilot::Style style, bool untilWon) {
                 TapElement(*close);
                 continue;
             }
+            // The race offer comes up once that window is closed and asks for an answer before the level goes on.
+            if (Ref<SceneObject> race = UiSystem::Current().FindVisible("RaceAcceptButton");
+                race && IsReachable(*race)) {
+                SetFinger(false);
+                return {"prompt", float(frame) / 60};
+            }
             // A tutorial that points at something is followed before the level is touched.
             if (FollowTutorial()) continue;
             // The screens shown before the first touch are no question; the first touch is a tap, again if it
