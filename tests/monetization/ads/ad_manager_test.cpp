@@ -178,6 +178,7 @@ TEST_F(LibraryAdManagerTest, AnAdLeftOpenAndTheSwitchesComeBackFromThisServicesO
         << "the game ends during the ad";
 
     saves->Restart();
+    analytics->reports.clear();
     Start(true);
     EXPECT_THAT(analytics->reports, testing::ElementsAre("watch rewarded merge_window leave online"));
     EXPECT_TRUE(ads->Data()->LeaveAdDataList.empty());
