@@ -2,29 +2,18 @@
 
 #include <algorithm>
 
-#include "common/events/observable_extensions.h"
 #include "engine/core/frame_time.h"
 #include "engine/inject/injector.h"
 #include "framework/update/updatable_extensions.h"
 #include "monetization/ads/ad_analytics_interfaces.h"
 #include "monetization/ads/ad_manager_config.h"
-#include "persistence/save/progress_interfaces.h"
 #include "services/app/internet_connection_manager.h"
 #include "services/configs/config_provider.h"
 
 namespace Velmora::Ads {
 namespace {
 
-constexpr std::string_view Rewarded = "rewarded", Interstitial = "interstitial";
 constexpr float SaveSeconds = 1;
-
-float Now() {
-    return float(FrameTime::UnscaledNow());
-}
-
-void Call(const IAdManager::Callback& callback) {
-    if (callback) callback();
-}
 
 }  // namespace
 
@@ -38,11 +27,7 @@ void AdManager::Inject(Injector& inject) {
 
 Task<> AdManager::Initialize() {
     _config = &_configProvider->Get<AdManagerConfig>();
-    if (!_progressManager->TryGetValue(std::string(SaveKey), _persistentData)) {
-        _persistentData = std::make_shared<PersistentData>();
-        _persistentData->IsBannerEnabled = _config->IsEnabledBanner();
-        _progressManager->SetValue(std::string(SaveKey), _persistentData);
-    }
+    LoadRecord(_persistentData, _config->IsEnabledBanner());
     SetInterstitialEnabled(_persistentData->IsInterstitialEnabled, true);
     SetBannerEnabled(_persistentData->IsBannerEnabled, true);
     if (_config->IsSendLeaveAdAnalytics) TryReportSaveAdData();
@@ -59,10 +44,7 @@ Task<> AdManager::Initialize() {
     _currentInterstitialCooldown = _interstitialCooldownBeforeFirst;
     if (_config->IsShowRewardLoadingCanvas()) _rewardLoadingCanvas.Load(_config->RewardLoadingCanvasTemplate());
 
-    DisposableActions::AddTo(
-        DisposableActions::AddListener(_adapter->RevenuePaid(),
-                                       [this](const RevenueLogEventData& data) { LogRevenuePaid(data); }),
-        _subscriptions);
+    ListenToRevenue();
     _isInitCompleted = true;
     return CompletedTask();
 }
@@ -103,52 +85,17 @@ void AdManager::OnLateUpdate() {
     }
 }
 
-DisposableActions::DisposableAction<>& AdManager::RewardedIsReadyStateChanged() {
-    return _adapter->RewardedIsReadyStateChanged();
-}
-
-DisposableActions::DisposableAction<>& AdManager::RewardedAdShown() {
-    return _adapter->RewardedAdShown();
-}
-
-DisposableActions::DisposableAction<>& AdManager::InterstitialIsReadyStateChanged() {
-    return _adapter->InterstitialIsReadyStateChanged();
-}
-
-DisposableActions::DisposableAction<>& AdManager::InterstitialAdShown() {
-    return _adapter->InterstitialAdShown();
-}
-
-bool AdManager::IsInterstitialEnabled() const {
-    return _persistentData ? _persistentData->IsInterstitialEnabled : true;
-}
-
-bool AdManager::IsBannerEnabled() const {
-    return _persistentData && _persistentData->IsBannerEnabled;
-}
-
-bool AdManager::IsRewardedReady() const {
-    return _adapter->IsInitialized() && _adapter->IsRewardedReady();
-}
-
-bool AdManager::IsInterstitialReady() const {
-    return _adapter->IsInitialized() && _adapter->IsInterstitialReady();
-}
-
 bool AdManager::CanShowInterstitial() const {
     return IsInterstitialReady() && IsInterstitialEnabled() && TimeUntilNextInterstitial() <= 0;
 }
 
-float AdManager::TimeUntilNextInterstitial() const {
-    return std::clamp(_currentInterstitialCooldown - (Now() - _lastAdShowTime), 0.f, _currentInterstitialCooldown);
+bool AdManager::IsInterstitialCoolingDown() const {
+    return TimeUntilNextInterstitial() > 0;
 }
 
-bool AdManager::IsInterstitialCooldownFinished() const {
-    return TimeUntilNextInterstitial() <= 0;
-}
-
-bool AdManager::IsShowing() const {
-    return _adapter->IsInitialized() && _adapter->IsShowing();
+std::optional<int> AdManager::RewardLoadingCanvasOrder() const {
+    if (!_config->IsShowRewardLoadingCanvas()) return std::nullopt;
+    return _config->SortOrderRewardLoadingCanvas();
 }
 
 void AdManager::SetInterstitialCooldowns(std::optional<float> cooldownAfterInterstitial,
@@ -168,167 +115,19 @@ void AdManager::SetInterstitialCooldowns(std::optional<float> cooldownAfterInter
     }
 }
 
-void AdManager::SetInterstitialEnabled(bool isEnabled, bool isForced) {
-    if (!_persistentData) return;
-    if (!isForced && isEnabled == _persistentData->IsInterstitialEnabled) return;
-    _persistentData->IsInterstitialEnabled = isEnabled;
-    SetDirty();
+void AdManager::OnInterstitialWatched() {
+    _isFirstInterstitialCooldownProtected = false;
+    ResetInterstitialCooldownAfterInterstitial();
 }
 
-void AdManager::SetBannerEnabled(bool isEnabled, bool isForced) {
-    if (!_persistentData) return;
-    if (!isForced && isEnabled == _persistentData->IsBannerEnabled) return;
-    if (isEnabled)
-        _adapter->EnableBanner();
-    else
-        _adapter->DisableBanner();
-    _persistentData->IsBannerEnabled = isEnabled;
-    SetDirty();
-}
-
-void AdManager::ShowInterstitial(const std::string& placement, Callback successCallback, Callback failedCallback) {
-    const std::string type(Interstitial);
-    if (_disableAds) {
-        Call(successCallback);
-        return;
-    }
-    if (!IsInterstitialEnabled()) {
-        Call(failedCallback);
-        return;
-    }
-    if (TimeUntilNextInterstitial() > 0) {
-        _adAnalytics->ReportVideoAdsAvailable(type, placement, "not_available_cd", Connection());
-        Call(failedCallback);
-        return;
-    }
-    if (!IsInterstitialReady()) {
-        _adAnalytics->ReportVideoAdsAvailable(type, placement, "not_available", Connection());
-        Call(failedCallback);
-        return;
-    }
-    _adAnalytics->ReportVideoAdsAvailable(type, placement, "success", Connection());
-    _adAnalytics->ReportVideoAdsStarted(type, placement, "start", Connection());
-    SaveLeaveAdData(type, placement, Connection());
-    _adapter->ShowInterstitial(
-        placement,
-        [this, type, placement, successCallback] {
-            _adAnalytics->ReportVideoAdsWatch(type, placement, _adapter->IsClickedLastAd() ? "clicked" : "watched",
-                                              Connection());
-            _isFirstInterstitialCooldownProtected = false;
-            ResetInterstitialCooldownAfterInterstitial();
-            ClearLeaveAdData();
-            Call(successCallback);
-        },
-        [this, type, placement, failedCallback] {
-            _adAnalytics->ReportVideoAdsWatch(type, placement, "failed", Connection());
-            ClearLeaveAdData();
-            Call(failedCallback);
-        });
-}
-
-void AdManager::ShowRewarded(const std::string& placement, Callback successCallback, Callback skippedCallback,
-                             Callback failedCallback) {
-    const std::string type(Rewarded);
-    if (_disableAds) {
-        Call(successCallback);
-        return;
-    }
-    if (!IsRewardedReady()) {
-        _adAnalytics->ReportVideoAdsAvailable(type, placement, "not_available", Connection());
-        Call(failedCallback);
-        return;
-    }
-    _adAnalytics->ReportVideoAdsAvailable(type, placement, "success", Connection());
-    _adAnalytics->ReportVideoAdsStarted(type, placement, "start", Connection());
-    SaveLeaveAdData(type, placement, Connection());
-    if (_config->IsShowRewardLoadingCanvas()) _rewardLoadingCanvas.Show(_config->SortOrderRewardLoadingCanvas());
-    const float rewardStart = Now();
-    _adapter->ShowRewarded(
-        placement,
-        [this, type, placement, successCallback, rewardStart] {
-            SkipRewardedTime(rewardStart);
-            _adAnalytics->ReportVideoAdsWatch(type, placement, _adapter->IsClickedLastAd() ? "clicked" : "watched",
-                                              Connection());
-            ResetInterstitialCooldownAfterRewardedIfNeeded();
-            ClearLeaveAdData();
-            _rewardLoadingCanvas.Hide();
-            Call(successCallback);
-        },
-        [this, type, placement, skippedCallback, rewardStart] {
-            SkipRewardedTime(rewardStart);
-            _adAnalytics->ReportVideoAdsWatch(type, placement, "cancelled", Connection());
-            ClearLeaveAdData();
-            _rewardLoadingCanvas.Hide();
-            Call(skippedCallback);
-        },
-        [this, type, placement, failedCallback, rewardStart] {
-            SkipRewardedTime(rewardStart);
-            _adAnalytics->ReportVideoAdsWatch(type, placement, "failed", Connection());
-            ClearLeaveAdData();
-            _rewardLoadingCanvas.Hide();
-            Call(failedCallback);
-        });
-}
-
-void AdManager::SkipRewardedTime(float rewardStart) {
+void AdManager::OnRewardedClosed(float rewardStart) {
     if (_isFirstInterstitialCooldownProtected) _lastAdShowTime += std::max(0.f, Now() - rewardStart);
 }
 
-void AdManager::ResetInterstitialCooldownAfterRewardedIfNeeded() {
+void AdManager::OnRewardedWatched() {
     if (_isFirstInterstitialCooldownProtected && TimeUntilNextInterstitial() > 0) return;
     _isFirstInterstitialCooldownProtected = false;
     ResetInterstitialCooldownAfterRewarded();
-}
-
-void AdManager::DisableProtectFirstInterstitialCooldown() {
-    if (!_persistentData) return;
-    _persistentData->ProtectFirstInterstitialCooldownRemaining = 0;
-    _persistentData->IsProtectFirstInterstitialCooldownExpired = true;
-    SetDirty();
-}
-
-void AdManager::ResetInterstitialCooldownAfterInterstitial() {
-    ResetInterstitialCooldown(_interstitialCooldownAfterInterstitial);
-}
-
-void AdManager::ResetInterstitialCooldownAfterRewarded() {
-    ResetInterstitialCooldown(_interstitialCooldownAfterRewarded);
-}
-
-void AdManager::ResetInterstitialCooldown(float value) {
-    _currentInterstitialCooldown = value;
-    _lastAdShowTime = Now();
-}
-
-bool AdManager::Connection() const {
-    return _internet && _internet->IsConnected();
-}
-
-void AdManager::SaveLeaveAdData(const std::string& type, const std::string& placement, bool isInternetConnected) {
-    _persistentData->LeaveAdDataList.push_back(
-        {.Type = type, .Placement = placement, .IsInternetConnected = isInternetConnected});
-    SetDirty();
-}
-
-void AdManager::ClearLeaveAdData() {
-    _persistentData->LeaveAdDataList = {};
-    SetDirty();
-}
-
-void AdManager::TryReportSaveAdData() {
-    for (const LeaveAdData& left : _persistentData->LeaveAdDataList)
-        _adAnalytics->ReportVideoAdsWatch(left.Type, left.Placement, "leave", left.IsInternetConnected);
-    ClearLeaveAdData();
-}
-
-void AdManager::LogRevenuePaid(const RevenueLogEventData& data) {
-    const double revenue = std::max(0.0, data.revenue);
-    _adAnalytics->TrackAdRevenueEvent(data.platformId, revenue, data.networkName, data.adUnitIdentifier, data.placement,
-                                      data.adFormat, data.country);
-}
-
-void AdManager::SetDirty() {
-    _progressManager->SetDirty(std::string(SaveKey));
 }
 
 }  // namespace Velmora::Ads

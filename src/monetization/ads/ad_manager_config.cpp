@@ -5,13 +5,17 @@
 
 namespace Velmora::Ads {
 
-bool AdManagerConfig::IsEnabledBanner() const {
+bool IsBannerEnabledOnThisPlatform(bool isEnabledBannerAndroid, bool isEnabledBannerIOS) {
     if (!Device::HasApplication()) return false;
     switch (Device::Application().Platform()) {
         case RuntimePlatform::IPhone: return isEnabledBannerIOS;
         case RuntimePlatform::Android: return isEnabledBannerAndroid;
         default: return false;
     }
+}
+
+bool AdManagerConfig::IsEnabledBanner() const {
+    return IsBannerEnabledOnThisPlatform(isEnabledBannerAndroid, isEnabledBannerIOS);
 }
 
 }  // namespace Velmora::Ads

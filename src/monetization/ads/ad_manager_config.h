@@ -7,6 +7,9 @@
 
 namespace Velmora::Ads {
 
+/// The banner switch for the platform the game runs on; off on any other and without an application.
+bool IsBannerEnabledOnThisPlatform(bool isEnabledBannerAndroid, bool isEnabledBannerIOS);
+
 /// The ad settings that balance tables can tune: cooldowns in seconds, the leave-ad reports, the banner switch per
 /// platform and the loading overlay of rewarded ads.
 class AdManagerConfig final : public OnlineConfigBase, public Configs::ISingletonConfig {

@@ -1,8 +1,7 @@
 #include "monetization/ads/ad_manager_remote_firebase_config.h"
 
-#include "engine/device/application.h"
-#include "engine/device/device.h"
 #include "engine/inject/injector.h"
+#include "monetization/ads/ad_manager_config.h"
 #include "monetization/remoteconfig/remote_config_firebase_manager.h"
 
 namespace Velmora::Ads {
@@ -26,12 +25,7 @@ int AdManagerRemoteFirebaseConfig::InterstitialCooldown() const {
 }
 
 bool AdManagerRemoteFirebaseConfig::IsEnabledBanner() const {
-    if (!Device::HasApplication()) return false;
-    switch (Device::Application().Platform()) {
-        case RuntimePlatform::IPhone: return isEnabledBannerIOS;
-        case RuntimePlatform::Android: return isEnabledBannerAndroid;
-        default: return false;
-    }
+    return IsBannerEnabledOnThisPlatform(isEnabledBannerAndroid, isEnabledBannerIOS);
 }
 
 }  // namespace Velmora::Ads

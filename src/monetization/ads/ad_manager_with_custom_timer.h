@@ -1,30 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
+#include <string_view>
 
-#include "common/events/composite_disposable.h"
-#include "common/initialization/initializable_async.h"
-#include "engine/core/object.h"
 #include "engine/reflect/describe.h"
-#include "monetization/ads/ad_adapter_interfaces.h"
-#include "monetization/ads/ad_manager_interfaces.h"
-#include "monetization/ads/reward_loading_canvas_slot.h"
-
-class IInternetConnectionManager;
+#include "monetization/ads/ad_manager_base.h"
 
 namespace Velmora::Configs {
 class IConfigProvider;
 }
 namespace Velmora::Factory {
 class IObjectCreator;
-}
-namespace Velmora::SaveProgress {
-class IProgressManager;
-}
-namespace Velmora::Ads::Analytics {
-class IAdAnalytics;
 }
 
 namespace Velmora::Ads {
@@ -36,32 +23,13 @@ class AdManagerRemoteFirebaseConfig;
 /// only once the player has driven longer than the cooldown since the last completed ad. Every attempt and outcome
 /// goes to ad analytics; the switches, the first-interstitial flag and the ads left unfinished are saved under
 /// "AdManager". In the ad-free mode it shows nothing and answers with success.
-class AdManagerWithCustomTimer final : public Object, public IAdManager, public IInitializableAsync {
+class AdManagerWithCustomTimer final : public AdManagerBase {
 public:
-    static constexpr std::string_view SaveKey = "AdManager";
-
-    /// An ad that was started and has not finished; one left at start-up means the game ended during the ad.
-    struct LeaveAdData {
-        std::string Type;
-        std::string Placement;
-        bool IsInternetConnected = false;
-
-        BOOST_DESCRIBE_CLASS(LeaveAdData, (), (Type, Placement, IsInternetConnected), (), ())
-    };
-
-    class PersistentData : public Object {
+    class PersistentData : public PersistentDataBase {
     public:
-        bool IsInterstitialEnabled = true;
-        bool IsBannerEnabled = false;
         bool IsFirstInterstitial = true;
-        std::vector<LeaveAdData> LeaveAdDataList;
-        bool IsProtectFirstInterstitialCooldownExpired = false;
-        float ProtectFirstInterstitialCooldownRemaining = -1;
 
-        BOOST_DESCRIBE_CLASS(PersistentData, (Object),
-                             (IsInterstitialEnabled, IsBannerEnabled, IsFirstInterstitial, LeaveAdDataList,
-                              IsProtectFirstInterstitialCooldownExpired, ProtectFirstInterstitialCooldownRemaining),
-                             (), ())
+        BOOST_DESCRIBE_CLASS(PersistentData, (PersistentDataBase), (IsFirstInterstitial), (), ())
     };
 
     void Inject(Injector& inject) override;
@@ -70,33 +38,13 @@ public:
     /// Reads the settings and the record and applies the saved switches; done at once.
     Task<> Initialize() override;
 
-    DisposableActions::DisposableAction<>& RewardedIsReadyStateChanged() override;
-    DisposableActions::DisposableAction<>& RewardedAdShown() override;
-    DisposableActions::DisposableAction<>& InterstitialIsReadyStateChanged() override;
-    DisposableActions::DisposableAction<>& InterstitialAdShown() override;
-    bool IsInitCompleted() const override { return _isInitCompleted; }
-    bool DisableAds() const override { return _disableAds; }
-    void SetDisableAds(bool disable) override { _disableAds = disable; }
-    bool IsInterstitialEnabled() const override;
-    bool IsBannerEnabled() const override;
+    /// Ready at once in the ad-free mode, where nothing is shown.
     bool IsRewardedReady() const override;
-    bool IsInterstitialReady() const override;
     bool CanShowInterstitial() const override;
-    float TimeUntilNextInterstitial() const override;
-    bool IsInterstitialCooldownFinished() const override;
-    bool IsShowing() const override;
     /// This service paces by gameplay time and takes no time-based cooldowns: an `InvalidOperationException`.
     void SetInterstitialCooldowns(std::optional<float> afterInterstitial, std::optional<float> afterRewarded,
                                   std::optional<float> beforeFirst) override;
-    void SetInterstitialEnabled(bool isEnabled, bool isForced) override;
     void SetBannerEnabled(bool isEnabled, bool isForced) override;
-    void ShowRewarded(const std::string& placement, Callback successCallback, Callback skippedCallback,
-                      Callback failedCallback) override;
-    void ShowInterstitial(const std::string& placement, Callback successCallback, Callback failedCallback) override;
-    void DisableProtectFirstInterstitialCooldown() override;
-    void ResetInterstitialCooldownAfterInterstitial() override;
-    void ResetInterstitialCooldownAfterRewarded() override;
-    void ResetInterstitialCooldown(float value) override;
 
     /// The gameplay seconds `AdTimer` must pass before the next interstitial.
     float InterstitialCooldown() const { return _nextInterstitialCooldown; }
@@ -110,36 +58,23 @@ public:
     Ref<SceneObject> RewardLoadingCanvas() const { return _rewardLoadingCanvas.Current(); }
 
 private:
-    bool Connection() const;
+    bool IsInterstitialCoolingDown() const override { return !IsGameplayCooldownFinished(); }
+    std::string_view SkippedResult() const override { return "canceled"; }
+    std::optional<int> RewardLoadingCanvasOrder() const override;
+    void Trace(std::string_view line) const override;
+    void OnInterstitialWatched() override;
+    void OnAdSucceeded() override;
     void SetNextInterstitialCooldown(float seconds);
-    void SaveLeaveAdData(const std::string& type, const std::string& placement, bool isInternetConnected);
-    void ClearLeaveAdData();
-    void TryReportSaveAdData();
-    void LogRevenuePaid(const RevenueLogEventData& data);
-    void SetDirty();
 
-    Analytics::IAdAnalytics* _adAnalytics = nullptr;
-    IInternetConnectionManager* _internet = nullptr;
     Configs::IConfigProvider* _configProvider = nullptr;
     Factory::IObjectCreator* _objectCreator = nullptr;
-    SaveProgress::IProgressManager* _progressManager = nullptr;
     IAdFreeMode* _adFreeMode = nullptr;
-    IAdAdapter* _adapter = nullptr;
     AdManagerRemoteFirebaseConfig* _remoteConfig = nullptr;
     std::shared_ptr<PersistentData> _persistentData;
-    DisposableActions::CompositeDisposable _subscriptions;
-    RewardLoadingCanvasSlot _rewardLoadingCanvas;
 
-    bool _disableAds = false;
-    bool _isInitCompleted = false;
-    bool _isInterstitialEnabled = true;
     float _nextInterstitialCooldown = 0;
     float _interstitialCooldown = 0;
     bool _hasCustomInterstitialCooldown = false;
-    float _currentInterstitialCooldown = 0;
-    float _lastAdShowTime = 0;
-    float _interstitialCooldownAfterInterstitial = 0;
-    float _interstitialCooldownAfterRewarded = 0;
 };
 
 }  // namespace Velmora::Ads

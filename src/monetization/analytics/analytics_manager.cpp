@@ -156,15 +156,7 @@ void AnalyticsManager::LevelStartEvent(int) {
     data.ContStartLevel++;
     _startCheckpoint = GetCheckpoint(level, turnLeft);
 
-    ReportEvent("level_start", {{"level_number", level},
-                                {"level_name", fmt::format("level_{}", level)},
-                                {"level_count", data.TotalGames},
-                                {"level_type", LevelType()},
-                                {"location_name", CurrentLocationName()},
-                                {"start_num", data.ContStartLevel},
-                                {"start_type", data.StartType},
-                                {"skin_id", GetSkinId()},
-                                {"start_checkpoint", _startCheckpoint}});
+    ReportEvent("level_start", LevelParameters(level));
 
     _contStartLevel = data.ContStartLevel;
     _startType = data.StartType;
@@ -172,6 +164,19 @@ void AnalyticsManager::LevelStartEvent(int) {
 
     SyncGameState();
     LogBreadcrumb(fmt::format("level_start lvl={} type={} loc={}", level, LevelType(), CurrentLocationName()));
+}
+
+Velmora::Analytics::AnalyticsParameters AnalyticsManager::LevelParameters(int level) {
+    PersistentData& data = Data();
+    return {{"level_number", level},
+            {"level_name", fmt::format("level_{}", level)},
+            {"level_count", data.TotalGames},
+            {"level_type", LevelType()},
+            {"location_name", CurrentLocationName()},
+            {"start_num", data.ContStartLevel},
+            {"start_type", data.StartType},
+            {"skin_id", GetSkinId()},
+            {"start_checkpoint", _startCheckpoint}};
 }
 
 void AnalyticsManager::LevelFinishEvent(int levelNumber, const std::string& result) {
@@ -187,25 +192,18 @@ void AnalyticsManager::LevelFinishEvent(int levelNumber, const std::string& resu
     const float carProgress = _services.skins ? _services.skins->CarUnlockProgress() : 0.f;
 
     PersistentData& data = Data();
-    ReportEvent("level_finish", {{"level_number", levelNumber},
-                                 {"level_name", fmt::format("level_{}", levelNumber)},
-                                 {"level_count", data.TotalGames},
-                                 {"level_type", LevelType()},
-                                 {"location_name", CurrentLocationName()},
-                                 {"start_num", data.ContStartLevel},
-                                 {"start_type", data.StartType},
-                                 {"skin_id", GetSkinId()},
-                                 {"start_checkpoint", _startCheckpoint},
-                                 {"result", result},
-                                 {"progress", progress},
-                                 {"time", float(FrameTime::Now()) - _levelStartTime},
-                                 {"continue", _isContinueLevelPressed},
-                                 {"soft_reward", _services.level ? _services.level->CashEarnedInLevel() : 0},
-                                 {"keys", keys},
-                                 {"checkpoint", GetCheckpoint(levelNumber, turnLeft)},
-                                 {"car_progress", int(carProgress * 100.f)},
-                                 {"close_moves", closeMoves},
-                                 {"minor_collisions", minorCollisions}});
+    Velmora::Analytics::AnalyticsParameters parameters = LevelParameters(levelNumber);
+    parameters.Set("result", result);
+    parameters.Set("progress", progress);
+    parameters.Set("time", float(FrameTime::Now()) - _levelStartTime);
+    parameters.Set("continue", _isContinueLevelPressed);
+    parameters.Set("soft_reward", _services.level ? _services.level->CashEarnedInLevel() : 0);
+    parameters.Set("keys", keys);
+    parameters.Set("checkpoint", GetCheckpoint(levelNumber, turnLeft));
+    parameters.Set("car_progress", int(carProgress * 100.f));
+    parameters.Set("close_moves", closeMoves);
+    parameters.Set("minor_collisions", minorCollisions);
+    ReportEvent("level_finish", std::move(parameters));
 
     _contStartLevel = data.ContStartLevel;
     _startType = data.StartType;

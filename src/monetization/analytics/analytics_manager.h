@@ -112,6 +112,8 @@ private:
     bool IsTurnLeft() const;
     int CurrentLevel() const;
     int GetCheckpoint(int levelNumber, bool isTurnLeft) const;
+    /// What level_start and level_finish both report first, in this order.
+    Velmora::Analytics::AnalyticsParameters LevelParameters(int level);
     std::string LevelType() const;
     std::string CurrentLocationName() const;
     void SyncGameState();

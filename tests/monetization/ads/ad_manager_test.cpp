@@ -33,8 +33,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    /// A new run: a new container over the same saves, with the SDK initialized.
-    AdManager& Start() {
+    /// A new run: a new container over the same saves, with the SDK initialized; what start-up reported is dropped
+    /// unless kept.
+    AdManager& Start(bool keepReports = false) {
         container = std::make_unique<Container>();
         container->BindInstance(configs);
         container->BindInstance(std::make_shared<FakeIdentity>());
@@ -50,7 +51,7 @@ protected:
         Await(adapter->Initialize());
         Await(ads->Initialize());
         adapter->OnSdkInitialized();
-        analytics->reports.clear();
+        if (!keepReports) analytics->reports.clear();
         return *ads;
     }
     void Protect(int seconds) {
@@ -165,4 +166,25 @@ TEST_F(LibraryAdManagerTest, ARewardedAdDoesNotUseUpTheProtectedCooldownUntilItH
     WatchRewarded(0);
     EXPECT_FALSE(ads->IsFirstInterstitialCooldownProtected());
     EXPECT_NEAR(ads->TimeUntilNextInterstitial(), 10, 0.05f) << "once run out, the after-rewarded cooldown";
+}
+
+TEST_F(LibraryAdManagerTest, AnAdLeftOpenAndTheSwitchesComeBackFromThisServicesOwnRecord) {
+    settings->IsSendLeaveAdAnalytics = true;
+    Start();
+    ads->SetInterstitialEnabled(false, false);
+    ads->ShowRewarded("merge_window", {}, {}, {});
+    EXPECT_NE(saves->Saved("AdManager").find(R"("LeaveAdDataList":[{"Type":"rewarded","Placement":"merge_window")"),
+              std::string::npos)
+        << "the game ends during the ad";
+
+    saves->Restart();
+    analytics->reports.clear();
+    Start(true);
+    EXPECT_THAT(analytics->reports, testing::ElementsAre("watch rewarded merge_window leave online"));
+    EXPECT_TRUE(ads->Data()->LeaveAdDataList.empty());
+    EXPECT_FALSE(ads->IsInterstitialEnabled());
+    StepSeconds(21);
+    bool failed = false;
+    ads->ShowInterstitial("on_level_finished", {}, [&] { failed = true; });
+    EXPECT_TRUE(failed) << "interstitials stay switched off";
 }
