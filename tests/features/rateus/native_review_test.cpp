@@ -95,9 +95,11 @@ TEST_F(NativeReviewTest, OfflineOrUnansweredNothingIsSentAndARepeatedAnswerCount
     EXPECT_EQ(analytics->events, std::vector<std::string>{"rate_us 0"});
     EXPECT_EQ(Rated(), 1);
 
-    AndroidRateUsPopUp& next = *AndroidRateUsPopUp::Create();
-    Step();
-    for (const char* text : {"", "x", "1x", "7", "70000"}) next.OnRatePopUpCallBack(text);
+    // Any answer ends its dialog, a button or not: each text gets a dialog of its own.
+    for (const char* text : {"", "x", "1x", "7", "70000"}) {
+        AndroidRateUsPopUp::Create()->OnRatePopUpCallBack(text);
+        Step();
+    }
     EXPECT_EQ(analytics->events, std::vector<std::string>{"rate_us 0"}) << "no button, no answer";
 }
 

@@ -11,6 +11,10 @@
 
 namespace Velmora::Analytics::AppLovin {
 
+AppLovinAnalyticsAdapter::~AppLovinAnalyticsAdapter() {
+    _subscriptions.Dispose();
+}
+
 void AppLovinAnalyticsAdapter::Inject(Injector& inject) {
     Object::Inject(inject);
     inject(_progressManager, _adManager);

@@ -62,6 +62,9 @@ public:
         BOOST_DESCRIBE_CLASS(PersistentData, (Object), (IsAdShow), (), ())
     };
 
+    /// Leaves the ad service's readiness events, which may outlive this adapter.
+    ~AppLovinAnalyticsAdapter() override;
+
     void Inject(Injector& inject) override;
     /// Reports the app's opening, and the ad left open by the last run; done at once.
     Task<> Initialize() override;
