@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <malloc.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -101,6 +102,12 @@ double PeakResidentMegabytes() {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
     return 0;
+}
+
+/// What the allocator has handed out and not had back: live memory without the freed pages it keeps for reuse.
+double HeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 double Rounded(double value) {
@@ -335,6 +342,7 @@ Driver::Json Driver::Stats(const Words& words) {
         {"objects", SceneObject::LiveCount()},
         {"rss_mb", Rounded(ResidentMegabytes())},
         {"peak_rss_mb", Rounded(PeakResidentMegabytes())},
+        {"heap_mb", Rounded(HeapMegabytes())},
         {"errors", std::exchange(_errors, 0)},
     };
 }

@@ -7,6 +7,10 @@
 namespace kit::MeshCache {
 namespace {
 
+bool IsUnshown(const SharedMesh& mesh) {
+    return mesh.use_count() == 1;
+}
+
 /// Below this many meshes nothing is let go.
 constexpr std::size_t Kept = 256;
 
@@ -24,13 +28,16 @@ std::size_t& AfterSweep() {
 /// People and painted cars come in more looks than a run ever shows twice: once the cache has doubled, the meshes
 /// that nothing shows any more go, so that it holds about what the present streets need, however long the run.
 void SweepIfGrown() {
-    auto& meshes = Meshes();
-    if (meshes.size() < std::max(Kept, 2 * AfterSweep())) return;
-    std::erase_if(meshes, [](const auto& entry) { return entry.second.use_count() == 1; });
-    AfterSweep() = meshes.size();
+    if (Meshes().size() >= std::max(Kept, 2 * AfterSweep())) LetGoOfUnused();
 }
 
 }  // namespace
+
+void LetGoOfUnused() {
+    auto& meshes = Meshes();
+    std::erase_if(meshes, [](const auto& entry) { return IsUnshown(entry.second); });
+    AfterSweep() = meshes.size();
+}
 
 SharedMesh Get(std::string_view key, const std::function<Mesh()>& make) {
     auto& meshes = Meshes();
@@ -43,6 +50,10 @@ SharedMesh Get(std::string_view key, const std::function<Mesh()>& make) {
 
 int Count() {
     return int(Meshes().size());
+}
+
+int Unshown() {
+    return int(std::ranges::count_if(Meshes(), [](const auto& entry) { return IsUnshown(entry.second); }));
 }
 
 }  // namespace kit::MeshCache

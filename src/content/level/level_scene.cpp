@@ -2,10 +2,12 @@
 
 #include "content/cities/city_look.h"
 #include "content/kit/materials.h"
+#include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
 #include "content/level/level_table.h"
 #include "content/level/segments.h"
 #include "content/pickups/pickup_models.h"
+#include "engine/core/free_memory.h"
 #include "engine/physics/collider.h"
 #include "engine/render/fog.h"
 #include "engine/render/mesh_kit.h"
@@ -17,6 +19,30 @@
 #include "gameplay/level/level_manager.h"
 
 namespace level_content {
+namespace {
+
+/// In the frame after the one that laid the level's road, lets the mesh cache go of the meshes the streets before
+/// showed and this one does not, and hands the memory freed since back to the system, so that a long run holds what its
+/// present street needs. It waits a frame so that the frame that builds the street, the longest, pays nothing for it.
+class UnusedMeshSweep final : public Component {
+public:
+    explicit UnusedMeshSweep(const LevelManager& level) : _level(level) {}
+
+    void OnFrame() override {
+        if (!_level || !_level->assigningDone || ++_framesBuilt < FramesToWait) return;
+        kit::MeshCache::LetGoOfUnused();
+        FreeMemory::GiveBack();
+        SetEnabled(false);
+    }
+
+private:
+    static constexpr int FramesToWait = 2;
+    Ref<const LevelManager> _level;
+    int _framesBuilt = 0;
+};
+
+}  // namespace
+
 LevelManager& BuildLevel(Scene& scene, Location city) {
     const city_content::CityLook& look = city_content::LookOf(city);
     SceneObject& sunObject = scene.Add("Sun");
@@ -49,6 +75,7 @@ LevelManager& BuildLevel(Scene& scene, Location city) {
     level.CheckPointManager = object.Add<CheckPointManager>();
     level.Key = pickups_content::GoldenKey();
     pickups_content::AddPools(scene);
+    object.Add<UnusedMeshSweep>(level);
     object.SetActive(true);
     return level;
 }

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "content/kit/car_builder.h"
 #include "content/kit/cars.h"
+#include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
 #include "content/level/level_scene.h"
 #include "content/level/level_table.h"
@@ -20,6 +22,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -364,6 +367,17 @@ TEST_F(SegmentWaysTest, NoHouseStandsInAnother) {
                 }
             EXPECT_EQ(crossing, 0) << name << ": houses run into each other";
         });
+}
+
+TEST_F(LevelRulesTest, AStreetHoldsOnlyTheMeshesItShowsWhateverWasBuiltBefore) {
+    // Streets of three cities in turn: each is built while the meshes of the one before are still cached.
+    for (int street = 0; street < 8; street++) {
+        const auto city = std::array{Location::London, Location::NewYorkCity, Location::Paris}[std::size_t(street % 3)];
+        Build(20 + street, city);
+        Step(3);
+        EXPECT_GT(kit::MeshCache::Count(), 0);
+        EXPECT_EQ(kit::MeshCache::Unshown(), 0) << "street " << street << ": the cache holds what the street shows";
+    }
 }
 
 TEST_F(LevelSceneTest, TheSceneHasATableEntryForEveryCity) {
