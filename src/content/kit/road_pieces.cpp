@@ -73,7 +73,8 @@ void Zebra(Mesh& mesh, float half, float from, bool alongX, float centre = 0) {
     }
 }
 
-Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
+/// The piece, or, for its `shadow`, its slabs alone: the markings and joints lie within a texel of the surface.
+Mesh RoadMesh(const RoadOptions& options, bool left, bool right, bool shadow) {
     const float half = float(options.lanes) * LaneWidth / 2, length = options.length;
     // Across a straight the two ways may have different numbers of lanes; `edge(side)` is where that side's kerb is.
     const int lanesLeft = options.lanesLeft < 0 ? options.lanes / 2 : options.lanesLeft;
@@ -98,6 +99,7 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
     // short of their edges.
     auto pavement = [&](Vec3 a, Vec3 b) {
         AddSlab(mesh, a, b, options.colours.pavement);
+        if (shadow) return;
         Vec3 low = glm::min(a, b), high = glm::max(a, b);
         bool alongZ = high.z - low.z >= high.x - low.x;
         float from = alongZ ? low.z : low.x, to = alongZ ? high.z : high.x;
@@ -131,6 +133,8 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
                      {xEnd, PavementHeight, edge + end * (KerbWidth + PavementWidth)});
         }
     }
+
+    if (shadow) return mesh;
 
     // Markings on the main road: zebras with stop lines before them on the side of the oncoming lanes (traffic keeps
     // left), dashes between the lanes and solid lines along the edges, all clear of the junction and the zebras.
@@ -223,8 +227,12 @@ RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options,
                                c.pavement.g, c.pavement.b, c.joint.r, c.joint.g, c.joint.b, c.paint.r, c.paint.g,
                                c.paint.b, c.centreLine.r, c.centreLine.g, c.centreLine.b},
                               ","));
-    root.Add<MeshRenderer>(MeshCache::Get(key, [&] { return RoadMesh(options, left, right); }), materials::Plain(),
-                           true);
+    root.Add<MeshRenderer>(MeshCache::Get(key, [&] { return RoadMesh(options, left, right, false); }),
+                           materials::Plain(), true)
+        .castShadows = false;
+    root.AddChild("Shadow").Add<MeshRenderer>(
+        MeshCache::Get(key + " shadow", [&] { return RoadMesh(options, left, right, true); }), materials::ShadowOnly(),
+        true);
     piece.start = root.AddChild("Start");
     piece.endStraight = root.AddChild("End straight", {0, 0, options.length});
     float middle = options.length / 2;
