@@ -351,34 +351,6 @@ TEST_F(DrawingTest, AMovingCasterWithAShadowMeshThrowsItsShadowFromThatMeshAlone
     EXPECT_GE(stats.triangles - stats.shadowTriangles, round->TriangleCount());
 }
 
-TEST_F(DrawingTest, AShadowOnlyShapeIsNeverSeenButThrowsItsShadow) {
-    camera->Owner().SetPosition({0, 8, -2});
-    camera->Owner().LookAt({0, 0, 0});
-    SharedMaterial lit = Share(Material{});
-    SharedMaterial shadowOnly = Share(Material{.shadowOnly = true});
-    SharedMesh ground = Share(MeshKit::Quad({400, 400}, Colors::White));
-    Scenes::NewObject("Ground").Add<MeshRenderer>(ground, lit, true);
-    SharedMesh box = Share(MeshKit::Box({0.6f, 12, 0.6f}, Red));
-    // The pole off to the right throws the shadow of one drawn without any; the same shape in the middle of the
-    // picture, moving or still, shows nothing of itself.
-    At("Pole", {9, 6, 0}).Add<MeshRenderer>(box, lit, true).castShadows = false;
-    At("Pole's shadow", {9, 6, 0}).Add<MeshRenderer>(box, shadowOnly, true);
-    At("Unseen", {0, 0, 3}).Add<MeshRenderer>(box, shadowOnly, true);
-    At("Unseen moving", {-1, 0, 1}).Add<MeshRenderer>(box, shadowOnly);
-    Scenes::NewObject("Sun").SetLocalEulerAngles({45, -90, 0}).Add<Sun>();
-    Image image = Draw();
-
-    Color shaded = PixelAt(image, camera->WorldToScreen({1, 0, 0}));
-    Color sunny = PixelAt(image, camera->WorldToScreen({1, 0, 1.5f}));
-    EXPECT_LT(shaded.r, sunny.r - 0.15f) << "shadow " << shaded.r << " sun " << sunny.r;
-    for (Vec3 unseen : {Vec3{0, 0.5f, 3}, Vec3{-1, 0.5f, 1}}) {
-        Color there = PixelAt(image, camera->WorldToScreen(unseen));
-        EXPECT_NEAR(there.r, there.g, 0.05f) << "no red box at " << unseen.x << " " << unseen.z;
-    }
-    const RenderStats stats = graphics.LastFrameStats();
-    EXPECT_EQ(stats.triangles - stats.shadowTriangles, ground->TriangleCount()) << "the camera draws the ground alone";
-}
-
 TEST_F(DrawingTest, StillScenerysShadowsAreDrawnAgainOnlyOnceTheViewHasMovedOrTheSceneryChanged) {
     camera->Owner().SetPosition({0, 8, -2});
     camera->Owner().LookAt({0, 0, 0});

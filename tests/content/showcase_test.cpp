@@ -61,9 +61,7 @@ TEST_F(ShowcaseTest, TheStreetHasALitFoggyWorldAPictureCameraAndFewDraws) {
     for (const Ref<MeshRenderer>& renderer : Scenes::FindComponents<MeshRenderer>())
         if (renderer->isStatic) scenery++;
     EXPECT_GT(scenery, 150);
-    // A square merges what is seen, what is seen and throws a shadow, and the plain shapes that throw the shadows of
-    // its houses and roads, each apart.
-    EXPECT_LT(graphics.StaticBatchCount(), scenery / 3) << "scenery is merged into few draws";
+    EXPECT_LT(graphics.StaticBatchCount(), scenery / 5) << "scenery is merged into few draws";
 }
 
 TEST_F(ShowcaseTest, HoldingTheFingerDrivesTheCabAlongItsRouteAndLettingGoStopsIt) {

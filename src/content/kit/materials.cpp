@@ -17,9 +17,4 @@ const SharedMaterial& Glow() {
     return material;
 }
 
-const SharedMaterial& ShadowOnly() {
-    static const SharedMaterial material = Share(Material{.shadowOnly = true});
-    return material;
-}
-
 }  // namespace kit::materials

@@ -12,7 +12,5 @@ const SharedMaterial& Plain();
 const SharedMaterial& Paint();
 /// Lamps and lights: their own colour in sun or shade.
 const SharedMaterial& Glow();
-/// The shadow of a detailed model, thrown by a plain one of its shape that is not seen.
-const SharedMaterial& ShadowOnly();
 
 }  // namespace kit::materials

@@ -492,7 +492,6 @@ Graphics::CameraPass Graphics::Collect(const Camera& camera, const SceneObject* 
                                    ? fog->end
                                    : std::numeric_limits<float>::infinity();
     auto shows = [&](const Bounds& bounds, const Material& material) {
-        if (material.shadowOnly) return false;
         if (material.fog && material.blend != BlendMode::Additive && DistanceTo(bounds, view.position) > hiddenBeyond)
             return false;
         return frustum.Intersects(bounds);

@@ -30,9 +30,6 @@ struct Material {
     /// Pulls the surface towards the camera in depth by this many steps, so that markings painted on a surface (lane
     /// lines on asphalt) win against it instead of flickering.
     int depthBias = 0;
-    /// Never seen, only drawn into the shadow map: the plain shape that throws the shadow of scenery drawn in more
-    /// detail by a renderer that casts none.
-    bool shadowOnly = false;
 };
 
 using SharedMaterial = std::shared_ptr<const Material>;
