@@ -8,6 +8,7 @@
 #include "content/kit/person_builder.h"
 #include "content/kit/person_clips.h"
 #include "content/kit/road_pieces.h"
+#include "content/kit/town_house.h"
 #include "content/kit/walk_up.h"
 #include "engine/animation/animator.h"
 #include "engine/core/exceptions.h"
@@ -227,7 +228,14 @@ TEST_F(KitTest, PeopleStandOnTheirFeetAndWalkWaveIdleAndTumble) {
 TEST_F(KitTest, RoadPiecesLieAlongZWithAsphaltAtZeroAndPavementsAtTheirHeight) {
     using namespace RoadSizes;
     RoadPiece crossing = RoadPieces::Crossing(root, "Crossing", {.length = 50, .lanes = 2, .armLength = 20});
-    const Mesh& mesh = *crossing.root->Get<MeshRenderer>()->mesh;
+    // The markings are a mesh of their own, on a child at the piece's origin.
+    auto surface = [](const RoadPiece& piece) {
+        Mesh whole;
+        for (const Ref<MeshRenderer>& renderer : piece.root->GetAllInChildren<MeshRenderer>())
+            MeshKit::Append(whole, {*renderer->mesh});
+        return whole;
+    };
+    const Mesh mesh = surface(crossing);
     const float half = crossing.width / 2, middle = 25;
     EXPECT_FLOAT_EQ(crossing.width, 2 * LaneWidth);
     struct Case {
@@ -256,11 +264,53 @@ TEST_F(KitTest, RoadPiecesLieAlongZWithAsphaltAtZeroAndPavementsAtTheirHeight) {
     RoadPiece left = RoadPieces::TJunction(root, "T", {.length = 30}, true);
     EXPECT_TRUE(left.endLeft);
     EXPECT_FALSE(left.endRight);
-    const Mesh& tMesh = *left.root->Get<MeshRenderer>()->mesh;
+    const Mesh tMesh = surface(left);
     EXPECT_NEAR(SurfaceHeight(tMesh, half + 2, 15), PavementHeight, 1e-4f)
         << "the side without a road keeps its pavement";
     RoadPiece straight = RoadPieces::Straight(root, "Straight", {.length = 12});
     EXPECT_FALSE(straight.endLeft || straight.endRight);
+}
+
+TEST_F(KitTest, OnlyWhatLiesWithinATexelOfAWallOrTheRoadIsLeftOutOfTheShadows) {
+    // What throws no shadow is the glass and frames on a front wall (which faces -z at z = 0) and the markings and
+    // joints on a road; everything else of the model does.
+    struct Case {
+        const char* what;
+        SceneObject* model;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"a town house", &BuildTownHouse(root, "House", {.windows = WindowKind::Shuttered}), "Panes"},
+        {"a town house with arches", &BuildTownHouse(root, "House", {.windows = WindowKind::Arched}), "Panes"},
+        {"a town house with small windows", &BuildTownHouse(root, "House", {.windows = WindowKind::Small}), "Panes"},
+        {"a walk-up", &BuildWalkUp(root, "Walk-up", {.width = 8, .depth = 9, .floors = 3, .style = 1}), "Panes"},
+        {"a crossing", &*RoadPieces::Crossing(root, "Crossing", {.length = 50, .armLength = 20}).root, "Markings"},
+    };
+    for (const Case& each : cases) {
+        const MeshRenderer& whole = *each.model->Get<MeshRenderer>();
+        EXPECT_TRUE(whole.castShadows) << each.what;
+        std::vector<Ref<MeshRenderer>> renderers = each.model->GetAllInChildren<MeshRenderer>();
+        ASSERT_EQ(renderers.size(), 2u) << each.what;
+        const MeshRenderer& detail = *renderers[1];
+        EXPECT_EQ(detail.Owner().Name(), each.detail) << each.what;
+        EXPECT_FALSE(detail.castShadows) << each.what;
+        ASSERT_FALSE(detail.mesh->indices.empty()) << each.what;
+        const bool road = std::string_view(each.detail) == "Markings";
+        const std::vector<Vertex>& vertices = detail.mesh->vertices;
+        const std::vector<std::uint32_t>& indices = detail.mesh->indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            // The middle of each triangle, which lies over the road where a corner may lie on its edge.
+            const Vec3 p = (vertices[indices[i]].position + vertices[indices[i + 1]].position +
+                            vertices[indices[i + 2]].position) /
+                           3.f;
+            // On the road its tops are what could throw a shadow; their sides are no taller.
+            if (road && std::abs(vertices[indices[i]].normal.y) > 0.5f)
+                ASSERT_LE(p.y, SurfaceHeight(*whole.mesh, p.x, p.z) + 0.015f)
+                    << each.what << " at " << p.x << " " << p.z;
+            else if (!road)
+                ASSERT_GE(p.z, -0.15f) << each.what << ": stands out of the wall at " << p.x << " " << p.y;
+        }
+    }
 }
 
 TEST_F(KitTest, RoadPiecesThatCannotBeLaidSaySo) {

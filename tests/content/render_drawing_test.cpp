@@ -323,6 +323,34 @@ TEST_F(DrawingTest, ShadowsOfThingsOutOfViewStillFallIntoItAndOnlyThoseCastersAr
     EXPECT_EQ(graphics.LastFrameStats().shadowDrawCalls, 1) << "small moving casters go into the map together";
 }
 
+TEST_F(DrawingTest, AMovingCasterWithAShadowMeshThrowsItsShadowFromThatMeshAlone) {
+    camera->Owner().SetPosition({0, 8, -2});
+    camera->Owner().LookAt({0, 0, 0});
+    SharedMaterial lit = Share(Material{});
+    SharedMesh ground = Share(MeshKit::Quad({400, 400}, Colors::White));
+    Scenes::NewObject("Ground").Add<MeshRenderer>(ground, lit, true);
+    // A round pole of many sides, whose shadow is thrown by a plain box of its size.
+    SharedMesh round = Share(MeshKit::Cylinder(0.3f, 12, Colors::White, 48));
+    SharedMesh box = Share(
+        MeshKit::Merge({{MeshKit::Box({0.6f, 12, 0.6f}, Colors::White), glm::translate(Mat4(1), Vec3(0, 6, 0))}}));
+    auto& pole = At("Pole", {9, 0, 0}).Add<MeshRenderer>(round, lit);
+    pole.shadowMesh = box;
+    Scenes::NewObject("Sun").SetLocalEulerAngles({45, -90, 0}).Add<Sun>();
+    Draw();
+    Image image = Draw();
+    EXPECT_EQ(graphics.LastFrameStats().shadowTriangles, box->TriangleCount()) << "the ground's map is kept";
+    Color shaded = PixelAt(image, camera->WorldToScreen({1, 0, 0}));
+    Color sunny = PixelAt(image, camera->WorldToScreen({1, 0, 1.5f}));
+    EXPECT_LT(shaded.r, sunny.r - 0.15f) << "shadow " << shaded.r << " sun " << sunny.r;
+
+    // In view, the pole itself is drawn whole.
+    pole.Owner().SetPosition({0, 0, 2});
+    Draw();
+    const RenderStats stats = graphics.LastFrameStats();
+    EXPECT_EQ(stats.shadowTriangles, box->TriangleCount());
+    EXPECT_GE(stats.triangles - stats.shadowTriangles, round->TriangleCount());
+}
+
 TEST_F(DrawingTest, StillScenerysShadowsAreDrawnAgainOnlyOnceTheViewHasMovedOrTheSceneryChanged) {
     camera->Owner().SetPosition({0, 8, -2});
     camera->Owner().LookAt({0, 0, 0});
@@ -404,7 +432,7 @@ TEST_F(DrawingTest, AMovingViewsStillSceneryShadowsAreRedrawnAFewTrianglesAFrame
         Image image = Draw();
         const int drawn = graphics.LastFrameStats().shadowTriangles;
         redrawn += drawn;
-        EXPECT_LE(drawn, Graphics::ShadowRedrawTriangles + patch->TriangleCount()) << "step " << step;
+        EXPECT_LE(drawn, Graphics::ShadowRedrawTriangles) << "step " << step << ": a frame's share, cut within a run";
         Color shaded = PixelAt(image, camera->WorldToScreen({1, 0, 0}));
         Color sunny = PixelAt(image, camera->WorldToScreen({1, 0, 1.5f}));
         EXPECT_LT(shaded.r, sunny.r - 0.15f) << "step " << step << ": the pole's shadow is there";

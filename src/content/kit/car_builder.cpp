@@ -136,6 +136,44 @@ Mesh BodyMesh(const CarShape& s) {
     return mesh;
 }
 
+/// What the sun sees of the body: its two solids and what stands out of them, without the bevels along their sides,
+/// the glass, lamps and trim that lie within a texel of the shadow map of that outline.
+Mesh BodyShadowMesh(const CarShape& s) {
+    Mesh mesh;
+    auto add = [&](const Mesh& part, Mat4 at = Mat4(1)) { MeshKit::Append(mesh, {part, at}); };
+    float nose = s.length / 2, tail = -s.length / 2;
+    float cabinWidth = s.width - 2 * s.cabinInset;
+    add(Shapes::Prism(LowerBody(s), s.width, s.paint));
+    add(Shapes::Prism(Cabin(s), cabinWidth, s.paint));
+    Mesh bumper = MeshKit::Box({s.width + 0.06f, 0.22f, 0.26f}, s.trim);
+    add(bumper, Pose({0, s.sillHeight + 0.1f, nose}));
+    add(bumper, Pose({0, s.sillHeight + 0.1f, tail}));
+    float roofTop = s.roofHeight, roofMiddle = (s.roofRear + s.roofFront) / 2;
+    switch (s.roof) {
+        case RoofProp::None: break;
+        case RoofProp::TaxiSign:
+            add(MeshKit::Box({0.84f, 0.36f, 0.4f}, s.trim), Pose({0, roofTop + 0.16f, roofMiddle}));
+            break;
+        case RoofProp::Rails:
+            for (float side : {-1.f, 1.f})
+                add(MeshKit::Box({0.06f, 0.08f, (s.roofFront - s.roofRear) * 0.9f}, s.trim),
+                    Pose({side * (cabinWidth / 2 - 0.12f), roofTop + 0.03f, roofMiddle}));
+            break;
+        case RoofProp::Siren:
+            add(MeshKit::Box({1.0f, 0.25f, 0.3f}, s.trim), Pose({0, roofTop + 0.1f, roofMiddle}));
+            break;
+    }
+    return mesh;
+}
+
+/// The tyre alone, with half its sides: the hub and the cap lie inside its shadow, and the corners it loses are
+/// a fraction of a texel.
+Mesh WheelShadowMesh(float radius, float width) {
+    Mesh tyre = MeshKit::Cylinder(radius, width, palette::Rubber, 8);
+    Bounds bounds = MeshKit::BoundsOf(tyre);
+    return MeshKit::Merge({{tyre, Pose({}, {0, 0, -90}) * Pose(-bounds.Centre())}});
+}
+
 Mesh WheelMesh(float radius, float width) {
     // Sixteen sides put a corner at the bottom: the tyre stands on the ground rather than just above it.
     Mesh tyre = MeshKit::Cylinder(radius, width, palette::Rubber, 16);
@@ -168,10 +206,17 @@ CarModel BuildCar(SceneObject& parent, std::string name, const CarShape& shape, 
     car.root = root;
     SceneObject& body = root.AddChild("Body");
     car.body = body;
-    body.Add<MeshRenderer>(MeshCache::Get(Key(shape, "body"), [&] { return BodyMesh(shape); }), materials::Plain());
+    auto& bodyRenderer =
+        body.Add<MeshRenderer>(MeshCache::Get(Key(shape, "body"), [&] { return BodyMesh(shape); }), materials::Plain());
+    // Its outline alone, in any paint: one shadow for every livery.
+    bodyRenderer.shadowMesh = MeshCache::Get(fmt::format("car body shadow {} {}", shape.name, int(shape.roof)),
+                                             [&] { return BodyShadowMesh(shape); });
 
     SharedMesh wheel = MeshCache::Get(fmt::format("car wheel {:.3f} {:.3f}", shape.wheelRadius, shape.wheelWidth),
                                       [&] { return WheelMesh(shape.wheelRadius, shape.wheelWidth); });
+    SharedMesh wheelShadow =
+        MeshCache::Get(fmt::format("car wheel shadow {:.3f} {:.3f}", shape.wheelRadius, shape.wheelWidth),
+                       [&] { return WheelShadowMesh(shape.wheelRadius, shape.wheelWidth); });
     const char* names[] = {"Wheel front left", "Wheel front right", "Wheel back left", "Wheel back right"};
     int index = 0;
     for (float axle : {shape.frontAxle, shape.rearAxle})
@@ -179,7 +224,7 @@ CarModel BuildCar(SceneObject& parent, std::string name, const CarShape& shape, 
             SceneObject& spinner = body.AddChild(names[index++], {side * shape.track, shape.wheelRadius, axle});
             // The left wheels are the right ones mirrored, hubs outwards.
             spinner.SetLocalScale({side, 1, 1});
-            spinner.Add<MeshRenderer>(wheel, materials::Plain());
+            spinner.Add<MeshRenderer>(wheel, materials::Plain()).shadowMesh = wheelShadow;
             car.wheels.emplace_back(spinner);
         }
 

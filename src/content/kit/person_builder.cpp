@@ -92,6 +92,31 @@ Mesh LimbMesh(float length, float thickness, Color color, Color end, bool foot) 
     });
 }
 
+// A person is a hand's breadth across where the shadow map has a few texels: plain boxes and a coarse ball throw the
+// same shadow as the bevelled, eyed and haired parts.
+
+Mesh TorsoShadowMesh(bool skirt) {
+    float y = -Middle;
+    Mesh mesh = MeshKit::Merge({
+        {MeshKit::Box({0.46f, Shoulder - Hip + 0.12f, 0.28f}, Colors::White),
+         Pose({0, y + (Shoulder + Hip) / 2 + 0.02f, 0})},
+        {MeshKit::Box({0.14f, 0.16f, 0.14f}, Colors::White), Pose({0, y + Shoulder + 0.06f, 0})},
+    });
+    if (skirt) MeshKit::Append(mesh, {MeshKit::Cone(0.34f, 0.7f, Colors::White, 8), Pose({0, y + Hip - 0.3f, 0})});
+    return mesh;
+}
+
+Mesh HeadShadowMesh() {
+    return MeshKit::Merge({{MeshKit::Sphere(0.23f, Colors::White, 4, false), Pose({0, 0.24f, -0.02f})}});
+}
+
+Mesh LimbShadowMesh(float length, float thickness, bool foot) {
+    const float tip = foot ? thickness * 0.35f : thickness * 0.45f;
+    return MeshKit::Merge(
+        {{MeshKit::Box({thickness * 1.1f, length + tip, foot ? thickness * 1.7f : thickness * 1.1f}, Colors::White),
+          Pose({0, -(length + tip) / 2, foot ? thickness * 0.3f : 0.f})}});
+}
+
 }  // namespace
 
 PersonLook PersonLook::FromSeed(std::uint64_t seed) {
@@ -121,11 +146,14 @@ PersonModel BuildPerson(SceneObject& parent, std::string name, const PersonLook&
 
     std::string colours = fmt::format("{} {} {} {} {} {} {}", Hex(look.skin), Hex(look.hair), int(look.hairStyle),
                                       Hex(look.hat), Hex(look.shirt), Hex(look.trousers), look.skirt);
-    figure.Add<MeshRenderer>(MeshCache::Get("person torso " + colours, [&] { return TorsoMesh(look); }),
-                             materials::Plain());
+    figure
+        .Add<MeshRenderer>(MeshCache::Get("person torso " + colours, [&] { return TorsoMesh(look); }),
+                           materials::Plain())
+        .shadowMesh =
+        MeshCache::Get(fmt::format("person torso shadow {}", look.skirt), [&] { return TorsoShadowMesh(look.skirt); });
     SceneObject& head = figure.AddChild("Head", {0, Neck - Middle, 0});
-    head.Add<MeshRenderer>(MeshCache::Get("person head " + colours, [&] { return HeadMesh(look); }),
-                           materials::Plain());
+    head.Add<MeshRenderer>(MeshCache::Get("person head " + colours, [&] { return HeadMesh(look); }), materials::Plain())
+        .shadowMesh = MeshCache::Get("person head shadow", HeadShadowMesh);
     person.head = head;
 
     auto limb = [&](std::string limbName, Vec3 joint, float length, float thickness, Color color, Color end,
@@ -133,7 +161,9 @@ PersonModel BuildPerson(SceneObject& parent, std::string name, const PersonLook&
         SceneObject& part = figure.AddChild(std::move(limbName), joint - Vec3(0, Middle, 0));
         std::string key = fmt::format("person limb {} {} {} {} {}", length, thickness, Hex(color), Hex(end), foot);
         part.Add<MeshRenderer>(MeshCache::Get(key, [&] { return LimbMesh(length, thickness, color, end, foot); }),
-                               materials::Plain());
+                               materials::Plain())
+            .shadowMesh = MeshCache::Get(fmt::format("person limb shadow {} {} {}", length, thickness, foot),
+                                         [&] { return LimbShadowMesh(length, thickness, foot); });
         return Ref<SceneObject>(part);
     };
     Color legs = look.skirt ? look.skin : look.trousers;

@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "content/kit/materials.h"
@@ -73,7 +75,9 @@ void Zebra(Mesh& mesh, float half, float from, bool alongX, float centre = 0) {
     }
 }
 
-Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
+/// The piece's slabs; its markings and the joints of its pavements, which lie within a texel of the shadow map of
+/// the surface, go into `markings`, which throws no shadow.
+Mesh RoadMesh(const RoadOptions& options, bool left, bool right, Mesh& markings) {
     const float half = float(options.lanes) * LaneWidth / 2, length = options.length;
     // Across a straight the two ways may have different numbers of lanes; `edge(side)` is where that side's kerb is.
     const int lanesLeft = options.lanesLeft < 0 ? options.lanes / 2 : options.lanesLeft;
@@ -103,10 +107,10 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
         float from = alongZ ? low.z : low.x, to = alongZ ? high.z : high.x;
         for (float at = from + JointSpacing; at < to - 0.5f; at += JointSpacing) {
             if (alongZ)
-                AddSlab(mesh, {low.x + 0.06f, PavementHeight - 0.03f, at - 0.03f},
+                AddSlab(markings, {low.x + 0.06f, PavementHeight - 0.03f, at - 0.03f},
                         {high.x - 0.06f, PavementHeight + 0.01f, at + 0.03f}, options.colours.joint);
             else
-                AddSlab(mesh, {at - 0.03f, PavementHeight - 0.03f, low.z + 0.06f},
+                AddSlab(markings, {at - 0.03f, PavementHeight - 0.03f, low.z + 0.06f},
                         {at + 0.03f, PavementHeight + 0.01f, high.z - 0.06f}, options.colours.joint);
         }
     };
@@ -131,6 +135,8 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
                      {xEnd, PavementHeight, edge + end * (KerbWidth + PavementWidth)});
         }
     }
+
+    Mesh slabs = std::exchange(mesh, {});
 
     // Markings on the main road: zebras with stop lines before them on the side of the oncoming lanes (traffic keeps
     // left), dashes between the lanes and solid lines along the edges, all clear of the junction and the zebras.
@@ -190,7 +196,8 @@ Mesh RoadMesh(const RoadOptions& options, bool left, bool right) {
                      z + LineWidth / 2);
         }
     }
-    return mesh;
+    MeshKit::Append(markings, {mesh});
+    return slabs;
 }
 
 RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options, bool left, bool right) {
@@ -223,8 +230,17 @@ RoadPiece Lay(SceneObject& parent, std::string name, const RoadOptions& options,
                                c.pavement.g, c.pavement.b, c.joint.r, c.joint.g, c.joint.b, c.paint.r, c.paint.g,
                                c.paint.b, c.centreLine.r, c.centreLine.g, c.centreLine.b},
                               ","));
-    root.Add<MeshRenderer>(MeshCache::Get(key, [&] { return RoadMesh(options, left, right); }), materials::Plain(),
-                           true);
+    // Both meshes come from one build; either may be asked for again alone once the cache has let it go.
+    Mesh markings;
+    std::optional<Mesh> slabs;
+    auto build = [&] {
+        if (!slabs) slabs = RoadMesh(options, left, right, markings);
+    };
+    SharedMesh surface = MeshCache::Get(key, [&] { return build(), std::move(*slabs); });
+    SharedMesh painted = MeshCache::Get(key + " markings", [&] { return build(), std::move(markings); });
+    root.Add<MeshRenderer>(surface, materials::Plain(), true);
+    if (!painted->indices.empty())
+        root.AddChild("Markings").Add<MeshRenderer>(painted, materials::Plain(), true).castShadows = false;
     piece.start = root.AddChild("Start");
     piece.endStraight = root.AddChild("End straight", {0, 0, options.length});
     float middle = options.length / 2;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "content/kit/awning.h"
 #include "content/kit/materials.h"
@@ -26,21 +27,22 @@ std::uint32_t Hex(Color c) {
     return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
-/// One window, its middle at `at` on the front wall.
-void AddWindow(Mesh& mesh, Vec2 at, const TownHouseOptions& o, bool lit) {
+/// One window, its middle at `at` on the front wall. The glass, the frame and the shutters lie within a texel of the
+/// shadow map of the wall and go into `panes`, which throws no shadow; the sill and the keystone stand out of it.
+void AddWindow(Mesh& mesh, Mesh& panes, Vec2 at, const TownHouseOptions& o, bool lit) {
     const Color glass = lit ? palette::WindowLit : palette::Window;
     const float w = WindowWide, h = WindowHigh;
     switch (o.windows) {
         case WindowKind::Small:
             // A dark opening in a thick wall, with a pale sill.
             MeshKit::Append(
-                mesh, {MeshKit::Box({w * 0.8f, h * 0.75f, 0.1f}, glass.Darker(0.35f)), Pose({at.x, at.y, -0.03f})});
+                panes, {MeshKit::Box({w * 0.8f, h * 0.75f, 0.1f}, glass.Darker(0.35f)), Pose({at.x, at.y, -0.03f})});
             MeshKit::Append(mesh,
                             {MeshKit::Box({w * 0.95f, 0.12f, 0.22f}, o.trim), Pose({at.x, at.y - h * 0.42f, -0.05f})});
             return;
         case WindowKind::Arched:
             MeshKit::Append(
-                mesh, {MeshKit::Cylinder(w / 2, 0.18f, glass, 6), Pose({at.x, at.y + h / 2, 0.04f}, {-90, 0, 0})});
+                panes, {MeshKit::Cylinder(w / 2, 0.18f, glass, 6), Pose({at.x, at.y + h / 2, 0.04f}, {-90, 0, 0})});
             MeshKit::Append(
                 mesh, {MeshKit::Box({0.24f, 0.3f, 0.2f}, o.trim), Pose({at.x, at.y + h / 2 + w / 2 + 0.06f, -0.02f})});
             break;
@@ -48,12 +50,12 @@ void AddWindow(Mesh& mesh, Vec2 at, const TownHouseOptions& o, bool lit) {
         case WindowKind::Shuttered: break;
     }
     // The frame is a board behind the glass, so that a window costs few faces.
-    MeshKit::Append(mesh, {MeshKit::Box({w + 0.24f, h + 0.24f, 0.1f}, o.trim), Pose({at.x, at.y, -0.02f})});
-    MeshKit::Append(mesh, {MeshKit::Box({w, h, 0.12f}, glass), Pose({at.x, at.y, -0.04f})});
+    MeshKit::Append(panes, {MeshKit::Box({w + 0.24f, h + 0.24f, 0.1f}, o.trim), Pose({at.x, at.y, -0.02f})});
+    MeshKit::Append(panes, {MeshKit::Box({w, h, 0.12f}, glass), Pose({at.x, at.y, -0.04f})});
     MeshKit::Append(mesh, {MeshKit::Box({w + 0.4f, 0.12f, 0.3f}, o.trim), Pose({at.x, at.y - h / 2 - 0.16f, -0.04f})});
     // Both shutters are one painted board behind the frame.
     if (o.windows == WindowKind::Shuttered)
-        MeshKit::Append(mesh, {MeshKit::Box({w + 1.3f, h + 0.1f, 0.06f}, o.accent), Pose({at.x, at.y, 0.0f})});
+        MeshKit::Append(panes, {MeshKit::Box({w + 1.3f, h + 0.1f, 0.06f}, o.accent), Pose({at.x, at.y, 0.0f})});
 }
 
 void AddBalcony(Mesh& mesh, float x, float y, const TownHouseOptions& o) {
@@ -65,7 +67,7 @@ void AddBalcony(Mesh& mesh, float x, float y, const TownHouseOptions& o) {
                            Pose({x, y + 0.45f, -0.76f})});
 }
 
-void AddGroundFloor(Mesh& mesh, const TownHouseOptions& o) {
+void AddGroundFloor(Mesh& mesh, Mesh& panes, const TownHouseOptions& o) {
     const float width = o.width;
     switch (o.ground) {
         case GroundKind::Door: {
@@ -74,7 +76,7 @@ void AddGroundFloor(Mesh& mesh, const TownHouseOptions& o) {
             MeshKit::Append(mesh, {MeshKit::Box({1.2f, 2.2f, 0.12f}, o.accent.Darker(0.25f)), Pose({x, 1.1f, 0})});
             MeshKit::Append(mesh, {MeshKit::Box({1.9f, 0.12f, 0.9f}, o.trim), Pose({x, 2.72f, -0.45f})});
             MeshKit::Append(mesh, {MeshKit::Box({1.9f, 0.16f, 0.7f}, palette::Stone), Pose({x, 0.08f, -0.35f})});
-            for (float wx = x + 2.3f; wx < width / 2 - 0.9f; wx += 2.3f) AddWindow(mesh, {wx, 1.55f}, o, false);
+            for (float wx = x + 2.3f; wx < width / 2 - 0.9f; wx += 2.3f) AddWindow(mesh, panes, {wx, 1.55f}, o, false);
             return;
         }
         case GroundKind::Shop:
@@ -247,7 +249,8 @@ void AddGlassBody(Mesh& mesh, float height, const TownHouseOptions& o) {
                                Pose({x, TownStorey + glassHeight / 2, -0.1f})});
 }
 
-Mesh TownHouseMesh(const TownHouseOptions& o) {
+/// The house, its windows' panes apart in `panes`.
+Mesh TownHouseMesh(const TownHouseOptions& o, Mesh& panes) {
     const int floors = std::max(1, o.floors);
     const float width = o.width, depth = o.depth;
     const float height = TownStorey * float(floors) + 0.4f;
@@ -263,14 +266,14 @@ Mesh TownHouseMesh(const TownHouseOptions& o) {
         mesh, {MeshKit::Box({width + 0.1f, 0.5f, depth + 0.1f}, o.wall.Darker(0.18f)), Pose({0, 0.25f, depth / 2})});
     MeshKit::Append(
         mesh, {MeshKit::Box({width + 0.14f, 0.22f, depth + 0.14f}, o.trim), Pose({0, TownStorey + 0.05f, depth / 2})});
-    AddGroundFloor(mesh, o);
+    AddGroundFloor(mesh, panes, o);
     const int columns = std::max(1, int((width - 0.6f) / 2.3f));
     const float spacing = (width - 0.6f) / float(columns);
     for (int floor = 1; floor < floors; floor++)
         for (int column = 0; column < columns; column++) {
             const float x = -width / 2 + 0.3f + spacing * (float(column) + 0.5f);
             const float y = TownStorey * float(floor) + 1.5f;
-            AddWindow(mesh, {x, y}, o, (floor * 7 + column * 3 + int(width)) % 5 == 0);
+            AddWindow(mesh, panes, {x, y}, o, (floor * 7 + column * 3 + int(width)) % 5 == 0);
             if (o.balconies && (floor + column) % 2 == 1) AddBalcony(mesh, x, TownStorey * float(floor) + 0.1f, o);
         }
     AddRoof(mesh, height, o);
@@ -287,7 +290,17 @@ SceneObject& BuildTownHouse(SceneObject& parent, std::string name, const TownHou
     std::string key = fmt::format("town house {} {} {} {:06x} {:06x} {:06x} {:06x} {} {} {} {} {}", o.width, o.depth,
                                   o.floors, Hex(o.wall), Hex(o.trim), Hex(o.roof), Hex(o.accent), int(o.roofKind),
                                   int(o.windows), int(o.ground), o.balconies, o.roofClutter);
-    building.Add<MeshRenderer>(MeshCache::Get(key, [&] { return TownHouseMesh(options); }), materials::Plain(), true);
+    // Both meshes come from one build; either may be asked for again alone once the cache has let it go.
+    Mesh panes;
+    std::optional<Mesh> house;
+    auto build = [&] {
+        if (!house) house = TownHouseMesh(options, panes);
+    };
+    SharedMesh walls = MeshCache::Get(key, [&] { return build(), std::move(*house); });
+    SharedMesh glass = MeshCache::Get(key + " panes", [&] { return build(), std::move(panes); });
+    building.Add<MeshRenderer>(walls, materials::Plain(), true);
+    if (!glass->indices.empty())
+        building.AddChild("Panes").Add<MeshRenderer>(glass, materials::Plain(), true).castShadows = false;
     return building;
 }
 

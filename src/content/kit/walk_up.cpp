@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 
 #include "content/kit/awning.h"
 #include "content/kit/materials.h"
@@ -42,14 +43,15 @@ Look LookOf(int style) {
 }
 
 /// One window on a wall whose outside faces -z at z = 0: a frame proud of the wall, the glass set back in it, a
-/// sill and a lintel.
-void AddWindow(Mesh& mesh, const Mat4& face, Vec2 at, const Look& look, bool lit) {
+/// sill and a lintel. The frame and the glass lie within a texel of the shadow map of the wall and go into `panes`,
+/// which throws no shadow.
+void AddWindow(Mesh& mesh, Mesh& panes, const Mat4& face, Vec2 at, const Look& look, bool lit) {
     constexpr float W = 1.1f, H = 1.6f;
     // The frame is a board behind the glass, so that a window costs few faces.
     MeshKit::Append(
-        mesh, {MeshKit::Box({W + 0.24f, H + 0.24f, 0.1f}, palette::WindowFrame), face * Pose({at.x, at.y, -0.02f})});
-    MeshKit::Append(mesh, {MeshKit::Box({W, H, 0.12f}, lit ? palette::WindowLit : palette::Window),
-                           face * Pose({at.x, at.y, -0.04f})});
+        panes, {MeshKit::Box({W + 0.24f, H + 0.24f, 0.1f}, palette::WindowFrame), face * Pose({at.x, at.y, -0.02f})});
+    MeshKit::Append(panes, {MeshKit::Box({W, H, 0.12f}, lit ? palette::WindowLit : palette::Window),
+                            face * Pose({at.x, at.y, -0.04f})});
     MeshKit::Append(
         mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim), face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
     MeshKit::Append(mesh,
@@ -57,14 +59,15 @@ void AddWindow(Mesh& mesh, const Mat4& face, Vec2 at, const Look& look, bool lit
 }
 
 /// Rows of windows on a wall `wide` across, from floor `first` up.
-void AddWindows(Mesh& mesh, const Mat4& face, float wide, int floors, int first, const Look& look, int seed) {
+void AddWindows(Mesh& mesh, Mesh& panes, const Mat4& face, float wide, int floors, int first, const Look& look,
+                int seed) {
     int columns = std::max(1, int((wide - 0.6f) / 2.3f));
     float spacing = (wide - 0.6f) / float(columns);
     for (int floor = first; floor < floors; floor++)
         for (int column = 0; column < columns; column++) {
             float x = -wide / 2 + 0.3f + spacing * (float(column) + 0.5f);
             bool lit = ((floor * 7 + column * 3 + seed) % 5) == 0;
-            AddWindow(mesh, face, {x, StoreyHeight * float(floor) + 1.55f}, look, lit);
+            AddWindow(mesh, panes, face, {x, StoreyHeight * float(floor) + 1.55f}, look, lit);
         }
 }
 
@@ -145,7 +148,8 @@ void AddWaterTower(Mesh& mesh, Vec3 at) {
     MeshKit::Append(mesh, {MeshKit::Sphere(0.14f, iron, 3, false), Pose(at + Vec3(0, 5.62f, 0))});
 }
 
-Mesh WalkUpMesh(const WalkUpOptions& options) {
+/// The house, its windows' panes apart in `panes`.
+Mesh WalkUpMesh(const WalkUpOptions& options, Mesh& panes) {
     const Look look = LookOf(options.style);
     const float width = options.width, depth = options.depth;
     const int floors = std::max(1, options.floors);
@@ -172,9 +176,9 @@ Mesh WalkUpMesh(const WalkUpOptions& options) {
         float door = -width / 2 + 1.6f;
         AddStoop(mesh, door, look);
         // Ground floor windows beside the stoop.
-        AddWindows(mesh, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, look, options.style);
+        AddWindows(mesh, panes, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, look, options.style);
     }
-    AddWindows(mesh, front, width, floors, first, look, options.style);
+    AddWindows(mesh, panes, front, width, floors, first, look, options.style);
     // The side walls are party walls, blank where the neighbours stand close.
     if (look.fireEscape && floors > 1) AddFireEscape(mesh, width * 0.18f, floors);
 
@@ -198,7 +202,17 @@ SceneObject& BuildWalkUp(SceneObject& parent, std::string name, const WalkUpOpti
     SceneObject& building = parent.AddChild(std::move(name), position);
     building.SetLocalEulerAngles({0, yaw, 0});
     std::string key = fmt::format("walk-up {} {} {} {}", options.width, options.depth, options.floors, options.style);
-    building.Add<MeshRenderer>(MeshCache::Get(key, [&] { return WalkUpMesh(options); }), materials::Plain(), true);
+    // Both meshes come from one build; either may be asked for again alone once the cache has let it go.
+    Mesh panes;
+    std::optional<Mesh> house;
+    auto build = [&] {
+        if (!house) house = WalkUpMesh(options, panes);
+    };
+    SharedMesh walls = MeshCache::Get(key, [&] { return build(), std::move(*house); });
+    SharedMesh glass = MeshCache::Get(key + " panes", [&] { return build(), std::move(panes); });
+    building.Add<MeshRenderer>(walls, materials::Plain(), true);
+    if (!glass->indices.empty())
+        building.AddChild("Panes").Add<MeshRenderer>(glass, materials::Plain(), true).castShadows = false;
     return building;
 }
 

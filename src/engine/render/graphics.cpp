@@ -59,7 +59,9 @@ struct Graphics::SceneryRedraw {
     ShadowPlacement placement;
     Mat4 lightViewProjection{1};
     std::vector<RenderItem> items;
+    /// The next item to draw and how many of its indices are drawn already.
     std::size_t next = 0;
+    std::uint32_t nextIndex = 0;
 };
 
 struct Graphics::CameraPass {
@@ -393,6 +395,7 @@ void Graphics::DrawShadows(Frame& frame) {
                             .scenery = _static->Version()};
         redraw.lightViewProjection = matrixAt(redraw.placement);
         redraw.next = 0;
+        redraw.nextIndex = 0;
         redraw.items.clear();
         const Frustum light(redraw.lightViewProjection), view = viewFor(redraw.placement);
         _static->Collect(
@@ -403,11 +406,24 @@ void Graphics::DrawShadows(Frame& frame) {
         _device->BeginSceneryShadows(redraw.lightViewProjection, false);
     }
     if (redraw.active) {
-        int triangles = 0;
-        while (redraw.next < redraw.items.size() && (mustRedraw || triangles < ShadowRedrawTriangles)) {
-            const RenderItem& item = redraw.items[redraw.next++];
-            _device->DrawShadowCaster(item);
-            triangles += int(item.indexCount / 3);
+        // A frame's share ends where its triangles run out, halfway through a run if need be: depth is the same
+        // whatever the order it is drawn in.
+        std::uint32_t room = 3 * std::uint32_t(ShadowRedrawTriangles);
+        while (redraw.next < redraw.items.size() && (mustRedraw || room > 0)) {
+            RenderItem part = redraw.items[redraw.next];
+            if (part.indexCount) {
+                part.firstIndex += redraw.nextIndex;
+                part.indexCount -= redraw.nextIndex;
+            }
+            if (!mustRedraw && part.indexCount > room) {
+                part.indexCount = room;
+                redraw.nextIndex += room;
+            } else {
+                redraw.next++;
+                redraw.nextIndex = 0;
+            }
+            room -= std::min(room, part.indexCount);
+            _device->DrawShadowCaster(part);
         }
         if (redraw.next == redraw.items.size()) {
             _device->SwapSceneryShadows();
@@ -434,10 +450,16 @@ void Graphics::DrawShadows(Frame& frame) {
         if (!item.castShadows || !item.material || item.material->blend != BlendMode::Opaque ||
             !casts(lightFrustum, cameraFrustum, item.worldBounds, 0))
             continue;
-        if (!item.transient && !item.indexCount && item.mesh->vertices.size() <= SmallCasterVertices)
+        if (item.shadowMesh) {
+            if (item.shadowMesh->vertices.size() <= SmallCasterVertices)
+                MeshKit::Append(together, {*item.shadowMesh, item.model});
+            else
+                _device->DrawShadowCaster({.mesh = item.shadowMesh, .model = item.model});
+        } else if (!item.transient && !item.indexCount && item.mesh->vertices.size() <= SmallCasterVertices) {
             MeshKit::Append(together, {*item.mesh, item.model});
-        else
+        } else {
             _device->DrawShadowCaster(item);
+        }
     }
     if (!together.indices.empty()) _device->DrawShadowCaster({.mesh = _castersTogether, .transient = true});
     _device->EndShadows();

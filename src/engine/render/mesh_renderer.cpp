@@ -24,7 +24,8 @@ void MeshRenderer::Collect(RenderQueue& queue, const CameraView&) const {
                .model = Owner().WorldMatrix(),
                .material = Drawn(),
                .worldBounds = WorldBounds(),
-               .castShadows = castShadows});
+               .castShadows = castShadows,
+               .shadowMesh = shadowMesh});
 }
 
 const SharedMaterial& MeshRenderer::Drawn() const {

@@ -17,6 +17,9 @@ public:
     /// Scenery that never moves once it is live: merged with others of its material into few draws. Changing the
     /// pose of a static object shows only when it is enabled again.
     bool isStatic = false;
+    /// Drawn into the shadow map instead of `mesh` when set: fewer triangles with the outline the light sees, for
+    /// moving models whose detail (lamps, hubs, trim) lies inside their shadow. Not used by static scenery.
+    SharedMesh shadowMesh;
 
     /// Drawn over `material` for this renderer only; the material stays shared.
     const MaterialPropertyBlock& PropertyBlock() const { return _block; }

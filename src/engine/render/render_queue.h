@@ -27,6 +27,8 @@ struct RenderItem {
     SharedMaterial material;
     Bounds worldBounds;
     bool castShadows = true;
+    /// What the shadow map draws in the mesh's place, when it has a coarser shape that throws the same shadow.
+    SharedMesh shadowMesh;
     /// Built for this frame only: the device streams it instead of keeping a copy.
     bool transient = false;
     /// Draws only this many indices from `firstIndex`; 0 draws the whole mesh.
