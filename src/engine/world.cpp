@@ -255,6 +255,7 @@ void World::DestroyPending() {
             if (at != list.end()) {
                 removed.push_back(std::move(*at));
                 list.erase(at);
+                SceneObject::StructureChanged();
             }
         }
     }

@@ -130,3 +130,65 @@ TEST_F(UiTest, AGridFillsRowsFromTheTopLeftAndGrowsWithItsCells) {
     EXPECT_EQ(topLeft(4), Vec2(-180, 100));
     EXPECT_EQ(topLeft(6), Vec2(-500, -120));
 }
+
+TEST_F(UiTest, ALayoutKeepsUpWithEveryChangeToTheTreesItLaysOut) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& row = Element(canvas, "Row", {1000, 200});
+    RowLayout& layout = row.Add<RowLayout>();
+    Element(row, "A", {100, 50});
+    Element(row, "B", {200, 50});
+    Ui().Layout();
+    auto left = [&](const char* name) {
+        SceneObject& child = *canvas.FindDescendant(name);
+        return child.LocalPosition().x + child.Get<RectTransform>()->Rect().min.x;
+    };
+    ASSERT_FLOAT_EQ(left("B"), -400);
+
+    // Each change, then where B's left edge is laid out in its parent; the row starts at -500.
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float left;
+    };
+    SceneObject* added = nullptr;
+    for (const Case& c : std::initializer_list<Case>{
+             {"an element joins before it",
+              [&] {
+                  (added = &Element(row, "C", {50, 50}))->SetSiblingIndex(0);
+              },
+              -350},
+             {"that element is switched off", [&] { added->SetActive(false); }, -400},
+             {"and on again", [&] { added->SetActive(true); }, -350},
+             {"the row's layout is disabled, and then padded",
+              [&] {
+                  layout.SetEnabled(false);
+                  layout.padding = {40, 0, 0, 0};
+              },
+              -350},
+             {"it is enabled without the padding and A is destroyed",
+              [&] {
+                  layout.SetEnabled(true);
+                  layout.padding = Vec4(0);
+                  row.Find("A")->Destroy();
+                  Step();
+              },
+              -450},
+             {"B moves under a new element",
+              [&] {
+                  SceneObject& side = Element(canvas, "Side", {100, 100}, {-490, 0});
+                  row.Find("B")->SetParent(side, Keep::LocalPose);
+                  canvas.FindDescendant("B")->Get<RectTransform>()->Anchor({0, 0.5f}, {200, 50}, {100, 0});
+              },
+              -50},
+         }) {
+        c.make();
+        Ui().Layout();
+        EXPECT_FLOAT_EQ(left("B"), c.left) << c.change;
+    }
+    // An element with no rectangle at first is laid out once it gets one.
+    SceneObject& late = row.AddChild("Late");
+    Ui().Layout();
+    late.Add<RectTransform>().Anchor({0.5f, 0.5f}, {100, 50});
+    Ui().Layout();
+    EXPECT_FLOAT_EQ(left("Late"), -450);
+}

@@ -8,12 +8,14 @@
 #include "engine/world.h"
 
 Component::~Component() {
+    SceneObject::StructureChanged();
     if (_listedIn && Engine::Exists()) World::Current().Unlist(*this);
 }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    SceneObject::StructureChanged();
     Refresh();
 }
 
@@ -54,12 +56,14 @@ void Component::Refresh() {
     const bool shouldLive = objectActive() && _enabled;
     if (shouldLive && !_live) {
         _live = true;
+        SceneObject::StructureChanged();
         World& world = World::Current();
         world.List(*this);
         if (!_started) world.QueueStart(*this);
         Log::Guarded([&] { OnEnable(); });
     } else if (!shouldLive && _live) {
         _live = false;
+        SceneObject::StructureChanged();
         World::Current().Unlist(*this);
         Log::Guarded([&] { OnDisable(); });
     }

@@ -16,6 +16,7 @@ namespace {
 int liveCount = 0;
 std::uint32_t lastPoseVersion = 0;
 std::uint64_t layerVersion = 0;
+std::uint64_t structureVersion = 0;
 
 }  // namespace
 
@@ -28,6 +29,7 @@ SceneObject::~SceneObject() {
     while (!_components.empty()) _components.pop_back();
     while (!_children.empty()) _children.pop_back();
     liveCount--;
+    structureVersion++;
 }
 
 int SceneObject::LiveCount() {
@@ -49,9 +51,18 @@ std::uint64_t SceneObject::LayerVersion() {
     return layerVersion;
 }
 
+std::uint64_t SceneObject::StructureVersion() {
+    return structureVersion;
+}
+
+void SceneObject::StructureChanged() {
+    structureVersion++;
+}
+
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    structureVersion++;
     RefreshActive();
 }
 
@@ -136,6 +147,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    structureVersion++;
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
@@ -178,6 +190,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned passes) 
     added._owner = this;
     added._passes = passes;
     _components.push_back(std::move(component));
+    structureVersion++;
     if (_dying) added._dying = true;
     const Scene* scene = GetScene();
     if (scene && scene->IsLoaded() && !added._injected && Engine::Exists()) {
@@ -195,6 +208,7 @@ void SceneObject::Remove(Component& component) {
         World::Current().QueueRemove(component);
     } else {
         std::erase_if(_components, [&](const auto& each) { return each.get() == &component; });
+        structureVersion++;
     }
 }
 
@@ -234,6 +248,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     if (_dying) child->MarkDying();
     child->InvalidatePose();
     _children.push_back(std::move(child));
+    structureVersion++;
     return *_children.back();
 }
 
@@ -251,6 +266,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     std::unique_ptr<SceneObject> self = std::move(*at);
     siblings.erase(at);
     _parent = nullptr;
+    structureVersion++;
     return self;
 }
 

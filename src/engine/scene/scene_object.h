@@ -47,6 +47,12 @@ public:
     /// Changes whenever any object's layer has been changed, so that a system that files objects by layer need not
     /// look at each of them every step.
     static std::uint64_t LayerVersion();
+    /// Changes whenever any object joins, leaves or moves in a hierarchy, is switched on or off, or gains, loses,
+    /// enables or disables a component, so that a system that walks trees can keep its walk while nothing of that
+    /// changes.
+    static std::uint64_t StructureVersion();
+    /// Marks a change of that kind.
+    static void StructureChanged();
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }

@@ -81,31 +81,6 @@ LayoutGroup* LiveGroupOf(const SceneObject& node) {
     return group && group->IsLive() ? group.Get() : nullptr;
 }
 
-/// `group` is the node's own live layout group, if it has one: each node is asked for it once a layout, as the
-/// whole UI is laid out every frame.
-void LayoutChildren(SceneObject& node, const UiRect& rect, LayoutGroup* group) {
-    if (group) group->Arrange(rect);
-    // Laying out moves and sizes elements but adds and removes none, so the children are walked in place.
-    for (int index = 0; index < node.ChildCount(); index++) {
-        SceneObject& child = node.Child(index);
-        if (!child.ActiveSelf()) continue;
-        LayoutGroup* childGroup = LiveGroupOf(child);
-        if (Ref<RectTransform> transform = child.Get<RectTransform>()) {
-            if (childGroup) {
-                // A group that fits its content first sizes itself from its children.
-                transform->Layout(rect);
-                Vec2 fitted = childGroup->FittedSize(transform->Size());
-                transform->sizeDelta += fitted - transform->Size();
-            }
-            transform->Layout(rect);
-            LayoutChildren(child, transform->Rect(), childGroup);
-        } else {
-            Vec2 offset = Vec2(child.LocalPosition());
-            LayoutChildren(child, {rect.min - offset, rect.max - offset}, childGroup);
-        }
-    }
-}
-
 }  // namespace
 
 UiSystem& UiSystem::Current() {
@@ -115,10 +90,12 @@ UiSystem& UiSystem::Current() {
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(_canvases.begin(), _canvases.end(), Ref<Canvas>(canvas)) == _canvases.end())
         _canvases.emplace_back(canvas);
+    _planned = false;
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, Ref<Canvas>(canvas));
+    _planned = false;
 }
 
 std::vector<Ref<Canvas>> UiSystem::LiveCanvases() {
@@ -192,25 +169,73 @@ Vec2 UiSystem::WorldToScreen(Vec3 point) const {
     return CanvasToScreen(Vec2(point) / Fit().WorldUnitsPerUnit());
 }
 
-void UiSystem::Layout() {
-    CanvasFit fit = Fit();
+void UiSystem::PlanLayout() {
+    _layoutTrees.clear();
+    const auto plan = [](auto& self, SceneObject& node, std::vector<LayoutNode>& nodes) -> void {
+        for (const auto& child : node.Children()) {
+            if (!child->ActiveSelf()) continue;
+            const int at = int(nodes.size());
+            nodes.push_back(
+                {.object = child, .transform = child->Get<RectTransform>().Get(), .group = LiveGroupOf(*child)});
+            self(self, *child, nodes);
+            nodes[at].end = int(nodes.size());
+        }
+    };
     for (Ref<Canvas>& canvas : LiveCanvases()) {
         SceneObject& object = canvas->Owner();
         if (!canvas->IsLive() || RootCanvasOf(object) != canvas.Get()) continue;
         Ref<RectTransform> transform = object.Get<RectTransform>();
         if (!transform) transform = object.Add<RectTransform>();
-        if (canvas->space == CanvasSpace::World) {
-            transform->LayoutAsRoot(transform->sizeDelta);
+        LayoutTree& tree = _layoutTrees.emplace_back();
+        tree.canvas = canvas.Get();
+        tree.transform = transform.Get();
+        tree.group = LiveGroupOf(object);
+        plan(plan, object, tree.nodes);
+    }
+    // Adding a missing rectangle above was a change of its own; the plan already holds it.
+    _plannedVersion = SceneObject::StructureVersion();
+    _planned = true;
+}
+
+void UiSystem::LayOutNodes(const std::vector<LayoutNode>& nodes, int first, int end, const UiRect& rect,
+                           LayoutGroup* group) {
+    if (group) group->Arrange(rect);
+    for (int index = first; index < end; index = nodes[index].end) {
+        const LayoutNode& child = nodes[index];
+        if (RectTransform* transform = child.transform) {
+            if (child.group) {
+                // A group that fits its content first sizes itself from its children.
+                transform->Layout(rect);
+                Vec2 fitted = child.group->FittedSize(transform->Size());
+                transform->sizeDelta += fitted - transform->Size();
+            }
+            transform->Layout(rect);
+            LayOutNodes(nodes, index + 1, child.end, transform->Rect(), child.group);
+        } else {
+            Vec2 offset = Vec2(child.object->LocalPosition());
+            LayOutNodes(nodes, index + 1, child.end, {rect.min - offset, rect.max - offset}, child.group);
+        }
+    }
+}
+
+void UiSystem::Layout() {
+    if (!_planned || _plannedVersion != SceneObject::StructureVersion()) PlanLayout();
+    CanvasFit fit = Fit();
+    for (const LayoutTree& tree : _layoutTrees) {
+        SceneObject& object = tree.canvas->Owner();
+        RectTransform& transform = *tree.transform;
+        if (tree.canvas->space == CanvasSpace::World) {
+            transform.LayoutAsRoot(transform.sizeDelta);
         } else {
             // Screen canvases sit in the UI camera's world, one canvas unit a fixed part of the screen's height.
             float scale = fit.WorldUnitsPerUnit();
             if (object.Position() != Vec3(0)) object.SetPosition(Vec3(0));
             if (object.LocalScale() != Vec3(scale)) object.SetLocalScale(scale);
             if (object.Rotation() != NoRotation) object.SetRotation(NoRotation);
-            transform->pivot = {0.5f, 0.5f};
-            transform->LayoutAsRoot(fit.size);
+            transform.pivot = {0.5f, 0.5f};
+            transform.LayoutAsRoot(fit.size);
         }
-        LayoutChildren(object, transform->Rect(), LiveGroupOf(object));
+        LayOutNodes(tree.nodes, 0, int(tree.nodes.size()), transform.Rect(), tree.group);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 class Camera;
 class Canvas;
 class Graphic;
+class LayoutGroup;
+class RectTransform;
 class SceneObject;
 
 /// An element under the finger.
@@ -110,7 +113,30 @@ private:
 
     std::vector<Ref<Canvas>> LiveCanvases();
 
+    /// An active element below a canvas that the layout visits, with what the layout asks of it; its subtree follows
+    /// it up to `end`.
+    struct LayoutNode {
+        SceneObject* object = nullptr;
+        RectTransform* transform = nullptr;
+        LayoutGroup* group = nullptr;
+        int end = 0;
+    };
+    /// A canvas at the top of a tree and its elements, parents first.
+    struct LayoutTree {
+        Canvas* canvas = nullptr;
+        RectTransform* transform = nullptr;
+        LayoutGroup* group = nullptr;
+        std::vector<LayoutNode> nodes;
+    };
+    /// Which elements the layout visits stays the same while no tree changes (`SceneObject::StructureVersion`): a
+    /// layout of an unchanged UI does only the sums, not the search for its elements and their components.
+    void PlanLayout();
+    void LayOutNodes(const std::vector<LayoutNode>& nodes, int first, int end, const UiRect& rect, LayoutGroup* group);
+
     std::vector<Ref<Canvas>> _canvases;
+    std::vector<LayoutTree> _layoutTrees;
+    std::uint64_t _plannedVersion = 0;
+    bool _planned = false;
     DrawList2D _drawList;
     Ref<Camera> _worldCamera;
 
