@@ -49,22 +49,16 @@ const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
     if (placed.width > 0 && bitmap.height > 0) {
         Page* page = nullptr;
         int x = 0, y = 0;
-        if (!Place(bitmap.width, bitmap.height, page, x, y)) {
+        if (!Place(bitmap.width, bitmap.height, bitmap.color, page, x, y)) {
             Clear();
-            if (!Place(bitmap.width, bitmap.height, page, x, y)) return nullptr;
+            if (!Place(bitmap.width, bitmap.height, bitmap.color, page, x, y)) return nullptr;
         }
         Image& pixels = page->texture->EditPixels();
+        // A colour page holds the bitmap's RGBA, a coverage page its one byte a pixel.
+        const std::size_t bytes = bitmap.color ? 4 : 1;
         for (int row = 0; row < bitmap.height; row++)
-            for (int column = 0; column < bitmap.width; column++) {
-                std::uint8_t* to = &pixels.rgba[(std::size_t(y + row) * pixels.width + x + column) * 4];
-                std::size_t from = std::size_t(row) * bitmap.width + column;
-                if (bitmap.color) {
-                    std::copy_n(&bitmap.pixels[from * 4], 4, to);
-                } else {
-                    to[0] = to[1] = to[2] = 255;
-                    to[3] = bitmap.pixels[from];
-                }
-            }
+            std::copy_n(&bitmap.pixels[std::size_t(row) * bitmap.width * bytes], bitmap.width * bytes,
+                        &pixels.rgba[(std::size_t(y + row) * pixels.width + x) * bytes]);
         float size = float(_pageSize);
         placed.page = page->texture;
         placed.uvMin = {float(x) / size, float(y) / size};
@@ -76,11 +70,11 @@ const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
     return stored.width > 0 ? &stored : nullptr;
 }
 
-bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
+bool GlyphAtlas::Place(int width, int height, bool color, Page*& page, int& x, int& y) {
     int w = width + 2 * Padding, h = height + 2 * Padding;
     if (w > _pageSize || h > _pageSize) return false;
     for (Page& candidate : _pages) {
-        if (candidate.full) continue;
+        if (candidate.full || candidate.color != color) continue;
         if (candidate.cursorX + w > _pageSize || h > candidate.shelfHeight) {
             // A new shelf when this one is too low or full; only the last shelf of a page is open.
             if (candidate.shelfY + candidate.shelfHeight + h > _pageSize) {
@@ -104,8 +98,9 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     }
     if (!page) {
         if (int(_pages.size()) >= _maxPages) return false;
-        _pages.push_back(
-            {std::make_shared<Texture>(Image(_pageSize, _pageSize, Colors::White.WithAlpha(0))), 0, h, 0, false});
+        Image pixels =
+            color ? Image(_pageSize, _pageSize, Colors::White.WithAlpha(0)) : Image::Coverage(_pageSize, _pageSize);
+        _pages.push_back({std::make_shared<Texture>(std::move(pixels)), 0, h, 0, false, color});
         page = &_pages.back();
     }
     x = page->cursorX + Padding;
