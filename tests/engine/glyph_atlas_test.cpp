@@ -82,5 +82,6 @@ TEST(GlyphAtlas, CoverageAndColourPicturesKeepTheirPixelsOnPagesOfTheirOwn) {
     EXPECT_EQ(at(*second, 3, 3), Colors::White.WithAlpha(200 / 255.f));
     EXPECT_EQ(at(*second, 4, 4).a, 0) << "the padding stays clear";
     EXPECT_FALSE(face->page->Pixels().IsCoverage());
+    EXPECT_EQ(face->page->Width(), 32) << "colour pages are smaller";
     EXPECT_EQ(at(*face, 1, 1), Color::Hex(0xFF0000));
 }

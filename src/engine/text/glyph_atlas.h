@@ -58,13 +58,15 @@ private:
         int cursorX = 0;
         /// Takes no more glyphs: its pixels are freed once uploaded.
         bool full = false;
-        /// Holds colour pictures (emoji) in RGBA; the others hold coverage, a byte a pixel.
+        /// Holds colour pictures (emoji) in RGBA, on half the side; the others hold coverage, a byte a pixel.
         bool color = false;
     };
     using Key = std::tuple<const Font*, std::uint32_t, int, int>;
 
     const AtlasGlyph* Store(const Key& key, const GlyphBitmap& bitmap);
     bool Place(int width, int height, bool color, Page*& page, int& x, int& y);
+    /// The width and height of a page of that kind.
+    int PageSide(bool color) const;
     void Clear();
     /// Starts over when a full page's pixels were freed and the device that held them is gone.
     void StartOverIfLost();
