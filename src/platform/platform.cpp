@@ -1,7 +1,5 @@
 #include "platform/platform.h"
 
-#include <malloc.h>
-
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/device/platform_settings.h"
@@ -29,25 +27,7 @@
 #include "platform/settings/platform_settings_file.h"
 #include "platform/store/purchase_store.h"
 
-namespace {
-
-/// The C library's allocator, left to itself, raises the size it maps blocks on their own from at each large block
-/// freed, so that later meshes, pictures and the drawing's buffers of a megabyte or more land in the shared heap,
-/// whose holes it keeps. Blocks from this size on are mapped on their own and go back to the system when freed, and
-/// the heap's top is given back once this much of it is free, so that it is not shrunk and grown again every frame.
-void KeepLargeBlocksApart() {
-#ifdef __GLIBC__
-    constexpr int OwnMappingFrom = 512 * 1024;
-    constexpr int TrimFrom = 8 * 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
-    mallopt(M_TRIM_THRESHOLD, TrimFrom);
-#endif
-}
-
-}  // namespace
-
 Platform::Platform(const Options& options) {
-    KeepLargeBlocksApart();
     auto folder = DataFolder::Resolve(options.dataFolder);
     auto application =
         std::make_unique<PhoneApplication>(PhoneApplication::Options{.dataFolder = folder,
