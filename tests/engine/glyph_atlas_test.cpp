@@ -56,3 +56,32 @@ TEST(GlyphAtlas, APageThatOnlyATallGlyphOverflowsStaysOpenForSmallerOnes) {
     first->MarkUploaded();
     EXPECT_FALSE(first->Pixels().IsEmpty());
 }
+
+TEST(GlyphAtlas, CoverageAndColourPicturesKeepTheirPixelsOnPagesOfTheirOwn) {
+    GlyphAtlas atlas(64, 4);
+    const AtlasGlyph* letter = atlas.FindPicture(1, Square(4));
+    const AtlasGlyph* face = atlas.FindPicture(2, [] {
+        GlyphBitmap bitmap{.width = 2, .height = 2, .color = true};
+        for (int i = 0; i < 4; i++) bitmap.pixels.insert(bitmap.pixels.end(), {255, 0, 0, 255});
+        return bitmap;
+    });
+    const AtlasGlyph* second = atlas.FindPicture(3, Square(4));
+    ASSERT_TRUE(letter && face && second);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_EQ(second->page, letter->page);
+    ASSERT_NE(face->page, letter->page);
+
+    const Image& coverage = letter->page->Pixels();
+    EXPECT_TRUE(coverage.IsCoverage());
+    EXPECT_EQ(coverage.rgba.size(), 64u * 64) << "a byte a pixel";
+    auto at = [](const AtlasGlyph& glyph, int dx, int dy) {
+        const Image& pixels = glyph.page->Pixels();
+        Vec2 corner = glyph.uvMin * Vec2(pixels.width, pixels.height);
+        return pixels.Pixel(int(corner.x) + dx, int(corner.y) + dy);
+    };
+    EXPECT_EQ(at(*second, 3, 3), Colors::White.WithAlpha(200 / 255.f));
+    EXPECT_EQ(at(*second, 4, 4).a, 0) << "the padding stays clear";
+    EXPECT_FALSE(face->page->Pixels().IsCoverage());
+    EXPECT_EQ(face->page->Width(), 32) << "colour pages are smaller";
+    EXPECT_EQ(at(*face, 1, 1), Color::Hex(0xFF0000));
+}

@@ -186,13 +186,17 @@ TEST_F(UiTest, OutlinesGoUnderTheGlyphsAndEmojiKeepTheirColours) {
     label.outlineWidth = 4;
     label.outlineColor = Color::Hex(0x202020);
     const DrawList2D& list = Ui().Draw();
-    ASSERT_EQ(list.items.size(), 1u);
+    // The letters' coverage and the face's colours lie on pages of their own: a draw each.
+    ASSERT_EQ(list.items.size(), 2u);
     std::vector<const Vertex2D*> vertices = VerticesOf(list, list.items[0]);
-    // Two outlined letters, then the two letters and the face.
-    ASSERT_EQ(vertices.size(), 5u * 6);
+    // Two outlined letters, then the two letters; then the face.
+    ASSERT_EQ(vertices.size(), 4u * 6);
     EXPECT_EQ(vertices[0]->color, Color::Hex(0x202020));
     EXPECT_EQ(vertices[12]->color, Color::Hex(0xFFEE00));
-    EXPECT_EQ(vertices[24]->color, Colors::White);
+    std::vector<const Vertex2D*> face = VerticesOf(list, list.items[1]);
+    ASSERT_EQ(face.size(), 6u);
+    EXPECT_EQ(face[0]->color, Colors::White);
+    EXPECT_NE(list.items[0].texture, list.items[1].texture);
     float outlineWidth = vertices[2]->position.x - vertices[0]->position.x;
     float glyphWidth = vertices[14]->position.x - vertices[12]->position.x;
     EXPECT_NEAR(outlineWidth, glyphWidth + 8, 2);

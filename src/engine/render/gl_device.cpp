@@ -739,8 +739,21 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
     if (texture->DeviceVersion() != texture->Version()) {
         const Image& image = texture->Pixels();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.IsEmpty() ? nullptr : image.rgba.data());
+        const void* pixels = image.IsEmpty() ? nullptr : image.rgba.data();
+        if (image.IsCoverage()) {
+            // One byte a texel, read back as white of that alpha, so that it draws as the same picture in RGBA would.
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+            for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            for (auto [channel, from] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_RED},
+                                         {GL_TEXTURE_SWIZZLE_G, GL_GREEN},
+                                         {GL_TEXTURE_SWIZZLE_B, GL_BLUE},
+                                         {GL_TEXTURE_SWIZZLE_A, GL_ALPHA}})
+                glTexParameteri(GL_TEXTURE_2D, channel, from);
+        }
         bool linear = texture->Filter() == TextureFilter::Linear;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,

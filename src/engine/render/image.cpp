@@ -23,9 +23,20 @@ Image::Image(int width, int height, Color fill) : width(width), height(height) {
     for (std::size_t i = 0; i < rgba.size(); i += 4) std::copy_n(pixel, 4, &rgba[i]);
 }
 
+Image Image::Coverage(int width, int height, float alpha) {
+    if (width < 0 || height < 0) throw ArgumentException(fmt::format("An image cannot be {} x {}", width, height));
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.channels = 1;
+    image.rgba.assign(std::size_t(width) * std::size_t(height), ToByte(alpha));
+    return image;
+}
+
 Color Image::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw OutOfRangeException(fmt::format("Pixel ({}, {}) is outside a {} x {} image", x, y, width, height));
+    if (IsCoverage()) return Colors::White.WithAlpha(rgba[std::size_t(y) * width + x] / 255.f);
     const std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
@@ -33,12 +44,21 @@ Color Image::Pixel(int x, int y) const {
 void Image::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw OutOfRangeException(fmt::format("Pixel ({}, {}) is outside a {} x {} image", x, y, width, height));
+    if (IsCoverage()) {
+        rgba[std::size_t(y) * width + x] = ToByte(color.a);
+        return;
+    }
     std::uint8_t* pixel = &rgba[(std::size_t(y) * width + x) * 4];
     pixel[0] = ToByte(color.r), pixel[1] = ToByte(color.g), pixel[2] = ToByte(color.b), pixel[3] = ToByte(color.a);
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
     if (IsEmpty()) throw InvalidOperationException(fmt::format("Cannot save an empty image to {}", file.string()));
+    if (IsCoverage()) {
+        Image expanded(width, height, Colors::White);
+        for (std::size_t i = 0; i < rgba.size(); i++) expanded.rgba[i * 4 + 3] = rgba[i];
+        return expanded.SavePng(file);
+    }
     if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4))
         throw Exception(fmt::format("Cannot write the picture {}", file.string()));
 }

@@ -45,27 +45,22 @@ const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
     AtlasGlyph placed{
         .width = bitmap.width, .height = bitmap.height, .left = bitmap.left, .top = bitmap.top, .color = bitmap.color};
     // Too large for a page: remembered as nothing, rather than starting the atlas over for it each time.
-    if (bitmap.width + 2 * Padding > _pageSize || bitmap.height + 2 * Padding > _pageSize) placed.width = 0;
+    const int side = PageSide(bitmap.color);
+    if (bitmap.width + 2 * Padding > side || bitmap.height + 2 * Padding > side) placed.width = 0;
     if (placed.width > 0 && bitmap.height > 0) {
         Page* page = nullptr;
         int x = 0, y = 0;
-        if (!Place(bitmap.width, bitmap.height, page, x, y)) {
+        if (!Place(bitmap.width, bitmap.height, bitmap.color, page, x, y)) {
             Clear();
-            if (!Place(bitmap.width, bitmap.height, page, x, y)) return nullptr;
+            if (!Place(bitmap.width, bitmap.height, bitmap.color, page, x, y)) return nullptr;
         }
         Image& pixels = page->texture->EditPixels();
+        // A colour page holds the bitmap's RGBA, a coverage page its one byte a pixel.
+        const std::size_t bytes = bitmap.color ? 4 : 1;
         for (int row = 0; row < bitmap.height; row++)
-            for (int column = 0; column < bitmap.width; column++) {
-                std::uint8_t* to = &pixels.rgba[(std::size_t(y + row) * pixels.width + x + column) * 4];
-                std::size_t from = std::size_t(row) * bitmap.width + column;
-                if (bitmap.color) {
-                    std::copy_n(&bitmap.pixels[from * 4], 4, to);
-                } else {
-                    to[0] = to[1] = to[2] = 255;
-                    to[3] = bitmap.pixels[from];
-                }
-            }
-        float size = float(_pageSize);
+            std::copy_n(&bitmap.pixels[std::size_t(row) * bitmap.width * bytes], bitmap.width * bytes,
+                        &pixels.rgba[(std::size_t(y + row) * pixels.width + x) * bytes]);
+        float size = float(side);
         placed.page = page->texture;
         placed.uvMin = {float(x) / size, float(y) / size};
         placed.uvMax = {float(x + bitmap.width) / size, float(y + bitmap.height) / size};
@@ -76,22 +71,23 @@ const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
     return stored.width > 0 ? &stored : nullptr;
 }
 
-bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
+bool GlyphAtlas::Place(int width, int height, bool color, Page*& page, int& x, int& y) {
+    const int side = PageSide(color);
     int w = width + 2 * Padding, h = height + 2 * Padding;
-    if (w > _pageSize || h > _pageSize) return false;
+    if (w > side || h > side) return false;
     for (Page& candidate : _pages) {
-        if (candidate.full) continue;
-        if (candidate.cursorX + w > _pageSize || h > candidate.shelfHeight) {
+        if (candidate.full || candidate.color != color) continue;
+        if (candidate.cursorX + w > side || h > candidate.shelfHeight) {
             // A new shelf when this one is too low or full; only the last shelf of a page is open.
-            if (candidate.shelfY + candidate.shelfHeight + h > _pageSize) {
+            if (candidate.shelfY + candidate.shelfHeight + h > side) {
                 // A page with little height left is closed; one that only this tall glyph overflows stays open.
-                if (_pageSize - candidate.shelfY - candidate.shelfHeight < _pageSize / 8) {
+                if (side - candidate.shelfY - candidate.shelfHeight < side / 8) {
                     candidate.full = true;
                     candidate.texture->KeepOnDeviceOnly();
                 }
                 continue;
             }
-            if (candidate.cursorX + w <= _pageSize && candidate.cursorX == 0) {
+            if (candidate.cursorX + w <= side && candidate.cursorX == 0) {
                 candidate.shelfHeight = h;
             } else {
                 candidate.shelfY += candidate.shelfHeight;
@@ -104,14 +100,20 @@ bool GlyphAtlas::Place(int width, int height, Page*& page, int& x, int& y) {
     }
     if (!page) {
         if (int(_pages.size()) >= _maxPages) return false;
-        _pages.push_back(
-            {std::make_shared<Texture>(Image(_pageSize, _pageSize, Colors::White.WithAlpha(0))), 0, h, 0, false});
+        Image pixels = color ? Image(side, side, Colors::White.WithAlpha(0)) : Image::Coverage(side, side);
+        _pages.push_back({std::make_shared<Texture>(std::move(pixels)), 0, h, 0, false, color});
         page = &_pages.back();
     }
     x = page->cursorX + Padding;
     y = page->shelfY + Padding;
     page->cursorX += w;
     return true;
+}
+
+int GlyphAtlas::PageSide(bool color) const {
+    // Colour pictures are few (the emoji a screen shows) and take four bytes a pixel: a quarter of the area is plenty,
+    // and still holds the largest glyph a label asks for.
+    return color ? _pageSize / 2 : _pageSize;
 }
 
 void GlyphAtlas::StartOverIfLost() {

@@ -26,7 +26,8 @@ struct AtlasGlyph {
     bool color = false;
 };
 
-/// Every glyph the UI has drawn, packed into a few large textures by size and outline. A glyph is rasterised the
+/// Every glyph the UI has drawn, packed into a few large textures by size and outline, coverage and colour pictures
+/// on pages of their own. A glyph is rasterised the
 /// first time it is asked for at a pixel size; when the pages are full the atlas starts over, which is safe because the
 /// UI asks again for every glyph in every frame it draws. A page with no room left keeps its pixels on the device
 /// only, and the atlas starts over when the device that held them is lost. The shapes the UI draws in code (rounded
@@ -57,11 +58,15 @@ private:
         int cursorX = 0;
         /// Takes no more glyphs: its pixels are freed once uploaded.
         bool full = false;
+        /// Holds colour pictures (emoji) in RGBA, on half the side; the others hold coverage, a byte a pixel.
+        bool color = false;
     };
     using Key = std::tuple<const Font*, std::uint32_t, int, int>;
 
     const AtlasGlyph* Store(const Key& key, const GlyphBitmap& bitmap);
-    bool Place(int width, int height, Page*& page, int& x, int& y);
+    bool Place(int width, int height, bool color, Page*& page, int& x, int& y);
+    /// The width and height of a page of that kind.
+    int PageSide(bool color) const;
     void Clear();
     /// Starts over when a full page's pixels were freed and the device that held them is gone.
     void StartOverIfLost();
