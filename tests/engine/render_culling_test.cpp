@@ -134,7 +134,8 @@ TEST_F(StaticBatchesTest, MergedMeshesTheDeviceHoldsLetGoOfTheirArraysAndANewDev
     Box({500, 0, 500});
     batches.Update();
     const int perBox = box->TriangleCount();
-    // The device has drawn the near square only.
+    // Both squares are drawn once; the device holds the near square only.
+    Collect([](const Bounds&) { return true; });
     std::vector<int> asked;
     batches.LetGoOf([&](const Mesh& merged) {
         asked.push_back(merged.TriangleCount());
@@ -159,4 +160,32 @@ TEST_F(StaticBatchesTest, MergedMeshesTheDeviceHoldsLetGoOfTheirArraysAndANewDev
     batches.Update();
     for (const RenderItem& item : Collect([](const Bounds&) { return true; }))
         EXPECT_EQ(item.mesh->TriangleCount(), int(item.indexCount / 3)) << "whole again, for a device that has none";
+}
+
+TEST_F(StaticBatchesTest, ANewStreetMergesWhatItsFirstDrawShowsAndTheRestAtLaterUpdatesWithoutChangingIt) {
+    Box({1, 0, 1});
+    Box({500, 0, 500});
+    batches.Update();
+    const std::uint64_t placed = batches.Version();
+    auto merged = [&] {
+        std::vector<int> triangles;
+        batches.LetGoOf([&](const Mesh& mesh) {
+            triangles.push_back(mesh.TriangleCount());
+            return false;
+        });
+        return triangles;
+    };
+    EXPECT_TRUE(merged().empty()) << "nothing is merged before a draw asks for it";
+
+    std::vector<RenderItem> near = Collect([](const Bounds& bounds) { return bounds.max.x < 100; });
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_EQ(Triangles(near), box->TriangleCount());
+    EXPECT_THAT(merged(), testing::ElementsAre(box->TriangleCount())) << "only the square in view";
+
+    // Left over: merged at the next update, which changes nothing a kept shadow map would have to redraw.
+    batches.Update();
+    EXPECT_EQ(batches.Version(), placed);
+    EXPECT_THAT(merged(), testing::SizeIs(2));
+    std::vector<RenderItem> all = Collect([](const Bounds&) { return true; });
+    EXPECT_EQ(Triangles(all), 2 * box->TriangleCount());
 }

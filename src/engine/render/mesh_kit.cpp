@@ -19,7 +19,9 @@ std::uint32_t AddVertex(Mesh& mesh, Vec3 position, Vec3 normal, Color color, Vec
 void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 outward) {
     Vec3 pa = mesh.vertices[a].position, pb = mesh.vertices[b].position, pc = mesh.vertices[c].position;
     if (glm::dot(glm::cross(pb - pa, pc - pa), outward) < 0) std::swap(b, c);
-    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+    mesh.indices.push_back(a);
+    mesh.indices.push_back(b);
+    mesh.indices.push_back(c);
 }
 
 /// A flat convex polygon, fanned from its first corner.
@@ -53,6 +55,9 @@ Mesh Box(Vec3 size, Color color, float bevel) {
     Vec3 h = size * 0.5f;
     float b = std::clamp(bevel, 0.f, std::min({h.x, h.y, h.z}));
     Mesh mesh;
+    // Six quads, then with a bevel twelve edge strips and eight corner triangles.
+    mesh.vertices.reserve(b > 0 ? 6 * 4 + 12 * 4 + 8 * 3 : 6 * 4);
+    mesh.indices.reserve(b > 0 ? 6 * 6 + 12 * 6 + 8 * 3 : 6 * 6);
     // The six faces, shrunk by the bevel.
     for (int a = 0; a < 3; a++)
         for (float s : {-1.f, 1.f}) {
@@ -239,20 +244,27 @@ void Append(Mesh& into, const Part& part) {
     auto makeRoom = [](auto& list, std::size_t more) {
         if (list.capacity() < list.size() + more) list.reserve(std::max(list.size() + more, list.capacity() * 3 / 2));
     };
+    // Written in place rather than pushed: the merged scenery and every building go through here.
     makeRoom(into.vertices, part.mesh.vertices.size());
+    into.vertices.resize(first + part.mesh.vertices.size());
+    Vertex* out = into.vertices.data() + first;
     for (Vertex vertex : part.mesh.vertices) {
         vertex.position = Vec3(m * Vec4(vertex.position, 1));
         vertex.normal = Normalized(normals * vertex.normal);
         if (part.color) vertex.color = *part.color;
-        into.vertices.push_back(vertex);
+        *out++ = vertex;
     }
     const auto& indices = part.mesh.indices;
-    makeRoom(into.indices, indices.size());
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::size_t whole = indices.size() / 3 * 3;
+    makeRoom(into.indices, whole);
+    const std::size_t start = into.indices.size();
+    into.indices.resize(start + whole);
+    std::uint32_t* to = into.indices.data() + start;
+    for (std::size_t i = 0; i < whole; i += 3) {
         // A mirror turns each triangle inside out; swapping two corners turns it back.
         std::uint32_t a = indices[i] + first, b = indices[i + 1] + first, c = indices[i + 2] + first;
         if (mirrors) std::swap(b, c);
-        into.indices.insert(into.indices.end(), {a, b, c});
+        to[i] = a, to[i + 1] = b, to[i + 2] = c;
     }
 }
 

@@ -36,6 +36,12 @@ void StaticBatches::Remove(const MeshRenderer& renderer) {
 }
 
 void StaticBatches::Update() {
+    _updates++;
+    Place();
+    MergeLeftOvers();
+}
+
+void StaticBatches::Place() {
     // Scenery is not meant to move, but one that does is shown where it is, not where it was merged.
     for (auto& [key, square] : _squares)
         for (std::size_t i = 0; i < square->renderers.size() && !square->dirty; i++)
@@ -70,11 +76,35 @@ void StaticBatches::Update() {
             continue;
         }
         if (square.dirty) {
-            Rebuild(square);
+            Place(square);
             changedAt(square.merged.worldBounds);
         }
         ++at;
     }
+}
+
+void StaticBatches::MergeLeftOvers() {
+    // Squares placed at an earlier update that no draw has needed yet, a share at a time.
+    std::size_t vertices = 0;
+    for (auto& [key, square] : _squares) {
+        if (vertices >= LeftOverVertices) return;
+        if (!square->unmerged || square->placedAt == _updates) continue;
+        Rebuild(*square);
+        vertices += square->arrays ? square->arrays->vertices.size() : 0;
+    }
+}
+
+void StaticBatches::Place(Square& square) {
+    square.dirty = false;
+    square.unmerged = true;
+    square.placedAt = _updates;
+    square.poses.clear();
+    Bounds all;
+    for (const MeshRenderer* renderer : square.renderers) {
+        square.poses.push_back(renderer->Owner().PoseVersion());
+        all.Add(renderer->WorldBounds());
+    }
+    square.merged.worldBounds = all;
 }
 
 void StaticBatches::MergeAllAgain() {
@@ -92,7 +122,7 @@ std::vector<Bounds> StaticBatches::ChangedSince(std::uint64_t version) const {
 }
 
 void StaticBatches::Rebuild(Square& square) {
-    square.dirty = false;
+    square.unmerged = false;
     struct Placed {
         const MeshRenderer* renderer;
         Bounds bounds;
@@ -112,8 +142,6 @@ void StaticBatches::Rebuild(Square& square) {
         if (a.strip != b.strip) return a.strip < b.strip;
         return a.bounds.Centre().x < b.bounds.Centre().x;
     });
-    square.poses.clear();
-    for (const MeshRenderer* renderer : square.renderers) square.poses.push_back(renderer->Owner().PoseVersion());
     Mesh mesh;
     mesh.vertices.reserve(vertices);
     mesh.indices.reserve(indices);
@@ -145,11 +173,12 @@ void StaticBatches::LetGoOf(const std::function<bool(const Mesh& merged)>& held)
 
 void StaticBatches::Collect(std::uint32_t layers, bool castersOnly,
                             const std::function<bool(const Bounds&, const Material&)>& keep,
-                            std::vector<RenderItem>& items) const {
+                            std::vector<RenderItem>& items) {
     for (const auto& [key, square] : _squares) {
         if (!(layers & (std::uint32_t(1) << key.layer)) || (castersOnly && !key.castShadows)) continue;
         const Material& material = *square->material;
         if (!keep(square->merged.worldBounds, material)) continue;
+        if (square->unmerged) Rebuild(*square);
         RenderItem* run = nullptr;
         std::uint32_t runEnd = 0;
         for (const Member& member : square->members) {

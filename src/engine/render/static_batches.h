@@ -29,8 +29,13 @@ public:
     /// Joins at the next `Update`, where it is when that runs.
     void Add(const MeshRenderer& renderer);
     void Remove(const MeshRenderer& renderer);
+    /// Squares merged at one update for no draw, at most about this many vertices' worth.
+    static constexpr std::size_t LeftOverVertices = 40000;
+
     bool IsChanged() const { return _changed; }
-    /// Merges what was added, removed or moved since the last call.
+    /// Places what was added, removed or moved since the last call, and merges a share of the squares placed before
+    /// that no draw has needed. A whole level's scenery arrives in one frame: its first frame merges only what it
+    /// draws, and the rest follows over the next few.
     void Update();
 
     /// Lets go of the arrays of each merged mesh that `held` says the drawing device has a copy of: a level's merged
@@ -52,9 +57,9 @@ public:
 
     /// The parts of the merged meshes on `layers` (casters only, if asked) whose members `keep` keeps, as items to
     /// draw, each with the bounds of what it holds. `keep` is asked about a whole merged mesh first, so it must keep
-    /// any box that holds a box it keeps, as a view does.
+    /// any box that holds a box it keeps, as a view does. A square kept but not merged yet is merged here.
     void Collect(std::uint32_t layers, bool castersOnly,
-                 const std::function<bool(const Bounds&, const Material&)>& keep, std::vector<RenderItem>& items) const;
+                 const std::function<bool(const Bounds&, const Material&)>& keep, std::vector<RenderItem>& items);
 
 private:
     struct Key {
@@ -74,13 +79,22 @@ private:
         std::vector<const MeshRenderer*> renderers;
         /// Each renderer's pose when it was merged.
         std::vector<std::uint32_t> poses;
+        /// Its members or their poses changed since it was placed.
         bool dirty = true;
+        /// Placed, with its bounds, but its mesh not merged yet.
+        bool unmerged = false;
+        /// The update that placed it.
+        std::uint64_t placedAt = 0;
         RenderItem merged;
         /// The merged mesh while its arrays are still here.
         std::shared_ptr<Mesh> arrays;
         std::vector<Member> members;
     };
 
+    void Place();
+    void MergeLeftOvers();
+    /// Takes the members' poses and bounds, and leaves the merging to the first draw or a later update.
+    void Place(Square& square);
     void Rebuild(Square& square);
 
     std::map<Key, std::unique_ptr<Square>> _squares;
@@ -88,6 +102,7 @@ private:
     std::vector<const MeshRenderer*> _pending;
     bool _changed = false;
     std::uint64_t _version = 0;
+    std::uint64_t _updates = 0;
     /// The latest changes, by the version they made.
     std::vector<std::pair<std::uint64_t, Bounds>> _changes;
 };

@@ -14,6 +14,8 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/inject/injector.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/sequence.h"
@@ -452,6 +454,11 @@ void GameCanvasControl::OnRevived() {
         _completeOnRevive = false;
         HandleLevelComplete();
     }
+}
+
+void GameCanvasControl::PaintCityPicture(int city) const {
+    if (city < 0 || city >= int(cityNamePanelSprites.size()) || !cityNamePanelSprites[std::size_t(city)]) return;
+    if (const SharedTexture& picture = cityNamePanelSprites[std::size_t(city)]->Picture()) picture->Pixels();
 }
 
 void GameCanvasControl::InitializeGameOverPanel() {

@@ -75,6 +75,9 @@ public:
 
     /// Once per level, by the level builder, with the level's passenger steps.
     void Initialize(int TotalPickUp);
+    /// Paints the picture of that city's panel now if it is still to be: the level that opens on the panel then does
+    /// not paint it in its first frame, which has the whole street to lay.
+    void PaintCityPicture(int city) const;
     // The tap detector's pointer events.
     void OnPinterDown();
     void OnPointerUp();

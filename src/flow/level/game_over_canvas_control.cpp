@@ -440,6 +440,10 @@ void GameOverCanvasControl::WinView() {
     _gameAnalytics->LevelFinishEvent(IsTurnLeft() ? level : level - 1, "win");
     LevelReward("win");
     if (!carWon) Pop(NextButton, t + 0.15f);
+    // The next level opens on its city's panel; the level number has moved on already, so this is the next city.
+    if (FlowLinks().determineCity)
+        if (Ref<GameCanvasControl> canvas = GameCanvasControl::Instance())
+            canvas->PaintCityPicture(FlowLinks().determineCity());
     onSessionEndLevelComplete.Invoke();
 }
 
