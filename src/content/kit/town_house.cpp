@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "content/kit/awning.h"
-#include "content/kit/materials.h"
-#include "content/kit/mesh_cache.h"
+#include "content/kit/house_meshes.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
 #include "engine/render/mesh_kit.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 using MeshKit::Pose;
@@ -290,17 +287,7 @@ SceneObject& BuildTownHouse(SceneObject& parent, std::string name, const TownHou
     std::string key = fmt::format("town house {} {} {} {:06x} {:06x} {:06x} {:06x} {} {} {} {} {}", o.width, o.depth,
                                   o.floors, Hex(o.wall), Hex(o.trim), Hex(o.roof), Hex(o.accent), int(o.roofKind),
                                   int(o.windows), int(o.ground), o.balconies, o.roofClutter);
-    // Both meshes come from one build; either may be asked for again alone once the cache has let it go.
-    Mesh panes;
-    std::optional<Mesh> house;
-    auto build = [&] {
-        if (!house) house = TownHouseMesh(options, panes);
-    };
-    SharedMesh walls = MeshCache::Get(key, [&] { return build(), std::move(*house); });
-    SharedMesh glass = MeshCache::Get(key + " panes", [&] { return build(), std::move(panes); });
-    building.Add<MeshRenderer>(walls, materials::Plain(), true);
-    if (!glass->indices.empty())
-        building.AddChild("Panes").Add<MeshRenderer>(glass, materials::Plain(), true).castShadows = false;
+    AddHouseMeshes(building, key, [&](Mesh& panes) { return TownHouseMesh(options, panes); });
     return building;
 }
 

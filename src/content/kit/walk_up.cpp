@@ -3,15 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <optional>
 
 #include "content/kit/awning.h"
-#include "content/kit/materials.h"
-#include "content/kit/mesh_cache.h"
+#include "content/kit/house_meshes.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
 #include "engine/render/mesh_kit.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 using MeshKit::Pose;
@@ -202,17 +199,7 @@ SceneObject& BuildWalkUp(SceneObject& parent, std::string name, const WalkUpOpti
     SceneObject& building = parent.AddChild(std::move(name), position);
     building.SetLocalEulerAngles({0, yaw, 0});
     std::string key = fmt::format("walk-up {} {} {} {}", options.width, options.depth, options.floors, options.style);
-    // Both meshes come from one build; either may be asked for again alone once the cache has let it go.
-    Mesh panes;
-    std::optional<Mesh> house;
-    auto build = [&] {
-        if (!house) house = WalkUpMesh(options, panes);
-    };
-    SharedMesh walls = MeshCache::Get(key, [&] { return build(), std::move(*house); });
-    SharedMesh glass = MeshCache::Get(key + " panes", [&] { return build(), std::move(panes); });
-    building.Add<MeshRenderer>(walls, materials::Plain(), true);
-    if (!glass->indices.empty())
-        building.AddChild("Panes").Add<MeshRenderer>(glass, materials::Plain(), true).castShadows = false;
+    AddHouseMeshes(building, key, [&](Mesh& panes) { return WalkUpMesh(options, panes); });
     return building;
 }
 
