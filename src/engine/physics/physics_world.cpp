@@ -642,7 +642,16 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet keeps pools of contact manifolds and of collision algorithms, 4096 of each unless told otherwise: 4 MB.
+    /// A street has about ten touching pairs, since scenery sleeps, and past its pool Bullet takes from the heap.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return pools;
+    }
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     Dispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
