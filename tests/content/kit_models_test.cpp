@@ -304,7 +304,7 @@ TEST_F(KitTest, OnlyWhatLiesWithinATexelOfAWallOrTheRoadIsLeftOutOfTheShadows) {
                             vertices[indices[i + 2]].position) /
                            3.f;
             // On the road its tops are what could throw a shadow; their sides are no taller.
-            if (road && std::abs(vertices[indices[i]].normal.y) > 0.5f)
+            if (road && std::abs(Vec3(vertices[indices[i]].normal).y) > 0.5f)
                 ASSERT_LE(p.y, SurfaceHeight(*whole.mesh, p.x, p.z) + 0.015f)
                     << each.what << " at " << p.x << " " << p.z;
             else if (!road)

@@ -59,8 +59,9 @@ inline int BackLitTriangles(const Mesh& mesh) {
                      &c = mesh.vertices[mesh.indices[i + 2]];
         Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
         if (glm::length(face) < 1e-9f) continue;
+        // A unit normal packed into ten bits a component is off its length by less than two thousandths.
         for (const Vertex* v : {&a, &b, &c})
-            if (glm::dot(face, v->normal) <= 0 || std::abs(glm::length(v->normal) - 1) > 1e-3f) {
+            if (Vec3 normal = v->normal; glm::dot(face, normal) <= 0 || std::abs(glm::length(normal) - 1) > 2e-3f) {
                 wrong++;
                 break;
             }

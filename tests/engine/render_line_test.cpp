@@ -14,9 +14,10 @@ TEST_F(LineRendererTest, ColoursFollowTheGradientByDistanceAlongTheLine) {
     Mesh ribbon = line.BuildMesh({});
     ASSERT_EQ(ribbon.vertices.size(), 6u);
     // The middle point is a quarter of the way along by distance, not half by count.
-    EXPECT_NEAR(ribbon.vertices[2].color.g, 0.75f, 1e-4f);
-    EXPECT_NEAR(ribbon.vertices[2].color.a, 0.75f, 1e-4f);
-    EXPECT_NEAR(ribbon.vertices[5].color.b, 1, 1e-4f);
+    const Color middle = ribbon.vertices[2].color, end = ribbon.vertices[5].color;
+    EXPECT_NEAR(middle.g, 0.75f, 1e-3f);
+    EXPECT_NEAR(middle.a, 0.75f, 1e-3f);
+    EXPECT_NEAR(end.b, 1, 1e-3f);
     // Lying flat, each pair of vertices is the width apart across the line.
     for (std::size_t i = 0; i < 6; i += 2) {
         EXPECT_NEAR(glm::length(ribbon.vertices[i].position - ribbon.vertices[i + 1].position), 0.5f, 1e-4f);

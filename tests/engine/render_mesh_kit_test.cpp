@@ -42,7 +42,8 @@ int InwardFaces(const Mesh& mesh, Vec3 inside) {
         Vec3 centre = (a + b + c) / 3.f;
         bool away = glm::dot(front, centre - inside) > 0;
         bool normalsAgree = true;
-        for (int k = 0; k < 3; k++) normalsAgree &= glm::dot(mesh.vertices[mesh.indices[i + k]].normal, front) > 0;
+        for (int k = 0; k < 3; k++)
+            normalsAgree &= glm::dot(Vec3(mesh.vertices[mesh.indices[i + k]].normal), front) > 0;
         if (!away || !normalsAgree) wrong++;
     }
     return wrong;
@@ -70,7 +71,7 @@ TEST(MeshKit, ShapesAreClosedAndFaceOutwards) {
     for (const Case& shape : cases) {
         EXPECT_TRUE(IsClosedAndConsistent(shape.mesh)) << shape.name;
         EXPECT_EQ(InwardFaces(shape.mesh, shape.inside), 0) << shape.name;
-        for (const Vertex& vertex : shape.mesh.vertices) ASSERT_EQ(vertex.color, red) << shape.name;
+        for (const Vertex& vertex : shape.mesh.vertices) ASSERT_EQ(vertex.color, HalfColor(red)) << shape.name;
     }
 }
 
@@ -111,10 +112,46 @@ TEST(MeshKit, MergeMovesRepaintsAndKeepsMirroredPartsOutward) {
     EXPECT_EQ(MeshKit::BoundsOf(right).Centre().x, 3);
     EXPECT_NEAR(MeshKit::BoundsOf(left).Size().y, 2, 1e-5f);
     for (const Vertex& vertex : left.vertices) {
-        EXPECT_EQ(vertex.color, blue);
-        EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-5f);
+        EXPECT_EQ(vertex.color, HalfColor(blue));
+        EXPECT_NEAR(glm::length(Vec3(vertex.normal)), 1, 2e-3f);
     }
-    EXPECT_EQ(right.vertices[0].color, Colors::White);
+    EXPECT_EQ(right.vertices[0].color, HalfColor(Colors::White));
+}
+
+TEST(MeshKit, MergeTurnsNormalsWithTheirPartAndKeepsThemUnit) {
+    // On a smooth ball each corner's normal is its own direction, so where each should point after a merge is known.
+    const Mesh ball = MeshKit::Sphere(1, Colors::White, 6);
+    // The scenery merges a model again after its parts were merged into it.
+    const Mat4 inScenery = MeshKit::Pose({30, 0, -12}, {0, 33, 0});
+    struct Case {
+        const char* name;
+        Mat4 pose;
+    };
+    const Case cases[] = {
+        {"moved", MeshKit::Pose({4, 0, 2})},
+        {"scaled evenly", MeshKit::Pose({0, 1, 0}, Vec3(0), Vec3(2.5f))},
+        {"turned and stretched", MeshKit::Pose({1, 0, 0}, {20, 75, -10}, {1, 2, 1})},
+        {"mirrored", MeshKit::Pose({-1, 0, 0}, {0, 40, 0}, {-1, 1, 1})},
+        {"turned inside out", MeshKit::Pose(Vec3(0), Vec3(0), Vec3(-1))},
+    };
+    auto turned = [](const Mat4& pose, Vec3 normal) {
+        return Normalized(glm::transpose(glm::inverse(glm::mat3(pose))) * normal);
+    };
+    for (const Case& c : cases) {
+        const Mesh model = MeshKit::Merge({{ball, c.pose}});
+        const Mesh scenery = MeshKit::Merge({{model, inScenery}});
+        ASSERT_EQ(scenery.vertices.size(), ball.vertices.size());
+        float worstLength = 0, worstOff = 0;
+        for (std::size_t i = 0; i < ball.vertices.size(); i++) {
+            const Vec3 once = model.vertices[i].normal, twice = scenery.vertices[i].normal;
+            const Vec3 expected = turned(inScenery, turned(c.pose, ball.vertices[i].position));
+            worstLength = std::max({worstLength, std::abs(glm::length(once) - 1), std::abs(glm::length(twice) - 1)});
+            worstOff = std::max(worstOff, glm::length(twice - expected));
+        }
+        // Ten bits a component, steps of 1/511: each packing rounds by half a step at most.
+        EXPECT_LT(worstLength, 2e-3f) << c.name;
+        EXPECT_LT(worstOff, 6e-3f) << c.name;
+    }
 }
 
 TEST(MeshKit, ExtrusionSweepsAProfileAroundCornersWithoutThinning) {

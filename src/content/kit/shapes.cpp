@@ -46,8 +46,10 @@ void AddFace(Mesh& mesh, std::span<const Vec3> corners, Vec3 inside, Color color
     normal = glm::normalize(normal);
     bool flip = glm::dot(normal, centre - inside) < 0;
     if (flip) normal = -normal;
+    const PackedNormal packedNormal = normal;
+    const HalfColor packedColor = color;
     auto first = std::uint32_t(mesh.vertices.size());
-    for (Vec3 corner : corners) mesh.vertices.push_back({corner, normal, color});
+    for (Vec3 corner : corners) mesh.vertices.push_back({corner, packedNormal, packedColor});
     for (std::uint32_t i = 2; i < corners.size(); i++) {
         std::uint32_t b = first + i - 1, c = first + i;
         if (flip) std::swap(b, c);

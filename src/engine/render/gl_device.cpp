@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <glm/gtc/packing.hpp>
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
@@ -141,39 +140,15 @@ void SetColor(GLint location, Color color) {
     glUniform3f(location, color.r, color.g, color.b);
 }
 
-/// A vertex as the device keeps it: two thirds of the size of `Vertex`. Normals lose nothing a lit flat face shows
-/// at ten bits a component, and colours keep their range (a light may be brighter than white) in half floats.
-struct DeviceVertex {
-    Vec3 position;
-    std::uint32_t normal;
-    std::uint32_t colour[2];
-    Vec2 uv;
-};
-static_assert(sizeof(DeviceVertex) == 32);
-
-std::vector<DeviceVertex> Packed(const std::vector<Vertex>& vertices) {
-    std::vector<DeviceVertex> packed(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); i++) {
-        const Vertex& vertex = vertices[i];
-        packed[i] = {.position = vertex.position,
-                     .normal = glm::packSnorm3x10_1x2(Vec4(glm::clamp(vertex.normal, Vec3(-1), Vec3(1)), 0)),
-                     .colour = {glm::packHalf2x16({vertex.color.r, vertex.color.g}),
-                                glm::packHalf2x16({vertex.color.b, vertex.color.a})},
-                     .uv = vertex.uv};
-    }
-    return packed;
-}
-
 void BindVertexLayout() {
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DeviceVertex), (void*)offsetof(DeviceVertex, position));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, position));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(DeviceVertex),
-                          (void*)offsetof(DeviceVertex, normal));
+    glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_HALF_FLOAT, GL_FALSE, sizeof(DeviceVertex), (void*)offsetof(DeviceVertex, colour));
+    glVertexAttribPointer(2, 4, GL_HALF_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, color));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(DeviceVertex), (void*)offsetof(DeviceVertex, uv));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
 }
 
 constexpr int Samples = 4;
@@ -687,8 +662,8 @@ const GlDevice::GpuMesh& GlDevice::Upload(const RenderItem& item) {
     if (item.transient) {
         glBindVertexArray(_stream.vao);
         glBindBuffer(GL_ARRAY_BUFFER, _stream.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(DeviceVertex)),
-                     Packed(mesh.vertices).data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                     GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
                      mesh.indices.data(), GL_STREAM_DRAW);
         _stream.indexCount = std::int32_t(mesh.indices.size());
@@ -709,8 +684,8 @@ const GlDevice::GpuMesh& GlDevice::Upload(const RenderItem& item) {
         glGenBuffers(1, &gpu.indexBuffer);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(DeviceVertex)),
-                     Packed(mesh.vertices).data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);

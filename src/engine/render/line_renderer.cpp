@@ -34,9 +34,10 @@ Mesh LineRenderer::BuildMesh(const CameraView& view) const {
         Vec3 facing = alignment == LineAlignment::Flat ? Axis::Up : Normalized(view.position - world[i]);
         Vec3 side = Normalized(glm::cross(facing, tangent));
         if (side == Vec3(0)) side = view.right;
-        Color color = gradient.Evaluate(along[i] / total);
-        mesh.vertices.push_back({world[i] - side * half, facing, color, {0, along[i] / total}});
-        mesh.vertices.push_back({world[i] + side * half, facing, color, {1, along[i] / total}});
+        const HalfColor color = gradient.Evaluate(along[i] / total);
+        const PackedNormal normal = facing;
+        mesh.vertices.push_back({world[i] - side * half, normal, color, {0, along[i] / total}});
+        mesh.vertices.push_back({world[i] + side * half, normal, color, {1, along[i] / total}});
     }
     for (std::uint32_t i = 0; i + 1 < world.size(); i++) {
         std::uint32_t a = i * 2, b = a + 1, c = a + 2, d = a + 3;

@@ -4,15 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
-
-struct Vertex {
-    Vec3 position{0};
-    Vec3 normal = Axis::Up;
-    Color color;
-    Vec2 uv{0};
-};
+#include "engine/render/vertex.h"
 
 /// Triangles, three indices each. The front of (a, b, c) is the side that `cross(b - a, c - a)` points to.
 struct Mesh {

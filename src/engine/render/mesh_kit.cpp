@@ -10,7 +10,8 @@ namespace {
 
 constexpr float Tau = 2 * std::numbers::pi_v<float>;
 
-std::uint32_t AddVertex(Mesh& mesh, Vec3 position, Vec3 normal, Color color, Vec2 uv = Vec2(0)) {
+// Normals and colours come packed: most are shared by several corners, and each is packed once.
+std::uint32_t AddVertex(Mesh& mesh, Vec3 position, PackedNormal normal, HalfColor color, Vec2 uv = Vec2(0)) {
     mesh.vertices.push_back({position, normal, color, uv});
     return std::uint32_t(mesh.vertices.size() - 1);
 }
@@ -25,15 +26,16 @@ void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, 
 }
 
 /// A flat convex polygon, fanned from its first corner.
-void AddFlatPolygon(Mesh& mesh, std::initializer_list<Vec3> corners, Vec3 outward, Color color) {
+void AddFlatPolygon(Mesh& mesh, std::initializer_list<Vec3> corners, Vec3 outward, HalfColor color) {
     // A fully bevelled box shrinks some faces to nothing; they would only add slivers.
     const Vec3* p = corners.begin();
     Vec3 area(0);
     for (std::size_t i = 2; i < corners.size(); i++) area += glm::cross(p[i - 1] - p[0], p[i] - p[0]);
     if (glm::length(area) < 1e-10f) return;
     Vec3 normal = Normalized(outward);
+    const PackedNormal packed = normal;
     auto first = std::uint32_t(mesh.vertices.size());
-    for (Vec3 corner : corners) AddVertex(mesh, corner, normal, color);
+    for (Vec3 corner : corners) AddVertex(mesh, corner, packed, color);
     for (std::uint32_t i = 2; i < corners.size(); i++) AddTriangle(mesh, first, first + i - 1, first + i, normal);
 }
 
@@ -52,6 +54,7 @@ Vec3 AxisVector(int axis, float sign) {
 }  // namespace
 
 Mesh Box(Vec3 size, Color color, float bevel) {
+    const HalfColor paint = color;
     Vec3 h = size * 0.5f;
     float b = std::clamp(bevel, 0.f, std::min({h.x, h.y, h.z}));
     Mesh mesh;
@@ -66,7 +69,7 @@ Mesh Box(Vec3 size, Color color, float bevel) {
             AddFlatPolygon(mesh,
                            {OnAxes(a, fa, u, -fu, v, -fv), OnAxes(a, fa, u, fu, v, -fv), OnAxes(a, fa, u, fu, v, fv),
                             OnAxes(a, fa, u, -fu, v, fv)},
-                           AxisVector(a, s), color);
+                           AxisVector(a, s), paint);
         }
     if (b <= 0) return mesh;
     // A slanted strip along each of the twelve edges...
@@ -79,7 +82,7 @@ Mesh Box(Vec3 size, Color color, float bevel) {
                 Vec3 q = OnAxes(a, sa * (h[a] - b), d, sd * h[d], c, 0);
                 Vec3 along = AxisVector(c, fc);
                 AddFlatPolygon(mesh, {p - along, p + along, q + along, q - along},
-                               AxisVector(a, sa) + AxisVector(d, sd), color);
+                               AxisVector(a, sa) + AxisVector(d, sd), paint);
             }
     }
     // ...and a triangle at each of the eight corners.
@@ -90,18 +93,20 @@ Mesh Box(Vec3 size, Color color, float bevel) {
                     mesh,
                     {Vec3(sx * h.x, sy * (h.y - b), sz * (h.z - b)), Vec3(sx * (h.x - b), sy * h.y, sz * (h.z - b)),
                      Vec3(sx * (h.x - b), sy * (h.y - b), sz * h.z)},
-                    Vec3(sx, sy, sz), color);
+                    Vec3(sx, sy, sz), paint);
     return mesh;
 }
 
 Mesh Quad(Vec2 size, Color color) {
+    const HalfColor paint = color;
+    const PackedNormal up = Axis::Up;
     Mesh mesh;
     Vec2 h = size * 0.5f;
     auto first = std::uint32_t(mesh.vertices.size());
-    AddVertex(mesh, {-h.x, 0, -h.y}, Axis::Up, color, {0, 1});
-    AddVertex(mesh, {h.x, 0, -h.y}, Axis::Up, color, {1, 1});
-    AddVertex(mesh, {h.x, 0, h.y}, Axis::Up, color, {1, 0});
-    AddVertex(mesh, {-h.x, 0, h.y}, Axis::Up, color, {0, 0});
+    AddVertex(mesh, {-h.x, 0, -h.y}, up, paint, {0, 1});
+    AddVertex(mesh, {h.x, 0, -h.y}, up, paint, {1, 1});
+    AddVertex(mesh, {h.x, 0, h.y}, up, paint, {1, 0});
+    AddVertex(mesh, {-h.x, 0, h.y}, up, paint, {0, 0});
     AddTriangle(mesh, first, first + 1, first + 2, Axis::Up);
     AddTriangle(mesh, first, first + 2, first + 3, Axis::Up);
     return mesh;
@@ -112,6 +117,7 @@ namespace {
 /// A ring-swept solid of revolution about +y: `topRadius` 0 makes a cone.
 Mesh Revolved(float radius, float topRadius, float height, Color color, int sides, bool smooth) {
     if (sides < 3) throw ArgumentException(fmt::format("A round shape needs three sides or more, not {}", sides));
+    const HalfColor paint = color;
     Mesh mesh;
     auto around = [&](int i, float r, float y) {
         float angle = Tau * float(i) / float(sides);
@@ -122,24 +128,25 @@ Mesh Revolved(float radius, float topRadius, float height, Color color, int side
     auto sideNormal = [&](float angle) { return Normalized(Vec3(std::sin(angle), slope, std::cos(angle))); };
     for (int i = 0; i < sides; i++) {
         float a0 = Tau * float(i) / float(sides), a1 = Tau * float(i + 1) / float(sides), mid = (a0 + a1) / 2;
-        Vec3 n0 = smooth ? sideNormal(a0) : sideNormal(mid), n1 = smooth ? sideNormal(a1) : sideNormal(mid);
         Vec3 outward = sideNormal(mid);
-        auto b0 = AddVertex(mesh, around(i, radius, 0), n0, color);
-        auto b1 = AddVertex(mesh, around(i + 1, radius, 0), n1, color);
+        PackedNormal n0 = smooth ? sideNormal(a0) : outward, n1 = smooth ? sideNormal(a1) : outward;
+        auto b0 = AddVertex(mesh, around(i, radius, 0), n0, paint);
+        auto b1 = AddVertex(mesh, around(i + 1, radius, 0), n1, paint);
         if (topRadius > 0) {
-            auto t0 = AddVertex(mesh, around(i, topRadius, height), n0, color);
-            auto t1 = AddVertex(mesh, around(i + 1, topRadius, height), n1, color);
+            auto t0 = AddVertex(mesh, around(i, topRadius, height), n0, paint);
+            auto t1 = AddVertex(mesh, around(i + 1, topRadius, height), n1, paint);
             AddTriangle(mesh, b0, b1, t1, outward);
             AddTriangle(mesh, b0, t1, t0, outward);
         } else {
-            auto tip = AddVertex(mesh, Vec3(0, height, 0), smooth ? sideNormal(mid) : outward, color);
+            auto tip = AddVertex(mesh, Vec3(0, height, 0), outward, paint);
             AddTriangle(mesh, b0, b1, tip, outward);
         }
     }
     auto cap = [&](float r, float y, Vec3 normal) {
-        auto centre = AddVertex(mesh, Vec3(0, y, 0), normal, color);
+        const PackedNormal packed = normal;
+        auto centre = AddVertex(mesh, Vec3(0, y, 0), packed, paint);
         auto first = std::uint32_t(mesh.vertices.size());
-        for (int i = 0; i < sides; i++) AddVertex(mesh, around(i, r, y), normal, color);
+        for (int i = 0; i < sides; i++) AddVertex(mesh, around(i, r, y), packed, paint);
         for (int i = 0; i < sides; i++)
             AddTriangle(mesh, centre, first + std::uint32_t(i), first + std::uint32_t((i + 1) % sides), normal);
     };
@@ -166,15 +173,17 @@ Mesh Sphere(float radius, Color color, int rings, bool smooth) {
         float angle = Tau * float(side) / float(sides);
         return Vec3(std::sin(polar) * std::sin(angle), std::cos(polar), std::sin(polar) * std::cos(angle));
     };
+    const HalfColor paint = color;
     Mesh mesh;
     for (int ring = 0; ring < rings; ring++)
         for (int side = 0; side < sides; side++) {
             Vec3 corners[4] = {point(ring, side), point(ring, side + 1), point(ring + 1, side + 1),
                                point(ring + 1, side)};
             Vec3 outward = Normalized(corners[0] + corners[1] + corners[2] + corners[3]);
+            const PackedNormal flat = outward;
             std::uint32_t v[4];
             for (int k = 0; k < 4; k++)
-                v[k] = AddVertex(mesh, corners[k] * radius, smooth ? corners[k] : outward, color);
+                v[k] = AddVertex(mesh, corners[k] * radius, smooth ? PackedNormal(corners[k]) : flat, paint);
             // At the poles two corners meet and the quad is a triangle.
             if (ring != 0) AddTriangle(mesh, v[0], v[1], v[2], outward);
             if (ring != rings - 1) AddTriangle(mesh, v[0], v[2], v[3], outward);
@@ -204,6 +213,7 @@ Mesh Extrude(const Extrusion& extrusion) {
     }
     auto place = [&](std::size_t i, Vec2 p) { return path[i] + across[i] * p.x + Axis::Up * p.y; };
 
+    const HalfColor paint = extrusion.color;
     Mesh mesh;
     std::size_t edges = extrusion.closedProfile ? profile.size() : profile.size() - 1;
     for (std::size_t e = 0; e < edges; e++) {
@@ -214,11 +224,13 @@ Mesh Extrude(const Extrusion& extrusion) {
             auto normalAt = [&](std::size_t k) {
                 return Normalized(Normalized(across[k]) * left2D.x + Axis::Up * left2D.y);
             };
-            auto a = AddVertex(mesh, place(i, p0), normalAt(i), extrusion.color);
-            auto b = AddVertex(mesh, place(i, p1), normalAt(i), extrusion.color);
-            auto c = AddVertex(mesh, place(i + 1, p1), normalAt(i + 1), extrusion.color);
-            auto f = AddVertex(mesh, place(i + 1, p0), normalAt(i + 1), extrusion.color);
-            Vec3 outward = normalAt(i) + normalAt(i + 1);
+            Vec3 here = normalAt(i), there = normalAt(i + 1);
+            const PackedNormal n0 = here, n1 = there;
+            auto a = AddVertex(mesh, place(i, p0), n0, paint);
+            auto b = AddVertex(mesh, place(i, p1), n0, paint);
+            auto c = AddVertex(mesh, place(i + 1, p1), n1, paint);
+            auto f = AddVertex(mesh, place(i + 1, p0), n1, paint);
+            Vec3 outward = here + there;
             AddTriangle(mesh, a, b, c, outward);
             AddTriangle(mesh, a, c, f, outward);
         }
@@ -227,8 +239,9 @@ Mesh Extrude(const Extrusion& extrusion) {
         for (std::size_t end : {std::size_t(0), path.size() - 1}) {
             Vec3 outward = end == 0 ? path[0] - path[1] : path[end] - path[end - 1];
             Vec3 normal = Normalized(outward);
+            const PackedNormal packed = normal;
             auto first = std::uint32_t(mesh.vertices.size());
-            for (Vec2 p : profile) AddVertex(mesh, place(end, p), normal, extrusion.color);
+            for (Vec2 p : profile) AddVertex(mesh, place(end, p), packed, paint);
             for (std::uint32_t k = 2; k < profile.size(); k++)
                 AddTriangle(mesh, first, first + k - 1, first + k, normal);
         }
@@ -248,10 +261,21 @@ void Append(Mesh& into, const Part& part) {
     makeRoom(into.vertices, part.mesh.vertices.size());
     into.vertices.resize(first + part.mesh.vertices.size());
     Vertex* out = into.vertices.data() + first;
+    // A part that is only moved or scaled evenly keeps its normals as they are. Any other pose turns each normal,
+    // once for a run of corners that share one (the faces of a flat shape). A colour given for the part is packed once.
+    const bool turns = normals != glm::mat3(normals[0][0]) || normals[0][0] <= 0;
+    const std::optional<HalfColor> color = part.color ? std::optional<HalfColor>(*part.color) : std::nullopt;
+    PackedNormal lastIn, lastOut = Normalized(normals * Vec3(lastIn));
     for (Vertex vertex : part.mesh.vertices) {
         vertex.position = Vec3(m * Vec4(vertex.position, 1));
-        vertex.normal = Normalized(normals * vertex.normal);
-        if (part.color) vertex.color = *part.color;
+        if (turns) {
+            if (vertex.normal != lastIn) {
+                lastIn = vertex.normal;
+                lastOut = Normalized(normals * Vec3(vertex.normal));
+            }
+            vertex.normal = lastOut;
+        }
+        if (color) vertex.color = *color;
         *out++ = vertex;
     }
     const auto& indices = part.mesh.indices;

@@ -105,14 +105,15 @@ void ParticleSystem::Collect(RenderQueue& queue, const CameraView& view) const {
     Mesh mesh;
     mesh.vertices.reserve(_particles.size() * 4);
     mesh.indices.reserve(_particles.size() * 6);
-    Vec3 normal = -view.forward;
+    const PackedNormal normal = -view.forward;
     for (const Particle& particle : _particles) {
         Vec3 right = view.right * (particle.size * 0.5f), up = view.up * (particle.size * 0.5f);
+        const HalfColor color = particle.color;
         auto first = std::uint32_t(mesh.vertices.size());
-        mesh.vertices.push_back({particle.position - right - up, normal, particle.color, {0, 1}});
-        mesh.vertices.push_back({particle.position + right - up, normal, particle.color, {1, 1}});
-        mesh.vertices.push_back({particle.position + right + up, normal, particle.color, {1, 0}});
-        mesh.vertices.push_back({particle.position - right + up, normal, particle.color, {0, 0}});
+        mesh.vertices.push_back({particle.position - right - up, normal, color, {0, 1}});
+        mesh.vertices.push_back({particle.position + right - up, normal, color, {1, 1}});
+        mesh.vertices.push_back({particle.position + right + up, normal, color, {1, 0}});
+        mesh.vertices.push_back({particle.position - right + up, normal, color, {0, 0}});
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     queue.Add({.mesh = Share(std::move(mesh)),

@@ -26,12 +26,13 @@ void SpriteRenderer::Collect(RenderQueue& queue, const CameraView& view) const {
         up = Owner().Up() * scale.y;
     }
     Vec3 origin = Owner().Position() - right * (pivot.x * size.x) - up * (pivot.y * size.y);
-    Vec3 normal = Normalized(glm::cross(right, up));
+    const PackedNormal normal = Normalized(glm::cross(right, up));
+    const HalfColor tint = color;
     Mesh mesh;
-    mesh.vertices = {{origin, normal, color, {0, 1}},
-                     {origin + right * size.x, normal, color, {1, 1}},
-                     {origin + right * size.x + up * size.y, normal, color, {1, 0}},
-                     {origin + up * size.y, normal, color, {0, 0}}};
+    mesh.vertices = {{origin, normal, tint, {0, 1}},
+                     {origin + right * size.x, normal, tint, {1, 1}},
+                     {origin + right * size.x + up * size.y, normal, tint, {1, 0}},
+                     {origin + up * size.y, normal, tint, {0, 0}}};
     mesh.indices = {0, 1, 2, 0, 2, 3};
     queue.Add({.mesh = Share(std::move(mesh)),
                .model = Mat4(1),
