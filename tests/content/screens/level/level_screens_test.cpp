@@ -40,6 +40,7 @@
 #include "gameplay/car/car_info.h"
 #include "gameplay/feedback/progress_bar_control.h"
 #include "gameplay/level/level_progress_interfaces.h"
+#include "gameplay/level/quiet_screen_services.h"
 #include "gameplay/people/game_data.h"
 #include "gameplay/people/man_control.h"
 #include "gameplay/pickups/keys_manager.h"
@@ -200,21 +201,7 @@ public:
     BOOST_DESCRIBE_CLASS(FakeRateUs, (Object, IRateUsManager), (), (), ())
 };
 
-/// A key schedule that never places a key.
-class NoKeys final : public Object, public IKeysManager {
-public:
-    int RawNumberOfKeys() const override { return 0; }
-    int CollectedKeysCount() const override { return 0; }
-    bool AllKeysCollected() const override { return false; }
-    void SetAllKeysCollected(bool) override {}
-    void ResetAndRollNextKeyGrabIndex(int) override {}
-    void AdvanceProgressAfterDropoff(int) override {}
-    int OnKeyCollected(int) override { return 0; }
-    bool ShouldSpawnKeyOnLevel(int, int, bool) override { return false; }
-    bool ShouldSpawnKeyOnSegment(int, int) override { return false; }
-    void SnapshotKeysAtLevelStart() override {}
-    int GetKeysCollectedOnLevel() const override { return 0; }
-};
+using level_test::NoKeys;
 
 class LevelScreensTest : public EngineTest {
 protected:
