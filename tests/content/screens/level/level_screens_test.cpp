@@ -126,7 +126,7 @@ public:
 
 class FakeLevelProgress final : public Object, public ILevelProgressManager {
 public:
-    Event<int>& OnCurrentLevelChanged() override { return _changed; }
+    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return _changed; }
     int CurrentLevel() const override { return level; }
     void SetCurrentLevel(int value) override { level = std::max(value, 1); }
     int GetCheckpoint(int, bool) const override { return 0; }
@@ -137,7 +137,7 @@ public:
     BOOST_DESCRIBE_CLASS(FakeLevelProgress, (Object, ILevelProgressManager), (), (), ())
 
 private:
-    Event<int> _changed;
+    Velmora::DisposableActions::DisposableAction<int> _changed;
 };
 
 /// One wallet in memory.
