@@ -70,6 +70,12 @@ public:
     /// What the all-cars operations walk, in this order: 48 cars, the VIP cars left out.
     static constexpr std::array<CarGroup, 4> AllCarGroups = {
         {{"CashChar", 27}, {"ChestChar", 9}, {"PercentageChar", 9}, {"RaceModeChar", 3}}};
+    /// The cars of `AllCarGroups` together, as the home overlay counts them.
+    static constexpr int AllCarsCount = [] {
+        int count = 0;
+        for (const CarGroup& group : AllCarGroups) count += group.count;
+        return count;
+    }();
     /// How many cars of a group the game has, VIP cars included; 0 for a group it does not know.
     static int CarsInGroup(std::string_view group);
     static bool IsKnownCar(std::string_view group, int id);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "content/kit/palette.h"
+#include "content/widgets/painting.h"
 #include "content/widgets/panel.h"
 #include "content/widgets/placement.h"
 #include "content/widgets/widget_palette.h"
-#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
@@ -20,21 +20,12 @@
 namespace people {
 namespace {
 
+using widgets::Painting::Cover;
+using widgets::Painting::Over;
+using widgets::Painting::Paint;
+
 constexpr float Slot = 92, Gap = 22, Padding = 20;
 constexpr int Pixels = 128;
-
-float Cover(float distance) {
-    return std::clamp(0.5f - distance, 0.f, 1.f);
-}
-
-Color Over(Color under, Color over, float coverage) {
-    float a = over.a * coverage;
-    float out = a + under.a * (1 - a);
-    if (out <= 0) return Colors::Clear;
-    Color mixed = (over * a + under * (under.a * (1 - a))) * (1 / out);
-    mixed.a = out;
-    return mixed;
-}
 
 float Segment(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab = b - a;
@@ -42,11 +33,9 @@ float Segment(Vec2 p, Vec2 a, Vec2 b) {
     return glm::length(p - (a + ab * t));
 }
 
+/// A picture of the slot's size, `shade` taking each pixel's place from its middle.
 SharedTexture Draw(const std::function<Color(Vec2)>& shade) {
-    Image image(Pixels, Pixels);
-    for (int y = 0; y < Pixels; y++)
-        for (int x = 0; x < Pixels; x++) image.SetPixel(x, y, shade(Vec2(float(x) + 0.5f, float(y) + 0.5f) - Vec2(64)));
-    return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
+    return Paint(Pixels, Pixels, [&shade](Vec2 p) { return shade(p - Vec2(Pixels / 2.f)); });
 }
 
 /// A disc with a white rim; y runs down the picture.

@@ -5,12 +5,12 @@
 #include <functional>
 #include <numbers>
 
+#include "content/widgets/painting.h"
 #include "content/widgets/panel.h"
 #include "content/widgets/placement.h"
 #include "content/widgets/text.h"
 #include "content/widgets/widget_palette.h"
 #include "engine/audio/clip_builder.h"
-#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
@@ -27,25 +27,16 @@
 namespace content::police {
 namespace {
 
+using widgets::Painting::Cover;
+using widgets::Painting::Over;
+using widgets::Painting::Paint;
+
 constexpr Color StarGold = Color::Hex(0xffd23f);
 constexpr Color StarEdge = Color::Hex(0xc98a0b);
 constexpr Color SirenRed = Color::Hex(0xff2d3a);
 constexpr Color SirenBlue = Color::Hex(0x2f7bff);
 constexpr int StarPixels = 128;
 constexpr float StarSize = 104, StarGap = 14;
-
-float Cover(float distance) {
-    return std::clamp(0.5f - distance, 0.f, 1.f);
-}
-
-Color Over(Color under, Color over, float coverage) {
-    float a = over.a * coverage;
-    float out = a + under.a * (1 - a);
-    if (out <= 0) return Colors::Clear;
-    Color mixed = (over * a + under * (under.a * (1 - a))) * (1 / out);
-    mixed.a = out;
-    return mixed;
-}
 
 /// Signed distance to a five-pointed star of outer radius `r`, pointing up (y runs down the picture).
 float Star(Vec2 p, float r) {
@@ -69,15 +60,8 @@ float Star(Vec2 p, float r) {
     return inside ? -best : best;
 }
 
-SharedTexture Draw(int width, int height, const std::function<Color(Vec2)>& shade) {
-    Image image(width, height);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) image.SetPixel(x, y, shade({float(x) + 0.5f, float(y) + 0.5f}));
-    return std::make_shared<Texture>(std::move(image), TextureFilter::Linear, true);
-}
-
 SharedTexture StarTexture(Color fill, Color edge) {
-    return Draw(StarPixels, StarPixels, [fill, edge](Vec2 p) {
+    return Paint(StarPixels, StarPixels, [fill, edge](Vec2 p) {
         Vec2 c = p - Vec2(StarPixels / 2.f, StarPixels / 2.f + 4);
         Color color = Over(Colors::Clear, widgets::palette::Outline, Cover(Star(c, 60) - 2));
         color = Over(color, edge, Cover(Star(c, 52)));
@@ -89,7 +73,7 @@ SharedTexture StarTexture(Color fill, Color edge) {
 
 /// The light over the screen: clear in the middle, glowing at the edges in one colour.
 SharedTexture GlowTexture(Color color) {
-    return Draw(64, 112, [color](Vec2 p) {
+    return Paint(64, 112, [color](Vec2 p) {
         Vec2 uv = p / Vec2(64, 112);
         float edge = std::min({uv.x, 1 - uv.x, uv.y * 1.6f, (1 - uv.y) * 1.6f});
         float t = std::clamp(1 - edge / 0.28f, 0.f, 1.f);

@@ -75,7 +75,9 @@ int HomePanelControl::GetNumberOfUnlockeCar() const {
 }
 
 void HomePanelControl::ButtonState() {
-    if (_carNumberText) _carNumberText->SetText(std::to_string(GetNumberOfUnlockeCar()) + "/48");
+    if (_carNumberText)
+        _carNumberText->SetText(std::to_string(GetNumberOfUnlockeCar()) + "/" +
+                                std::to_string(CharacterSkinsManager::AllCarsCount));
     CheckDisplayGarageIndicator();
     bool vip = _vipManager && _vipManager->IsVipActive();
     // Without a VIP service there is nothing to offer or to show.

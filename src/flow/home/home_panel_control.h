@@ -44,7 +44,7 @@ public:
     void CheckDisplayGarageIndicator();
     void UpdateGarageButtonAvailable();
     bool IsGarageLocked() const;
-    /// Over the cash, chest, percentage and race cars: 48 in all.
+    /// Over the cash, chest, percentage and race cars (`CharacterSkinsManager::AllCarsCount`).
     int GetNumberOfUnlockeCar() const;
 
     void Inject(Injector& inject) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "common/events/disposable_action.h"
 
 /// The player's level number and the check points reached on the level being played, as the rest of the game sees
 /// them. The turn-left bonus level never has check points.
@@ -9,7 +9,7 @@ public:
     virtual ~ILevelProgressManager() = default;
 
     /// Fired with the new level when it changes.
-    virtual Event<int>& OnCurrentLevelChanged() = 0;
+    virtual Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() = 0;
     /// 1-based; at least 1 after start-up.
     virtual int CurrentLevel() const = 0;
     /// Values below 1 count as 1. A new level starts again at check point 0.

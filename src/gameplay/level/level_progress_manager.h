@@ -6,26 +6,11 @@
 #include "common/initialization/initializable_async.h"
 #include "engine/core/object.h"
 #include "engine/reflect/describe.h"
+#include "gameplay/level/level_progress_interfaces.h"
 
 namespace Velmora::SaveProgress {
 class IProgressManager;
 }
-
-/// The player's level number and the check points reached on the level being played.
-class ILevelProgressManager {
-public:
-    virtual ~ILevelProgressManager() = default;
-
-    /// With the new level, after it is stored.
-    virtual Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() = 0;
-    /// The level to play next, from 1.
-    virtual int CurrentLevel() const = 0;
-    /// Values below 1 store 1. A new level starts from its first check point.
-    virtual void SetCurrentLevel(int value) = 0;
-    /// 0 for any level but the current one, and always for the turn-left level.
-    virtual int GetCheckpoint(int levelNumber, bool isTurnLeft) const = 0;
-    virtual void SetCheckpoint(int levelNumber, bool isTurnLeft, int checkpoint) = 0;
-};
 
 /// Keeps the level number and its check point in one saved record, which replaced two older preference entries.
 class LevelProgressManager final : public Object, public ILevelProgressManager, public IInitializableAsync {

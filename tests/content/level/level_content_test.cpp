@@ -532,6 +532,7 @@ TEST_P(SegmentPictureTest, TheRouteRunsFromTheEntryToTheWayOut) {
     table->levelInfos[1].segments = {
         {SegmentType(type), direction, Variation::Variation_01},
         {SegmentType::Connecting_01_Straight_NO_LRS, Direction::Straight, Variation::Variation_02}};
+    if (!level.mainSegments[std::size_t(type)]) GTEST_SKIP() << "no such segment in the game";
     const SceneObject& specimen = level.mainSegments[std::size_t(type)].Inspect();
     const MainSegmentControl& shape = *specimen.Get<MainSegmentControl>();
     if ((direction == Direction::Left && !shape.EndLeftPos) || (direction == Direction::Right && !shape.EndRightPos))
@@ -590,7 +591,7 @@ TEST_P(SegmentPictureTest, TheRouteRunsFromTheEntryToTheWayOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SegmentPictureTest,
-                         testing::Combine(testing::Range(0, SegmentTypeCount - 1),
+                         testing::Combine(testing::Range(0, SegmentTypeCount),
                                           testing::Values(Direction::Straight, Direction::Left, Direction::Right)));
 
 }  // namespace

@@ -21,23 +21,10 @@
 #include "persistence/economy_fixture.h"
 #include "services/initialization/initialization_manager.h"
 #include "support/hand_clock.h"
+#include "support/hand_levels.h"
 
 namespace EconomyTest {
 namespace {
-
-class Levels final : public Object, public ILevelProgressManager {
-public:
-    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return _changed; }
-    int CurrentLevel() const override { return level; }
-    void SetCurrentLevel(int value) override { level = value; }
-    int GetCheckpoint(int, bool) const override { return 0; }
-    void SetCheckpoint(int, bool, int) override {}
-
-    int level = 1;
-
-private:
-    Velmora::DisposableActions::DisposableAction<int> _changed;
-};
 
 class AdFree final : public Object, public Velmora::Ads::IAdFreeMode {
 public:
@@ -135,7 +122,7 @@ protected:
     std::shared_ptr<Velmora::Configs::ConfigCollection> own = std::make_shared<Velmora::Configs::ConfigCollection>();
     FreePassManagerConfig* config = nullptr;
     HandClock clock;
-    Levels levels;
+    HandLevels levels;
     AdFree adFree;
     Garage garage;
     FakeMergeBoard board;

@@ -13,26 +13,13 @@
 #include "gameplay/level/level_progress_manager.h"
 #include "support/engine_test.h"
 #include "support/hand_clock.h"
+#include "support/hand_levels.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
 #include "support/quiet_analytics.h"
 #include "support/quiet_skins.h"
 
 namespace RaceTest {
-
-class Levels final : public Object, public ILevelProgressManager {
-public:
-    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return _changed; }
-    int CurrentLevel() const override { return level; }
-    void SetCurrentLevel(int value) override { level = value; }
-    int GetCheckpoint(int, bool) const override { return 0; }
-    void SetCheckpoint(int, bool, int) override {}
-
-    int level = 1;
-
-private:
-    Velmora::DisposableActions::DisposableAction<int> _changed;
-};
 
 /// Owns what it is told to, and remembers the last selection.
 class Skins final : public QuietSkins {
@@ -116,7 +103,7 @@ protected:
         for (int i = 0; i < 4; i++) Opponent(i).playerProgressPattern.assign(35, minutes);
     }
 
-    Levels levels;
+    HandLevels levels;
     Skins skins;
     HandClock clock;
     Events events;

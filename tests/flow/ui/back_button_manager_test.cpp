@@ -41,7 +41,7 @@ protected:
 
     FakeTutorial tutorial;
     FakeSceneManager scenes;
-    FakeLevelProgress levels;
+    HandLevels levels;
     SceneSetProvider configs;
     BackButtonManager* manager = nullptr;
     std::vector<std::string> heard;

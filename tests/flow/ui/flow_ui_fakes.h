@@ -13,6 +13,7 @@
 #include "gameplay/level/level_progress_manager.h"
 #include "monetization/ads/ad_free_mode_interfaces.h"
 #include "services/configs/config_provider.h"
+#include "support/hand_levels.h"
 #include "support/quiet_analytics.h"
 
 /// Stand-ins for the services that the screens report to, each noting what it was asked.
@@ -60,16 +61,6 @@ struct FakeSceneManager final : Object, Scripts::Scenes::ISceneManager {
     Task<> Activate() override { return CompletedTask(); }
     Velmora::DisposableActions::DisposableAction<const Scripts::Scenes::SceneConfig*> activated;
     std::vector<std::string> loads;
-};
-
-struct FakeLevelProgress final : Object, ILevelProgressManager {
-    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return changed; }
-    int CurrentLevel() const override { return level; }
-    void SetCurrentLevel(int value) override { level = value; }
-    int GetCheckpoint(int, bool) const override { return 0; }
-    void SetCheckpoint(int, bool, int) override {}
-    Velmora::DisposableActions::DisposableAction<int> changed;
-    int level = 1;
 };
 
 /// Holds the game's scene set, as the config collection does.

@@ -40,14 +40,14 @@ namespace level_test {
 /// The saved level and check point, in memory, with the service's rules.
 class FakeLevelProgress : public Object, public ILevelProgressManager {
 public:
-    Event<int>& OnCurrentLevelChanged() override { return changed; }
+    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return changed; }
     int CurrentLevel() const override { return level; }
     void SetCurrentLevel(int value) override {
         value = std::max(1, value);
         if (value == level) return;
         level = value;
         checkpoint = 0;
-        changed(value);
+        changed.Invoke(value);
     }
     int GetCheckpoint(int levelNumber, bool isTurnLeft) const override {
         return levelNumber <= 0 || isTurnLeft || levelNumber != level ? 0 : checkpoint;
@@ -58,7 +58,7 @@ public:
         writes++;
     }
 
-    Event<int> changed;
+    Velmora::DisposableActions::DisposableAction<int> changed;
     int level = 1, checkpoint = 0, writes = 0;
 };
 

@@ -33,13 +33,13 @@
 /// The saved level and its check point, in memory.
 class MemoryLevelProgress : public Object, public ILevelProgressManager {
 public:
-    Event<int>& OnCurrentLevelChanged() override { return changed; }
+    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return changed; }
     int CurrentLevel() const override { return level; }
     void SetCurrentLevel(int value) override { level = value; }
     int GetCheckpoint(int, bool) const override { return checkpoint; }
     void SetCheckpoint(int, bool, int value) override { checkpoint = value; }
 
-    Event<int> changed;
+    Velmora::DisposableActions::DisposableAction<int> changed;
     int level = 1, checkpoint = 0;
 };
 

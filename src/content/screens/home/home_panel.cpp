@@ -1,5 +1,8 @@
 #include "content/screens/home/home_panel.h"
 
+#include <string>
+
+#include "collection/skins/character_skins_manager.h"
 #include "content/screens/merge/merge_screen.h"
 #include "content/screens/merge/merge_window.h"
 #include "content/screens/tutorial/tutorial_layer.h"
@@ -138,7 +141,8 @@ HomePanelControl& BuildHomePanel(SceneObject& parent, const Velmora::Currency::C
     widgets::Label(icon, "🚗", TextStyle::Body);
     SceneObject& countText = count.AddChild("CarNumberText");
     widgets::Place(countText, Anchor::Right, {150, 90}, {-14, 4});
-    home._carNumberText = &widgets::Label(countText, "1/48", TextStyle::Body);
+    home._carNumberText =
+        &widgets::Label(countText, "1/" + std::to_string(CharacterSkinsManager::AllCarsCount), TextStyle::Body);
     return home;
 }
 

@@ -155,7 +155,7 @@ public:
 
 class LevelProgress final : public Object, public ILevelProgressManager {
 public:
-    Event<int>& OnCurrentLevelChanged() override { return _changed; }
+    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return _changed; }
     int CurrentLevel() const override { return level; }
     void SetCurrentLevel(int value) override { level = value; }
     int GetCheckpoint(int, bool) const override { return 0; }
@@ -166,7 +166,7 @@ public:
     BOOST_DESCRIBE_CLASS(LevelProgress, (Object, ILevelProgressManager), (), (), ())
 
 private:
-    Event<int> _changed;
+    Velmora::DisposableActions::DisposableAction<int> _changed;
 };
 
 class Tutorials final : public Object, public ITutorialManager {

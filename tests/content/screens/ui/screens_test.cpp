@@ -106,7 +106,7 @@ protected:
     FakeAnalytics analytics;
     FakeHaptics haptics;
     FakeSceneManager scenes;
-    FakeLevelProgress levels;
+    HandLevels levels;
     SceneSetProvider configs;
     Game::BackButton::BackButtonManager* backKey = nullptr;
     SceneObject* hud = nullptr;
