@@ -157,9 +157,11 @@ void Graphics::CloseRendererHoles() {
 
 void Graphics::PrepareDraw() {
     CloseRendererHoles();
-    std::vector<std::pair<Frustum, LayerMask>> views;
+    auto& views = _views;
+    views.clear();
     for (const Camera* camera : _cameras) views.emplace_back(Frustum(camera->ViewProjection()), camera->layerMask);
-    std::vector<Renderer*> changed;
+    auto& changed = _visibilityChanged;
+    changed.clear();
     for (Renderer* renderer : _renderers) {
         if (!renderer || renderer->_static) continue;
         Bounds bounds = renderer->WorldBounds();

@@ -207,6 +207,8 @@ private:
     /// A root's parent is its scene's hidden top object, the only one with `_topOf` set.
     SceneObject* _parent = nullptr;
     Scene* _topOf = nullptr;
+    /// Beside the children: a moved object marks its whole subtree, and that walk reads little else.
+    mutable bool _poseStale = true;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 
@@ -216,5 +218,4 @@ private:
     mutable Mat4 _worldMatrix{1};
     mutable Quat _worldRotation = NoRotation;
     mutable std::uint32_t _poseVersion = 0;
-    mutable bool _poseStale = true;
 };
