@@ -81,6 +81,16 @@ TEST_F(VisibilityTest, ACameraSeesOnlyTheLayersOfItsMaskAndAnyCameraCounts) {
     eye.SetActive(false);
     Step();
     EXPECT_THAT(watcher.heard, testing::ElementsAre("visible", "invisible"));
+
+    // Moved while no camera draws its layer, it is seen where it went once one does again.
+    thing.SetPosition({0, 0, -30});
+    Step();
+    eye.SetActive(true);
+    Step();
+    EXPECT_THAT(watcher.heard, testing::ElementsAre("visible", "invisible")) << "behind the picture camera now";
+    thing.SetPosition({0, 0, 10});
+    Step();
+    EXPECT_THAT(watcher.heard, testing::ElementsAre("visible", "invisible", "visible"));
 }
 
 TEST_F(VisibilityTest, StaticSceneryIsMergedPerMaterialAndPlace) {

@@ -136,7 +136,8 @@ void Container::MakeDue() {
     for (std::size_t i = 0; i < _bindings.size(); i++) {
         Binding& binding = _bindings[i];
         if (binding._transient || binding._made) continue;
-        if (binding._eager || HasHooks(*binding._type)) InstanceOf(binding);
+        if (!binding._hooks) binding._hooks = HasHooks(*binding._type);
+        if (binding._eager || *binding._hooks) InstanceOf(binding);
     }
 }
 

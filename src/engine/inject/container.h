@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,8 @@ public:
         bool _initialized = false;
         bool _eager = false;
         bool _transient = false;
+        /// Whether the class has hooks the container calls: asked of the type once, not every frame.
+        std::optional<bool> _hooks;
         std::string _objectName;
         Ref<SceneObject> _parent;
     };

@@ -157,15 +157,23 @@ void Graphics::CloseRendererHoles() {
 
 void Graphics::PrepareDraw() {
     CloseRendererHoles();
-    std::vector<std::pair<Frustum, LayerMask>> views;
+    auto& views = _views;
+    views.clear();
     for (const Camera* camera : _cameras) views.emplace_back(Frustum(camera->ViewProjection()), camera->layerMask);
-    std::vector<Renderer*> changed;
+    auto& changed = _visibilityChanged;
+    changed.clear();
+    LayerMask seen = 0;
+    for (const auto& view : views) seen |= view.second;
     for (Renderer* renderer : _renderers) {
         if (!renderer || renderer->_static) continue;
-        Bounds bounds = renderer->WorldBounds();
-        bool visible = std::ranges::any_of(views, [&](const auto& view) {
-            return OnLayers(renderer->Owner(), view.second) && view.first.Intersects(bounds);
-        });
+        // What no camera looks at need not be placed.
+        const LayerMask layer = MaskOf(renderer->Owner().Layer());
+        bool visible = false;
+        if (layer & seen) {
+            const Bounds bounds = renderer->WorldBounds();
+            visible = std::ranges::any_of(
+                views, [&](const auto& view) { return (layer & view.second) && view.first.Intersects(bounds); });
+        }
         if (visible != renderer->_visible) {
             renderer->_visible = visible;
             changed.push_back(renderer);

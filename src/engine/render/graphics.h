@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/render/bounds.h"
 #include "engine/render/draw_2d.h"
+#include "engine/render/frustum.h"
 #include "engine/render/image.h"
 
 class Camera;
@@ -149,6 +151,9 @@ private:
         bool visible = false;
     };
     std::vector<StillView> _stillViews;
+    /// The visibility check's lists, kept to reuse their memory from frame to frame.
+    std::vector<std::pair<Frustum, std::uint32_t>> _views;
+    std::vector<Renderer*> _visibilityChanged;
     bool _renderersHoles = false;
     std::vector<Camera*> _cameras;
     std::vector<Sun*> _suns;

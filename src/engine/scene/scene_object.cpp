@@ -379,8 +379,10 @@ void SceneObject::InvalidatePose() {
 
 void SceneObject::UpdatePose() const {
     if (!_poseStale) return;
-    const Mat4 local =
-        glm::scale(glm::translate(Mat4(1), _localPosition) * glm::mat4_cast(_localRotation), _localScale);
+    // Translation, rotation and scale put straight into their columns: the same matrix as their product.
+    const glm::mat3 turn = glm::mat3_cast(_localRotation);
+    const Mat4 local(Vec4(turn[0] * _localScale.x, 0), Vec4(turn[1] * _localScale.y, 0),
+                     Vec4(turn[2] * _localScale.z, 0), Vec4(_localPosition, 1));
     if (_parent) {
         _worldMatrix = _parent->WorldMatrix() * local;
         _worldRotation = glm::normalize(_parent->Rotation() * _localRotation);

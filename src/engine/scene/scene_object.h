@@ -207,6 +207,10 @@ private:
     /// A root's parent is its scene's hidden top object, the only one with `_topOf` set.
     SceneObject* _parent = nullptr;
     Scene* _topOf = nullptr;
+    /// Beside the children and the layer: a moved object marks its whole subtree, and the renderer asks every
+    /// moving object for its layer and pose version each frame; neither reads much else.
+    mutable bool _poseStale = true;
+    mutable std::uint32_t _poseVersion = 0;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 
@@ -215,6 +219,4 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _worldMatrix{1};
     mutable Quat _worldRotation = NoRotation;
-    mutable std::uint32_t _poseVersion = 0;
-    mutable bool _poseStale = true;
 };

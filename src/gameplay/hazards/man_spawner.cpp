@@ -54,15 +54,25 @@ void ManSpawner::Spawn(float distance) {
 void ManSpawner::OnPhysicsStep() {
     if (stopSpawn || !path) return;
     const VertexPath& vertices = path->Vertices();
+    // The walkers are the spawner's children: its pose is turned round once for all of them.
+    const SceneObject& here = Owner();
+    const Mat4 fromWorld = glm::inverse(here.WorldMatrix());
+    const Quat unturn = glm::inverse(here.Rotation());
     for (std::size_t i = 0; i < SpawnedMen.size(); i++) {
         DistanceTravelledMen[i] += WalkSpeed * FrameTime::PhysicsStep;
-        if (!SpawnedMen[i]) continue;
+        SceneObject* man = SpawnedMen[i].Get();
+        if (!man) continue;
         EvaluatedPosition = vertices.PointAtDistance(DistanceTravelledMen[i], PathEnd::Loop) + offset;
         const Vec3 direction = vertices.DirectionAtDistance(DistanceTravelledMen[i], PathEnd::Loop);
         // Upright on slopes: only the heading is taken.
         rot = glm::angleAxis(std::atan2(direction.x, direction.z), Vec3(0, 1, 0));
-        SpawnedMen[i]->SetPosition(EvaluatedPosition);
-        SpawnedMen[i]->SetRotation(rot);
+        if (man->Parent().Get() == &here) {
+            man->SetLocalPosition(Vec3(fromWorld * Vec4(EvaluatedPosition, 1)));
+            man->SetLocalRotation(unturn * rot);
+        } else {
+            man->SetPosition(EvaluatedPosition);
+            man->SetRotation(rot);
+        }
     }
 }
 

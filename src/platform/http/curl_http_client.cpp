@@ -268,6 +268,8 @@ int CurlHttpClient::PendingCount() const {
 }
 
 void CurlHttpClient::Poll() {
+    // Every handle in the multi belongs to a transfer: with none there is nothing to move on.
+    if (_impl->transfers.empty()) return;
     int running = 0;
     curl_multi_perform(_impl->multi, &running);
 

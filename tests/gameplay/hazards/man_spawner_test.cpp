@@ -99,6 +99,33 @@ TEST_F(ManSpawnerTest, WalkersLoopAtWalkingPaceUprightAndTakeTheShuffledBodiesIn
     EXPECT_LT(leader.Position().z, 10);
 }
 
+TEST_F(ManSpawnerTest, WalkersKeepToTheWorldsPathUnderATurnedSpawner) {
+    // The spawner stands at the path's start; turned and shrunk, its walkers still walk the path itself, heading
+    // along it.
+    SceneObject& walk = Scenes::NewObject("Walk");
+    BezierPath bezier({{5, 0, 2}, {5, 0, 52}});
+    bezier.SetAutoControlLength(0);
+    auto& path = walk.Add<Path>(std::move(bezier), PathSpace::World);
+    SceneObject& object = Scenes::NewObject("Spawner");
+    object.SetEulerAngles({0, 90, 0}).SetLocalScale(0.5f);
+    object.SetActive(false);
+    auto& spawner = object.Add<ManSpawner>();
+    spawner.path = path;
+    spawner.RoadSideMan = Stroller();
+    object.SetActive(true);
+    Step();
+    StepSeconds(2);
+    ASSERT_EQ(spawner.SpawnedMen.size(), 3u);
+    for (std::size_t i = 0; i < spawner.SpawnedMen.size(); i++) {
+        const SceneObject& man = *spawner.SpawnedMen[i];
+        const float along = std::fmod(spawner.DistanceTravelledMen[i], 50.f);
+        EXPECT_NEAR(man.Position().x, 5, 1e-3) << "walker " << i;
+        EXPECT_NEAR(man.Position().y, 0.335f, 1e-3) << "walker " << i;
+        EXPECT_NEAR(man.Position().z, 2 + along, 1e-2) << "walker " << i;
+        EXPECT_NEAR(man.EulerAngles().y, 0, 1e-2) << "walker " << i << " heads along the path, not the spawner";
+    }
+}
+
 TEST_F(ManSpawnerTest, AWalkerRunOverFliesUpOnceAndStopsTheWholeRowForTheResultScreen) {
     ManSpawner& spawner = Spawner(60, true);
     ASSERT_EQ(spawner.SpawnedRoadCrossMen.size(), 4u);
