@@ -4,6 +4,7 @@
 #include "engine/core/exceptions.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/free_memory.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
@@ -19,6 +20,7 @@ Engine* current = nullptr;
 Engine::Engine() {
     if (current) throw InvalidOperationException("Only one engine may exist at a time.");
     current = this;
+    FreeMemory::MapLargeBlocksApart();
     FrameClock::Reset();
     Input::Reset();
     Input::BeginFrame();

@@ -1,16 +1,15 @@
 #include "engine/world.h"
 
 #include <fmt/format.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/core/exceptions.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/free_memory.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
 #include "engine/scene/scene.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace {
 
@@ -306,6 +305,7 @@ void World::Enter(int buildIndex, LoadMode mode) {
         _active = nullptr;
         TearDown(roots);
         old.clear();
+        GlyphAtlas::Shared().StartOver();
     }
     auto entering = std::make_unique<Scene>(name);
     Scene& scene = *entering;
@@ -345,11 +345,9 @@ void World::SwapScenes() {
         load.load->progress = 1;
         entered = true;
     }
-#ifdef __GLIBC__
     // A scene swap frees a whole scene's worth of small blocks; handing the free pages back keeps a long run from
     // holding more memory with every level it has played.
-    if (entered) malloc_trim(0);
-#endif
+    if (entered) FreeMemory::GiveBack();
     if (!_active) {
         // Every scene was unloaded: new objects still need somewhere to go.
         auto empty = std::make_unique<Scene>("Empty");

@@ -189,3 +189,43 @@ TEST_F(StaticBatchesTest, ANewStreetMergesWhatItsFirstDrawShowsAndTheRestAtLater
     std::vector<RenderItem> all = Collect([](const Bounds&) { return true; });
     EXPECT_EQ(Triangles(all), 2 * box->TriangleCount());
 }
+
+TEST_F(StaticBatchesTest, ASquareLongUnseenLetsGoOfItsMergedMeshUntilADrawWantsItAgain) {
+    Box({1, 0, 1});
+    Box({500, 0, 500});
+    batches.Update();
+    auto meshNear = [](const std::vector<RenderItem>& items, bool near) {
+        for (const RenderItem& item : items)
+            if ((item.worldBounds.max.x < 100) == near) return std::weak_ptr<const Mesh>(item.mesh);
+        return std::weak_ptr<const Mesh>();
+    };
+    std::vector<RenderItem> all = Collect([](const Bounds&) { return true; });
+    std::weak_ptr<const Mesh> near = meshNear(all, true), far = meshNear(all, false);
+    all.clear();
+    ASSERT_FALSE(far.expired());
+    const std::uint64_t version = batches.Version();
+
+    // The car drives on: only the near square is drawn from now on.
+    auto keepNear = [](const Bounds& bounds) { return bounds.max.x < 100; };
+    for (std::uint64_t update = 1; update < StaticBatches::UnseenUpdates; update++) {
+        batches.Update();
+        Collect(keepNear);
+    }
+    EXPECT_FALSE(far.expired()) << "kept until it has been unseen for the whole time";
+    batches.Update();
+    Collect(keepNear);
+    EXPECT_TRUE(far.expired()) << "unseen long enough: let go, and the device's copy with it";
+    EXPECT_FALSE(near.expired()) << "what is still drawn stays";
+    EXPECT_EQ(batches.Version(), version) << "nothing moved, so a kept shadow map has nothing to redraw";
+
+    for (int update = 0; update < 3; update++) batches.Update();
+    std::vector<int> merged;
+    batches.LetGoOf([&](const Mesh& mesh) {
+        merged.push_back(mesh.TriangleCount());
+        return false;
+    });
+    EXPECT_EQ(merged.size(), 1u) << "left alone by the merges that run ahead of the draws";
+
+    all = Collect([](const Bounds&) { return true; });
+    EXPECT_EQ(Triangles(all), 2 * box->TriangleCount()) << "a draw that wants it back has it merged again";
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/scene/scene.h"
+#include "engine/text/glyph_atlas.h"
 #include "support/engine_test.h"
 #include "support/recorder.h"
 
@@ -59,6 +60,18 @@ TEST_F(ScenesTest, AReplacingLoadEntersAFrameLaterAndUnloadsTheOthersWhole) {
                                                     "Title.OnDisable", "Title.OnDestroy", "Road.OnCreate",
                                                     "Road.OnEnable", "Lane.OnCreate", "Lane.OnEnable"}));
     EXPECT_THAT(Names(Scenes::Roots()), ElementsAre("Road"));
+}
+
+TEST_F(ScenesTest, AReplacingLoadStartsTheGlyphAtlasOverAndOneBesideTheOthersDoesNot) {
+    engine.Start();
+    Step();
+    const int before = GlyphAtlas::Shared().Generation();
+    Scenes::Load("Hud", LoadMode::Additive);
+    Step();
+    EXPECT_EQ(GlyphAtlas::Shared().Generation(), before) << "the scenes that stay keep their type";
+    Scenes::Load("Level");
+    Step();
+    EXPECT_EQ(GlyphAtlas::Shared().Generation(), before + 1) << "the type of the screens that went goes with them";
 }
 
 TEST_F(ScenesTest, ALoadHeldBackStaysAtNineTenthsAndHoldsBackTheLoadsAfterIt) {

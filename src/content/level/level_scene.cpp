@@ -21,9 +21,9 @@
 namespace level_content {
 namespace {
 
-/// In the frame after the one that laid the level's road, lets the mesh cache go of the meshes the streets before
-/// showed and this one does not, and hands the memory freed since back to the system, so that a long run holds what its
-/// present street needs. It waits a frame so that the frame that builds the street, the longest, pays nothing for it.
+/// In the frame after the one that laid the level's road, lets the mesh cache go of the meshes that laying it made and
+/// left unshown, and hands the memory freed since back to the system, so that a long run holds what its present street
+/// needs. It waits a frame so that the frame that builds the street, the longest, pays nothing for it.
 class UnusedMeshSweep final : public Component {
 public:
     explicit UnusedMeshSweep(const LevelManager& level) : _level(level) {}
@@ -44,6 +44,9 @@ private:
 }  // namespace
 
 LevelManager& BuildLevel(Scene& scene, Location city) {
+    // The street before is gone by now: the meshes the cache kept for it go before this one's are made, so that the
+    // two streets are never held together.
+    kit::MeshCache::LetGoOfUnused();
     const city_content::CityLook& look = city_content::LookOf(city);
     SceneObject& sunObject = scene.Add("Sun");
     sunObject.SetLocalEulerAngles({55, 120, 0});

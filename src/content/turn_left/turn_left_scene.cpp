@@ -4,6 +4,7 @@
 #include "content/cities/city_look.h"
 #include "content/game_scene/game_scene.h"
 #include "content/kit/materials.h"
+#include "content/kit/mesh_cache.h"
 #include "content/kit/palette.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
@@ -30,6 +31,8 @@ void Register() {
 }
 
 void Build(Scene& scene) {
+    // The street before is gone by now: the meshes the cache kept for it go before this scene makes its own.
+    kit::MeshCache::LetGoOfUnused();
     const city_content::CityLook& look =
         city_content::LookOf(GameLoader::Instance() ? GameLoader::DetermineCity() : Location::NewYorkCity);
     SceneObject& sunObject = scene.Add("Sun");

@@ -6,6 +6,14 @@
 
 namespace FreeMemory {
 
+void MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    // The allocator's own starting size. Setting it keeps it there, where a freed block would otherwise raise it.
+    constexpr int LargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
 void GiveBack() {
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -305,16 +305,17 @@ void GlDevice::BeginFrame() {
         glDeleteTextures(1, &_scratchTexture);
         _scratchTexture = 0;
     }
-    // Meshes nobody holds any more give their buffers back; a few times a second is enough.
-    if (++_frames % 30 == 0)
-        std::erase_if(_meshes, [](auto& entry) {
-            const GpuMesh& gpu = entry.second;
-            if (!gpu.owner.expired()) return false;
-            glDeleteVertexArrays(1, &gpu.vao);
-            glDeleteBuffers(1, &gpu.vertexBuffer);
-            glDeleteBuffers(1, &gpu.indexBuffer);
-            return true;
-        });
+    // Meshes nobody holds any more give their buffers back at once: a street's scenery goes in one frame and the next
+    // street's arrives in the few after it, and the two need not be on the device together.
+    ++_frames;
+    std::erase_if(_meshes, [](auto& entry) {
+        const GpuMesh& gpu = entry.second;
+        if (!gpu.owner.expired()) return false;
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+        return true;
+    });
 }
 
 GlDevice::Framebuffers GlDevice::MakeFramebuffers(int width, int height, std::uint32_t colourTexture) {

@@ -17,6 +17,10 @@ struct Mesh {
 /// A finished mesh, shared by everything that shows it.
 using SharedMesh = std::shared_ptr<const Mesh>;
 
+/// Sheds the room that building by appending left in the arrays: a finished mesh never grows, and a street's
+/// scenery holds thousands of them.
 inline SharedMesh Share(Mesh mesh) {
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     return std::make_shared<const Mesh>(std::move(mesh));
 }

@@ -39,6 +39,7 @@ void StaticBatches::Update() {
     _updates++;
     Place();
     MergeLeftOvers();
+    LetGoOfUnseen();
 }
 
 void StaticBatches::Place() {
@@ -88,15 +89,28 @@ void StaticBatches::MergeLeftOvers() {
     std::size_t vertices = 0;
     for (auto& [key, square] : _squares) {
         if (vertices >= LeftOverVertices) return;
-        if (!square->unmerged || square->placedAt == _updates) continue;
+        if (!square->unmerged || square->onDemand || square->placedAt == _updates) continue;
         Rebuild(*square);
         vertices += square->arrays ? square->arrays->vertices.size() : 0;
+    }
+}
+
+void StaticBatches::LetGoOfUnseen() {
+    for (auto& [key, square] : _squares) {
+        if (square->unmerged || square->drawnAt == 0 || _updates - square->drawnAt < UnseenUpdates) continue;
+        // The bounds and members stay: a draw still tells what it would take, and merges it again if it does.
+        square->merged.mesh.reset();
+        square->arrays.reset();
+        square->unmerged = square->onDemand = true;
+        square->drawnAt = 0;
     }
 }
 
 void StaticBatches::Place(Square& square) {
     square.dirty = false;
     square.unmerged = true;
+    square.onDemand = false;
+    square.drawnAt = 0;
     square.placedAt = _updates;
     square.poses.clear();
     Bounds all;
@@ -122,7 +136,7 @@ std::vector<Bounds> StaticBatches::ChangedSince(std::uint64_t version) const {
 }
 
 void StaticBatches::Rebuild(Square& square) {
-    square.unmerged = false;
+    square.unmerged = square.onDemand = false;
     struct Placed {
         const MeshRenderer* renderer;
         Bounds bounds;
@@ -183,6 +197,7 @@ void StaticBatches::Collect(std::uint32_t layers, bool castersOnly,
         std::uint32_t runEnd = 0;
         for (const Member& member : square->members) {
             if (member.indexCount == 0 || !keep(member.bounds, material)) continue;
+            square->drawnAt = std::max<std::uint64_t>(_updates, 1);
             if (run && member.firstIndex - runEnd <= BridgedIndices) {
                 run->indexCount = member.firstIndex + member.indexCount - run->firstIndex;
                 run->worldBounds.Add(member.bounds);

@@ -31,11 +31,15 @@ public:
     void Remove(const MeshRenderer& renderer);
     /// Squares merged at one update for no draw, at most about this many vertices' worth.
     static constexpr std::size_t LeftOverVertices = 40000;
+    /// A square drawn once and then by no draw for this many updates (ten seconds at 60 a second) lets go of its
+    /// merged mesh, and with it the device's copy: a street is driven one way, and what lies behind is seldom seen
+    /// again. A draw that wants it back merges it again.
+    static constexpr std::uint64_t UnseenUpdates = 600;
 
     bool IsChanged() const { return _changed; }
-    /// Places what was added, removed or moved since the last call, and merges a share of the squares placed before
-    /// that no draw has needed. A whole level's scenery arrives in one frame: its first frame merges only what it
-    /// draws, and the rest follows over the next few.
+    /// Places what was added, removed or moved since the last call, merges a share of the squares placed before
+    /// that no draw has needed, and lets go of the squares long unseen. A whole level's scenery arrives in one frame:
+    /// its first frame merges only what it draws, and the rest follows over the next few.
     void Update();
 
     /// Lets go of the arrays of each merged mesh that `held` says the drawing device has a copy of: a level's merged
@@ -83,8 +87,12 @@ private:
         bool dirty = true;
         /// Placed, with its bounds, but its mesh not merged yet.
         bool unmerged = false;
+        /// Let go of for being long unseen: merged again only when a draw asks for it.
+        bool onDemand = false;
         /// The update that placed it.
         std::uint64_t placedAt = 0;
+        /// The last update at which a draw took part of it; 0 while none has.
+        std::uint64_t drawnAt = 0;
         RenderItem merged;
         /// The merged mesh while its arrays are still here.
         std::shared_ptr<Mesh> arrays;
@@ -93,6 +101,7 @@ private:
 
     void Place();
     void MergeLeftOvers();
+    void LetGoOfUnseen();
     /// Takes the members' poses and bounds, and leaves the merging to the first draw or a later update.
     void Place(Square& square);
     void Rebuild(Square& square);

@@ -51,7 +51,7 @@ const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
         Page* page = nullptr;
         int x = 0, y = 0;
         if (!Place(bitmap.width, bitmap.height, bitmap.color, page, x, y)) {
-            Clear();
+            StartOver();
             if (!Place(bitmap.width, bitmap.height, bitmap.color, page, x, y)) return nullptr;
         }
         Image& pixels = page->texture->EditPixels();
@@ -118,10 +118,10 @@ int GlyphAtlas::PageSide(bool color) const {
 
 void GlyphAtlas::StartOverIfLost() {
     for (const Page& page : _pages)
-        if (page.full && page.texture->PixelsLost()) return Clear();
+        if (page.full && page.texture->PixelsLost()) return StartOver();
 }
 
-void GlyphAtlas::Clear() {
+void GlyphAtlas::StartOver() {
     _pages.clear();
     _glyphs.clear();
     _generation++;

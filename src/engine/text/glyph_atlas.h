@@ -46,6 +46,11 @@ public:
     /// A block of opaque white, for flat colour.
     const AtlasGlyph& White();
 
+    /// Lets go of every page and glyph: called as a scene replaces the last, whose screens filled pages with type
+    /// that the next one seldom shows. What is drawn next is rasterised again, and pages still held by a picture made
+    /// before stay alive as long as it does.
+    void StartOver();
+
     int PageCount() const { return int(_pages.size()); }
     /// Rises each time the atlas starts over.
     int Generation() const { return _generation; }
@@ -67,7 +72,6 @@ private:
     bool Place(int width, int height, bool color, Page*& page, int& x, int& y);
     /// The width and height of a page of that kind.
     int PageSide(bool color) const;
-    void Clear();
     /// Starts over when a full page's pixels were freed and the device that held them is gone.
     void StartOverIfLost();
 
