@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include "engine/core/object.h"
 #include "gameplay/level/level_progress_interfaces.h"
 
@@ -14,4 +16,6 @@ public:
 
     Velmora::DisposableActions::DisposableAction<int> changed;
     int level = 1;
+
+    BOOST_DESCRIBE_CLASS(HandLevels, (Object, ILevelProgressManager), (), (), ())
 };

@@ -8,8 +8,9 @@ namespace FreeMemory {
 
 void MapLargeBlocksApart() {
 #if defined(__GLIBC__)
-    // The allocator's own starting size. Setting it keeps it there, where a freed block would otherwise raise it.
-    constexpr int LargeBlock = 128 * 1024;
+    // The allocator starts at 128 KiB and raises the size as large blocks are freed; set, it stays put. Below 128 KiB
+    // lie a street's many middle-sized arrays, which would otherwise outlive it as holes in the heap.
+    constexpr int LargeBlock = 32 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
 }

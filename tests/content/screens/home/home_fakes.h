@@ -11,7 +11,6 @@
 #include "features/achievements/gameplay_session_manager.h"
 #include "features/rateus/rate_us_manager.h"
 #include "features/tutorial/tutorial_manager.h"
-#include "gameplay/level/level_progress_interfaces.h"
 #include "gameplay/pickups/keys_manager.h"
 #include "monetization/ads/ad_manager_interfaces.h"
 #include "monetization/analytics/game_analytics_interfaces.h"
@@ -151,22 +150,6 @@ public:
     bool all = true;
 
     BOOST_DESCRIBE_CLASS(Keys, (Object, IKeysManager), (), (), ())
-};
-
-class LevelProgress final : public Object, public ILevelProgressManager {
-public:
-    Velmora::DisposableActions::DisposableAction<int>& OnCurrentLevelChanged() override { return _changed; }
-    int CurrentLevel() const override { return level; }
-    void SetCurrentLevel(int value) override { level = value; }
-    int GetCheckpoint(int, bool) const override { return 0; }
-    void SetCheckpoint(int, bool, int) override {}
-
-    int level = 3;
-
-    BOOST_DESCRIBE_CLASS(LevelProgress, (Object, ILevelProgressManager), (), (), ())
-
-private:
-    Velmora::DisposableActions::DisposableAction<int> _changed;
 };
 
 class Tutorials final : public Object, public ITutorialManager {

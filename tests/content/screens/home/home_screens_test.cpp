@@ -33,6 +33,7 @@
 #include "home_fakes.h"
 #include "monetization/ads/timer_manager.h"
 #include "support/engine_test.h"
+#include "support/hand_levels.h"
 #include "support/memory_preferences.h"
 #include "support/memory_progress_manager.h"
 
@@ -46,6 +47,7 @@ protected:
         Screen::Resize(540, 960);
         Device::Install(std::make_unique<MemoryPreferences>());
         cash.WalletId = "meta";
+        progress.level = 3;
         Container& services = Engine::Services();
         for (Object* service : std::initializer_list<Object*>{&ads, &analytics, &progress, &wallets, &skins, &keys,
                                                               &session, &rateUs, &saves, &tutorials})
@@ -128,7 +130,7 @@ protected:
 
     HomeFakes::Ads ads;
     HomeFakes::Analytics analytics;
-    HomeFakes::LevelProgress progress;
+    HandLevels progress;
     MemoryWallets wallets;
     HomeFakes::Skins skins;
     HomeFakes::Keys keys;
