@@ -288,7 +288,7 @@ Image PaintCityPicture(Location city) {
 Sprite* CityPicture(Location city) {
     const std::string name = fmt::format("City picture {}", NameOf(city));
     if (Sprite* painted = Sprites::Find(name)) return painted;
-    // Painted when first shown: a run shows one or two of the cities, not all eleven.
+    // Painted when first shown; the level screens let a picture go again once no panel shows it.
     return Sprites::Register(
         name, Texture::Painted(
                   PictureWidth, PictureHeight, [city] { return PaintCityPicture(city); }, TextureFilter::Linear, true));

@@ -51,12 +51,13 @@ std::shared_ptr<Texture> Texture::Painted(int width, int height, std::function<I
 }
 
 const Image& Texture::Pixels() const {
-    if (_paint) {
-        Image painted = std::exchange(_paint, nullptr)();
+    if (_paint && !_painted) {
+        Image painted = _paint();
         if (painted.width != _width || painted.height != _height)
             throw Exception(fmt::format("A picture to be {} x {} was painted {} x {}", _width, _height, painted.width,
                                         painted.height));
         _image = std::move(painted);
+        _painted = true;
     }
     return _image;
 }
@@ -66,6 +67,15 @@ Image& Texture::EditPixels() {
     Pixels();
     _version++;
     return _image;
+}
+
+void Texture::Unpaint() {
+    if (!_paint || !_painted) return;
+    _image = Image();
+    _painted = false;
+    if (_deviceHandle && _deviceGeneration == currentGeneration && Releaser()) Releaser()(_deviceHandle);
+    _deviceHandle = 0;
+    _version++;
 }
 
 void Texture::KeepOnDeviceOnly() {

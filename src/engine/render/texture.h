@@ -37,6 +37,11 @@ public:
     const Image& Pixels() const;
     /// Change the pixels through this; the renderer uploads them before their next use. Throws once they are freed.
     Image& EditPixels();
+    /// For a picture made by `Painted`: lets go of its pixels and of the device's copy, so that it is painted again
+    /// when it is next needed (an edit made since is lost with them). Does nothing to any other texture.
+    void Unpaint();
+    /// For a picture made by `Painted`: its pixels are in memory.
+    bool IsPainted() const { return _painted; }
     /// For pixels that nothing reads or changes again once the device has them (a full glyph page): they are freed
     /// after their next upload, or now if the device has them already.
     void KeepOnDeviceOnly();
@@ -57,8 +62,9 @@ private:
     Texture() = default;
 
     mutable Image _image;
-    /// Until the pixels are painted.
+    /// What paints the pixels of a picture made by `Painted`.
     mutable std::function<Image()> _paint;
+    mutable bool _painted = false;
     int _width = 0;
     int _height = 0;
     TextureFilter _filter = TextureFilter::Linear;

@@ -65,6 +65,15 @@ constexpr Vec2 CallForRideRest{0, 125};
 int City() {
     return FlowLinks().determineCity ? FlowLinks().determineCity() : 0;
 }
+
+/// A run passes through every city, and a painted picture would otherwise stay for the rest of it: only the pictures
+/// a panel shows now or next keep their pixels.
+void LetGoOfCityPictures(const std::vector<Ref<Sprite>>& pictures, int keep, int alsoKeep) {
+    for (int city = 0; city < int(pictures.size()); city++)
+        if (city != keep && city != alsoKeep && pictures[std::size_t(city)])
+            if (const SharedTexture& picture = pictures[std::size_t(city)]->Picture()) picture->Unpaint();
+}
+
 bool IsTurnLeft() {
     return FlowLinks().isTurnLeft && FlowLinks().isTurnLeft();
 }
@@ -189,6 +198,8 @@ void GameCanvasControl::Initialize(int TotalPickUp) {
     }
 
     int city = City();
+    _shownCity = city;
+    LetGoOfCityPictures(cityNamePanelSprites, city, city);
     if (CityImage && city >= 0 && city < int(cityNamePanelSprites.size()))
         ShowSprite(*CityImage, cityNamePanelSprites[city]);
     if (LocationNameText && city >= 0 && city < int(locationName.size()))
@@ -457,6 +468,7 @@ void GameCanvasControl::OnRevived() {
 }
 
 void GameCanvasControl::PaintCityPicture(int city) const {
+    LetGoOfCityPictures(cityNamePanelSprites, city, _shownCity);
     if (city < 0 || city >= int(cityNamePanelSprites.size()) || !cityNamePanelSprites[std::size_t(city)]) return;
     if (const SharedTexture& picture = cityNamePanelSprites[std::size_t(city)]->Picture()) picture->Pixels();
 }

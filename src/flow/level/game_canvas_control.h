@@ -76,7 +76,8 @@ public:
     /// Once per level, by the level builder, with the level's passenger steps.
     void Initialize(int TotalPickUp);
     /// Paints the picture of that city's panel now if it is still to be: the level that opens on the panel then does
-    /// not paint it in its first frame, which has the whole street to lay.
+    /// not paint it in its first frame, which has the whole street to lay. The other cities' pictures are let go of,
+    /// apart from the one this level shows.
     void PaintCityPicture(int city) const;
     // The tap detector's pointer events.
     void OnPinterDown();
@@ -197,6 +198,8 @@ private:
     bool _resumingAfterRevive = false;
     /// The police bonus of this level went to the wallet.
     bool _policeBonusCredited = false;
+    /// The city whose picture the level opened on.
+    int _shownCity = -1;
     int _policeBonus = 0;
     Ref<PoliceChaseStarAbility> _policeChaseStarAbility;
     Velmora::DisposableActions::CompositeDisposable _oneShootDisposable, _freePassDisposable, _backButtonDisposable;

@@ -1,6 +1,9 @@
 // A level's screens on the real widget kit, with the services faked: the first tap, the hold, the count of
 // passengers, the finish and the crash, the result screen's offers and what it credits and reports.
+
 #include "content/screens/level/level_screens_fixture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 using testing::ElementsAre;
 
@@ -50,6 +53,30 @@ TEST_F(LevelScreensTest, TheCityPanelShowsTheCitysPictureAndATapOnItStartsTheLev
     EXPECT_EQ(Tap("CityNamePanel", false), "TapDetector");
     EXPECT_TRUE(hud().gameStarted);
     ReleaseScreen();
+}
+
+TEST_F(LevelScreensTest, OnlyThePicturesOfTheCityShownAndTheCityNextKeepTheirPixels) {
+    int city = 3;
+    FlowLinks().determineCity = [&] { return city; };
+    Open(2);
+    auto painted = [&] {
+        std::vector<int> cities;
+        for (int i = 0; i < int(hud().cityNamePanelSprites.size()); i++)
+            if (hud().cityNamePanelSprites[std::size_t(i)]->Picture()->IsPainted()) cities.push_back(i);
+        return cities;
+    };
+    // Pictures painted over a long run, as each city came and went.
+    for (const Ref<Sprite>& picture : hud().cityNamePanelSprites) picture->Picture()->Pixels();
+    hud().Initialize(2);
+    EXPECT_EQ(painted(), std::vector<int>{3}) << "a level keeps only its own city's picture";
+
+    // The won level paints the next one's city ahead.
+    city = 4;
+    hud().PaintCityPicture(city);
+    EXPECT_EQ(painted(), (std::vector<int>{3, 4}));
+    hud().Initialize(2);
+    EXPECT_EQ(painted(), std::vector<int>{4});
+    EXPECT_EQ(hud().CityImage->texture, hud().cityNamePanelSprites[4]->Picture()) << "the panel shows the new city";
 }
 
 TEST_F(LevelScreensTest, ALevelLoadedUnderAnAdStartsWhenTheAdIsGoneEvenIfItNeverSaysSo) {
