@@ -4,7 +4,6 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/core/frame_time.h"
-#include "engine/core/free_memory.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/inject/container.h"
@@ -333,7 +332,6 @@ void World::SwapScenes() {
         if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
     }
     // Loads enter in the order they were asked for; one held back holds back those after it.
-    bool entered = false;
     while (!_loads.empty()) {
         PendingLoad& next = _loads.front();
         if (next.requestFrame >= FrameTime::Count()) break;
@@ -343,11 +341,7 @@ void World::SwapScenes() {
         _loads.pop_front();
         Enter(load.buildIndex, load.mode);
         load.load->progress = 1;
-        entered = true;
     }
-    // A scene swap frees a whole scene's worth of small blocks; handing the free pages back keeps a long run from
-    // holding more memory with every level it has played.
-    if (entered) FreeMemory::GiveBack();
     if (!_active) {
         // Every scene was unloaded: new objects still need somewhere to go.
         auto empty = std::make_unique<Scene>("Empty");
