@@ -1,7 +1,5 @@
 #include "content/kit/house_meshes.h"
 
-#include <optional>
-
 #include "content/kit/materials.h"
 #include "content/kit/mesh_cache.h"
 #include "engine/render/mesh_renderer.h"
@@ -9,14 +7,37 @@
 
 namespace kit {
 
-void AddHouseMeshes(SceneObject& building, const std::string& key, const std::function<Mesh(Mesh& panes)>& make) {
-    Mesh panes;
-    std::optional<Mesh> walls;
+namespace {
+
+/// Where houses are put together: a street's many houses would each grow fresh arrays part by part, and copy
+/// them once more to shed the spare room. These keep their room from house to house, and the cache gets a copy of
+/// just the size built.
+struct Workbench {
+    Mesh walls, panes;
+};
+
+Workbench& TheWorkbench() {
+    thread_local Workbench workbench;
+    return workbench;
+}
+
+}  // namespace
+
+void AddHouseMeshes(SceneObject& building, const std::string& key,
+                    const std::function<void(Mesh& walls, Mesh& panes)>& make) {
+    Workbench& bench = TheWorkbench();
+    bool built = false;
     const auto build = [&] {
-        if (!walls) walls = make(panes);
+        if (built) return;
+        built = true;
+        for (Mesh* mesh : {&bench.walls, &bench.panes}) {
+            mesh->vertices.clear();
+            mesh->indices.clear();
+        }
+        make(bench.walls, bench.panes);
     };
-    SharedMesh wallMesh = MeshCache::Get(key, [&] { return build(), std::move(*walls); });
-    SharedMesh glass = MeshCache::Get(key + " panes", [&] { return build(), std::move(panes); });
+    SharedMesh wallMesh = MeshCache::Get(key, [&] { return build(), Mesh(bench.walls); });
+    SharedMesh glass = MeshCache::Get(key + " panes", [&] { return build(), Mesh(bench.panes); });
     building.Add<MeshRenderer>(wallMesh, materials::Plain(), true);
     if (!glass->indices.empty())
         building.AddChild("Panes").Add<MeshRenderer>(glass, materials::Plain(), true).castShadows = false;

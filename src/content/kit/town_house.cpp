@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/kit/awning.h"
@@ -24,35 +25,52 @@ std::uint32_t Hex(Color c) {
     return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
+/// The shapes that each window of a house is put together from, made once for the house. The glass comes lit and
+/// unlit; a kind of window leaves empty what it does without.
+struct WindowParts {
+    explicit WindowParts(const TownHouseOptions& o) {
+        const float w = WindowWide, h = WindowHigh;
+        const bool small = o.windows == WindowKind::Small;
+        for (const bool lit : {false, true}) {
+            const Color colour = lit ? palette::WindowLit : palette::Window;
+            glass[lit] = small ? MeshKit::Box({w * 0.8f, h * 0.75f, 0.1f}, colour.Darker(0.35f))
+                               : MeshKit::Box({w, h, 0.12f}, colour);
+            if (o.windows == WindowKind::Arched) arch[lit] = MeshKit::Cylinder(w / 2, 0.18f, colour, 6);
+        }
+        sill = small ? MeshKit::Box({w * 0.95f, 0.12f, 0.22f}, o.trim) : MeshKit::Box({w + 0.4f, 0.12f, 0.3f}, o.trim);
+        if (!small) frame = MeshKit::Box({w + 0.24f, h + 0.24f, 0.1f}, o.trim);
+        if (o.windows == WindowKind::Arched) keystone = MeshKit::Box({0.24f, 0.3f, 0.2f}, o.trim);
+        if (o.windows == WindowKind::Shuttered) shutters = MeshKit::Box({w + 1.3f, h + 0.1f, 0.06f}, o.accent);
+    }
+
+    /// Unlit, then lit.
+    std::array<Mesh, 2> glass, arch;
+    Mesh sill, frame, keystone, shutters;
+};
+
 /// One window, its middle at `at` on the front wall. The glass, the frame and the shutters lie within a texel of the
 /// shadow map of the wall and go into `panes`, which throws no shadow; the sill and the keystone stand out of it.
-void AddWindow(Mesh& mesh, Mesh& panes, Vec2 at, const TownHouseOptions& o, bool lit) {
-    const Color glass = lit ? palette::WindowLit : palette::Window;
+void AddWindow(Mesh& mesh, Mesh& panes, Vec2 at, const TownHouseOptions& o, const WindowParts& parts, bool lit) {
     const float w = WindowWide, h = WindowHigh;
     switch (o.windows) {
         case WindowKind::Small:
             // A dark opening in a thick wall, with a pale sill.
-            MeshKit::Append(
-                panes, {MeshKit::Box({w * 0.8f, h * 0.75f, 0.1f}, glass.Darker(0.35f)), Pose({at.x, at.y, -0.03f})});
-            MeshKit::Append(mesh,
-                            {MeshKit::Box({w * 0.95f, 0.12f, 0.22f}, o.trim), Pose({at.x, at.y - h * 0.42f, -0.05f})});
+            MeshKit::Append(panes, {parts.glass[lit], Pose({at.x, at.y, -0.03f})});
+            MeshKit::Append(mesh, {parts.sill, Pose({at.x, at.y - h * 0.42f, -0.05f})});
             return;
         case WindowKind::Arched:
-            MeshKit::Append(
-                panes, {MeshKit::Cylinder(w / 2, 0.18f, glass, 6), Pose({at.x, at.y + h / 2, 0.04f}, {-90, 0, 0})});
-            MeshKit::Append(
-                mesh, {MeshKit::Box({0.24f, 0.3f, 0.2f}, o.trim), Pose({at.x, at.y + h / 2 + w / 2 + 0.06f, -0.02f})});
+            MeshKit::Append(panes, {parts.arch[lit], Pose({at.x, at.y + h / 2, 0.04f}, {-90, 0, 0})});
+            MeshKit::Append(mesh, {parts.keystone, Pose({at.x, at.y + h / 2 + w / 2 + 0.06f, -0.02f})});
             break;
         case WindowKind::Framed:
         case WindowKind::Shuttered: break;
     }
     // The frame is a board behind the glass, so that a window costs few faces.
-    MeshKit::Append(panes, {MeshKit::Box({w + 0.24f, h + 0.24f, 0.1f}, o.trim), Pose({at.x, at.y, -0.02f})});
-    MeshKit::Append(panes, {MeshKit::Box({w, h, 0.12f}, glass), Pose({at.x, at.y, -0.04f})});
-    MeshKit::Append(mesh, {MeshKit::Box({w + 0.4f, 0.12f, 0.3f}, o.trim), Pose({at.x, at.y - h / 2 - 0.16f, -0.04f})});
+    MeshKit::Append(panes, {parts.frame, Pose({at.x, at.y, -0.02f})});
+    MeshKit::Append(panes, {parts.glass[lit], Pose({at.x, at.y, -0.04f})});
+    MeshKit::Append(mesh, {parts.sill, Pose({at.x, at.y - h / 2 - 0.16f, -0.04f})});
     // Both shutters are one painted board behind the frame.
-    if (o.windows == WindowKind::Shuttered)
-        MeshKit::Append(panes, {MeshKit::Box({w + 1.3f, h + 0.1f, 0.06f}, o.accent), Pose({at.x, at.y, 0.0f})});
+    if (o.windows == WindowKind::Shuttered) MeshKit::Append(panes, {parts.shutters, Pose({at.x, at.y, 0.0f})});
 }
 
 void AddBalcony(Mesh& mesh, float x, float y, const TownHouseOptions& o) {
@@ -64,7 +82,7 @@ void AddBalcony(Mesh& mesh, float x, float y, const TownHouseOptions& o) {
                            Pose({x, y + 0.45f, -0.76f})});
 }
 
-void AddGroundFloor(Mesh& mesh, Mesh& panes, const TownHouseOptions& o) {
+void AddGroundFloor(Mesh& mesh, Mesh& panes, const TownHouseOptions& o, const WindowParts& windows) {
     const float width = o.width;
     switch (o.ground) {
         case GroundKind::Door: {
@@ -73,7 +91,8 @@ void AddGroundFloor(Mesh& mesh, Mesh& panes, const TownHouseOptions& o) {
             MeshKit::Append(mesh, {MeshKit::Box({1.2f, 2.2f, 0.12f}, o.accent.Darker(0.25f)), Pose({x, 1.1f, 0})});
             MeshKit::Append(mesh, {MeshKit::Box({1.9f, 0.12f, 0.9f}, o.trim), Pose({x, 2.72f, -0.45f})});
             MeshKit::Append(mesh, {MeshKit::Box({1.9f, 0.16f, 0.7f}, palette::Stone), Pose({x, 0.08f, -0.35f})});
-            for (float wx = x + 2.3f; wx < width / 2 - 0.9f; wx += 2.3f) AddWindow(mesh, panes, {wx, 1.55f}, o, false);
+            for (float wx = x + 2.3f; wx < width / 2 - 0.9f; wx += 2.3f)
+                AddWindow(mesh, panes, {wx, 1.55f}, o, windows, false);
             return;
         }
         case GroundKind::Shop:
@@ -246,16 +265,15 @@ void AddGlassBody(Mesh& mesh, float height, const TownHouseOptions& o) {
                                Pose({x, TownStorey + glassHeight / 2, -0.1f})});
 }
 
-/// The house, its windows' panes apart in `panes`.
-Mesh TownHouseMesh(const TownHouseOptions& o, Mesh& panes) {
+/// The house, added to `mesh`, its windows' panes apart in `panes`.
+void TownHouseMesh(const TownHouseOptions& o, Mesh& mesh, Mesh& panes) {
     const int floors = std::max(1, o.floors);
     const float width = o.width, depth = o.depth;
     const float height = TownStorey * float(floors) + 0.4f;
-    Mesh mesh;
     if (o.roofKind == RoofKind::Glass) {
         AddGlassBody(mesh, height, o);
         AddRoof(mesh, height, o);
-        return mesh;
+        return;
     }
     MeshKit::Append(mesh, {MeshKit::Box({width, height, depth}, o.wall, 0.04f), Pose({0, height / 2, depth / 2})});
     // A plinth along the foot of the wall and a band over the ground floor.
@@ -263,18 +281,18 @@ Mesh TownHouseMesh(const TownHouseOptions& o, Mesh& panes) {
         mesh, {MeshKit::Box({width + 0.1f, 0.5f, depth + 0.1f}, o.wall.Darker(0.18f)), Pose({0, 0.25f, depth / 2})});
     MeshKit::Append(
         mesh, {MeshKit::Box({width + 0.14f, 0.22f, depth + 0.14f}, o.trim), Pose({0, TownStorey + 0.05f, depth / 2})});
-    AddGroundFloor(mesh, panes, o);
+    const WindowParts windows(o);
+    AddGroundFloor(mesh, panes, o, windows);
     const int columns = std::max(1, int((width - 0.6f) / 2.3f));
     const float spacing = (width - 0.6f) / float(columns);
     for (int floor = 1; floor < floors; floor++)
         for (int column = 0; column < columns; column++) {
             const float x = -width / 2 + 0.3f + spacing * (float(column) + 0.5f);
             const float y = TownStorey * float(floor) + 1.5f;
-            AddWindow(mesh, panes, {x, y}, o, (floor * 7 + column * 3 + int(width)) % 5 == 0);
+            AddWindow(mesh, panes, {x, y}, o, windows, (floor * 7 + column * 3 + int(width)) % 5 == 0);
             if (o.balconies && (floor + column) % 2 == 1) AddBalcony(mesh, x, TownStorey * float(floor) + 0.1f, o);
         }
     AddRoof(mesh, height, o);
-    return mesh;
 }
 
 }  // namespace
@@ -287,7 +305,7 @@ SceneObject& BuildTownHouse(SceneObject& parent, std::string name, const TownHou
     std::string key = fmt::format("town house {} {} {} {:06x} {:06x} {:06x} {:06x} {} {} {} {} {}", o.width, o.depth,
                                   o.floors, Hex(o.wall), Hex(o.trim), Hex(o.roof), Hex(o.accent), int(o.roofKind),
                                   int(o.windows), int(o.ground), o.balconies, o.roofClutter);
-    AddHouseMeshes(building, key, [&](Mesh& panes) { return TownHouseMesh(options, panes); });
+    AddHouseMeshes(building, key, [&](Mesh& walls, Mesh& panes) { TownHouseMesh(options, walls, panes); });
     return building;
 }
 

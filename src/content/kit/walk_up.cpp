@@ -39,32 +39,43 @@ Look LookOf(int style) {
     return look;
 }
 
+constexpr float WindowWide = 1.1f, WindowHigh = 1.6f;
+
+/// The boxes that each window of a house is put together from, made once for the house: the frame and the glass, lit
+/// or not, and the sill and the lintel in the house's trim.
+struct WindowParts {
+    explicit WindowParts(const Look& look)
+        : frame(MeshKit::Box({WindowWide + 0.24f, WindowHigh + 0.24f, 0.1f}, palette::WindowFrame)),
+          glass(MeshKit::Box({WindowWide, WindowHigh, 0.12f}, palette::Window)),
+          litGlass(MeshKit::Box({WindowWide, WindowHigh, 0.12f}, palette::WindowLit)),
+          sill(MeshKit::Box({WindowWide + 0.5f, 0.12f, 0.32f}, look.trim)),
+          lintel(MeshKit::Box({WindowWide + 0.4f, 0.2f, 0.22f}, look.trim)) {}
+
+    Mesh frame, glass, litGlass, sill, lintel;
+};
+
 /// One window on a wall whose outside faces -z at z = 0: a frame proud of the wall, the glass set back in it, a
 /// sill and a lintel. The frame and the glass lie within a texel of the shadow map of the wall and go into `panes`,
 /// which throws no shadow.
-void AddWindow(Mesh& mesh, Mesh& panes, const Mat4& face, Vec2 at, const Look& look, bool lit) {
-    constexpr float W = 1.1f, H = 1.6f;
+void AddWindow(Mesh& mesh, Mesh& panes, const Mat4& face, Vec2 at, const WindowParts& parts, bool lit) {
+    constexpr float H = WindowHigh;
     // The frame is a board behind the glass, so that a window costs few faces.
-    MeshKit::Append(
-        panes, {MeshKit::Box({W + 0.24f, H + 0.24f, 0.1f}, palette::WindowFrame), face * Pose({at.x, at.y, -0.02f})});
-    MeshKit::Append(panes, {MeshKit::Box({W, H, 0.12f}, lit ? palette::WindowLit : palette::Window),
-                            face * Pose({at.x, at.y, -0.04f})});
-    MeshKit::Append(
-        mesh, {MeshKit::Box({W + 0.5f, 0.12f, 0.32f}, look.trim), face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
-    MeshKit::Append(mesh,
-                    {MeshKit::Box({W + 0.4f, 0.2f, 0.22f}, look.trim), face * Pose({at.x, at.y + H / 2 + 0.2f, 0})});
+    MeshKit::Append(panes, {parts.frame, face * Pose({at.x, at.y, -0.02f})});
+    MeshKit::Append(panes, {lit ? parts.litGlass : parts.glass, face * Pose({at.x, at.y, -0.04f})});
+    MeshKit::Append(mesh, {parts.sill, face * Pose({at.x, at.y - H / 2 - 0.16f, -0.04f})});
+    MeshKit::Append(mesh, {parts.lintel, face * Pose({at.x, at.y + H / 2 + 0.2f, 0})});
 }
 
 /// Rows of windows on a wall `wide` across, from floor `first` up.
-void AddWindows(Mesh& mesh, Mesh& panes, const Mat4& face, float wide, int floors, int first, const Look& look,
-                int seed) {
+void AddWindows(Mesh& mesh, Mesh& panes, const Mat4& face, float wide, int floors, int first,
+                const WindowParts& parts, int seed) {
     int columns = std::max(1, int((wide - 0.6f) / 2.3f));
     float spacing = (wide - 0.6f) / float(columns);
     for (int floor = first; floor < floors; floor++)
         for (int column = 0; column < columns; column++) {
             float x = -wide / 2 + 0.3f + spacing * (float(column) + 0.5f);
             bool lit = ((floor * 7 + column * 3 + seed) % 5) == 0;
-            AddWindow(mesh, panes, face, {x, StoreyHeight * float(floor) + 1.55f}, look, lit);
+            AddWindow(mesh, panes, face, {x, StoreyHeight * float(floor) + 1.55f}, parts, lit);
         }
 }
 
@@ -145,13 +156,13 @@ void AddWaterTower(Mesh& mesh, Vec3 at) {
     MeshKit::Append(mesh, {MeshKit::Sphere(0.14f, iron, 3, false), Pose(at + Vec3(0, 5.62f, 0))});
 }
 
-/// The house, its windows' panes apart in `panes`.
-Mesh WalkUpMesh(const WalkUpOptions& options, Mesh& panes) {
+/// The house, added to `mesh`, its windows' panes apart in `panes`.
+void WalkUpMesh(const WalkUpOptions& options, Mesh& mesh, Mesh& panes) {
     const Look look = LookOf(options.style);
     const float width = options.width, depth = options.depth;
     const int floors = std::max(1, options.floors);
     const float height = StoreyHeight * float(floors) + 0.6f;
-    Mesh mesh;
+    const WindowParts windows(look);
     MeshKit::Append(mesh, {MeshKit::Box({width, height, depth}, look.wall, 0.05f), Pose({0, height / 2, depth / 2})});
     // A band of stone between the ground floor and the ones above.
     MeshKit::Append(mesh, {MeshKit::Box({width + 0.16f, 0.25f, depth + 0.16f}, look.trim, 0.03f),
@@ -173,9 +184,10 @@ Mesh WalkUpMesh(const WalkUpOptions& options, Mesh& panes) {
         float door = -width / 2 + 1.6f;
         AddStoop(mesh, door, look);
         // Ground floor windows beside the stoop.
-        AddWindows(mesh, panes, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, look, options.style);
+        AddWindows(mesh, panes, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, windows,
+                   options.style);
     }
-    AddWindows(mesh, panes, front, width, floors, first, look, options.style);
+    AddWindows(mesh, panes, front, width, floors, first, windows, options.style);
     // The side walls are party walls, blank where the neighbours stand close.
     if (look.fireEscape && floors > 1) AddFireEscape(mesh, width * 0.18f, floors);
 
@@ -189,7 +201,6 @@ Mesh WalkUpMesh(const WalkUpOptions& options, Mesh& panes) {
                            Pose({width * 0.25f, height + 0.45f, depth * 0.35f})});
     MeshKit::Append(mesh, {MeshKit::Box({0.7f, 1.6f, 0.7f}, palette::BrickDark, 0.03f),
                            Pose({width * 0.3f, height + 0.8f, depth * 0.8f})});
-    return mesh;
 }
 
 }  // namespace
@@ -199,7 +210,7 @@ SceneObject& BuildWalkUp(SceneObject& parent, std::string name, const WalkUpOpti
     SceneObject& building = parent.AddChild(std::move(name), position);
     building.SetLocalEulerAngles({0, yaw, 0});
     std::string key = fmt::format("walk-up {} {} {} {}", options.width, options.depth, options.floors, options.style);
-    AddHouseMeshes(building, key, [&](Mesh& panes) { return WalkUpMesh(options, panes); });
+    AddHouseMeshes(building, key, [&](Mesh& walls, Mesh& panes) { WalkUpMesh(options, walls, panes); });
     return building;
 }
 

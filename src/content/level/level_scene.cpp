@@ -21,16 +21,19 @@
 namespace level_content {
 namespace {
 
-/// In the frame after the one that laid the level's road, lets the mesh cache go of the meshes that laying it made and
-/// left unshown, and hands the memory freed since back to the system, so that a long run holds what its present street
-/// needs. It waits a frame so that the frame that builds the street, the longest, pays nothing for it.
+/// Once the level's road is laid, lets the mesh cache go of every mesh that nothing shows: those the street before
+/// made and this one did not ask for again, and those laying this one made and left unshown. That is in the frame that
+/// laid the road, before it is first drawn, so the device never makes copies of them, and again in the next, once
+/// what the laying destroyed is gone. Then it hands the memory freed since back to the system, so that a long run
+/// holds what its present street needs without the frame that builds the street, the longest, paying for that.
 class UnusedMeshSweep final : public Component {
 public:
     explicit UnusedMeshSweep(const LevelManager& level) : _level(level) {}
 
     void OnFrame() override {
-        if (!_level || !_level->assigningDone || ++_framesBuilt < FramesToWait) return;
+        if (!_level || !_level->assigningDone) return;
         kit::MeshCache::LetGoOfUnused();
+        if (++_framesBuilt < FramesToWait) return;
         FreeMemory::GiveBack();
         SetEnabled(false);
     }
@@ -44,9 +47,8 @@ private:
 }  // namespace
 
 LevelManager& BuildLevel(Scene& scene, Location city) {
-    // The street before is gone by now: the meshes the cache kept for it go before this one's are made, so that the
-    // two streets are never held together.
-    kit::MeshCache::LetGoOfUnused();
+    // The street before is gone by now, but the cache still holds its meshes: those this street shares with it, the
+    // roads, the people, the cars and many of the houses, are not made again.
     const city_content::CityLook& look = city_content::LookOf(city);
     SceneObject& sunObject = scene.Add("Sun");
     sunObject.SetLocalEulerAngles({55, 120, 0});

@@ -380,6 +380,29 @@ TEST_F(LevelRulesTest, AStreetHoldsOnlyTheMeshesItShowsWhateverWasBuiltBefore) {
     }
 }
 
+TEST_F(LevelRulesTest, AStreetMakesNoMeshThatTheStreetBeforeItMadeAlready) {
+    const auto houseMeshes = [&] {
+        std::set<const Mesh*> meshes;
+        for (const Ref<MeshRenderer>& renderer : _level->Owner().GetAllInChildren<MeshRenderer>())
+            if (renderer->Owner().Name() == "House") meshes.insert(renderer->mesh.get());
+        return meshes;
+    };
+    Build(21, Location::NewYorkCity);
+    // Held weakly: the first street's meshes are free to go once it is gone.
+    std::vector<std::weak_ptr<const Mesh>> first;
+    for (const Ref<MeshRenderer>& renderer : _level->Owner().GetAllInChildren<MeshRenderer>())
+        if (renderer->Owner().Name() == "House") first.push_back(renderer->mesh);
+    ASSERT_FALSE(first.empty());
+
+    Build(21, Location::NewYorkCity);
+    std::set<const Mesh*> kept;
+    for (const std::weak_ptr<const Mesh>& mesh : first) {
+        ASSERT_FALSE(mesh.expired()) << "a house of the first street was made again for the second";
+        kept.insert(mesh.lock().get());
+    }
+    EXPECT_EQ(houseMeshes(), kept) << "the same street again shows the very meshes the first one made";
+}
+
 TEST_F(LevelSceneTest, TheSceneHasATableEntryForEveryCity) {
     LevelManager& level = BuildLevel(Scenes::Active(), Location::NewYorkCity);
     EXPECT_EQ(level.CityLightColor.size(), std::size_t(LocationCount));
