@@ -67,8 +67,8 @@ void AddWindow(Mesh& mesh, Mesh& panes, const Mat4& face, Vec2 at, const WindowP
 }
 
 /// Rows of windows on a wall `wide` across, from floor `first` up.
-void AddWindows(Mesh& mesh, Mesh& panes, const Mat4& face, float wide, int floors, int first,
-                const WindowParts& parts, int seed) {
+void AddWindows(Mesh& mesh, Mesh& panes, const Mat4& face, float wide, int floors, int first, const WindowParts& parts,
+                int seed) {
     int columns = std::max(1, int((wide - 0.6f) / 2.3f));
     float spacing = (wide - 0.6f) / float(columns);
     for (int floor = first; floor < floors; floor++)
@@ -184,8 +184,7 @@ void WalkUpMesh(const WalkUpOptions& options, Mesh& mesh, Mesh& panes) {
         float door = -width / 2 + 1.6f;
         AddStoop(mesh, door, look);
         // Ground floor windows beside the stoop.
-        AddWindows(mesh, panes, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, windows,
-                   options.style);
+        AddWindows(mesh, panes, Pose({door / 2 + width / 4 + 0.8f, 0, 0}), width - 3.2f, 1, 0, windows, options.style);
     }
     AddWindows(mesh, panes, front, width, floors, first, windows, options.style);
     // The side walls are party walls, blank where the neighbours stand close.
