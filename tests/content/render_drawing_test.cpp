@@ -242,6 +242,29 @@ TEST_F(DrawingTest, OverlayItemsAreClippedAndGreyedAndTexturesFollowTheirPixels)
     EXPECT_TRUE(Near(Draw().Pixel(20, 60), {grey, grey, grey, 1}, 0.03f));
 }
 
+TEST_F(DrawingTest, ARegionWrittenIntoATextureOnTheDeviceOnlyShowsBesideWhatWasThere) {
+    // A coverage strip of two texels, the left one opaque: tinted red by its corners.
+    Image strip = Image::Coverage(2, 1);
+    strip.SetPixel(0, 0, Colors::White);
+    auto texture = std::make_shared<Texture>(std::move(strip), TextureFilter::Nearest);
+    texture->KeepOnDeviceOnly();
+    DrawList2D& overlay = graphics.Overlay();
+    overlay.vertices = {
+        {{-1, -1, 0}, {0, 1}, Red}, {{1, -1, 0}, {1, 1}, Red}, {{1, 1, 0}, {1, 0}, Red}, {{-1, 1, 0}, {0, 0}, Red}};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.items = {{.texture = texture, .firstIndex = 0, .indexCount = 6}};
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(40, 60), Red));
+    EXPECT_TRUE(Near(image.Pixel(120, 60), Colors::Black));
+    ASSERT_TRUE(texture->OnDeviceOnly()) << "no copy in memory once it is up";
+
+    texture->WriteRegion(1, 0, Image::Coverage(1, 1, 1));
+    image = Draw();
+    EXPECT_TRUE(Near(image.Pixel(120, 60), Red)) << "the region went up";
+    EXPECT_TRUE(Near(image.Pixel(40, 60), Red)) << "and the texel beside it stayed";
+    EXPECT_TRUE(texture->PendingRegions().empty());
+}
+
 TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAndFogHidesTheDistance) {
     camera->Owner().SetPosition({0, 6, -8});
     camera->Owner().LookAt({0, 0, 0});

@@ -31,7 +31,22 @@ TEST(GlyphAtlas, AFullPageKeepsItsPixelsOnTheDeviceOnlyAndTheAtlasStartsOverWhen
     EXPECT_TRUE(full->Pixels().IsEmpty()) << "read by nothing once uploaded";
     EXPECT_EQ(full->Width(), 64);
     EXPECT_THROW(full->EditPixels(), Exception);
-    EXPECT_FALSE(open->Pixels().IsEmpty()) << "a page that still grows keeps its pixels";
+    EXPECT_TRUE(open->Pixels().IsEmpty()) << "a page that still grows keeps no copy either";
+
+    // A glyph added to a page on the device goes up alone, and only until it is up.
+    const std::uint32_t version = open->Version();
+    const AtlasGlyph* added = atlas.FindPicture(6, Square(30));
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(added->page, open);
+    EXPECT_GT(open->Version(), version);
+    ASSERT_EQ(open->PendingRegions().size(), 1u);
+    const Texture::Region& region = open->PendingRegions().front();
+    EXPECT_EQ(Vec2(region.x, region.y), added->uvMin * 64.f);
+    EXPECT_EQ(region.pixels.width, 30);
+    EXPECT_TRUE(region.pixels.IsCoverage());
+    EXPECT_EQ(region.pixels.Pixel(29, 29).a, 200 / 255.f);
+    open->MarkUploaded();
+    EXPECT_TRUE(open->PendingRegions().empty());
 
     const int generation = atlas.Generation();
     EXPECT_EQ(atlas.FindPicture(1, Square(30))->page, full) << "the device still holds them";
@@ -54,7 +69,8 @@ TEST(GlyphAtlas, APageThatOnlyATallGlyphOverflowsStaysOpenForSmallerOnes) {
     EXPECT_NE(tall, first);
     EXPECT_EQ(atlas.FindPicture(3, Square(10))->page, first);
     first->MarkUploaded();
-    EXPECT_FALSE(first->Pixels().IsEmpty());
+    EXPECT_EQ(atlas.FindPicture(4, Square(10))->page, first) << "open on the device too";
+    EXPECT_EQ(first->PendingRegions().size(), 1u);
 }
 
 TEST(GlyphAtlas, CoverageAndColourPicturesKeepTheirPixelsOnPagesOfTheirOwn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/exceptions.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_handles.h"
@@ -53,4 +55,29 @@ TEST(PaintedTexture, UnpaintedItLetsGoOfItsPixelsAndDeviceCopyAndIsPaintedAgainW
     EXPECT_EQ(plain.Pixels().Pixel(1, 1), Color::Hex(0x112233))
         << "pixels from memory have nothing to paint them again";
     TextureHandles::SetReleaser(nullptr);
+}
+
+TEST(DeviceOnlyTexture, ARegionGoesIntoThePixelsUntilTheyAreUploadedAndThenWaitsForTheDevice) {
+    Texture page(Image::Coverage(8, 8));
+    page.KeepOnDeviceOnly();
+    Image dot = Image::Coverage(2, 2, 1);
+    page.WriteRegion(6, 6, dot);
+    EXPECT_EQ(page.Pixels().Pixel(7, 7).a, 1) << "still in memory";
+    EXPECT_EQ(page.Pixels().Pixel(5, 5).a, 0);
+    EXPECT_TRUE(page.PendingRegions().empty());
+
+    page.MarkUploaded();
+    ASSERT_TRUE(page.OnDeviceOnly());
+    const std::uint32_t version = page.Version();
+    page.WriteRegion(0, 0, dot);
+    EXPECT_GT(page.Version(), version) << "the device takes it before the next use";
+    ASSERT_EQ(page.PendingRegions().size(), 1u);
+    EXPECT_EQ(page.PendingRegions().front().pixels.rgba, dot.rgba);
+
+    // Whatever does not fit, or is of the other kind, is refused and leaves nothing to upload.
+    for (auto [x, y, region] : {std::tuple{7, 0, dot}, {0, -1, dot}, {0, 0, Image(2, 2)}})
+        EXPECT_THROW(page.WriteRegion(x, y, region), ArgumentException) << x << ", " << y;
+    EXPECT_EQ(page.PendingRegions().size(), 1u);
+    page.MarkUploaded();
+    EXPECT_TRUE(page.PendingRegions().empty());
 }

@@ -710,36 +710,46 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
         glBindTexture(GL_TEXTURE_2D, handle ? handle : _whiteTexture);
         return;
     }
-    if (!handle) glGenTextures(1, &handle);
+    const bool made = handle != 0;
+    if (!made) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    if (texture->DeviceVersion() != texture->Version()) {
-        const Image& image = texture->Pixels();
+    if (texture->DeviceVersion() == texture->Version()) return;
+    if (made && texture->OnDeviceOnly()) {
+        // Only what was written since goes up: the rest of the pixels are on the device already, and only there.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const void* pixels = image.IsEmpty() ? nullptr : image.rgba.data();
-        if (image.IsCoverage()) {
-            // One byte a texel, read back as white of that alpha, so that it draws as the same picture in RGBA would.
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-            for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
-                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-            for (auto [channel, from] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_RED},
-                                         {GL_TEXTURE_SWIZZLE_G, GL_GREEN},
-                                         {GL_TEXTURE_SWIZZLE_B, GL_BLUE},
-                                         {GL_TEXTURE_SWIZZLE_A, GL_ALPHA}})
-                glTexParameteri(GL_TEXTURE_2D, channel, from);
-        }
-        bool linear = texture->Filter() == TextureFilter::Linear;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        texture->HasMipmaps() ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
-                                              : (linear ? GL_LINEAR : GL_NEAREST));
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (texture->HasMipmaps() && !image.IsEmpty()) glGenerateMipmap(GL_TEXTURE_2D);
+        for (const Texture::Region& region : texture->PendingRegions())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.pixels.width, region.pixels.height,
+                            region.pixels.IsCoverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, region.pixels.rgba.data());
+        if (texture->HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
         texture->MarkUploaded();
+        return;
     }
+    const Image& image = texture->Pixels();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const void* pixels = image.IsEmpty() ? nullptr : image.rgba.data();
+    if (image.IsCoverage()) {
+        // One byte a texel, read back as white of that alpha, so that it draws as the same picture in RGBA would.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        for (auto [channel, from] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_RED},
+                                     {GL_TEXTURE_SWIZZLE_G, GL_GREEN},
+                                     {GL_TEXTURE_SWIZZLE_B, GL_BLUE},
+                                     {GL_TEXTURE_SWIZZLE_A, GL_ALPHA}})
+            glTexParameteri(GL_TEXTURE_2D, channel, from);
+    }
+    bool linear = texture->Filter() == TextureFilter::Linear;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture->HasMipmaps() ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
+                                          : (linear ? GL_LINEAR : GL_NEAREST));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (texture->HasMipmaps() && !image.IsEmpty()) glGenerateMipmap(GL_TEXTURE_2D);
+    texture->MarkUploaded();
 }
 
 void GlDevice::DrawOverlay(const DrawList2D& list, int screenWidth, int screenHeight) {

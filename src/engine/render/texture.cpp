@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/exceptions.h"
@@ -78,6 +79,25 @@ void Texture::Unpaint() {
     _version++;
 }
 
+void Texture::WriteRegion(int x, int y, Image region) {
+    const int channels = _freed ? _channels : Pixels().channels;
+    if (region.channels != channels)
+        throw ArgumentException(
+            fmt::format("A region of {} bytes a pixel cannot go into pixels of {}", region.channels, channels));
+    if (x < 0 || y < 0 || x + region.width > _width || y + region.height > _height)
+        throw ArgumentException(fmt::format("A region of {} x {} at {}, {} does not fit into {} x {}", region.width,
+                                            region.height, x, y, _width, _height));
+    _version++;
+    if (_freed) {
+        _pending.push_back({x, y, std::move(region)});
+        return;
+    }
+    const auto row = std::size_t(region.width) * std::size_t(channels);
+    for (int r = 0; r < region.height; r++)
+        std::copy_n(&region.rgba[std::size_t(r) * row], row,
+                    &_image.rgba[(std::size_t(y + r) * std::size_t(_width) + std::size_t(x)) * std::size_t(channels)]);
+}
+
 void Texture::KeepOnDeviceOnly() {
     _deviceOnly = true;
     if (_deviceHandle && _deviceVersion == _version && _deviceGeneration == currentGeneration) MarkUploaded();
@@ -89,7 +109,9 @@ bool Texture::PixelsLost() const {
 
 void Texture::MarkUploaded() const {
     _deviceVersion = _version;
-    if (!_deviceOnly || _renderTarget) return;
+    _pending.clear();
+    if (!_deviceOnly || _renderTarget || _freed) return;
+    _channels = _image.channels;
     _image = Image();
     _paint = nullptr;
     _freed = true;

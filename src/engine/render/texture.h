@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -42,9 +43,22 @@ public:
     void Unpaint();
     /// For a picture made by `Painted`: its pixels are in memory.
     bool IsPainted() const { return _painted; }
-    /// For pixels that nothing reads or changes again once the device has them (a full glyph page): they are freed
-    /// after their next upload, or now if the device has them already.
+    /// For pixels that nothing reads again once the device has them (a glyph page): they are freed after their next
+    /// upload, or now if the device has them already. From then on they change only by `WriteRegion`.
     void KeepOnDeviceOnly();
+    /// Puts `region`, of the same kind of pixels, at column `x` and row `y`: into the pixels while they are in memory,
+    /// and once they live on the device only, into its copy before the texture's next use. Throws for a region that
+    /// does not fit or is of the other kind.
+    void WriteRegion(int x, int y, Image region);
+    /// For the renderer: a region written since the pixels went to the device, at its corner.
+    struct Region {
+        int x = 0, y = 0;
+        Image pixels;
+    };
+    /// For the renderer: the regions it is still to put on the device's copy, oldest first; `MarkUploaded` clears them.
+    const std::vector<Region>& PendingRegions() const { return _pending; }
+    /// The pixels live on the device only.
+    bool OnDeviceOnly() const { return _freed; }
     /// The pixels were freed and the device that held them is gone (a lost context): whoever made them makes them
     /// again.
     bool PixelsLost() const;
@@ -77,6 +91,9 @@ private:
     mutable bool _wanted = false;
     bool _deviceOnly = false;
     mutable bool _freed = false;
+    /// Bytes a pixel, kept once the pixels are freed.
+    mutable int _channels = 4;
+    mutable std::vector<Region> _pending;
     /// The device that had the pixels when they were freed.
     mutable std::uint32_t _freedGeneration = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/font.h"
@@ -12,7 +13,6 @@ constexpr int Padding = 1;
 GlyphAtlas::GlyphAtlas(int pageSize, int maxPages) : _pageSize(pageSize), _maxPages(maxPages) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
-    // Pages small enough that uploading one again after a new glyph is cheap.
     static GlyphAtlas atlas(1024, 8);
     return atlas;
 }
@@ -54,12 +54,10 @@ const AtlasGlyph* GlyphAtlas::Store(const Key& key, const GlyphBitmap& bitmap) {
             StartOver();
             if (!Place(bitmap.width, bitmap.height, bitmap.color, page, x, y)) return nullptr;
         }
-        Image& pixels = page->texture->EditPixels();
         // A colour page holds the bitmap's RGBA, a coverage page its one byte a pixel.
-        const std::size_t bytes = bitmap.color ? 4 : 1;
-        for (int row = 0; row < bitmap.height; row++)
-            std::copy_n(&bitmap.pixels[std::size_t(row) * bitmap.width * bytes], bitmap.width * bytes,
-                        &pixels.rgba[(std::size_t(y + row) * pixels.width + x) * bytes]);
+        Image region = bitmap.color ? Image(bitmap.width, bitmap.height) : Image::Coverage(bitmap.width, bitmap.height);
+        std::copy_n(bitmap.pixels.begin(), std::min(bitmap.pixels.size(), region.rgba.size()), region.rgba.begin());
+        page->texture->WriteRegion(x, y, std::move(region));
         float size = float(side);
         placed.page = page->texture;
         placed.uvMin = {float(x) / size, float(y) / size};
@@ -81,10 +79,7 @@ bool GlyphAtlas::Place(int width, int height, bool color, Page*& page, int& x, i
             // A new shelf when this one is too low or full; only the last shelf of a page is open.
             if (candidate.shelfY + candidate.shelfHeight + h > side) {
                 // A page with little height left is closed; one that only this tall glyph overflows stays open.
-                if (side - candidate.shelfY - candidate.shelfHeight < side / 8) {
-                    candidate.full = true;
-                    candidate.texture->KeepOnDeviceOnly();
-                }
+                if (side - candidate.shelfY - candidate.shelfHeight < side / 8) candidate.full = true;
                 continue;
             }
             if (candidate.cursorX + w <= side && candidate.cursorX == 0) {
@@ -103,6 +98,7 @@ bool GlyphAtlas::Place(int width, int height, bool color, Page*& page, int& x, i
         Image pixels = color ? Image(side, side, Colors::White.WithAlpha(0)) : Image::Coverage(side, side);
         _pages.push_back({std::make_shared<Texture>(std::move(pixels)), 0, h, 0, false, color});
         page = &_pages.back();
+        page->texture->KeepOnDeviceOnly();
     }
     x = page->cursorX + Padding;
     y = page->shelfY + Padding;
@@ -118,7 +114,7 @@ int GlyphAtlas::PageSide(bool color) const {
 
 void GlyphAtlas::StartOverIfLost() {
     for (const Page& page : _pages)
-        if (page.full && page.texture->PixelsLost()) return StartOver();
+        if (page.texture->PixelsLost()) return StartOver();
 }
 
 void GlyphAtlas::StartOver() {

@@ -29,9 +29,10 @@ struct AtlasGlyph {
 /// Every glyph the UI has drawn, packed into a few large textures by size and outline, coverage and colour pictures
 /// on pages of their own. A glyph is rasterised the
 /// first time it is asked for at a pixel size; when the pages are full the atlas starts over, which is safe because the
-/// UI asks again for every glyph in every frame it draws. A page with no room left keeps its pixels on the device
-/// only, and the atlas starts over when the device that held them is lost. The shapes the UI draws in code (rounded
-/// panels, a white block for flat colour) share the pages, so that a panel, its icons and its text are one draw.
+/// UI asks again for every glyph in every frame it draws. Once a page is on the device its pixels live there only:
+/// a glyph added later goes up on its own, and the atlas starts over when the device that held the pages is lost. The
+/// shapes the UI draws in code (rounded panels, a white block for flat colour) share the pages, so that a panel, its
+/// icons and its text are one draw.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int pageSize = 1024, int maxPages = 4);
@@ -61,7 +62,7 @@ private:
         int shelfY = 0;
         int shelfHeight = 0;
         int cursorX = 0;
-        /// Takes no more glyphs: its pixels are freed once uploaded.
+        /// Takes no more glyphs.
         bool full = false;
         /// Holds colour pictures (emoji) in RGBA, on half the side; the others hold coverage, a byte a pixel.
         bool color = false;
@@ -72,7 +73,7 @@ private:
     bool Place(int width, int height, bool color, Page*& page, int& x, int& y);
     /// The width and height of a page of that kind.
     int PageSide(bool color) const;
-    /// Starts over when a full page's pixels were freed and the device that held them is gone.
+    /// Starts over when the device that held the pages' pixels is gone.
     void StartOverIfLost();
 
     int _pageSize;
