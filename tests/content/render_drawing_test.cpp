@@ -265,6 +265,36 @@ TEST_F(DrawingTest, ARegionWrittenIntoATextureOnTheDeviceOnlyShowsBesideWhatWasT
     EXPECT_TRUE(texture->PendingRegions().empty());
 }
 
+TEST_F(DrawingTest, AMipmappedTextureShowsItsTexelsCloseUpAndTheirAverageFromAfar) {
+    // Red and blue texels in a checkerboard, 64 a side.
+    Image checks(64, 64, Red);
+    for (int y = 0; y < 64; y++)
+        for (int x = (y + 1) % 2; x < 64; x += 2) checks.SetPixel(x, y, Blue);
+    auto texture = std::make_shared<Texture>(std::move(checks), TextureFilter::Linear, true);
+    // Four screens a side, of which the left quarter of the screen shows; and a square of four pixels a side at the
+    // screen's centre.
+    DrawList2D& overlay = graphics.Overlay();
+    const float across = 4.f / 160, up = 4.f / 120;
+    overlay.vertices = {{{-1, -1, 0}, {0, 1}, Colors::White},       {{7, -1, 0}, {1, 1}, Colors::White},
+                        {{7, 7, 0}, {1, 0}, Colors::White},         {{-1, 7, 0}, {0, 0}, Colors::White},
+                        {{-across, -up, 0}, {0, 1}, Colors::White}, {{across, -up, 0}, {1, 1}, Colors::White},
+                        {{across, up, 0}, {1, 0}, Colors::White},   {{-across, up, 0}, {0, 0}, Colors::White}};
+    overlay.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    overlay.items = {{.texture = texture, .firstIndex = 0, .indexCount = 6, .clip = {0, 0, 40, 120}},
+                     {.texture = texture, .firstIndex = 6, .indexCount = 6}};
+    Image image = Draw();
+    const Color purple = (Red + Blue) * 0.5f;
+    EXPECT_TRUE(Near(image.Pixel(80, 60), purple, 0.1f)) << "the smallest levels average the checks";
+    // Close up, ten pixels a texel across and seven and a half up: the pixels near a texel's centre show its colour.
+    bool red = false, blue = false;
+    for (int y = 0; y < 120; y++)
+        for (int x = 0; x < 40; x++) {
+            red = red || Near(image.Pixel(x, y), Red, 0.15f);
+            blue = blue || Near(image.Pixel(x, y), Blue, 0.15f);
+        }
+    EXPECT_TRUE(red && blue);
+}
+
 TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAndFogHidesTheDistance) {
     camera->Owner().SetPosition({0, 6, -8});
     camera->Owner().LookAt({0, 0, 0});

@@ -81,3 +81,28 @@ TEST(DeviceOnlyTexture, ARegionGoesIntoThePixelsUntilTheyAreUploadedAndThenWaits
     page.MarkUploaded();
     EXPECT_TRUE(page.PendingRegions().empty());
 }
+
+TEST(MipmapLevel, EachPixelIsTheAverageOfTheTwoByTwoItCoversAndNoSideFallsBelowOne) {
+    // A row of four: red, blue, and two half-grey pixels; over a row of black.
+    Image image(4, 2, Colors::Black);
+    image.SetPixel(0, 0, Color::Hex(0xff0000));
+    image.SetPixel(1, 0, Color::Hex(0x0000ff));
+    image.SetPixel(2, 0, Color::Hex(0x808080));
+    image.SetPixel(3, 0, Color::Hex(0x808080));
+    Image half = image.HalfSize();
+    ASSERT_EQ(std::tie(half.width, half.height, half.channels), std::tuple(2, 1, 4));
+    EXPECT_EQ(half.Pixel(0, 0), Color::Hex(0x400040).WithAlpha(1));
+    EXPECT_EQ(half.Pixel(1, 0), Color::Hex(0x404040).WithAlpha(1));
+
+    struct Case {
+        int width, height, halfWidth, halfHeight;
+    };
+    for (Case size : {Case{5, 3, 2, 1}, Case{1, 5, 1, 2}, Case{1, 1, 1, 1}, Case{7, 1, 3, 1}}) {
+        Image coverage = Image::Coverage(size.width, size.height, 1).HalfSize();
+        EXPECT_EQ(std::tie(coverage.width, coverage.height, coverage.channels),
+                  std::tuple(size.halfWidth, size.halfHeight, 1))
+            << size.width << " x " << size.height;
+        EXPECT_EQ(coverage.rgba.size(), std::size_t(size.halfWidth * size.halfHeight));
+        EXPECT_EQ(coverage.Pixel(size.halfWidth - 1, size.halfHeight - 1).a, 1) << "a side of one is not averaged away";
+    }
+}

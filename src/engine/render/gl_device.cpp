@@ -727,14 +727,28 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
     const Image& image = texture->Pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const void* pixels = image.IsEmpty() ? nullptr : image.rgba.data();
+    // One byte a texel for coverage, read back as white of that alpha, so that it draws as the same picture in RGBA
+    // would.
+    const GLint layout = image.IsCoverage() ? GL_R8 : GL_RGBA8;
+    const GLenum format = image.IsCoverage() ? GL_RED : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, layout, image.width, image.height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    if (texture->HasMipmaps() && !image.IsEmpty()) {
+        // The smaller levels are made here, not by the driver: a software one makes them by drawing, which in the
+        // middle of a picture stalls the frame for tens of milliseconds.
+        const Image* above = &image;
+        Image level;
+        for (int index = 1; above->width > 1 || above->height > 1; index++) {
+            level = above->HalfSize();
+            glTexImage2D(GL_TEXTURE_2D, index, layout, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+            above = &level;
+        }
+    }
     if (image.IsCoverage()) {
-        // One byte a texel, read back as white of that alpha, so that it draws as the same picture in RGBA would.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         for (auto [channel, from] : {std::pair{GL_TEXTURE_SWIZZLE_R, GL_RED},
                                      {GL_TEXTURE_SWIZZLE_G, GL_GREEN},
                                      {GL_TEXTURE_SWIZZLE_B, GL_BLUE},
@@ -748,7 +762,6 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
                                           : (linear ? GL_LINEAR : GL_NEAREST));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (texture->HasMipmaps() && !image.IsEmpty()) glGenerateMipmap(GL_TEXTURE_2D);
     texture->MarkUploaded();
 }
 

@@ -33,6 +33,29 @@ Image Image::Coverage(int width, int height, float alpha) {
     return image;
 }
 
+Image Image::HalfSize() const {
+    Image half;
+    half.width = std::max(1, width / 2);
+    half.height = std::max(1, height / 2);
+    half.channels = channels;
+    half.rgba.resize(std::size_t(half.width) * std::size_t(half.height) * std::size_t(channels));
+    if (IsEmpty()) return half;
+    const auto stride = std::size_t(width) * std::size_t(channels);
+    for (int y = 0; y < half.height; y++) {
+        // A side of one pixel has no second row or column to average with.
+        const std::uint8_t* top = &rgba[std::size_t(std::min(2 * y, height - 1)) * stride];
+        const std::uint8_t* bottom = &rgba[std::size_t(std::min(2 * y + 1, height - 1)) * stride];
+        std::uint8_t* out = &half.rgba[std::size_t(y) * std::size_t(half.width) * std::size_t(channels)];
+        for (int x = 0; x < half.width; x++) {
+            const auto left = std::size_t(std::min(2 * x, width - 1)) * std::size_t(channels);
+            const auto right = std::size_t(std::min(2 * x + 1, width - 1)) * std::size_t(channels);
+            for (int c = 0; c < channels; c++)
+                *out++ = std::uint8_t((top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+        }
+    }
+    return half;
+}
+
 Color Image::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw OutOfRangeException(fmt::format("Pixel ({}, {}) is outside a {} x {} image", x, y, width, height));

@@ -26,6 +26,9 @@ struct Image {
     /// On a coverage image only the alpha is kept.
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
+    /// The next level of a mipmap chain: each side halved, rounded down, and never below one pixel; each pixel the
+    /// average of the two by two it covers. An odd side's last row or column is left out, as a box filter does.
+    Image HalfSize() const;
 
     /// Throws, naming the file, when it cannot be written or read.
     void SavePng(const std::filesystem::path& file) const;
