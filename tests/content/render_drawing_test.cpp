@@ -321,6 +321,25 @@ TEST_F(DrawingTest, ShadowsFallAwayFromTheSunAndFogHidesTheDistance) {
     EXPECT_FALSE(Near(PixelAt(image, camera->WorldToScreen({0, 0, 9})), *fog.color)) << "near ground is clear";
 }
 
+TEST_F(DrawingTest, ALongShadowEndsWhereTheShadowMapDoesAndTheGroundBeyondIsInTheSun) {
+    camera->Owner().SetPosition({-3, 4, -8});
+    camera->Owner().LookAt({-3, 0, 12});
+    camera->farClip = 200;
+    SharedMaterial lit = Share(Material{});
+    Scenes::NewObject("Ground").Add<MeshRenderer>(Share(MeshKit::Quad({400, 400}, Colors::White)), lit);
+    // A wall along the view, far past the map's reach; the light travels towards -x and lays its shadow on its left.
+    At("Wall", {0, 1.5f, 90}).Add<MeshRenderer>(Share(MeshKit::Box({0.4f, 3, 200}, Colors::White)), lit);
+    SceneObject& sunObject = Scenes::NewObject("Sun");
+    sunObject.SetLocalEulerAngles({45, -90, 0});
+    sunObject.Add<Sun>().shadowDistance = 8;
+    Image image = Draw();
+    Color sunny = PixelAt(image, camera->WorldToScreen({-4.5f, 0, 0}));
+    Color shaded = PixelAt(image, camera->WorldToScreen({-1.5f, 0, 0}));
+    Color beyond = PixelAt(image, camera->WorldToScreen({-1.5f, 0, 25}));
+    EXPECT_LT(shaded.r, sunny.r - 0.15f) << "shadow " << shaded.r << " sun " << sunny.r;
+    EXPECT_TRUE(Near(beyond, sunny)) << "past the map " << beyond.r << " sun " << sunny.r;
+}
+
 TEST_F(DrawingTest, StaticSceneryCostsFewDrawsAndShotsArePictures) {
     camera->Owner().SetPosition({11, 20, -10});
     camera->Owner().LookAt({11, 0, 11});
@@ -350,6 +369,28 @@ TEST_F(DrawingTest, StaticSceneryCostsFewDrawsAndShotsArePictures) {
     Image again = Draw();
     EXPECT_EQ(graphics.LastFrameStats().triangles, 2 * 100 * box->TriangleCount());
     EXPECT_TRUE(Near(again.Pixel(80, 60), before));
+}
+
+TEST_F(DrawingTest, WhatWentAtTheEndOfAFrameLeavesTheDeviceAsTheNextOneBegins) {
+    camera->Owner().SetPosition({0, 4, -8});
+    camera->Owner().LookAt({0, 0, 0});
+    SharedMaterial lit = Share(Material{});
+    SceneObject& still = At("Still", {-1, 0.5f, 0});
+    still.Add<MeshRenderer>(Share(MeshKit::Box({1, 1, 1}, Colors::White)), lit, true);
+    SceneObject& moving = At("Moving", {1, 0.5f, 0});
+    moving.Add<MeshRenderer>(Share(MeshKit::Box({1, 1, 1}, Red)), lit);
+    Draw();
+    ASSERT_EQ(graphics.MeshesOnDevice(), 2) << "the still box's merged square and the moving box";
+
+    // Each goes after a frame's draw; the next frame's beginning, before its starts build anything, frees its copy.
+    still.Destroy();
+    Draw();
+    graphics.BeginFrame();
+    EXPECT_EQ(graphics.MeshesOnDevice(), 1) << "the still box's merged square has gone";
+    moving.Destroy();
+    Draw();
+    graphics.BeginFrame();
+    EXPECT_EQ(graphics.MeshesOnDevice(), 0);
 }
 
 TEST_F(DrawingTest, ShadowsOfThingsOutOfViewStillFallIntoItAndOnlyThoseCastersAreDrawn) {

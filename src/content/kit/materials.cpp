@@ -7,6 +7,11 @@ const SharedMaterial& Plain() {
     return material;
 }
 
+const SharedMaterial& Ground() {
+    static const SharedMaterial material = Share(Material{.drawnLast = true});
+    return material;
+}
+
 const SharedMaterial& Paint() {
     static const SharedMaterial material = Share(Material{.depthBias = 4});
     return material;

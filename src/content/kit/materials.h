@@ -8,6 +8,8 @@ namespace kit::materials {
 
 /// Lit, shadowed, flat colour.
 const SharedMaterial& Plain();
+/// Plain, for the ground that everything stands on: drawn after the rest, where it shows.
+const SharedMaterial& Ground();
 /// Markings painted on a surface: pulled towards the camera so they win against it.
 const SharedMaterial& Paint();
 /// Lamps and lights: their own colour in sun or shade.

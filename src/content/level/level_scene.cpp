@@ -61,7 +61,7 @@ LevelManager& BuildLevel(Scene& scene, Location city) {
     // The ground reaches past the fog, so no edge of the world ever shows.
     SceneObject& ground = scene.Add("Ground");
     ground.SetPosition({0, -0.1f, 300});
-    ground.Add<MeshRenderer>(Share(MeshKit::Box({1400, 0.1f, 1400}, look.ground)), kit::materials::Plain(), true);
+    ground.Add<MeshRenderer>(Share(MeshKit::Box({1400, 0.1f, 1400}, look.ground)), kit::materials::Ground(), true);
     // What a wreck lands on.
     ground.Add<Collider>().SetSize({1400, 0.1f, 1400});
 

@@ -45,7 +45,7 @@ void Build(Scene& scene) {
     // Past the haze on every side.
     SceneObject& ground = scene.Add("Ground");
     ground.SetPosition({0, -0.1f, 45});
-    ground.Add<MeshRenderer>(Share(MeshKit::Box({900, 0.1f, 900}, look.ground)), kit::materials::Plain(), true);
+    ground.Add<MeshRenderer>(Share(MeshKit::Box({900, 0.1f, 900}, look.ground)), kit::materials::Ground(), true);
 
     SceneObject& eye = scene.Add("Main Camera");
     eye.SetTag("MainCamera");

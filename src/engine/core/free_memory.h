@@ -4,7 +4,7 @@
 /// what it keeps: the process then stays as large as the largest street it ever built.
 namespace FreeMemory {
 
-/// Has every block of 32 KiB or more (a mesh's arrays, a picture, the renderer's buffers) mapped on its own, so that
+/// Has every block of 66 KiB or more (a mesh's arrays, a picture, the renderer's buffers) mapped on its own, so that
 /// it goes back to the system as soon as it is freed; otherwise the blocks of one street stay resident under the next.
 /// Called as the engine starts.
 void MapLargeBlocksApart();

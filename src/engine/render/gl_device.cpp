@@ -72,10 +72,10 @@ void main() {
 #ifdef LIT
     float sun = 1.0;
 #ifdef SHADOWS
-    // One filtered look compares the four nearest texels: the edge of a shadow is a ramp, not a staircase.
-    vec3 p = vShadow.xyz;
-    if (all(greaterThan(p, vec3(0.0))) && all(lessThan(p, vec3(1.0))))
-        sun = mix(1.0 - uShadowStrength, 1.0, texture(uShadowMap, p));
+    // One filtered look compares the four nearest texels: the edge of a shadow is a ramp, not a staircase. A look
+    // past the map's side lands on its outermost texels, which no caster covers, and a face turned from the sun looks
+    // nearer than anything: both find the sun, with no test here.
+    sun = mix(1.0 - uShadowStrength, 1.0, texture(uShadowMap, vShadow.xyz));
 #endif
     color.rgb *= vAmbient + vSun * sun;
 #endif
@@ -210,6 +210,8 @@ GlDevice::GlDevice() {
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw Exception("The shadow map cannot be drawn into on this device");
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
 
     glGenVertexArrays(1, &_stream.vao);
@@ -292,6 +294,17 @@ GlDevice::Program GlDevice::Link(const char* vertex, const char* fragment, const
 
 void GlDevice::BeginFrame() {
     _stats = {};
+    FreeWhatIsGone();
+    // Pictures drawn once, or rarely, do not keep four samples a pixel waiting for the next time.
+    if (_scratch.multisampled && _frames - _scratch.lastBound > IdleTargetFrames) {
+        FreeFramebuffers(_scratch);
+        glDeleteTextures(1, &_scratchTexture);
+        _scratchTexture = 0;
+    }
+    ++_frames;
+}
+
+void GlDevice::FreeWhatIsGone() {
     for (std::uint32_t handle : std::exchange(_releasedTextures, {})) {
         if (auto target = _targets.find(handle); target != _targets.end()) {
             FreeFramebuffers(target->second);
@@ -299,15 +312,8 @@ void GlDevice::BeginFrame() {
         }
         glDeleteTextures(1, &handle);
     }
-    // Pictures drawn once, or rarely, do not keep four samples a pixel waiting for the next time.
-    if (_scratch.multisampled && _frames - _scratch.lastBound > IdleTargetFrames) {
-        FreeFramebuffers(_scratch);
-        glDeleteTextures(1, &_scratchTexture);
-        _scratchTexture = 0;
-    }
     // Meshes nobody holds any more give their buffers back at once: a street's scenery goes in one frame and the next
     // street's arrives in the few after it, and the two need not be on the device together.
-    ++_frames;
     std::erase_if(_meshes, [](auto& entry) {
         const GpuMesh& gpu = entry.second;
         if (!gpu.owner.expired()) return false;
@@ -499,7 +505,10 @@ void GlDevice::Clear(const Color* color, bool depth) {
 void GlDevice::StartShadowPass(std::uint32_t framebuffer, const Mat4& lightViewProjection) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
-    glDisable(GL_SCISSOR_TEST);
+    // The outermost texels keep the far depth they were cleared to: a look past the map's side, which the side
+    // clamps to, finds no caster there.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, ShadowMapSize - 2, ShadowMapSize - 2);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -513,8 +522,14 @@ void GlDevice::StartShadowPass(std::uint32_t framebuffer, const Mat4& lightViewP
 }
 
 void GlDevice::BeginSceneryShadows(const Mat4& lightViewProjection, bool clear) {
-    StartShadowPass(_sceneryShadowFramebuffers[1 - _sceneryInUse], lightViewProjection);
-    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    const std::uint32_t framebuffer = _sceneryShadowFramebuffers[1 - _sceneryInUse];
+    if (clear) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    StartShadowPass(framebuffer, lightViewProjection);
 }
 
 void GlDevice::SwapSceneryShadows() {
@@ -540,6 +555,7 @@ void GlDevice::DrawShadowCaster(const RenderItem& item) {
 }
 
 void GlDevice::EndShadows() {
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(0, 0);
 }

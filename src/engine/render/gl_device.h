@@ -40,8 +40,12 @@ public:
     ~GlDevice();
 
     RenderStats& Stats() { return _stats; }
-    /// Frees the GPU copies of meshes and textures that are gone.
+    /// Frees what `FreeWhatIsGone` frees, and samples long unused.
     void BeginFrame();
+    /// Frees the GPU copies of meshes and textures that are gone.
+    void FreeWhatIsGone();
+    /// Meshes it holds copies of.
+    int MeshCount() const { return int(_meshes.size()); }
 
     // Where drawing goes
     void BindWindow(int width, int height);

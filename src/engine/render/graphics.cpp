@@ -72,7 +72,7 @@ struct Graphics::CameraPass {
     /// What `opaque` and `blended` point into.
     std::vector<RenderItem> scenery;
     RenderQueue queue;
-    /// Opaque things nearest first, blended ones farthest first.
+    /// In the order they are drawn in: see `SortOpaque` and `SortBlended`.
     std::vector<const RenderItem*> opaque, blended;
 
     bool IsEmpty() const { return opaque.empty() && blended.empty(); }
@@ -147,6 +147,16 @@ std::vector<Camera*> Graphics::DrawOrder() const {
 int Graphics::StaticBatchCount() {
     _static->Update();
     return _static->Count();
+}
+
+int Graphics::MeshesOnDevice() const {
+    return _device ? _device->MeshCount() : 0;
+}
+
+void Graphics::BeginFrame() {
+    // A street goes at the end of one frame and the next is built at the start of the one after: with the old copies
+    // gone first, the two never stand on the device together.
+    if (_device) _device->FreeWhatIsGone();
 }
 
 void Graphics::CloseRendererHoles() {
@@ -520,17 +530,8 @@ Graphics::CameraPass Graphics::Collect(const Camera& camera, const SceneObject* 
     for (const RenderItem& item : pass.scenery) sort(item);
     for (const RenderItem& item : pass.queue.Items()) sort(item);
 
-    // Opaque things nearest first, so that what they hide is never shaded; blended things farthest first, so that
-    // each blends over what is behind it.
-    auto distance = [&](const RenderItem* item) {
-        Vec3 nearest = glm::clamp(view.position, item->worldBounds.min, item->worldBounds.max);
-        return glm::length(nearest - view.position);
-    };
-    std::ranges::stable_sort(pass.opaque, std::less{}, distance);
-    auto centreDistance = [&](const RenderItem* item) {
-        return glm::length(item->worldBounds.Centre() - view.position);
-    };
-    std::ranges::stable_sort(pass.blended, std::greater{}, centreDistance);
+    SortOpaque(pass.opaque, view.position);
+    SortBlended(pass.blended, view.position);
     return pass;
 }
 

@@ -99,6 +99,11 @@ public:
     Fog* ActiveFog() const { return _fogs.empty() ? nullptr : _fogs.front(); }
     /// Draws that the static scenery is merged into; builds them if the scenery changed.
     int StaticBatchCount();
+    /// Meshes the device holds copies of; none without a device.
+    int MeshesOnDevice() const;
+
+    /// Has the device free the copies of what went at the end of the last frame, before this one builds anything.
+    void BeginFrame() override;
 
     /// Works out which renderers are in view and tells their objects of changes.
     void PrepareDraw() override;

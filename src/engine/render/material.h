@@ -30,6 +30,9 @@ struct Material {
     /// Pulls the surface towards the camera in depth by this many steps, so that markings painted on a surface (lane
     /// lines on asphalt) win against it instead of flickering.
     int depthBias = 0;
+    /// Opaque and drawn after the rest of the opaque world, however near: a surface that everything else stands on
+    /// (the ground) is hidden nearly everywhere, and drawn last, only what shows of it is shaded.
+    bool drawnLast = false;
 };
 
 using SharedMaterial = std::shared_ptr<const Material>;

@@ -35,6 +35,13 @@ struct RenderItem {
     std::uint32_t firstIndex = 0, indexCount = 0;
 };
 
+/// Puts opaque items in the order they are best drawn in, as seen from `eye`: nearest first, so that what they hide is
+/// never shaded, and those whose material is drawn last after all the rest.
+void SortOpaque(std::vector<const RenderItem*>& items, Vec3 eye);
+/// Puts blended items in the order they must be drawn in, as seen from `eye`: farthest first, so that each blends over
+/// what is behind it.
+void SortBlended(std::vector<const RenderItem*>& items, Vec3 eye);
+
 /// What the renderers hand to the frame for one camera.
 class RenderQueue {
 public:
