@@ -15,7 +15,6 @@
 #include "engine/scene/scenes.h"
 #include "framework/units/game_unit.h"
 #include "gameplay/car/car_config.h"
-#include "gameplay/car/death_ability.h"
 #include "gameplay/car/path_follower_ability.h"
 #include "gameplay/car/rigidbody_path_move_ability.h"
 #include "gameplay/turn_left/car_path_pair.h"

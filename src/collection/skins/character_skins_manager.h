@@ -67,7 +67,7 @@ public:
         std::string_view name;
         int count;
     };
-    /// What the all-cars operations walk, in this order: 48 cars, the VIP cars left out.
+    /// What the all-cars operations walk, in this order: every car but the VIP cars.
     static constexpr std::array<CarGroup, 4> AllCarGroups = {
         {{"CashChar", 27}, {"ChestChar", 9}, {"PercentageChar", 9}, {"RaceModeChar", 3}}};
     /// The cars of `AllCarGroups` together, as the home overlay counts them.

@@ -27,10 +27,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/level/generate_line.h"
-#include "gameplay/level/level_data.h"
 #include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/path_id.h"
-#include "gameplay/level/sub_building_position.h"
 #include "gameplay/people/pick_up_point_activity.h"
 
 namespace level_content {

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/scene/template.h"
 #include "gameplay/level/location.h"
-
-class PickUpPointActivity;
-class SceneObject;
 
 // A city's road segments. Each runs along +z from its origin, traffic keeping left: the car's lane is the
 // left one, and the follow path runs down its middle from the segment's start to the end it leaves by, which for a

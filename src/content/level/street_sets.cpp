@@ -23,7 +23,6 @@
 #include "engine/scene/scene_object.h"
 #include "gameplay/level/building_direction.h"
 #include "gameplay/level/last_monument_buildings_control.h"
-#include "gameplay/level/level_data.h"
 #include "gameplay/level/main_segment_control.h"
 #include "gameplay/level/sub_building_position.h"
 

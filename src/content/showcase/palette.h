@@ -23,7 +23,6 @@ inline constexpr Color Bark = Color::Hex(0x8a5a3b);
 inline constexpr Color Leaves = Color::Hex(0x4fae4a);
 inline constexpr Color LeavesLight = Color::Hex(0x77c855);
 inline constexpr Color LampPost = Color::Hex(0x4a5361);
-inline constexpr Color LampGlow = Color::Hex(0xfff0b0);
 inline constexpr Color Window = Color::Hex(0x6f9cc4);
 inline constexpr Color WindowFrame = Color::Hex(0xf7f3ea);
 inline constexpr Color Roof = Color::Hex(0x8a8f9c);

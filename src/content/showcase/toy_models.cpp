@@ -95,19 +95,6 @@ Mesh Tree(float height) {
     });
 }
 
-Mesh StreetLamp() {
-    Mesh post = MeshKit::Cylinder(0.07f, 3.4f, palette::LampPost, 6);
-    Mesh arm = MeshKit::Box({0.9f, 0.08f, 0.08f}, palette::LampPost);
-    Mesh head = MeshKit::Box({0.42f, 0.16f, 0.26f}, palette::LampPost, 0.05f);
-    Mesh glow = MeshKit::Box({0.32f, 0.06f, 0.18f}, palette::LampGlow);
-    return MeshKit::Merge({
-        {post},
-        {arm, Pose({0.4f, 3.35f, 0})},
-        {head, Pose({0.8f, 3.3f, 0})},
-        {glow, Pose({0.8f, 3.2f, 0})},
-    });
-}
-
 Mesh Bench() {
     Mesh seat = MeshKit::Box({1.6f, 0.1f, 0.45f}, Color::Hex(0xb77b4f), 0.03f);
     Mesh back = MeshKit::Box({1.6f, 0.35f, 0.08f}, Color::Hex(0xb77b4f), 0.03f);
@@ -146,36 +133,6 @@ Mesh Bin() {
         {lid, Pose({0, 0.98f, 0})},
         {wheel, Pose({-0.25f, 0.08f, 0.3f})},
         {wheel, Pose({0.25f, 0.08f, 0.3f})},
-    });
-}
-
-Mesh WalkerBody(Color shirt, Color skin, Color hair) {
-    Mesh torso = MeshKit::Box({0.46f, 0.56f, 0.28f}, shirt, 0.08f);
-    Mesh hips = MeshKit::Box({0.4f, 0.14f, 0.26f}, shirt.Darker(0.35f), 0.04f);
-    Mesh neck = MeshKit::Cylinder(0.06f, 0.08f, skin, 6);
-    Mesh head = MeshKit::Sphere(0.17f, skin, 6);
-    Mesh crown = MeshKit::Sphere(0.18f, hair, 6);
-    Mesh fringe = MeshKit::Box({0.3f, 0.08f, 0.12f}, hair, 0.03f);
-    Mesh eye = MeshKit::Box({0.04f, 0.05f, 0.02f}, palette::Checker);
-    return MeshKit::Merge({
-        {torso, Pose({0, ShoulderHeight - 0.26f, 0})},
-        {hips, Pose({0, HipHeight + 0.04f, 0})},
-        {neck, Pose({0, ShoulderHeight + 0.02f, 0})},
-        {head, Pose({0, ShoulderHeight + 0.24f, 0})},
-        // The hair caps the back and top of the head, sitting a little back so the face shows.
-        {crown, Pose({0, ShoulderHeight + 0.3f, -0.03f}, {0, 0, 0}, {1, 0.7f, 1})},
-        {fringe, Pose({0, ShoulderHeight + 0.36f, 0.12f})},
-        {eye, Pose({-0.06f, ShoulderHeight + 0.25f, 0.165f})},
-        {eye, Pose({0.06f, ShoulderHeight + 0.25f, 0.165f})},
-    });
-}
-
-Mesh WalkerLimb(float length, float thickness, Color color, Color end) {
-    Mesh limb = MeshKit::Box({thickness, length, thickness * 1.1f}, color, thickness * 0.3f);
-    Mesh tip = MeshKit::Box({thickness * 1.05f, thickness * 0.9f, thickness * 1.3f}, end, thickness * 0.3f);
-    return MeshKit::Merge({
-        {limb, Pose({0, -length / 2, 0})},
-        {tip, Pose({0, -length, thickness * 0.1f})},
     });
 }
 

@@ -12,19 +12,11 @@ Mesh Wheel();
 /// A house of `floors` storeys whose front, with a door, windows and an awning, faces -z.
 Mesh House(float width, float depth, int floors, int style);
 Mesh Tree(float height);
-Mesh StreetLamp();
 Mesh Bench();
 /// A traffic cone with white bands, 0.75 m tall.
 Mesh TrafficCone();
 /// A wheelie bin with its lid, 1 m tall.
 Mesh Bin();
-
-/// Someone on foot, in pieces that an animator turns: a torso with a head and hair, and limbs that hang from their
-/// joint at the origin, so they swing from the hip or the shoulder.
-Mesh WalkerBody(Color shirt, Color skin, Color hair);
-Mesh WalkerLimb(float length, float thickness, Color color, Color end);
-inline constexpr float HipHeight = 0.82f;
-inline constexpr float ShoulderHeight = 1.34f;
 
 /// Where the cab's wheels go, in its own space.
 inline constexpr float WheelRadius = 0.38f;

@@ -36,8 +36,6 @@ struct Draw2DItem {
     PixelRect clip;
     /// Shows the texture in grey, for disabled controls.
     bool greyscale = false;
-    /// The texture holds coverage in its alpha only (glyphs); the colour comes from the vertices.
-    bool alphaOnly = false;
     /// When set, the renderer calls this here instead of drawing triangles.
     std::function<void()> custom;
 };

@@ -110,13 +110,12 @@ void main() {
 const char* FlatFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
-uniform bool uGreyscale, uAlphaOnly;
+uniform bool uGreyscale;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 oColor;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    if (uAlphaOnly) texel = vec4(1.0, 1.0, 1.0, texel.a);
     if (uGreyscale) texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
     oColor = texel * vColor;
 })";
@@ -179,7 +178,7 @@ GlDevice::GlDevice() {
         throw Exception(fmt::format("OpenGL ES 3.0 or later is needed; this context is \"{}\"", version));
 
     _shadow = Link(ShadowVertex, ShadowFragment, {"uModel", "uViewProjection"});
-    _flat = Link(FlatVertex, FlatFragment, {"uTransform", "uTexture", "uGreyscale", "uAlphaOnly"});
+    _flat = Link(FlatVertex, FlatFragment, {"uTransform", "uTexture", "uGreyscale"});
 
     glGenTextures(1, &_whiteTexture);
     glBindTexture(GL_TEXTURE_2D, _whiteTexture);
@@ -818,7 +817,6 @@ void GlDevice::DrawOverlay(const DrawList2D& list, int screenWidth, int screenHe
         }
         glUniformMatrix4fv(_flat["uTransform"], 1, GL_FALSE, &item.transform[0][0]);
         glUniform1i(_flat["uGreyscale"], item.greyscale);
-        glUniform1i(_flat["uAlphaOnly"], item.alphaOnly);
         BindTexture(item.texture.get(), 0);
         glBindVertexArray(_overlayVao);
         glDrawElements(GL_TRIANGLES, GLsizei(item.indexCount), GL_UNSIGNED_INT,

@@ -27,12 +27,11 @@ struct AtlasGlyph {
 };
 
 /// Every glyph the UI has drawn, packed into a few large textures by size and outline, coverage and colour pictures
-/// on pages of their own. A glyph is rasterised the
-/// first time it is asked for at a pixel size; when the pages are full the atlas starts over, which is safe because the
-/// UI asks again for every glyph in every frame it draws. Once a page is on the device its pixels live there only:
-/// a glyph added later goes up on its own, and the atlas starts over when the device that held the pages is lost. The
-/// shapes the UI draws in code (rounded panels, a white block for flat colour) share the pages, so that a panel, its
-/// icons and its text are one draw.
+/// on pages of their own. A glyph is rasterised the first time it is asked for at a pixel size; when the pages are
+/// full the atlas starts over, which is safe because the UI asks again for every glyph in every frame it draws. Once a
+/// page is on the device its pixels live there only: a glyph added later goes up on its own, and the atlas starts over
+/// when the device that held the pages is lost. The shapes the UI draws in code (rounded panels, a white block for flat
+/// colour) share the pages, so that a panel, its icons and its text are one draw.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int pageSize = 1024, int maxPages = 4);

@@ -14,10 +14,6 @@ Location GameLoader::CityOf(int level) {
     return CityOfLevel(level);
 }
 
-bool GameLoader::IsLastLevelInCity(int level) {
-    return IsLastLevelOfCity(level);
-}
-
 Location GameLoader::DetermineCity() {
     if (!_instance || !_instance->_levelProgressManager)
         throw InvalidOperationException("The game loader is not there to tell the current level.");

@@ -25,8 +25,6 @@ public:
     static Location DetermineCity();
     /// Five levels of New York, seven of Egypt, then ten levels a city through all eleven, round and round.
     static Location CityOf(int level);
-    /// Whether the city changes after this level.
-    static bool IsLastLevelInCity(int level);
 
     /// Starts loading the game scene set; held back at nine tenths until `ActivateGameScene` unless allowed.
     void LaunchGame(bool allowSceneActivation);

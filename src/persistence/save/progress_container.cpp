@@ -75,11 +75,6 @@ ProgressContainer& ProgressContainer::Root() {
     return _parent ? _parent->Root() : *this;
 }
 
-std::shared_ptr<Object> ProgressContainer::FindLive(const std::string& key) const {
-    auto found = _data.find(key);
-    return found == _data.end() ? nullptr : found->second;
-}
-
 void ProgressContainer::PutLive(const std::string& key, std::shared_ptr<Object> value) {
     auto [entry, added] = _data.insert_or_assign(key, std::move(value));
     if (added) _order.push_back(key);

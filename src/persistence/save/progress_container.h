@@ -84,7 +84,6 @@ private:
     ProgressContainer& GetTargetContainer(const ProgressKey& key, std::string& tail, MiddleAction forEachMiddle);
     ProgressContainer& GetOrCreateChildContainer(const std::string& id);
     bool TryGetOwnValue(const std::string& tail, const Type& type, std::shared_ptr<Object>& result);
-    std::shared_ptr<Object> FindLive(const std::string& key) const;
     void PutLive(const std::string& key, std::shared_ptr<Object> value);
     void DropLive(const std::string& key);
 

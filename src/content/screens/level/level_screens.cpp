@@ -313,10 +313,6 @@ void BuildResult(SceneObject& result, GameOverCanvasControl& screen, const Velmo
 
 }  // namespace
 
-const char* CityName(int city) {
-    return city >= 0 && city < int(Cities.size()) ? Cities[city] : "";
-}
-
 Built Build(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash) {
     SceneObject& root = parent.AddChild("LevelScreens");
     Place(root, Anchor::Fill, {0, 0});

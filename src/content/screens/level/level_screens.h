@@ -28,7 +28,4 @@ struct Built {
 /// `cash` is the currency the counter and the result screen show.
 Built Build(SceneObject& parent, const Velmora::Currency::CurrencyConfig* cash);
 
-/// The names of the cities, in the order of the city numbers.
-const char* CityName(int city);
-
 }  // namespace LevelScreens
